@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    long frames = -1;  // run until quit when negative
+    std::string dataDir;
+};
+
+// Parses the command line; on a bad argument returns none and sets error.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,50 @@
+# Compile settings shared by every target of the project.
+add_library(idle_defaults INTERFACE)
+target_compile_options(idle_defaults INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(IDLE_WERROR)
+  target_compile_options(idle_defaults INTERFACE -Werror)
+endif()
+if(IDLE_SANITIZE)
+  target_compile_options(idle_defaults INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(idle_defaults INTERFACE -fsanitize=address,undefined)
+endif()
+# Coverage for libFuzzer in every library; the fuzz targets add -fsanitize=fuzzer when linking.
+if(IDLE_FUZZ)
+  target_compile_options(idle_defaults INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(idle_defaults INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A static library of every source under src/DIR; headers are included as "DIR/File.h".
+# Returns quietly when the folder has no source yet.
+function(idle_add_layer name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC idle_defaults ${ARGN})
+endfunction()
+
+# One GoogleTest executable for every test source under tests/DIR, linked to the given libraries.
+function(idle_add_tests name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE idle_defaults GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  target_compile_definitions(${name} PRIVATE
+    IDLE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    IDLE_ASSET_DIR="${IDLE_ASSET_DIR}"
+    IDLE_SHARED_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
+endfunction()
+
+# One Google Benchmark program from bench/FILE.cpp.
+function(idle_add_bench name)
+  add_executable(${name} "${PROJECT_SOURCE_DIR}/bench/${name}.cpp")
+  target_link_libraries(${name} PRIVATE idle_defaults benchmark::benchmark benchmark::benchmark_main ${ARGN})
+endfunction()

@@ -1,0 +1,84 @@
+#include "engine/FileIO.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine::files {
+namespace {
+
+template <typename Container>
+std::optional<Container> ReadAll(const std::filesystem::path& path) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Container contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return contents;
+}
+
+// Call right after the failing call, before errno changes.
+std::string Describe(const char* action, const std::filesystem::path& path) {
+    const int code = errno;
+    return std::string(action) + " " + path.string() + ": " + std::strerror(code);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) { return ReadAll<std::string>(path); }
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path) {
+    return ReadAll<std::vector<std::uint8_t>>(path);
+}
+
+bool WriteSynced(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+    // Owner-only: the file may hold account ids and saved games.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = Describe("Cannot create", path);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) error = Describe("Cannot write", path);
+    if (ok && ::fsync(fd) != 0) {
+        error = Describe("Cannot sync", path);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = Describe("Cannot close", path);
+        ok = false;
+    }
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+bool SyncDirectory(const std::filesystem::path& folder, std::string& error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Describe("Cannot open", folder);
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) error = Describe("Cannot sync", folder);
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace engine::files

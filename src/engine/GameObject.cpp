@@ -1,0 +1,222 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+// Components of an object as they are now; callbacks may add or remove some meanwhile.
+std::vector<Component*> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
+    std::vector<Component*> result;
+    result.reserve(components.size());
+    for (const auto& c : components) result.push_back(c.get());
+    return result;
+}
+
+std::vector<GameObject*> Subtree(GameObject& root) {
+    std::vector<GameObject*> result;
+    root.Visit([&](GameObject& o) {
+        result.push_back(&o);
+        return true;
+    }, true);
+    return result;
+}
+
+}  // namespace
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return World::Current().CreateObject(std::move(name), parent);
+}
+
+void GameObject::Destroy(Object* object) {
+    if (object) World::Current().Destroy(object);
+}
+
+GameObject* GameObject::Find(std::string_view name) { return World::Current().Find(name); }
+
+GameObject::GameObject(World& world, std::string name) : Object(std::move(name)), world_(world) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (!o->activeSelf_) return false;
+    }
+    return IsAlive();
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || !IsAlive()) return;
+    activeSelf_ = active;
+    RefreshActivation();
+}
+
+void GameObject::RefreshComponent(Component& c) {
+    if (!c.IsAlive()) return;
+    const bool active = activeInHierarchy();
+    if (active && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (!c.IsAlive()) return;
+    }
+    const bool live = active && c.enabled_;
+    if (live == c.live_) return;
+    c.live_ = live;
+    if (live) {
+        c.OnEnable();
+    } else {
+        c.OnDisable();
+    }
+}
+
+void GameObject::RefreshActivation() {
+    for (GameObject* o : Subtree(*this)) {
+        for (Component* c : Snapshot(o->components_)) o->RefreshComponent(*c);
+    }
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    world_.Register(c);
+    RefreshComponent(*c);
+    return c;
+}
+
+void GameObject::DestroyComponent(Component* c) {
+    if (!c->IsAlive()) return;
+    if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->MarkDestroyed();
+    world_.Unregister(c);
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [c](const auto& owned) { return owned.get() == c; });
+    if (it == components_.end()) return;
+    std::unique_ptr<Component> dead = std::move(*it);
+    components_.erase(it);
+    world_.Bury(std::move(dead));
+}
+
+void GameObject::DestroySelf() {
+    if (!IsAlive()) return;
+    const std::vector<GameObject*> subtree = Subtree(*this);
+    for (GameObject* o : subtree) {
+        for (Component* c : Snapshot(o->components_)) {
+            if (c->IsAlive() && c->live_) {
+                c->live_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (Component* c : Snapshot(o->components_)) {
+            if (c->IsAlive() && c->awoken_) c->OnDestroy();
+        }
+    }
+    for (GameObject* o : Subtree(*this)) {
+        for (auto& c : o->components_) {
+            if (!c->IsAlive()) continue;
+            c->MarkDestroyed();
+            world_.Unregister(c.get());
+        }
+        o->MarkDestroyed();
+    }
+    world_.Bury(parent_ ? parent_->DetachChild(this) : world_.DetachRoot(this));
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const auto& owned) { return owned.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<GameObject> detached = std::move(*it);
+    children_.erase(it);
+    detached->parent_ = nullptr;
+    return detached;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || !IsAlive()) return;
+    for (GameObject* p = parent; p; p = p->parent_) {
+        if (p == this) return;  // would make a cycle
+    }
+    const Vector3 worldPosition = transform_.position();
+    const Vector3 worldScale = transform_.lossyScale();
+    std::unique_ptr<GameObject> self = parent_ ? parent_->DetachChild(this) : world_.DetachRoot(this);
+    if (parent) {
+        self->parent_ = parent;
+        parent->children_.push_back(std::move(self));
+    } else {
+        world_.AdoptRoot(std::move(self));
+    }
+    if (worldPositionStays) {
+        transform_.SetPosition(worldPosition);
+        const Vector3 parentScale = parent ? parent->transform().lossyScale() : Vector3::One();
+        auto divide = [](float a, float b) { return b == 0.f ? a : a / b; };
+        transform_.localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                                 divide(worldScale.z, parentScale.z)};
+    }
+    RefreshActivation();
+}
+
+int GameObject::GetSiblingIndex() const {
+    if (!parent_) {
+        const auto roots = world_.Roots();
+        return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+    }
+    const auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;  // root order is creation order
+    auto& siblings = parent_->children_;
+    const int from = GetSiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from < 0 || from == to) return;
+    std::unique_ptr<GameObject> self = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(self));
+}
+
+void GameObject::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+}
+
+GameObject* GameObject::FindChild(std::string_view path) {
+    GameObject* current = this;
+    while (current && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        GameObject* next = nullptr;
+        for (const auto& child : current->children_) {
+            if (child->IsAlive() && child->Name() == part) {
+                next = child.get();
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current;
+}
+
+GameObject* GameObject::FindInChildren(std::string_view name, bool includeInactive) {
+    GameObject* result = nullptr;
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    Visit([&](GameObject& o) {
+        if (o.Name() == name) result = &o;
+        return result == nullptr;
+    }, includeInactive);
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/Preferences.h"
+
+#include "engine/FileIO.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += suffix;
+    return result;
+}
+
+// None when the file is missing, unreadable or does not parse; present says whether it existed.
+std::optional<PreferenceMap> ReadStoreFile(const std::filesystem::path& path, bool& present) {
+    const auto text = files::ReadText(path);
+    present = text.has_value();
+    return text ? preference_file::Read(*text) : std::nullopt;
+}
+
+PreferenceStore* g_store = nullptr;
+
+}  // namespace
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+template <typename T>
+T PreferenceStore::Get(std::string_view key, T defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const { return Get(key, defaultValue); }
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get(key, std::string(defaultValue));
+}
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else {
+        found->second = std::move(value);
+    }
+    dirty_ = true;
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+void PreferenceStore::Reset(PreferenceMap values) {
+    values_ = std::move(values);
+    dirty_ = false;
+}
+
+bool MemoryPreferenceStore::Save() {
+    MarkSaved();
+    return true;
+}
+
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path path) : path_(std::move(path)) { Reset(Load()); }
+
+std::filesystem::path FilePreferenceStore::BackupPath() const { return WithSuffix(path_, ".bak"); }
+
+PreferenceMap FilePreferenceStore::Load() {
+    bool currentPresent = false;
+    if (auto values = ReadStoreFile(path_, currentPresent)) {
+        currentParses_ = true;
+        return std::move(*values);
+    }
+    bool backupPresent = false;
+    if (auto values = ReadStoreFile(BackupPath(), backupPresent)) {
+        Log::Warning("Preferences ", path_.string(), currentPresent ? " do not parse" : " are missing",
+                     "; using the backup ", BackupPath().string());
+        return std::move(*values);
+    }
+    if (currentPresent || backupPresent) {
+        Log::Error("Preferences ", path_.string(), " and their backup do not parse; starting with none");
+    }
+    return {};
+}
+
+bool FilePreferenceStore::Save() {
+    if (!dirty()) return true;
+    const std::filesystem::path temporary = WithSuffix(path_, ".tmp");
+    std::string error;
+    if (!files::WriteSynced(temporary, preference_file::Write(values()), error)) return Fail(error);
+
+    std::error_code code;
+    if (currentParses_) {
+        std::filesystem::rename(path_, BackupPath(), code);
+        if (code) return Discard(temporary, "Cannot keep " + path_.string() + " as the backup: " + code.message());
+        currentParses_ = false;
+    }
+    std::filesystem::rename(temporary, path_, code);
+    if (code) return Discard(temporary, "Cannot replace " + path_.string() + ": " + code.message());
+    currentParses_ = true;
+
+    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    if (!files::SyncDirectory(folder, error)) return Fail(error);
+    MarkSaved();
+    return true;
+}
+
+bool FilePreferenceStore::Fail(const std::string& error) const {
+    Log::Error("Cannot save the preferences: ", error);
+    return false;
+}
+
+bool FilePreferenceStore::Discard(const std::filesystem::path& temporary, const std::string& error) const {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return Fail(error);
+}
+
+void PlayerPrefs::SetStore(PreferenceStore* store) { g_store = store; }
+
+PreferenceStore& PlayerPrefs::Store() {
+    static MemoryPreferenceStore fallback;
+    return g_store ? *g_store : fallback;
+}
+
+}  // namespace engine
