@@ -9,9 +9,9 @@ if(IDLE_SANITIZE)
   target_link_options(idle_defaults INTERFACE -fsanitize=address,undefined)
 endif()
 # Coverage for libFuzzer in every library; the fuzz targets add -fsanitize=fuzzer when linking.
+# scripts/fuzz.sh makes every undefined-behaviour report fatal at run time, bar its suppressions.
 if(IDLE_FUZZ)
-  target_compile_options(idle_defaults INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(idle_defaults INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   target_link_options(idle_defaults INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/DefineTypes.h"
+#include "platform/time/TimeSpan.h"
+
+// What the stat texts need of a stat's definition row: the text id of its format ({0} the
+// value; {0} and {1} for SpecificSkillAttackBonus) and the factor from stored to shown value.
+struct StatFormat {
+    int nameId = 0;
+    float showMultiply = 1;
+};
+
+// Text builders shared by the screens. Every word comes from the localised texts by id;
+// numbers shown as "N0"/"N1" follow the selected locale's separators.
+class StringMaker {
+public:
+    // The stat definitions belong to the design tables, which set this source when they load.
+    using StatSource = std::function<StatFormat(Data::StatType)>;
+
+    StringMaker() = delete;
+
+    static void SetStatSource(StatSource source);
+
+    // "hh:mm:ss", each at least two digits; hours go past 24.
+    static std::string SecondsToTimeFull(int time);
+    // Days and hours, or hours and minutes, of a remaining time; under a minute reads one minute.
+    static std::string GetTimeString(platform::TimeSpan time);
+    // Hours, or else minutes, of a remaining time in seconds; under a minute reads one minute.
+    static std::string GetTimeString(int time);
+    // Days, or else hours, of a duration; a positive duration under an hour reads one hour.
+    static std::string GetDayTimeString(platform::TimeSpan time);
+
+    static std::string GetFinalString(Data::StatType type, std::int64_t value);
+    // color: hexadecimal without '#'.
+    static std::string GetFinalStringWithColor(Data::StatType type, std::int64_t value, std::string_view color);
+    // value1, then " > " and value2 in colour.
+    static std::string GetIncreaseString(Data::StatType type, std::int64_t value1, std::int64_t value2);
+    // value2 names the skill of a SpecificSkillAttackBonus option.
+    static std::string GetAwakeningString(Data::StatType type, float value, std::string_view value2);
+    // The same with the last placeholder and what follows it in colour.
+    static std::string GetAwakeningStringWithColor(Data::StatType type, float value, std::string_view value2);
+
+    // One stat line per option of a costume row (its Options and Values, pairwise).
+    template <class Costume>
+    static std::string GetCostumeOptionString(const Costume& costume);
+
+    // The buy-limit text of a shop or event-shop row: its renewal, its limit (-1 for none) and
+    // how many more the player can buy; empty for rows without a limit.
+    static std::string GetBuyLimitText(Data::RenewalType renewal, int buyLimit, int canBuyCount);
+
+    // The text with {0} the local hour at which the daily resets (00:00 UTC) happen.
+    static std::string GetResetTime(int stringId);
+    // The same with {1} and {2} filled by the two texts.
+    static std::string GetResetTime(int stringId, std::string_view text1, std::string_view text2);
+
+    static std::string GetSummonName(Data::SummonType summon);
+    static std::string GetSummonName(Data::CurrencyType currency);
+
+private:
+    static std::string NoCostumeOptionText();
+};
+
+template <class Costume>
+std::string StringMaker::GetCostumeOptionString(const Costume& costume) {
+    if (costume.Options.empty()) {
+        return NoCostumeOptionText();
+    }
+    std::string text;
+    for (std::size_t i = 0; i < costume.Options.size(); ++i) {
+        text += GetFinalString(costume.Options[i], costume.Values.at(i));
+        text += '\n';
+    }
+    return text;
+}

@@ -1,0 +1,129 @@
+#include "engine/render/Atlas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <rapidjson/document.h>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+int IntMember(const rapidjson::Value& v, const char* key) {
+    auto it = v.FindMember(key);
+    return it != v.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
+}
+
+bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error) {
+    if (!list.IsArray()) {
+        error = "'sprites' is not a list";
+        return false;
+    }
+    for (const auto& entry : list.GetArray()) {
+        auto name = entry.FindMember("name");
+        if (!entry.IsObject() || name == entry.MemberEnd() || !name->value.IsString()) {
+            error = "a sprite has no name";
+            return false;
+        }
+        Sprite sprite;
+        sprite.atlas = &atlas;
+        sprite.name = name->value.GetString();
+        sprite.x = IntMember(entry, "x");
+        sprite.y = IntMember(entry, "y");
+        sprite.width = IntMember(entry, "w");
+        sprite.height = IntMember(entry, "h");
+        auto border = entry.FindMember("border");
+        if (border != entry.MemberEnd() && border->value.IsArray() && border->value.Size() == 4) {
+            const auto& b = border->value;
+            sprite.borderLeft = b[0].GetFloat();
+            sprite.borderBottom = b[1].GetFloat();
+            sprite.borderRight = b[2].GetFloat();
+            sprite.borderTop = b[3].GetFloat();
+        }
+        const SDL_Surface* image = atlas.image();
+        if (sprite.x < 0 || sprite.y < 0 || sprite.width <= 0 || sprite.height <= 0 ||
+            sprite.x + sprite.width > image->w || sprite.y + sprite.height > image->h) {
+            error = "sprite '" + sprite.name + "' lies outside the image";
+            return false;
+        }
+        atlas.Add(std::move(sprite));
+    }
+    return true;
+}
+
+}  // namespace
+
+Atlas::Atlas(std::string name, SDL_Surface* image) : name_(std::move(name)), image_(image) {}
+
+Atlas::~Atlas() { SDL_FreeSurface(image_); }
+
+void Atlas::Add(Sprite sprite) {
+    std::string key = sprite.name;
+    sprites_.insert_or_assign(std::move(key), std::move(sprite));
+}
+
+const Sprite* Atlas::GetSprite(std::string_view spriteName) const {
+    auto it = sprites_.find(spriteName);
+    if (it != sprites_.end()) return &it->second;
+    std::lock_guard lock(reportedMutex_);
+    if (reported_.emplace(spriteName).second) Log::Warning("Atlas ", name_, " has no sprite '", spriteName, "'");
+    return nullptr;
+}
+
+std::unique_ptr<Atlas> Atlas::Load(const Assets& assets, std::string_view name) {
+    const std::string logical = "Atlases/" + std::string(name);
+    const auto text = assets.ReadText(logical, {".json"});
+    const auto file = assets.Resolve(logical, {".json"});
+    if (!text || !file) return nullptr;
+    rapidjson::Document doc;
+    doc.Parse(text->data(), text->size());
+    auto image = doc.IsObject() ? doc.FindMember("image") : rapidjson::Value::MemberIterator();
+    if (doc.HasParseError() || !doc.IsObject() || image == doc.MemberEnd() || !image->value.IsString()) {
+        Log::Error("Atlas ", name, ": ", file->string(), " is not an atlas description");
+        return nullptr;
+    }
+    const std::string imagePath = (file->parent_path() / image->value.GetString()).string();
+    SDL_Surface* loaded = IMG_Load(imagePath.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Error("Atlas ", name, ": cannot read ", imagePath, ": ", IMG_GetError());
+        return nullptr;
+    }
+    auto atlas = std::make_unique<Atlas>(std::string(name), rgba);
+    std::string error;
+    auto sprites = doc.FindMember("sprites");
+    if (sprites == doc.MemberEnd() || !ReadSprites(sprites->value, *atlas, error)) {
+        Log::Error("Atlas ", name, ": ", error.empty() ? "no sprite list" : error);
+        return nullptr;
+    }
+    return atlas;
+}
+
+const Atlas* AtlasLibrary::Get(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    auto it = atlases_.find(name);
+    if (it == atlases_.end()) {
+        const Assets& assets = assets_ ? *assets_ : Assets::Shared();
+        it = atlases_.emplace(std::string(name), Atlas::Load(assets, name)).first;
+    }
+    return it->second.get();
+}
+
+const Sprite* AtlasLibrary::GetSprite(std::string_view atlas, std::string_view spriteName) {
+    const Atlas* found = Get(atlas);
+    return found ? found->GetSprite(spriteName) : nullptr;
+}
+
+void AtlasLibrary::Clear() {
+    std::lock_guard lock(mutex_);
+    atlases_.clear();
+}
+
+AtlasLibrary& AtlasLibrary::Shared() {
+    static AtlasLibrary shared;
+    return shared;
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// A grey copy of an atlas image (luminance, alpha kept).
+SDL_Surface* Grayscale(SDL_Surface* image) {
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!copy) return nullptr;
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = static_cast<Uint8*>(copy->pixels) + y * copy->pitch;
+        for (int x = 0; x < copy->w; ++x) {
+            Uint8* p = row + x * 4;
+            const auto grey = static_cast<Uint8>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+            p[0] = p[1] = p[2] = grey;
+        }
+    }
+    SDL_UnlockSurface(copy);
+    return copy;
+}
+
+// Screen blending (1 - (1 - src)(1 - dst)) where the renderer can compose it, else additive.
+void SetScreenBlend(SDL_Texture* texture) {
+    const SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(texture, screen) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+    white_ = SDL_CreateTextureFromSurface(renderer_, pixel);
+    SDL_FreeSurface(pixel);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    ReadSize();
+}
+
+Painter::~Painter() {
+    for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(white_);
+}
+
+void Painter::ReadSize() { SDL_GetRendererOutputSize(renderer_, &width_, &height_); }
+
+void Painter::Clear(Color color) {
+    ReadSize();
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(renderer_);
+    drawCount_ = 0;
+}
+
+void Painter::SetClip(std::optional<Rect> clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int top = static_cast<int>(std::floor(height_ - clip->yMax()));
+    const SDL_Rect area{static_cast<int>(std::floor(clip->x)), top,
+                        std::max(0, static_cast<int>(std::ceil(clip->width))),
+                        std::max(0, static_cast<int>(std::ceil(clip->height)))};
+    SDL_RenderSetClipRect(renderer_, &area);
+}
+
+bool Painter::Visible(const ScreenQuad& quad) const {
+    if (quad.size.x <= 0 || quad.size.y <= 0) return false;
+    // The circle around a turned quad bounds it.
+    const float reach = quad.angle == 0.f ? 0.f : quad.size.Magnitude() * 0.5f;
+    const Vector2 half = reach > 0 ? Vector2{reach, reach} : quad.size * 0.5f;
+    const Rect bounds = Rect::MinMax(quad.center - half, quad.center + half);
+    Rect target{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (clip_) target = target.Intersect(*clip_);
+    return bounds.Overlaps(target);
+}
+
+void Painter::Fill(const ScreenQuad& quad, Color color) {
+    Draw(nullptr, {0, 0, 1, 1}, quad, color);
+}
+
+void Painter::Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& quad, Color color,
+                   MaterialKind material) {
+    if (color.a <= 0.f || !Visible(quad)) return;
+    SDL_Texture* texture = image ? TextureFor(image, material) : white_;
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    const SDL_Rect source{region.x, region.y, region.width, region.height};
+    const SDL_FRect target{quad.center.x - quad.size.x * 0.5f, height_ - quad.center.y - quad.size.y * 0.5f,
+                           quad.size.x, quad.size.y};
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on a y-down screen, which is our counter-clockwise.
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, -quad.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++drawCount_;
+}
+
+SDL_Texture* Painter::TextureFor(SDL_Surface* image, MaterialKind material) {
+    const auto key = std::make_pair(image, material);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (material == MaterialKind::Grayscale) {
+        SDL_Surface* grey = Grayscale(image);
+        if (grey) texture = SDL_CreateTextureFromSurface(renderer_, grey);
+        SDL_FreeSurface(grey);
+    } else {
+        texture = SDL_CreateTextureFromSurface(renderer_, image);
+    }
+    if (!texture) {
+        Log::Error("Cannot make a texture: ", SDL_GetError());
+    } else if (material == MaterialKind::Screen) {
+        SetScreenBlend(texture);
+    } else {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    textures_.emplace(key, texture);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/CanvasUpdate.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Engine& engine) {
+    std::weak_ptr<bool> alive = alive_;
+    World* world = &engine.world();
+    engine.AddSystem(FramePhase::Render, [this, alive, world] {
+        if (!alive.expired()) Render(*world);
+    });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AddTarget(Painter& painter) { targets_.push_back(&painter); }
+
+void RenderSystem::RemoveTarget(Painter& painter) { std::erase(targets_, &painter); }
+
+void RenderSystem::Render(World& world) {
+    if (targets_.empty()) return;
+    ui::CanvasUpdate::Run(world);
+    const DrawList list = DrawList::Build(world);
+    for (Painter* painter : targets_) list.Draw(*painter);
+}
+
+void RenderSystem::DrawFrame(World& world, Painter& painter) {
+    ui::CanvasUpdate::Run(world);
+    DrawList::Build(world).Draw(painter);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+Rect SpriteRenderer::LocalBounds() const {
+    if (!sprite) return {};
+    const float w = sprite->width / sprite->pixelsPerUnit;
+    const float h = sprite->height / sprite->pixelsPerUnit;
+    return {-sprite->pivot.x * w, -sprite->pivot.y * h, w, h};
+}
+
+void SpriteRenderer::Draw(DrawContext& context) const {
+    if (!sprite) return;
+    ScreenQuad quad = context.mapping.QuadOf(transform(), LocalBounds());
+    quad.flipX = quad.flipX != flipX;
+    quad.flipY = quad.flipY != flipY;
+    const ImageRegion region{sprite->x, sprite->y, sprite->width, sprite->height};
+    Color tint = color;
+    tint.a *= context.alpha;
+    DrawSpriteRegion(context, *sprite, region, quad, tint, material);
+}
+
+void DrawSpriteRegion(DrawContext& context, const Sprite& sprite, const ImageRegion& region, const ScreenQuad& quad,
+                      Color color, const Material* material) {
+    context.painter.Draw(sprite.atlas->image(), region, quad, color, material ? material->kind : MaterialKind::Default);
+}
+
+}  // namespace engine

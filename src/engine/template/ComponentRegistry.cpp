@@ -1,0 +1,27 @@
+#include "engine/template/ComponentRegistry.h"
+
+#include "engine/render/Atlas.h"
+
+namespace engine {
+
+Component* ComponentRegistry::Add(std::string_view type, GameObject& object) const {
+    auto it = types_.find(type);
+    return it == types_.end() ? nullptr : it->second.add(object);
+}
+
+void ComponentRegistry::Read(std::string_view type, Component& component, PropertyReader& settings) const {
+    auto it = types_.find(type);
+    if (it != types_.end() && it->second.read) it->second.read(component, settings);
+    settings.Finish();
+}
+
+ComponentRegistry& ComponentRegistry::Shared() {
+    static ComponentRegistry shared = [] {
+        ComponentRegistry registry;
+        RegisterEngineComponents(registry, AtlasLibrary::Shared());
+        return registry;
+    }();
+    return shared;
+}
+
+}  // namespace engine

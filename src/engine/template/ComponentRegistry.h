@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/template/PropertyReader.h"
+
+namespace engine {
+
+class AtlasLibrary;
+
+// The component types a template may name, each with how to add it and read its settings.
+// The engine's own types are registered by RegisterEngineComponents; the game adds its screen
+// classes and other components at start.
+class ComponentRegistry {
+public:
+    using Adder = std::function<Component*(GameObject&)>;
+    using Reader = std::function<void(Component&, PropertyReader&)>;
+
+    template <class T>
+    void Register(std::string name, std::function<void(T&, PropertyReader&)> read = {});
+
+    bool Has(std::string_view name) const { return types_.find(name) != types_.end(); }
+    // Adds the component and reads its settings; null for an unregistered type.
+    Component* Add(std::string_view type, GameObject& object) const;
+    void Read(std::string_view type, Component& component, PropertyReader& settings) const;
+
+    // With the engine's components, their sprites from the shared atlases.
+    static ComponentRegistry& Shared();
+
+private:
+    struct Entry {
+        Adder add;
+        Reader read;
+    };
+    std::map<std::string, Entry, std::less<>> types_;
+};
+
+// Image, Text, Button, Toggle, Slider, InputField, Canvas, CanvasScaler, GraphicRaycaster,
+// CanvasGroup, Mask, the layout groups, ContentSizeFitter, ScrollRect, SpriteRenderer and
+// RectTransform (the "rect" of a node), with sprites looked up in the given atlases.
+void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases);
+
+template <class T>
+void ComponentRegistry::Register(std::string name, std::function<void(T&, PropertyReader&)> read) {
+    Entry entry;
+    entry.add = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
+    if (read) entry.read = [read](Component& c, PropertyReader& settings) { read(static_cast<T&>(c), settings); };
+    types_.insert_or_assign(std::move(name), std::move(entry));
+}
+
+}  // namespace engine

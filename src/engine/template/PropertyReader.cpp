@@ -1,0 +1,142 @@
+#include "engine/template/PropertyReader.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if (text.size() != 7 && text.size() != 9) return std::nullopt;
+    if (text[0] != '#') return std::nullopt;
+    float channels[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        const std::string pair(text.substr(1 + i * 2, 2));
+        char* end = nullptr;
+        const long v = std::strtol(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2) return std::nullopt;
+        channels[i] = static_cast<float>(v) / 255.f;
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace
+
+PropertyReader::PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string where,
+                               std::vector<TemplateFault>& faults)
+    : settings_(settings && settings->IsObject() ? settings : nullptr), object_(object), where_(std::move(where)),
+      faults_(faults) {}
+
+const rapidjson::Value* PropertyReader::Find(const char* key) {
+    read_.insert(key);
+    if (!settings_) return nullptr;
+    auto it = settings_->FindMember(key);
+    return it == settings_->MemberEnd() ? nullptr : &it->value;
+}
+
+void PropertyReader::Fault(std::string message) { faults_.push_back({TemplateFaultKind::BadProperty, where_, std::move(message)}); }
+
+void PropertyReader::WrongType(const char* key, const char* expected) {
+    Fault("'" + std::string(key) + "' should be " + expected);
+}
+
+std::optional<float> PropertyReader::Float(const char* key) {
+    const rapidjson::Value* v = Find(key);
+    if (!v) return std::nullopt;
+    if (!v->IsNumber()) {
+        WrongType(key, "a number");
+        return std::nullopt;
+    }
+    return v->GetFloat();
+}
+
+std::optional<int> PropertyReader::Int(const char* key) {
+    const rapidjson::Value* v = Find(key);
+    if (!v) return std::nullopt;
+    if (!v->IsInt()) {
+        WrongType(key, "a whole number");
+        return std::nullopt;
+    }
+    return v->GetInt();
+}
+
+std::optional<bool> PropertyReader::Bool(const char* key) {
+    const rapidjson::Value* v = Find(key);
+    if (!v) return std::nullopt;
+    if (!v->IsBool()) {
+        WrongType(key, "true or false");
+        return std::nullopt;
+    }
+    return v->GetBool();
+}
+
+std::optional<std::string> PropertyReader::String(const char* key) {
+    const rapidjson::Value* v = Find(key);
+    if (!v) return std::nullopt;
+    if (!v->IsString()) {
+        WrongType(key, "a text");
+        return std::nullopt;
+    }
+    return std::string(v->GetString(), v->GetStringLength());
+}
+
+std::optional<std::vector<float>> PropertyReader::Numbers(const char* key, std::size_t count) {
+    const rapidjson::Value* v = Find(key);
+    if (!v) return std::nullopt;
+    bool ok = v->IsArray() && v->Size() == count;
+    std::vector<float> numbers;
+    if (ok) {
+        for (const auto& n : v->GetArray()) {
+            ok = ok && n.IsNumber();
+            if (ok) numbers.push_back(n.GetFloat());
+        }
+    }
+    if (!ok) {
+        Fault("'" + std::string(key) + "' should be a list of " + std::to_string(count) + " numbers");
+        return std::nullopt;
+    }
+    return numbers;
+}
+
+std::optional<Vector2> PropertyReader::Vec2(const char* key) {
+    const auto n = Numbers(key, 2);
+    if (!n) return std::nullopt;
+    return Vector2{(*n)[0], (*n)[1]};
+}
+
+std::optional<Vector3> PropertyReader::Vec3(const char* key) {
+    const auto n = Numbers(key, 3);
+    if (!n) return std::nullopt;
+    return Vector3{(*n)[0], (*n)[1], (*n)[2]};
+}
+
+std::optional<Color> PropertyReader::ColorValue(const char* key) {
+    const rapidjson::Value* v = Find(key);
+    if (!v) return std::nullopt;
+    if (v->IsString()) {
+        if (auto color = ParseHexColor(v->GetString())) return color;
+    } else if (v->IsArray() && v->Size() == 4) {
+        bool ok = true;
+        for (const auto& n : v->GetArray()) ok = ok && n.IsNumber();
+        if (ok) return Color{(*v)[0].GetFloat(), (*v)[1].GetFloat(), (*v)[2].GetFloat(), (*v)[3].GetFloat()};
+    }
+    WrongType(key, "a colour, \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+    return std::nullopt;
+}
+
+GameObject* PropertyReader::Object(const char* key) {
+    const std::optional<std::string> path = String(key);
+    if (!path) return nullptr;
+    GameObject* target = *path == "." ? &object_ : object_.FindChild(*path);
+    if (!target) Fault("'" + std::string(key) + "' names '" + *path + "', which is not below this object");
+    return target;
+}
+
+void PropertyReader::Finish() {
+    if (!settings_) return;
+    for (const auto& member : settings_->GetObject()) {
+        const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+        if (key != "type" && read_.find(key) == read_.end()) Fault("unknown setting '" + std::string(key) + "'");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/template/TemplateFault.h"
+
+namespace engine {
+
+// Reads the settings of one component (or rect) of a template node. Each getter gives none
+// when the key is absent, and none plus a fault when its value has the wrong form. Finish
+// reports the keys nobody read.
+class PropertyReader {
+public:
+    PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string where,
+                   std::vector<TemplateFault>& faults);
+
+    GameObject& object() const { return object_; }
+
+    std::optional<float> Float(const char* key);
+    std::optional<int> Int(const char* key);
+    std::optional<bool> Bool(const char* key);
+    std::optional<std::string> String(const char* key);
+    std::optional<Vector2> Vec2(const char* key);
+    std::optional<Vector3> Vec3(const char* key);
+    // "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] in 0..1.
+    std::optional<Color> ColorValue(const char* key);
+    // A list of numbers of the given length.
+    std::optional<std::vector<float>> Numbers(const char* key, std::size_t count);
+    template <class E>
+    std::optional<E> Enum(const char* key, std::initializer_list<std::pair<std::string_view, E>> names);
+    // An object named by a path of child names from this node ("Viewport/Content"; "." for itself).
+    GameObject* Object(const char* key);
+    template <class T>
+    T* ComponentAt(const char* key);
+
+    void Fault(std::string message);
+    void Finish();
+
+private:
+    const rapidjson::Value* Find(const char* key);
+    void WrongType(const char* key, const char* expected);
+
+    const rapidjson::Value* settings_;
+    GameObject& object_;
+    std::string where_;
+    std::vector<TemplateFault>& faults_;
+    std::set<std::string, std::less<>> read_;
+};
+
+template <class E>
+std::optional<E> PropertyReader::Enum(const char* key, std::initializer_list<std::pair<std::string_view, E>> names) {
+    const std::optional<std::string> text = String(key);
+    if (!text) return std::nullopt;
+    for (const auto& [name, value] : names) {
+        if (name == *text) return value;
+    }
+    std::string choices;
+    for (const auto& [name, value] : names) choices += (choices.empty() ? "" : ", ") + std::string(name);
+    Fault("'" + std::string(key) + "' is '" + *text + "', not one of " + choices);
+    return std::nullopt;
+}
+
+template <class T>
+T* PropertyReader::ComponentAt(const char* key) {
+    GameObject* target = Object(key);
+    if (!target) return nullptr;
+    T* component = target->GetComponent<T>();
+    if (!component) Fault("'" + std::string(key) + "' names an object without the component it needs");
+    return component;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/template/ScreenCatalog.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ScreenCatalog::Register(ScreenSpec screen) {
+    auto same = [&](const ScreenSpec& s) { return s.className == screen.className; };
+    if (auto it = std::find_if(screens_.begin(), screens_.end(), same); it != screens_.end()) {
+        *it = std::move(screen);
+    } else {
+        screens_.push_back(std::move(screen));
+    }
+}
+
+const ScreenSpec* ScreenCatalog::Find(std::string_view className) const {
+    for (const ScreenSpec& s : screens_) {
+        if (s.className == className) return &s;
+    }
+    return nullptr;
+}
+
+const ScreenSpec* ScreenCatalog::FindByTemplate(std::string_view templatePath) const {
+    for (const ScreenSpec& s : screens_) {
+        if (s.templatePath == templatePath) return &s;
+    }
+    return nullptr;
+}
+
+ScreenCatalog& ScreenCatalog::Shared() {
+    static ScreenCatalog shared;
+    return shared;
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/template/TemplateLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/Layers.h"
+#include "engine/template/AnimationClips.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/PropertyReader.h"
+#include "engine/template/ScreenCatalog.h"
+#include "engine/template/TemplateGenerator.h"
+#include "engine/template/TemplateParser.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kExtension = ".json";
+
+// Builds one instance: objects and components first, settings once every object exists (so
+// settings can name other objects), nested templates in place.
+class InstanceBuilder {
+public:
+    InstanceBuilder(TemplateLibrary& library, std::vector<TemplateFault>& faults) : library_(library), faults_(faults) {}
+
+    // The template's root under parent, still inactive.
+    GameObject* Build(const Template& source, GameObject* parent);
+
+private:
+    struct Pending {
+        GameObject* object;
+        const TemplateNode* node;
+        std::vector<std::pair<const ComponentSpec*, Component*>> components;
+    };
+
+    void Create(const TemplateNode& node, GameObject& object, std::vector<Pending>& pending);
+    void Nest(const TemplateNode& reference, GameObject& parent);
+    void ReadPlacement(const TemplateNode& node, GameObject& object);
+    void SetLayer(const TemplateNode& node, GameObject& object);
+    std::string Where(const TemplateNode& node, std::string_view what = {}) const {
+        return stack_.back() + " at " + node.path + (what.empty() ? "" : " (" + std::string(what) + ")");
+    }
+
+    TemplateLibrary& library_;
+    std::vector<TemplateFault>& faults_;
+    std::vector<std::string> stack_;
+};
+
+GameObject* InstanceBuilder::Build(const Template& source, GameObject* parent) {
+    stack_.push_back(source.path);
+    GameObject* root = GameObject::Create(source.name, parent);
+    root->SetActive(false);
+    if (parent) root->layer = parent->layer;
+    std::vector<Pending> pending;
+    Create(source.root, *root, pending);
+    const ComponentRegistry& registry = library_.registry();
+    for (const Pending& p : pending) {
+        ReadPlacement(*p.node, *p.object);
+        for (const auto& [spec, component] : p.components) {
+            PropertyReader settings(spec->settings, *p.object, Where(*p.node, spec->type), faults_);
+            registry.Read(spec->type, *component, settings);
+        }
+    }
+    stack_.pop_back();
+    return root;
+}
+
+void InstanceBuilder::SetLayer(const TemplateNode& node, GameObject& object) {
+    if (node.layer.empty()) return;
+    const int layer = Layers::NameToLayer(node.layer);
+    if (layer < 0) {
+        faults_.push_back({TemplateFaultKind::BadProperty, Where(node), "there is no layer '" + node.layer + "'"});
+    } else {
+        object.layer = layer;
+    }
+}
+
+void InstanceBuilder::Create(const TemplateNode& node, GameObject& object, std::vector<Pending>& pending) {
+    SetLayer(node, object);
+    Pending entry{&object, &node, {}};
+    // The rect comes first, so the other components find it in place.
+    if (node.rect) ui::RectTransform::Of(object);
+    for (const ComponentSpec& spec : node.components) {
+        Component* added = library_.registry().Add(spec.type, object);
+        if (!added) {
+            faults_.push_back({TemplateFaultKind::UnknownComponent, Where(node), "no component type '" + spec.type + "'"});
+            continue;
+        }
+        entry.components.emplace_back(&spec, added);
+    }
+    if (!node.clips.empty()) object.AddComponent<AnimationClips>()->clips = node.clips;
+    pending.push_back(std::move(entry));
+    for (const TemplateNode& child : node.children) {
+        if (!child.reference.empty()) {
+            Nest(child, object);
+            continue;
+        }
+        GameObject* created = GameObject::Create(child.name, &object);
+        created->layer = object.layer;
+        created->SetActive(child.active);
+        Create(child, *created, pending);
+    }
+}
+
+void InstanceBuilder::Nest(const TemplateNode& reference, GameObject& parent) {
+    if (std::find(stack_.begin(), stack_.end(), reference.reference) != stack_.end()) {
+        faults_.push_back({TemplateFaultKind::ReferenceCycle, Where(reference), reference.reference + " contains itself"});
+        return;
+    }
+    const std::shared_ptr<const Template> nested = library_.Load(reference.reference);
+    if (!nested) {
+        faults_.push_back({TemplateFaultKind::MissingReference, Where(reference), "no template " + reference.reference});
+        return;
+    }
+    faults_.insert(faults_.end(), nested->faults.begin(), nested->faults.end());
+    GameObject* root = Build(*nested, &parent);
+    root->SetName(reference.name);
+    SetLayer(reference, *root);
+    ReadPlacement(reference, *root);
+    root->SetActive(reference.activeGiven ? reference.active : nested->root.active);
+}
+
+void InstanceBuilder::ReadPlacement(const TemplateNode& node, GameObject& object) {
+    if (node.transform) {
+        PropertyReader settings(node.transform, object, Where(node, "transform"), faults_);
+        Transform& t = object.transform();
+        if (auto v = settings.Vec3("position")) t.localPosition = *v;
+        if (auto v = settings.Vec3("scale")) t.localScale = *v;
+        if (auto v = settings.Float("rotation")) t.localEulerAngles.z = *v;
+        settings.Finish();
+    }
+    if (node.rect) {
+        PropertyReader settings(node.rect, object, Where(node, "rect"), faults_);
+        library_.registry().Read("RectTransform", ui::RectTransform::Of(object), settings);
+    }
+}
+
+}  // namespace
+
+TemplateLibrary::TemplateLibrary(const Assets* assets, const ComponentRegistry* registry, const ScreenCatalog* screens)
+    : assets_(assets), registry_(registry), screens_(screens) {}
+
+const Assets& TemplateLibrary::assets() const { return assets_ ? *assets_ : Assets::Shared(); }
+
+const ComponentRegistry& TemplateLibrary::registry() const { return registry_ ? *registry_ : ComponentRegistry::Shared(); }
+
+const ScreenCatalog& TemplateLibrary::screens() const { return screens_ ? *screens_ : ScreenCatalog::Shared(); }
+
+bool TemplateLibrary::HasFile(std::string_view path) const {
+    if (!Assets::IsSafeLogicalPath(path) || assets().root().empty()) return false;
+    std::filesystem::path file = assets().root() / path;
+    file += kExtension;
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+std::shared_ptr<const Template> TemplateLibrary::Read(std::string_view path) {
+    if (HasFile(path)) {
+        const auto text = assets().ReadText(path, {kExtension});
+        if (text) return TemplateParser::Parse(*text, std::string(path));
+    }
+    const std::string_view className = path.substr(path.rfind('/') + 1);
+    const ScreenSpec* screen = screens().FindByTemplate(path);
+    if (!screen) screen = screens().Find(className);
+    if (!screen) {
+        Log::Error("No template at ", path);
+        return nullptr;
+    }
+    Log::Info("Template ", path, " has no file; one is built from the bound names of ", screen->className);
+    auto generated = TemplateParser::Parse(TemplateGenerator::FromScreen(*screen, screens(), registry()), std::string(path));
+    generated->generated = true;
+    return generated;
+}
+
+std::shared_ptr<const Template> TemplateLibrary::Load(std::string_view path) {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    }
+    std::shared_ptr<const Template> loaded = Read(path);
+    std::lock_guard lock(mutex_);
+    return cache_.emplace(std::string(path), std::move(loaded)).first->second;
+}
+
+GameObject* TemplateLibrary::Instantiate(const Template& source, GameObject* parent, std::vector<TemplateFault>& faults) {
+    faults.insert(faults.end(), source.faults.begin(), source.faults.end());
+    GameObject* root = InstanceBuilder(*this, faults).Build(source, parent);
+    root->SetActive(source.root.active);
+    return root;
+}
+
+GameObject* TemplateLibrary::Instantiate(std::string_view path, GameObject* parent) {
+    const std::shared_ptr<const Template> source = Load(path);
+    if (!source) return nullptr;
+    std::vector<TemplateFault> faults;
+    GameObject* instance = Instantiate(*source, parent, faults);
+    if (!faults.empty()) {
+        std::lock_guard lock(mutex_);
+        if (reported_.emplace(path).second) {
+            for (const TemplateFault& fault : faults) Log::Warning("Template ", fault.Describe());
+        }
+    }
+    return instance;
+}
+
+std::vector<std::string> TemplateLibrary::TemplateFiles() const {
+    std::vector<std::string> paths;
+    const std::filesystem::path root = assets().root();
+    std::error_code error;
+    if (root.empty() || !std::filesystem::is_directory(root / "Prefabs", error)) return paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Prefabs", error)) {
+        if (!entry.is_regular_file() || entry.path().extension() != kExtension) continue;
+        std::filesystem::path logical = entry.path().lexically_relative(root);
+        logical.replace_extension();
+        paths.push_back(logical.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void TemplateLibrary::Clear() {
+    std::lock_guard lock(mutex_);
+    cache_.clear();
+    reported_.clear();
+}
+
+TemplateLibrary& TemplateLibrary::Shared() {
+    static TemplateLibrary shared;
+    return shared;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/template/TemplateValidator.h"
+
+#include <map>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/template/ScreenCatalog.h"
+#include "engine/template/TemplateLibrary.h"
+
+namespace engine {
+namespace {
+
+// What one bound name matches in an instance.
+struct Matches {
+    int activeWithKind = 0;
+    int activeWithoutKind = 0;
+    int inactive = 0;
+};
+
+// Counts the objects of the name below root, treating root as shown (screens bind when shown).
+void Count(GameObject& object, bool active, const BindingSpec& binding, const std::string& name, Matches& matches) {
+    if (object.Name() == name) {
+        if (!active) {
+            ++matches.inactive;
+        } else if (binding.carries(object)) {
+            ++matches.activeWithKind;
+        } else {
+            ++matches.activeWithoutKind;
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = *object.GetChild(i);
+        Count(child, active && child.activeSelf(), binding, name, matches);
+    }
+}
+
+void CheckBinding(GameObject& instance, const BindingSpec& binding, const std::string& where,
+                  std::vector<TemplateFault>& faults) {
+    for (const std::string& name : binding.names) {
+        Matches m;
+        Count(instance, true, binding, name, m);
+        const std::string what = name + " (" + binding.kind + ")";
+        if (m.activeWithKind > 1) {
+            faults.push_back({TemplateFaultKind::DuplicateBinding, where, what + " is found " + std::to_string(m.activeWithKind) + " times"});
+        } else if (m.activeWithKind == 1) {
+            continue;
+        } else if (m.activeWithoutKind > 0) {
+            faults.push_back({TemplateFaultKind::WrongKindBinding, where, what + " is there without a " + binding.kind});
+        } else if (m.inactive > 0) {
+            faults.push_back({TemplateFaultKind::InactiveBinding, where, what + " is there but inactive"});
+        } else {
+            faults.push_back({TemplateFaultKind::MissingBinding, where, what + " is missing"});
+        }
+    }
+}
+
+std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+std::vector<TemplateFault> TemplateValidator::CheckFile(std::string_view path) {
+    std::vector<TemplateFault> faults;
+    const auto source = library_.Load(path);
+    if (!source) {
+        faults.push_back({TemplateFaultKind::MissingReference, std::string(path), "no template"});
+        return faults;
+    }
+    World scratch;  // instances for checking never touch the game's world
+    library_.Instantiate(*source, nullptr, faults);
+    return faults;
+}
+
+std::vector<TemplateFault> TemplateValidator::CheckScreen(const ScreenSpec& screen) {
+    std::vector<TemplateFault> faults;
+    const std::string where = screen.className + " (" + screen.templatePath + ")";
+    const auto source = library_.Load(screen.templatePath);
+    if (!source) {
+        faults.push_back({TemplateFaultKind::MissingReference, where, "no template and nothing to generate one from"});
+        return faults;
+    }
+    if (screen.poolable && !source->poolable) {
+        faults.push_back({TemplateFaultKind::NotPoolable, where, "the screen is pooled but its template is not poolable"});
+    }
+    World scratch;
+    std::vector<TemplateFault> buildFaults;  // reported by CheckFile for files
+    GameObject* instance = library_.Instantiate(*source, nullptr, buildFaults);
+    if (source->generated) faults.insert(faults.end(), buildFaults.begin(), buildFaults.end());
+    for (const BindingSpec& binding : screen.bindings) CheckBinding(*instance, binding, where, faults);
+    return faults;
+}
+
+std::vector<TemplateFault> TemplateValidator::CheckAll() {
+    std::vector<TemplateFault> faults;
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const std::string& path : library_.TemplateFiles()) {
+        const auto found = CheckFile(path);
+        faults.insert(faults.end(), found.begin(), found.end());
+        byName[LastPart(path)].push_back(path);
+    }
+    for (const auto& [name, paths] : byName) {
+        if (paths.size() < 2) continue;
+        std::string list;
+        for (const std::string& p : paths) list += (list.empty() ? "" : ", ") + p;
+        faults.push_back({TemplateFaultKind::DuplicateName, name, "templates of one name: " + list});
+    }
+    for (const ScreenSpec& screen : library_.screens().screens()) {
+        const auto found = CheckScreen(screen);
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    return faults;
+}
+
+}  // namespace engine

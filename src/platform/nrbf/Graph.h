@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/nrbf/Records.h"
+#include "platform/nrbf/Value.h"
+
+namespace platform::nrbf {
+
+struct MemberInfo {
+    std::string name;
+    BinaryType type = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::Null; // Primitive and PrimitiveArray members
+    std::string className;                         // SystemClass and Class members
+    std::int32_t libraryId = 0;                    // Class members
+};
+
+// The metadata of a class record, shared by the ClassWithId records that reuse it.
+struct ClassInfo {
+    std::string name;
+    std::int32_t libraryId = 0; // 0 for system classes
+    std::vector<MemberInfo> members;
+};
+
+struct ClassObject {
+    std::size_t classIndex = 0; // into Graph::Classes()
+    std::vector<Value> values;  // one per member, in member order
+};
+
+struct ArrayObject {
+    BinaryType elementType = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::Null; // element type of primitive arrays
+    std::string elementClass;                      // element class of BinaryArray records, when named
+    std::vector<Value> elements;
+};
+
+struct StringObject {
+    std::string text; // UTF-8 as written
+};
+
+struct Object {
+    std::int32_t id = 0;
+    RecordType record = RecordType::ObjectNull;
+    std::size_t offset = 0; // where its record starts
+    std::variant<ClassObject, ArrayObject, StringObject> body;
+};
+
+// One record of the stream in stream order, for record-by-record inspection.
+struct RecordEntry {
+    RecordType type;
+    std::size_t offset;
+};
+
+// A parsed stream: every object by id, the class metadata, the libraries, and the records as read.
+// Nothing here is typed by the names the stream carries; they are only text to compare.
+class Graph {
+public:
+    std::int32_t RootId() const { return rootId_; }
+    const Object* Root() const { return Find(rootId_); }
+    const Object* Find(std::int32_t id) const;
+    // The object a value points at; null for null values, primitives and unknown ids.
+    const Object* Resolve(const Value& value) const;
+
+    const std::vector<Object>& Objects() const { return objects_; }
+    const std::vector<ClassInfo>& Classes() const { return classes_; }
+    const ClassInfo& ClassOf(const ClassObject& object) const { return classes_[object.classIndex]; }
+    const std::unordered_map<std::int32_t, std::string>& Libraries() const { return libraries_; }
+    const std::vector<RecordEntry>& Records() const { return records_; }
+    // Text of a Decimal primitive value.
+    const std::string& DecimalText(const Value& value) const { return decimals_.at(value.bits); }
+
+    // The value of a class object's member by exact name; null when there is none.
+    const Value* Member(const ClassObject& object, std::string_view name) const;
+
+private:
+    friend class RecordParser;
+
+    std::int32_t rootId_ = 0;
+    std::vector<Object> objects_;
+    std::unordered_map<std::int32_t, std::size_t> index_;
+    std::vector<ClassInfo> classes_;
+    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::vector<RecordEntry> records_;
+    std::vector<std::string> decimals_;
+};
+
+} // namespace platform::nrbf

@@ -1,0 +1,390 @@
+#include "platform/nrbf/RecordParser.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/nrbf/ByteReader.h"
+
+namespace platform::nrbf {
+
+class RecordParser {
+public:
+    RecordParser(std::span<const std::uint8_t> bytes, const Limits& limits) : in_(bytes), limits_(limits) {}
+
+    Graph Parse();
+
+private:
+    RecordType ReadRecordType();
+    void ReadHeader();
+    void ReadLibrary();
+    // A record standing for a member value or an array element; nullRun is set for null runs in arrays.
+    Value ReadValueRecord(std::size_t* nullRun);
+    std::int32_t ReadObjectRecord(RecordType type, std::size_t start);
+    std::int32_t ReadClass(RecordType type, std::size_t start);
+    std::size_t ReadClassInfo(RecordType type, std::int32_t id);
+    std::int32_t ReadString(std::size_t start);
+    std::int32_t ReadArray(RecordType type, std::size_t start);
+    void ReadElements(ArrayObject& array, std::size_t length, bool primitives);
+    void ReadMemberType(MemberInfo& member);
+    BinaryType ReadBinaryType();
+    PrimitiveType ReadPrimitiveType();
+    Value ReadPrimitive(PrimitiveType type);
+    void Register(Object object);
+    [[noreturn]] void Unexpected(RecordType type, std::size_t start, const char* where);
+
+    ByteReader in_;
+    Limits limits_;
+    Graph graph_;
+    std::size_t depth_ = 0;
+    std::size_t elements_ = 0;
+    std::unordered_map<std::int32_t, std::size_t> metadata_;       // class record id -> class index
+    std::vector<std::pair<std::int32_t, std::size_t>> references_; // id, offset of the reference
+};
+
+namespace {
+
+bool IsKnownRecord(std::uint8_t byte) {
+    return byte <= 17 || byte == 21 || byte == 22;
+}
+
+bool IsUnsupported(RecordType type) {
+    return type == RecordType::SystemClassWithMembers || type == RecordType::ClassWithMembers ||
+           type == RecordType::MethodCall || type == RecordType::MethodReturn;
+}
+
+std::uint64_t SignExtend(std::int64_t value) {
+    return static_cast<std::uint64_t>(value);
+}
+
+} // namespace
+
+Graph RecordParser::Parse() {
+    ReadHeader();
+    for (;;) {
+        const std::size_t start = in_.Offset();
+        const RecordType type = ReadRecordType();
+        if (type == RecordType::MessageEnd) {
+            break;
+        }
+        if (type == RecordType::BinaryLibrary) {
+            ReadLibrary();
+            continue;
+        }
+        ReadObjectRecord(type, start);
+    }
+    if (in_.Remaining() != 0) {
+        in_.Fail(std::to_string(in_.Remaining()) + " trailing bytes after MessageEnd");
+    }
+    for (const auto& [id, offset] : references_) {
+        if (graph_.Find(id) == nullptr) {
+            in_.Fail("bad reference id " + std::to_string(id), offset);
+        }
+    }
+    if (graph_.Root() == nullptr) {
+        in_.Fail("root object " + std::to_string(graph_.rootId_) + " not found", 1);
+    }
+    return std::move(graph_);
+}
+
+RecordType RecordParser::ReadRecordType() {
+    const std::size_t start = in_.Offset();
+    const std::uint8_t byte = in_.ReadByte();
+    if (!IsKnownRecord(byte)) {
+        in_.Fail("unknown record type " + std::to_string(byte), start);
+    }
+    const auto type = static_cast<RecordType>(byte);
+    if (IsUnsupported(type)) {
+        in_.Fail("unsupported record type " + ToString(type), start);
+    }
+    graph_.records_.push_back({type, start});
+    return type;
+}
+
+void RecordParser::Unexpected(RecordType type, std::size_t start, const char* where) {
+    in_.Fail("unexpected " + ToString(type) + " " + where, start);
+}
+
+void RecordParser::ReadHeader() {
+    const std::size_t start = in_.Offset();
+    if (ReadRecordType() != RecordType::SerializedStreamHeader) {
+        in_.Fail("stream does not start with a SerializedStreamHeader", start);
+    }
+    graph_.rootId_ = in_.ReadInt32();
+    in_.ReadInt32(); // header id: unused
+    const std::int32_t major = in_.ReadInt32();
+    const std::int32_t minor = in_.ReadInt32();
+    if (major != 1 || minor != 0) {
+        in_.Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor), start);
+    }
+}
+
+void RecordParser::ReadLibrary() {
+    const std::size_t start = in_.Offset();
+    const std::int32_t id = in_.ReadInt32();
+    std::string name = in_.ReadString();
+    if (!graph_.libraries_.emplace(id, std::move(name)).second) {
+        in_.Fail("duplicate library id " + std::to_string(id), start);
+    }
+}
+
+Value RecordParser::ReadValueRecord(std::size_t* nullRun) {
+    for (;;) {
+        const std::size_t start = in_.Offset();
+        const RecordType type = ReadRecordType();
+        switch (type) {
+            case RecordType::BinaryLibrary: ReadLibrary(); continue;
+            case RecordType::MemberPrimitiveTyped: return ReadPrimitive(ReadPrimitiveType());
+            case RecordType::MemberReference: {
+                const std::int32_t id = in_.ReadInt32();
+                references_.emplace_back(id, start);
+                return Value::MakeReference(id);
+            }
+            case RecordType::ObjectNull: return Value::MakeNull();
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple: {
+                if (nullRun == nullptr) {
+                    Unexpected(type, start, "outside an array");
+                }
+                *nullRun = type == RecordType::ObjectNullMultiple256 ? in_.ReadByte() : in_.ReadCount("null run", 0);
+                if (*nullRun == 0) {
+                    in_.Fail("empty null run", start);
+                }
+                return Value::MakeNull();
+            }
+            case RecordType::SerializedStreamHeader:
+            case RecordType::MessageEnd: Unexpected(type, start, "inside an object");
+            default:
+                if (++depth_ > limits_.maxDepth) {
+                    in_.Fail("nesting deeper than " + std::to_string(limits_.maxDepth), start);
+                }
+                const std::int32_t id = ReadObjectRecord(type, start);
+                --depth_;
+                return Value::MakeReference(id);
+        }
+    }
+}
+
+std::int32_t RecordParser::ReadObjectRecord(RecordType type, std::size_t start) {
+    switch (type) {
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes: return ReadClass(type, start);
+        case RecordType::BinaryObjectString: return ReadString(start);
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: return ReadArray(type, start);
+        default: Unexpected(type, start, "where an object should stand");
+    }
+}
+
+std::int32_t RecordParser::ReadClass(RecordType type, std::size_t start) {
+    const std::int32_t id = in_.ReadInt32();
+    ClassObject object;
+    if (type == RecordType::ClassWithId) {
+        const std::int32_t metadataId = in_.ReadInt32();
+        auto found = metadata_.find(metadataId);
+        if (found == metadata_.end()) {
+            in_.Fail("bad metadata id " + std::to_string(metadataId), start);
+        }
+        object.classIndex = found->second;
+    } else {
+        object.classIndex = ReadClassInfo(type, id);
+    }
+    // Nested records may add classes, so the metadata is looked up afresh for every member.
+    const std::size_t count = graph_.classes_[object.classIndex].members.size();
+    object.values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const MemberInfo& member = graph_.classes_[object.classIndex].members[i];
+        const PrimitiveType primitive = member.primitive;
+        if (member.type == BinaryType::Primitive) {
+            object.values.push_back(ReadPrimitive(primitive));
+        } else {
+            object.values.push_back(ReadValueRecord(nullptr));
+        }
+    }
+    Register({id, type, start, std::move(object)});
+    return id;
+}
+
+std::size_t RecordParser::ReadClassInfo(RecordType type, std::int32_t id) {
+    const std::size_t start = in_.Offset();
+    ClassInfo info;
+    info.name = in_.ReadString();
+    // Each member takes at least a name length and a type byte.
+    info.members.resize(in_.ReadCount("member", 2));
+    for (MemberInfo& member : info.members) {
+        member.name = in_.ReadString();
+    }
+    for (MemberInfo& member : info.members) {
+        member.type = ReadBinaryType();
+    }
+    for (MemberInfo& member : info.members) {
+        ReadMemberType(member);
+    }
+    if (type == RecordType::ClassWithMembersAndTypes) {
+        const std::size_t libraryAt = in_.Offset();
+        info.libraryId = in_.ReadInt32();
+        if (graph_.libraries_.count(info.libraryId) == 0) {
+            in_.Fail("unknown library id " + std::to_string(info.libraryId), libraryAt);
+        }
+    }
+    if (metadata_.count(id) != 0) {
+        in_.Fail("duplicate object id " + std::to_string(id), start);
+    }
+    const std::size_t index = graph_.classes_.size();
+    graph_.classes_.push_back(std::move(info));
+    metadata_.emplace(id, index);
+    return index;
+}
+
+void RecordParser::ReadMemberType(MemberInfo& member) {
+    switch (member.type) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: member.primitive = ReadPrimitiveType(); break;
+        case BinaryType::SystemClass: member.className = in_.ReadString(); break;
+        case BinaryType::Class:
+            member.className = in_.ReadString();
+            member.libraryId = in_.ReadInt32();
+            break;
+        default: break;
+    }
+}
+
+std::int32_t RecordParser::ReadString(std::size_t start) {
+    const std::int32_t id = in_.ReadInt32();
+    Register({id, RecordType::BinaryObjectString, start, StringObject{in_.ReadString()}});
+    return id;
+}
+
+std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
+    const std::int32_t id = in_.ReadInt32();
+    ArrayObject array;
+    bool primitives = false;
+    if (type == RecordType::BinaryArray) {
+        const std::uint8_t shape = in_.ReadByte();
+        const std::int32_t rank = in_.ReadInt32();
+        if ((shape != static_cast<std::uint8_t>(BinaryArrayType::Single) &&
+             shape != static_cast<std::uint8_t>(BinaryArrayType::Jagged)) ||
+            rank != 1) {
+            in_.Fail("unsupported array shape " + std::to_string(shape) + " of rank " + std::to_string(rank), start);
+        }
+        const std::size_t length = in_.ReadCount("array", 0);
+        MemberInfo element;
+        element.type = ReadBinaryType();
+        ReadMemberType(element);
+        array.elementType = element.type;
+        array.primitive = element.primitive;
+        array.elementClass = std::move(element.className);
+        primitives = element.type == BinaryType::Primitive;
+        ReadElements(array, length, primitives);
+    } else if (type == RecordType::ArraySinglePrimitive) {
+        const std::size_t lengthAt = in_.Offset();
+        const std::int32_t signedLength = in_.ReadInt32();
+        array.elementType = BinaryType::Primitive;
+        array.primitive = ReadPrimitiveType();
+        const std::size_t minSize = std::max<std::size_t>(FixedSize(array.primitive), 1);
+        if (signedLength < 0 || static_cast<std::size_t>(signedLength) > in_.Remaining() / minSize) {
+            in_.Fail("count over cap: array count " + std::to_string(signedLength) + " does not fit in the " +
+                         std::to_string(in_.Remaining()) + " bytes left",
+                     lengthAt);
+        }
+        ReadElements(array, static_cast<std::size_t>(signedLength), true);
+    } else {
+        array.elementType = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+        ReadElements(array, in_.ReadCount("array", 0), false);
+    }
+    Register({id, type, start, std::move(array)});
+    return id;
+}
+
+void RecordParser::ReadElements(ArrayObject& array, std::size_t length, bool primitives) {
+    elements_ += length;
+    if (elements_ > limits_.maxElements) {
+        in_.Fail("count over cap: more than " + std::to_string(limits_.maxElements) + " array elements");
+    }
+    array.elements.reserve(std::min(length, in_.Remaining()));
+    while (array.elements.size() < length) {
+        if (primitives) {
+            array.elements.push_back(ReadPrimitive(array.primitive));
+            continue;
+        }
+        const std::size_t start = in_.Offset();
+        std::size_t nullRun = 0;
+        Value value = ReadValueRecord(&nullRun);
+        if (nullRun == 0) {
+            array.elements.push_back(value);
+        } else if (nullRun > length - array.elements.size()) {
+            in_.Fail("null run of " + std::to_string(nullRun) + " overruns an array of " + std::to_string(length),
+                     start);
+        } else {
+            array.elements.resize(array.elements.size() + nullRun);
+        }
+    }
+}
+
+BinaryType RecordParser::ReadBinaryType() {
+    const std::size_t start = in_.Offset();
+    const std::uint8_t byte = in_.ReadByte();
+    if (byte > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
+        in_.Fail("bad binary type " + std::to_string(byte), start);
+    }
+    return static_cast<BinaryType>(byte);
+}
+
+PrimitiveType RecordParser::ReadPrimitiveType() {
+    const std::size_t start = in_.Offset();
+    const std::uint8_t byte = in_.ReadByte();
+    if (byte < 1 || byte == 4 || byte > static_cast<std::uint8_t>(PrimitiveType::UInt64)) {
+        in_.Fail("bad primitive type " + std::to_string(byte), start);
+    }
+    return static_cast<PrimitiveType>(byte);
+}
+
+Value RecordParser::ReadPrimitive(PrimitiveType type) {
+    std::uint64_t bits = 0;
+    switch (type) {
+        case PrimitiveType::Boolean: bits = in_.ReadByte() != 0 ? 1 : 0; break;
+        case PrimitiveType::Byte: bits = in_.ReadByte(); break;
+        case PrimitiveType::SByte: bits = SignExtend(static_cast<std::int8_t>(in_.ReadByte())); break;
+        case PrimitiveType::Int16: bits = SignExtend(static_cast<std::int16_t>(in_.ReadUInt16())); break;
+        case PrimitiveType::UInt16: bits = in_.ReadUInt16(); break;
+        case PrimitiveType::Int32: bits = SignExtend(in_.ReadInt32()); break;
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: bits = in_.ReadUInt32(); break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: bits = in_.ReadUInt64(); break;
+        case PrimitiveType::Char: bits = in_.ReadChar(); break;
+        case PrimitiveType::Decimal:
+            bits = graph_.decimals_.size();
+            graph_.decimals_.push_back(in_.ReadString());
+            break;
+        default: in_.Fail("bad primitive type " + ToString(type));
+    }
+    return Value::MakePrimitive(type, bits);
+}
+
+void RecordParser::Register(Object object) {
+    if (graph_.objects_.size() >= limits_.maxObjects) {
+        in_.Fail("count over cap: more than " + std::to_string(limits_.maxObjects) + " objects", object.offset);
+    }
+    if (!graph_.index_.emplace(object.id, graph_.objects_.size()).second) {
+        in_.Fail("duplicate object id " + std::to_string(object.id), object.offset);
+    }
+    graph_.objects_.push_back(std::move(object));
+}
+
+Result<Graph> ParseGraph(std::span<const std::uint8_t> bytes, const Limits& limits) {
+    try {
+        return RecordParser(bytes, limits).Parse();
+    } catch (const ParseFailure& failure) {
+        return Fail(failure.what());
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory while reading the stream");
+    }
+}
+
+} // namespace platform::nrbf

@@ -1,0 +1,322 @@
+#include "platform/nrbf/TableReader.h"
+
+#include <unordered_map>
+
+#include "platform/nrbf/BigIntegerShape.h"
+#include "platform/nrbf/ByteReader.h"
+#include "platform/nrbf/Conventions.h"
+
+namespace platform::nrbf {
+
+namespace {
+
+using namespace conventions;
+
+// "Ns.Outer+Name`1[[Arg, Lib]]" -> "Name`1".
+std::string_view LastSegment(std::string_view typeName) {
+    typeName = typeName.substr(0, typeName.find('['));
+    const std::size_t cut = typeName.find_last_of(".+");
+    return cut == std::string_view::npos ? typeName : typeName.substr(cut + 1);
+}
+
+// The last segment of the first generic argument, or empty when there is none.
+std::string_view GenericArgument(std::string_view typeName) {
+    const std::size_t open = typeName.find("[[");
+    if (open == std::string_view::npos) {
+        return {};
+    }
+    std::string_view argument = typeName.substr(open + 2);
+    return LastSegment(argument.substr(0, argument.find_first_of(",]")));
+}
+
+// "<Name>k__BackingField" and "Base+Name" as written for properties and inherited fields.
+std::string_view MemberName(std::string_view name) {
+    constexpr std::string_view kBacking = ">k__BackingField";
+    if (name.size() > kBacking.size() + 1 && name.front() == '<' && name.ends_with(kBacking)) {
+        name = name.substr(1, name.size() - kBacking.size() - 1);
+    }
+    const std::size_t plus = name.rfind('+');
+    return plus == std::string_view::npos ? name : name.substr(plus + 1);
+}
+
+[[noreturn]] void Refuse(const std::string& message) {
+    throw ParseFailure(message);
+}
+
+class Decoder {
+public:
+    Decoder(const Graph& graph, const TableSchema& schema) : graph_(graph), schema_(schema) {}
+
+    std::vector<Cells> Decode();
+
+private:
+    const ArrayObject& RowArray();
+    const std::vector<std::optional<std::size_t>>& MemberMap(std::size_t classIndex);
+    Cells DecodeRow(std::size_t row, const ClassObject& object);
+    Cell DecodeCell(const ColumnType& type, const Value& value);
+    Cell DecodeScalar(const ColumnType& type, const Value& value);
+    Cell DecodeList(const ColumnType& type, const Value& value);
+    std::int32_t DecodeEnum(const Value& value);
+    BigInteger DecodeBigInteger(const Value& value);
+    const ClassObject* ClassAt(const Value& value) const;
+    const ArrayObject* ArrayAt(const Value& value) const;
+    std::string Describe(const Value& value) const;
+
+    const Graph& graph_;
+    const TableSchema& schema_;
+    std::unordered_map<std::size_t, std::vector<std::optional<std::size_t>>> memberMaps_;
+};
+
+std::vector<Cells> Decoder::Decode() {
+    const ArrayObject& array = RowArray();
+    std::vector<Cells> rows;
+    rows.reserve(array.elements.size());
+    for (std::size_t row = 0; row < array.elements.size(); ++row) {
+        const ClassObject* object = ClassAt(array.elements[row]);
+        if (object == nullptr) {
+            Refuse("row " + std::to_string(row) + " is " + Describe(array.elements[row]));
+        }
+        const std::string& name = graph_.ClassOf(*object).name;
+        if (LastSegment(name) != schema_.className) {
+            Refuse("row " + std::to_string(row) + " is a '" + name + "', expected " + schema_.className);
+        }
+        rows.push_back(DecodeRow(row, *object));
+    }
+    return rows;
+}
+
+const ArrayObject& Decoder::RowArray() {
+    const Object* root = graph_.Root();
+    const auto* meta = std::get_if<ClassObject>(&root->body);
+    const std::string rootName = meta != nullptr ? graph_.ClassOf(*meta).name : "non-class object";
+    if (meta == nullptr || LastSegment(rootName) != kMetaClass ||
+        (!GenericArgument(rootName).empty() && GenericArgument(rootName) != schema_.className)) {
+        Refuse("wrong root class '" + rootName + "', expected " + std::string(kMetaClass) + " of " + schema_.className);
+    }
+    const ClassInfo& info = graph_.ClassOf(*meta);
+    for (std::size_t i = 0; i < info.members.size(); ++i) {
+        if (MemberName(info.members[i].name) == kMetaMember) {
+            if (const ArrayObject* rows = ArrayAt(meta->values[i])) {
+                return *rows;
+            }
+            Refuse("member 'meta' of the root is " + Describe(meta->values[i]) + ", expected an array");
+        }
+    }
+    Refuse("root class '" + rootName + "' has no member 'meta'");
+}
+
+const std::vector<std::optional<std::size_t>>& Decoder::MemberMap(std::size_t classIndex) {
+    auto cached = memberMaps_.find(classIndex);
+    if (cached != memberMaps_.end()) {
+        return cached->second;
+    }
+    const ClassInfo& info = graph_.Classes()[classIndex];
+    std::vector<std::optional<std::size_t>> map(schema_.columns.size());
+    for (std::size_t member = 0; member < info.members.size(); ++member) {
+        const std::string_view name = MemberName(info.members[member].name);
+        for (std::size_t column = 0; column < schema_.columns.size(); ++column) {
+            if (schema_.columns[column].name != name) {
+                continue;
+            }
+            if (map[column]) {
+                Refuse("row class '" + info.name + "' has member '" + std::string(name) + "' twice");
+            }
+            map[column] = member;
+        }
+    }
+    for (std::size_t column = 0; column < schema_.columns.size(); ++column) {
+        if (!map[column] && schema_.columns[column].source == ColumnSource::Source) {
+            Refuse("row class '" + info.name + "' has no member '" + schema_.columns[column].name + "'");
+        }
+    }
+    return memberMaps_.emplace(classIndex, std::move(map)).first->second;
+}
+
+Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
+    const auto& map = MemberMap(object.classIndex);
+    const std::optional<std::size_t> key = schema_.KeyIndex();
+    Cells cells;
+    cells.reserve(schema_.columns.size());
+    for (std::size_t column = 0; column < schema_.columns.size(); ++column) {
+        const ColumnSpec& spec = schema_.columns[column];
+        if (!map[column]) {
+            cells.push_back(DefaultCell(spec.type));
+            continue;
+        }
+        const Value& value = object.values[*map[column]];
+        if (key == column && value.IsNull()) {
+            Refuse("row " + std::to_string(row) + " has a null Id");
+        }
+        try {
+            cells.push_back(DecodeCell(spec.type, value));
+        } catch (const ParseFailure& failure) {
+            Refuse("row " + std::to_string(row) + ", column '" + spec.name + "': " + failure.what());
+        }
+    }
+    return cells;
+}
+
+Cell Decoder::DecodeCell(const ColumnType& type, const Value& value) {
+    return type.list ? DecodeList(type, value) : DecodeScalar(type, value);
+}
+
+Cell Decoder::DecodeScalar(const ColumnType& type, const Value& value) {
+    auto expect = [&](PrimitiveType primitive) {
+        if (!value.Is(primitive)) {
+            Refuse("expected " + platform::nrbf::Describe(type) + " (" + ToString(primitive) + "), found " +
+                   Describe(value));
+        }
+    };
+    switch (type.kind) {
+        case ColumnKind::Int32: expect(PrimitiveType::Int32); return value.Int32();
+        case ColumnKind::Int64: expect(PrimitiveType::Int64); return value.Int64();
+        case ColumnKind::Float: expect(PrimitiveType::Single); return value.Single();
+        case ColumnKind::Bool: expect(PrimitiveType::Boolean); return value.Boolean();
+        case ColumnKind::Date: {
+            expect(PrimitiveType::DateTime);
+            const auto ticks = static_cast<std::int64_t>(value.bits & ((std::uint64_t{1} << 62) - 1));
+            if (ticks > DateTime::kMaxTicks) {
+                Refuse("date ticks " + std::to_string(ticks) + " beyond the year 9999");
+            }
+            // Local times are kept as unspecified: the tables have no use for a time zone.
+            const bool utc = (value.bits >> 62) == 1;
+            return DateTime(ticks, utc ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+        }
+        case ColumnKind::Text: {
+            if (value.IsNull()) {
+                return std::string();
+            }
+            const Object* object = graph_.Resolve(value);
+            if (const auto* text = object != nullptr ? std::get_if<StringObject>(&object->body) : nullptr) {
+                return text->text;
+            }
+            Refuse("expected text, found " + Describe(value));
+        }
+        case ColumnKind::Enum: return DecodeEnum(value);
+        case ColumnKind::BigInteger: return DecodeBigInteger(value);
+    }
+    Refuse("unknown column kind");
+}
+
+Cell Decoder::DecodeList(const ColumnType& type, const Value& value) {
+    Cell list = DefaultCell(type);
+    if (value.IsNull()) {
+        return list;
+    }
+    const ArrayObject* items = ArrayAt(value);
+    std::size_t size = items != nullptr ? items->elements.size() : 0;
+    if (items == nullptr) {
+        const ClassObject* generic = ClassAt(value);
+        const Value* itemsValue = generic != nullptr ? graph_.Member(*generic, kListItems) : nullptr;
+        const Value* sizeValue = generic != nullptr ? graph_.Member(*generic, kListSize) : nullptr;
+        if (itemsValue == nullptr || sizeValue == nullptr || !sizeValue->Is(PrimitiveType::Int32)) {
+            Refuse("expected " + platform::nrbf::Describe(type) + ", found " + Describe(value));
+        }
+        items = ArrayAt(*itemsValue);
+        const std::int32_t listSize = sizeValue->Int32();
+        if (listSize < 0 || static_cast<std::size_t>(listSize) > (items != nullptr ? items->elements.size() : 0)) {
+            Refuse("list size " + std::to_string(listSize) + " beyond its items");
+        }
+        size = static_cast<std::size_t>(listSize);
+    }
+    const ColumnType element{type.kind, false, type.enumeration};
+    std::visit(
+        [&](auto& target) {
+            using Target = std::decay_t<decltype(target)>;
+            if constexpr (requires { typename Target::allocator_type; } && !std::is_same_v<Target, std::string>) {
+                target.reserve(size);
+                for (std::size_t i = 0; i < size; ++i) {
+                    Cell item = DecodeScalar(element, items->elements[i]);
+                    target.push_back(std::get<typename Target::value_type>(std::move(item)));
+                }
+            }
+        },
+        list);
+    return list;
+}
+
+std::int32_t Decoder::DecodeEnum(const Value& value) {
+    if (value.Is(PrimitiveType::Int32)) {
+        return value.Int32();
+    }
+    if (const ClassObject* object = ClassAt(value)) {
+        const Value* inner = graph_.Member(*object, kEnumValue);
+        if (inner != nullptr && inner->Is(PrimitiveType::Int32)) {
+            return inner->Int32();
+        }
+    }
+    Refuse("expected an enumeration value, found " + Describe(value));
+}
+
+BigInteger Decoder::DecodeBigInteger(const Value& value) {
+    const Object* object = graph_.Resolve(value);
+    if (const auto* text = object != nullptr ? std::get_if<StringObject>(&object->body) : nullptr) {
+        if (auto parsed = BigInteger::TryParse(text->text)) {
+            return *parsed;
+        }
+        Refuse("'" + text->text + "' is not a big integer");
+    }
+    if (const ClassObject* big = ClassAt(value)) {
+        const Value* sign = graph_.Member(*big, kBigSign);
+        const Value* bits = graph_.Member(*big, kBigBits);
+        if (sign != nullptr && sign->Is(PrimitiveType::Int32) && bits != nullptr) {
+            BigIntegerShape shape{sign->Int32(), std::nullopt};
+            const ArrayObject* array = ArrayAt(*bits);
+            if (array != nullptr && array->primitive == PrimitiveType::UInt32) {
+                shape.bits.emplace();
+                for (const Value& word : array->elements) {
+                    shape.bits->push_back(word.UInt32());
+                }
+            }
+            if (bits->IsNull() || shape.bits) {
+                if (auto result = shape.ToBigInteger()) {
+                    return *std::move(result);
+                }
+            }
+        }
+        Refuse("'" + graph_.ClassOf(*big).name + "' is not a big integer of _sign and _bits");
+    }
+    Refuse("expected a big integer, found " + Describe(value));
+}
+
+const ArrayObject* Decoder::ArrayAt(const Value& value) const {
+    const Object* object = graph_.Resolve(value);
+    return object != nullptr ? std::get_if<ArrayObject>(&object->body) : nullptr;
+}
+
+const ClassObject* Decoder::ClassAt(const Value& value) const {
+    const Object* object = graph_.Resolve(value);
+    return object != nullptr ? std::get_if<ClassObject>(&object->body) : nullptr;
+}
+
+std::string Decoder::Describe(const Value& value) const {
+    if (value.IsNull()) {
+        return "null";
+    }
+    if (value.kind == Value::Kind::Primitive) {
+        const std::string name = ToString(value.type);
+        return (std::string_view("AEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
+    }
+    const Object* object = graph_.Resolve(value);
+    if (const auto* type = std::get_if<ClassObject>(&object->body)) {
+        return "a '" + graph_.ClassOf(*type).name + "'";
+    }
+    return std::holds_alternative<StringObject>(object->body) ? "a string" : "an array";
+}
+
+} // namespace
+
+Result<std::vector<Cells>> ReadTable(std::span<const std::uint8_t> bytes, const TableSchema& schema,
+                                     const Limits& limits) {
+    Result<Graph> graph = ParseGraph(bytes, limits);
+    if (!graph) {
+        return Unexpected<Error>{graph.error()};
+    }
+    try {
+        return Decoder(*graph, schema).Decode();
+    } catch (const ParseFailure& failure) {
+        return Fail(failure.what());
+    }
+}
+
+} // namespace platform::nrbf

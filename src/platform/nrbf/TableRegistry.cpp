@@ -1,0 +1,10 @@
+#include "platform/nrbf/TableRegistry.h"
+
+namespace platform::nrbf {
+
+TableRegistry& TableRegistry::Instance() {
+    static TableRegistry registry;
+    return registry;
+}
+
+} // namespace platform::nrbf

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Util.h"
+#include "platform/FormatError.h"
+
+namespace {
+
+TEST(UtilTest, ReadsTheServerTimeAsUtc) {
+    const platform::DateTime time = Util::DateTimeParse("2024-02-29T23:59:58.125Z");
+    EXPECT_EQ(time.kind(), platform::DateTimeKind::Utc);
+    EXPECT_EQ(time.Year(), 2024);
+    EXPECT_EQ(time.Month(), 2);
+    EXPECT_EQ(time.Day(), 29);
+    EXPECT_EQ(time.Hour(), 23);
+    EXPECT_EQ(time.Minute(), 59);
+    EXPECT_EQ(time.Second(), 58);
+    EXPECT_EQ(time.Millisecond(), 125);
+}
+
+TEST(UtilTest, RefusesAnyOtherForm) {
+    for (const std::string text : {"", "2024-02-29T23:59:58.125", "2024-02-29T23:59:58Z", "2024-02-29T23:59:58.12Z",
+                                   "2024-02-29 23:59:58.125Z", "2023-02-29T00:00:00.000Z", "2024-02-29T24:00:00.000Z",
+                                   "2024-02-29T23:59:58.125+09:00", "24-02-29T23:59:58.125Z"}) {
+        EXPECT_THROW(Util::DateTimeParse(text), platform::FormatError) << text;
+    }
+}
+
+}  // namespace
