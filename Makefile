@@ -3,6 +3,8 @@
 
 PRESET_DEBUG := debug
 PRESET_RELEASE := release
+# A short fuzzing pass per target runs before the tests.
+FUZZ_SECONDS ?= 15
 
 setup:
 	bash scripts/setup.sh
@@ -19,6 +21,7 @@ run: build-release
 	./build/release/app/idle-hero $(ARGS)
 
 test: build-debug
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 	ctest --preset $(PRESET_DEBUG)
 
 clean:

@@ -18,6 +18,7 @@ const char* Usage() {
            "  --headless        run with no window on a virtual clock\n"
            "  --frames N        stop after N frames\n"
            "  --data-dir DIR    keep settings, saves and logs in DIR\n"
+           "  --screenshot FILE save the last frame as a PNG (works headless)\n"
            "  --help            show this text\n";
 }
 
@@ -47,6 +48,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             const std::string* v = value();
             if (!v) return std::nullopt;
             options.dataDir = *v;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            options.screenshot = *v;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -11,6 +11,7 @@ struct Options {
     bool help = false;
     long frames = -1;  // run until quit when negative
     std::string dataDir;
+    std::string screenshot;  // PNG of the last frame; empty for none
 };
 
 // Parses the command line; on a bad argument returns none and sets error.

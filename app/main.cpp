@@ -7,16 +7,26 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "SampleScene.h"
 #include "engine/Assets.h"
 #include "engine/DataDir.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
 constexpr const char* kStartScene = "Start";
+// The portrait shape the game is laid out for, and the headless screen of that shape.
+constexpr engine::Vector2 kPortrait{1000, 2165};
+constexpr int kHeadlessWidth = 540;
+constexpr int kHeadlessHeight = 1169;
 
 std::filesystem::path AssetRoot() {
     // An installed build keeps its assets beside the executable; a build tree uses its own folder.
@@ -29,46 +39,8 @@ std::filesystem::path AssetRoot() {
 }
 
 void RegisterScenes(engine::Engine& engine) {
-    engine.scenes().Register(kStartScene, [] { engine::GameObject::Create("@Start"); });
+    engine.scenes().Register(kStartScene, app::BuildSampleScene);
 }
-
-// Keeps the window open and the frame rate near the target until the player closes it.
-class Window {
-public:
-    bool Open() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            engine::Log::Error("Cannot start video: ", SDL_GetError());
-            return false;
-        }
-        window_ = SDL_CreateWindow("Idle Hero", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 500, 1082,
-                                   SDL_WINDOW_RESIZABLE);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) engine::Log::Error("Cannot open a window: ", SDL_GetError());
-        return renderer_ != nullptr;
-    }
-    ~Window() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    void Poll(engine::Engine& engine) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) engine.Quit();
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetPaused(false);
-        }
-    }
-    void Present() {
-        SDL_SetRenderDrawColor(renderer_, 24, 28, 40, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderPresent(renderer_);
-    }
-
-private:
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-};
 
 void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFps) {
     if (targetFps <= 0) return;
@@ -76,6 +48,44 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFps) 
     const auto elapsed = std::chrono::steady_clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
+
+// The software image the last frame is saved from; it follows the screen's size.
+class Screenshot {
+public:
+    Screenshot(engine::RenderSystem& renderer, std::filesystem::path file) : renderer_(renderer), file_(std::move(file)) {}
+    ~Screenshot() { Detach(); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    bool FollowScreen() {
+        if (target_ && target_->width() == engine::Screen::width() && target_->height() == engine::Screen::height()) return true;
+        Detach();
+        target_ = std::make_unique<engine::SoftwareTarget>(engine::Screen::width(), engine::Screen::height());
+        if (!target_->valid()) return false;
+        renderer_.AddTarget(target_->painter());
+        return true;
+    }
+
+    bool Save() {
+        std::string error;
+        if (!target_ || !target_->SavePng(file_, error)) {
+            engine::Log::Error("Cannot save the screenshot ", file_.string(), ": ", error);
+            return false;
+        }
+        engine::Log::Info("Saved the last frame to ", file_.string());
+        return true;
+    }
+
+private:
+    void Detach() {
+        if (target_) renderer_.RemoveTarget(target_->painter());
+        target_.reset();
+    }
+
+    engine::RenderSystem& renderer_;
+    std::filesystem::path file_;
+    std::unique_ptr<engine::SoftwareTarget> target_;
+};
 
 int Run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
@@ -87,17 +97,29 @@ int Run(const app::Options& options) {
     engine::PlayerPrefs::SetStore(&preferences);
 
     engine::Engine engine({.headless = options.headless});
+    engine::ui::EventSystem events(engine);
+    engine::RenderSystem renderer(engine);
+    std::unique_ptr<engine::Window> window;
+    if (options.headless) {
+        engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
+    } else {
+        window = std::make_unique<engine::Window>();
+        if (!window->Open("Idle Hero", kPortrait)) return 1;
+        renderer.AddTarget(window->painter());
+    }
+    std::unique_ptr<Screenshot> screenshot;
+    if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
+
     RegisterScenes(engine);
     engine.LoadScene(kStartScene);
-
-    std::unique_ptr<Window> window;
-    if (!options.headless) {
-        window = std::make_unique<Window>();
-        if (!window->Open()) return 1;
-    }
+    int status = 0;
     for (long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
-        if (window) window->Poll(engine);
+        if (window) window->PollEvents(engine, events);
+        if (screenshot && !screenshot->FollowScreen()) {
+            status = 1;
+            break;
+        }
         engine.RunFrame();
         if (window) {
             window->Present();
@@ -105,9 +127,10 @@ int Run(const app::Options& options) {
         }
     }
     engine.Shutdown();
+    if (screenshot && status == 0 && !screenshot->Save()) status = 1;
     engine::PlayerPrefs::Save();
     engine::PlayerPrefs::SetStore(nullptr);
-    return 0;
+    return status;
 }
 
 }  // namespace

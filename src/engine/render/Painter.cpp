@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// Big enough that SDL's software renderer still finds source pixels when it clips a stretched
+// fill; from a single pixel it would round the clipped source away and draw nothing.
+constexpr int kWhiteSize = 16;
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 // A grey copy of an atlas image (luminance, alpha kept).
@@ -40,7 +44,7 @@ void SetScreenBlend(SDL_Texture* texture) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, kWhiteSize, kWhiteSize, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
     white_ = SDL_CreateTextureFromSurface(renderer_, pixel);
     SDL_FreeSurface(pixel);
@@ -89,7 +93,7 @@ bool Painter::Visible(const ScreenQuad& quad) const {
 }
 
 void Painter::Fill(const ScreenQuad& quad, Color color) {
-    Draw(nullptr, {0, 0, 1, 1}, quad, color);
+    Draw(nullptr, {0, 0, kWhiteSize, kWhiteSize}, quad, color);
 }
 
 void Painter::Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& quad, Color color,
@@ -97,6 +101,10 @@ void Painter::Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& qua
     if (color.a <= 0.f || !Visible(quad)) return;
     SDL_Texture* texture = image ? TextureFor(image, material) : white_;
     if (!texture) return;
+    if (material == MaterialKind::Grayscale) {
+        // The tint greys too, so a tinted grey sprite stays grey.
+        color.r = color.g = color.b = color.r * 0.299f + color.g * 0.587f + color.b * 0.114f;
+    }
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_Rect source{region.x, region.y, region.width, region.height};

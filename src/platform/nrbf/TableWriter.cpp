@@ -87,8 +87,14 @@ private:
     void WriteString(const std::string& text);
     void WriteEnum(const EnumDescriptor& enumeration, std::int32_t value);
     void WriteBigInteger(const BigInteger& value);
-    // A class record for the first value of its class, a ClassWithId after that.
-    bool WriteClassHeader(const std::string& className, std::int32_t id);
+    // Writes a ClassWithId when the class has been written before and says so; otherwise the
+    // caller writes the class's first record, starting with WriteClassInfo.
+    bool ReuseClass(const std::string& className, std::int32_t id);
+    void WriteClassInfo(RecordType record, std::int32_t id, std::string_view className,
+                        const std::vector<std::string_view>& members);
+    void WriteArrayHeader(RecordType record, std::int32_t id, std::size_t size);
+    // A one-dimensional BinaryArray of a class's values.
+    void WriteClassArrayHeader(std::int32_t id, std::size_t size, std::string_view className, std::int32_t libraryId);
     std::int32_t Queue(Job job, std::size_t row = 0, std::size_t column = 0, std::vector<std::uint32_t> words = {});
     std::string ListClassName(const ColumnType& type) const;
     std::string ElementTypeName(const ColumnType& type) const;
@@ -126,11 +132,9 @@ std::vector<std::uint8_t> Writer::Write() {
     }
 
     const std::string rowClass = Qualified(schema_.className);
-    out_.Record(RecordType::ClassWithMembersAndTypes);
-    out_.Int32(kRootId);
-    out_.String(Qualified(std::string(kMetaClass) + "[[" + rowClass + ", " + std::string(kLibrary) + "]]"));
-    out_.Int32(1);
-    out_.String(kMetaMember);
+    WriteClassInfo(RecordType::ClassWithMembersAndTypes, kRootId,
+                   Qualified(std::string(kMetaClass) + "[[" + rowClass + ", " + std::string(kLibrary) + "]]"),
+                   {kMetaMember});
     out_.Byte(static_cast<std::uint8_t>(BinaryType::Class));
     out_.String(rowClass + "[]");
     out_.Int32(kLibraryId);
@@ -182,41 +186,61 @@ std::int32_t Writer::Queue(Job job, std::size_t row, std::size_t column, std::ve
     return id;
 }
 
-void Writer::WriteRows(std::int32_t id) {
-    out_.Record(RecordType::BinaryArray);
+void Writer::WriteArrayHeader(RecordType record, std::int32_t id, std::size_t size) {
+    out_.Record(record);
     out_.Int32(id);
-    out_.Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
-    out_.Int32(1);
-    out_.Int32(static_cast<std::int32_t>(rows_.size()));
+    if (record == RecordType::BinaryArray) {
+        out_.Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
+        out_.Int32(1);
+    }
+    out_.Int32(static_cast<std::int32_t>(size));
+}
+
+void Writer::WriteClassArrayHeader(std::int32_t id, std::size_t size, std::string_view className,
+                                   std::int32_t libraryId) {
+    WriteArrayHeader(RecordType::BinaryArray, id, size);
     out_.Byte(static_cast<std::uint8_t>(BinaryType::Class));
-    out_.String(Qualified(schema_.className));
-    out_.Int32(kLibraryId);
+    out_.String(className);
+    out_.Int32(libraryId);
+}
+
+void Writer::WriteRows(std::int32_t id) {
+    WriteClassArrayHeader(id, rows_.size(), Qualified(schema_.className), kLibraryId);
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         out_.Record(RecordType::MemberReference);
         out_.Int32(Queue(Job::Row, row));
     }
 }
 
-bool Writer::WriteClassHeader(const std::string& className, std::int32_t id) {
+bool Writer::ReuseClass(const std::string& className, std::int32_t id) {
     auto [known, added] = classIds_.emplace(className, id);
     if (!added) {
         out_.Record(RecordType::ClassWithId);
         out_.Int32(id);
         out_.Int32(known->second);
     }
-    return added;
+    return !added;
+}
+
+void Writer::WriteClassInfo(RecordType record, std::int32_t id, std::string_view className,
+                            const std::vector<std::string_view>& members) {
+    out_.Record(record);
+    out_.Int32(id);
+    out_.String(className);
+    out_.Int32(static_cast<std::int32_t>(members.size()));
+    for (std::string_view member : members) {
+        out_.String(member);
+    }
 }
 
 void Writer::WriteRow(std::int32_t id, std::size_t row) {
     const std::string rowClass = Qualified(schema_.className);
-    if (WriteClassHeader(rowClass, id)) {
-        out_.Record(RecordType::ClassWithMembersAndTypes);
-        out_.Int32(id);
-        out_.String(rowClass);
-        out_.Int32(static_cast<std::int32_t>(schema_.columns.size()));
+    if (!ReuseClass(rowClass, id)) {
+        std::vector<std::string_view> names;
         for (const ColumnSpec& column : schema_.columns) {
-            out_.String(column.name);
+            names.push_back(column.name);
         }
+        WriteClassInfo(RecordType::ClassWithMembersAndTypes, id, rowClass, names);
         for (const ColumnSpec& column : schema_.columns) {
             WriteMemberType(column.type);
         }
@@ -311,12 +335,8 @@ void Writer::WriteString(const std::string& text) {
 void Writer::WriteEnum(const EnumDescriptor& enumeration, std::int32_t value) {
     const std::int32_t id = -(nextId_++);
     const std::string className = Qualified(enumeration.typeName);
-    if (WriteClassHeader(className, id)) {
-        out_.Record(RecordType::ClassWithMembersAndTypes);
-        out_.Int32(id);
-        out_.String(className);
-        out_.Int32(1);
-        out_.String(kEnumValue);
+    if (!ReuseClass(className, id)) {
+        WriteClassInfo(RecordType::ClassWithMembersAndTypes, id, className, {kEnumValue});
         out_.Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
         out_.Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
         out_.Int32(kLibraryId);
@@ -327,13 +347,8 @@ void Writer::WriteEnum(const EnumDescriptor& enumeration, std::int32_t value) {
 void Writer::WriteBigInteger(const BigInteger& value) {
     const std::int32_t id = -(nextId_++);
     const std::string className(kBigClass);
-    if (WriteClassHeader(className, id)) {
-        out_.Record(RecordType::ClassWithMembersAndTypes);
-        out_.Int32(id);
-        out_.String(className);
-        out_.Int32(2);
-        out_.String(kBigSign);
-        out_.String(kBigBits);
+    if (!ReuseClass(className, id)) {
+        WriteClassInfo(RecordType::ClassWithMembersAndTypes, id, className, {kBigSign, kBigBits});
         out_.Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
         out_.Byte(static_cast<std::uint8_t>(BinaryType::PrimitiveArray));
         out_.Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
@@ -355,14 +370,9 @@ void Writer::WriteList(std::int32_t id, std::size_t row, std::size_t column) {
     const Cell& cell = rows_[row][column];
     const auto size = static_cast<std::int32_t>(ListSize(cell));
     const std::string className = ListClassName(type);
-    if (WriteClassHeader(className, id)) {
-        out_.Record(RecordType::SystemClassWithMembersAndTypes);
-        out_.Int32(id);
-        out_.String(className);
-        out_.Int32(3);
-        out_.String(kListItems);
-        out_.String(kListSize);
-        out_.String(kListVersion);
+    if (!ReuseClass(className, id)) {
+        WriteClassInfo(RecordType::SystemClassWithMembersAndTypes, id, className,
+                       {kListItems, kListSize, kListVersion});
         if (IsPrimitive(type.kind)) {
             out_.Byte(static_cast<std::uint8_t>(BinaryType::PrimitiveArray));
         } else if (type.kind == ColumnKind::Text) {
@@ -393,17 +403,8 @@ void Writer::WriteList(std::int32_t id, std::size_t row, std::size_t column) {
 void Writer::WriteListItems(std::int32_t id, std::size_t row, std::size_t column) {
     const ColumnType& type = schema_.columns[column].type;
     const Cell& cell = rows_[row][column];
-    auto header = [&](RecordType record, std::size_t size) {
-        out_.Record(record);
-        out_.Int32(id);
-        if (record == RecordType::BinaryArray) {
-            out_.Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
-            out_.Int32(1);
-        }
-        out_.Int32(static_cast<std::int32_t>(size));
-    };
     if (IsPrimitive(type.kind)) {
-        header(RecordType::ArraySinglePrimitive, ListSize(cell));
+        WriteArrayHeader(RecordType::ArraySinglePrimitive, id, ListSize(cell));
         out_.Byte(static_cast<std::uint8_t>(PrimitiveOf(type.kind)));
         switch (type.kind) {
             case ColumnKind::Int32: WriteItems(std::get<std::vector<std::int32_t>>(cell), type.kind); break;
@@ -414,25 +415,19 @@ void Writer::WriteListItems(std::int32_t id, std::size_t row, std::size_t column
         }
     } else if (type.kind == ColumnKind::Text) {
         const auto& items = std::get<std::vector<std::string>>(cell);
-        header(RecordType::ArraySingleString, items.size());
+        WriteArrayHeader(RecordType::ArraySingleString, id, items.size());
         for (const std::string& item : items) {
             WriteString(item);
         }
     } else if (type.kind == ColumnKind::Enum) {
         const auto& items = std::get<std::vector<std::int32_t>>(cell);
-        header(RecordType::BinaryArray, items.size());
-        out_.Byte(static_cast<std::uint8_t>(BinaryType::Class));
-        out_.String(Qualified(type.enumeration->typeName));
-        out_.Int32(kLibraryId);
+        WriteClassArrayHeader(id, items.size(), Qualified(type.enumeration->typeName), kLibraryId);
         for (std::int32_t item : items) {
             WriteEnum(*type.enumeration, item);
         }
     } else {
         const auto& items = std::get<std::vector<BigInteger>>(cell);
-        header(RecordType::BinaryArray, items.size());
-        out_.Byte(static_cast<std::uint8_t>(BinaryType::Class));
-        out_.String(kBigClass);
-        out_.Int32(numericsId_);
+        WriteClassArrayHeader(id, items.size(), kBigClass, numericsId_);
         for (const BigInteger& item : items) {
             WriteBigInteger(item);
         }
@@ -440,9 +435,7 @@ void Writer::WriteListItems(std::int32_t id, std::size_t row, std::size_t column
 }
 
 void Writer::WriteBits(std::int32_t id, const std::vector<std::uint32_t>& words) {
-    out_.Record(RecordType::ArraySinglePrimitive);
-    out_.Int32(id);
-    out_.Int32(static_cast<std::int32_t>(words.size()));
+    WriteArrayHeader(RecordType::ArraySinglePrimitive, id, words.size());
     out_.Byte(static_cast<std::uint8_t>(PrimitiveType::UInt32));
     for (std::uint32_t word : words) {
         out_.UInt32(word);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ManagerHooks.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Fight::Units {
+class Bible;
+class Player;
+}  // namespace Fight::Units
+
+namespace Managers::Base {
+class PoolManager;
+class ResourceManager;
+class SoundManager;
+}  // namespace Managers::Base
+
+namespace Managers {
+
+// The one entry point to the engine-facing managers. It lives on the persistent object
+// "@Managers", is made on first use and is reached through the static accessors, each of which
+// makes sure it exists first. A manager whose part of the game has not plugged in its maker
+// (ManagerHooks) reads as null.
+class Manager : public engine::Component {
+public:
+    // Makes the plain managers, in this order: input, resource, UI, pool, field, skill, guide, time.
+    Manager();
+    ~Manager() override;
+
+    // Makes the hub unless it exists. Must not run before the live user tables exist, since the
+    // background and day-change managers register the user rows when they are made.
+    static void Init();
+    // Whether the hub exists, without making it.
+    static bool Exists();
+
+    static Manager* Instance();
+    static Base::UIManager* UI();
+    static Base::ResourceManager* Resource();
+    static Base::PoolManager* Pool();
+    static Base::SoundManager* Sound();
+    static Base::InputManager* Input();
+    static Base::UpdateManager* Updates();
+    static Base::BackgroundManager* Background();
+    static Base::DayDiffManager* DayDiff();
+    static Base::TimeManager* Time();
+    static Game::FieldManager* Field();
+    static Game::SkillManager* Skill();
+    static Game::GuideManager* Guide();
+    static Game::AdManager* Ad();
+    // The default parent of pooled effects: the persistent object "@Effects".
+    static engine::Transform* EffectParent();
+
+    // Set by the hero and the companion book unit when they are made; reading them never makes the hub.
+    inline static engine::Handle<Fight::Units::Player> Player;
+    inline static engine::Handle<Fight::Units::Bible> Bible;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    static Manager* Built();
+    // The member of the built hub, or null.
+    template <class M>
+    static auto Take(M Manager::*member);
+
+    Game::AdManager* ad_ = nullptr;
+    std::shared_ptr<Base::InputManager> input_;
+    std::unique_ptr<Base::ResourceManager> resource_;
+    std::shared_ptr<Base::UIManager> ui_;
+    Base::SoundManager* sound_ = nullptr;
+    std::unique_ptr<Base::PoolManager> pool_;
+    std::shared_ptr<Game::FieldManager> field_;
+    std::shared_ptr<Game::SkillManager> skill_;
+    std::shared_ptr<Game::GuideManager> guide_;
+    Base::UpdateManager* updates_ = nullptr;
+    Base::BackgroundManager* background_ = nullptr;
+    Base::DayDiffManager* dayDiff_ = nullptr;
+    std::shared_ptr<Base::TimeManager> time_;
+    engine::Transform* effectParent_ = nullptr;
+};
+
+}  // namespace Managers

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Event.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Managers the hub holds but whose classes other parts of the game define.
+namespace Managers::Base {
+class BackgroundManager;
+class DayDiffManager;
+class InputManager;
+class TimeManager;
+class UIManager;
+class UpdateManager;
+}  // namespace Managers::Base
+
+namespace Managers::Game {
+class AdManager;
+class FieldManager;
+class GuideManager;
+class SkillManager;
+}  // namespace Managers::Game
+
+namespace Managers {
+
+// Makes one plain manager; the hub keeps what it returns for the rest of the run.
+template <class T>
+using MakePlain = std::function<std::shared_ptr<T>()>;
+// Gets or adds one manager component on the "@Managers" object.
+template <class T>
+using MakeComponent = std::function<T*(engine::GameObject& managers)>;
+// Subscribes to a change of one setting.
+using SubscribeChange = std::function<engine::Subscription(std::function<void()> changed)>;
+
+// The volume settings the sound manager follows: values 0 to 1 and their change events.
+struct SoundSettingsHooks {
+    std::function<float()> bgmSound;
+    std::function<float()> sfxSound;
+    SubscribeChange subscribeBgmSound;
+    SubscribeChange subscribeSfxSound;
+};
+
+// Where the parts of the game plug into the hub and its managers. Each part fills its slots
+// at start-up, before the hub's first use; the hub calls them in its own fixed order. An empty
+// slot leaves its manager out (its accessor gives null) or its check answered by the default.
+struct ManagerHooks {
+    MakePlain<Base::InputManager> input;
+    MakePlain<Base::UIManager> ui;
+    MakePlain<Game::FieldManager> field;
+    MakePlain<Game::SkillManager> skill;
+    MakePlain<Game::GuideManager> guide;
+    MakePlain<Base::TimeManager> time;
+    MakeComponent<Base::UpdateManager> updates;
+    MakeComponent<Base::BackgroundManager> background;
+    MakeComponent<Base::DayDiffManager> dayDiff;
+    MakeComponent<Game::AdManager> ad;
+
+    // The hub's once-a-frame call into the input manager.
+    std::function<void(Base::InputManager&)> updateInput;
+    // Define's set-up, the hub's last step.
+    std::function<void()> setDefine;
+    // Whether the live user tables exist; the hub must never be made before they do.
+    std::function<bool()> userTablesReady;
+    // Whether the power-saving mode is on; no particles are made while it is. Default: off.
+    std::function<bool()> isPowerSave;
+    SoundSettingsHooks soundSettings;
+};
+
+// The process-wide slots.
+ManagerHooks& Hooks();
+
+}  // namespace Managers

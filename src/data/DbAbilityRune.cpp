@@ -1,0 +1,34 @@
+#include "data/DbAbilityRune.h"
+
+#include "data/DbRowIndex.h"
+#include "data/TableChecks.h"
+#include "engine/Random.h"
+
+namespace Data {
+
+const platform::nrbf::RowBinding<DbAbilityRune>& DbAbilityRune::Binding() {
+    static const platform::nrbf::RowBinding<DbAbilityRune> binding{"DbAbilityRune",
+                                                                   "AbilityRune",
+                                                                   {{"Id", &DbAbilityRune::Id},
+                                                                    {"Value", &DbAbilityRune::Value},
+                                                                    {"NameId", &DbAbilityRune::NameId},
+                                                                    {"Resource", &DbAbilityRune::Resource}}};
+    return binding;
+}
+
+void DbAbilityRune::Load() {
+    DbModel::Load();
+    _keys = KeysInOrder<DbAbilityRune>();
+}
+
+std::int32_t DbAbilityRune::GetValue(std::int32_t level) const { return level == 0 ? 0 : Value.at(level - 1); }
+
+StatType DbAbilityRune::GetRandom() { return GetAtIndex(engine::Random::Shared().Range(0, Count())); }
+
+StatType DbAbilityRune::GetAtIndex(std::int32_t idx) { return _keys.at(idx); }
+
+namespace {
+const DesignTableRegistration<DbAbilityRune> registration;
+}  // namespace
+
+}  // namespace Data

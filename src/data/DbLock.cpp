@@ -1,0 +1,19 @@
+#include "data/DbLock.h"
+
+#include "data/TableChecks.h"
+
+namespace Data {
+
+const platform::nrbf::RowBinding<DbLock>& DbLock::Binding() {
+    static const platform::nrbf::RowBinding<DbLock> binding{
+        "DbLock",
+        "Lock",
+        {{"Id", &DbLock::Id}, {"Condition", &DbLock::Condition}, {"Goal", &DbLock::Goal}, {"NameId", &DbLock::NameId}}};
+    return binding;
+}
+
+namespace {
+const DesignTableRegistration<DbLock> registration;
+}  // namespace
+
+}  // namespace Data

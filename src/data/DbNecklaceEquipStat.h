@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/DbModel.h"
+
+namespace Data {
+
+// The equipped stat of necklaces at a growth level, one column per
+// necklace EquipIdx.
+class DbNecklaceEquipStat : public DbModel<DbNecklaceEquipStat> {
+public:
+    std::vector<std::int32_t> Stats;
+
+    static const platform::nrbf::RowBinding<DbNecklaceEquipStat>& Binding();
+};
+
+}  // namespace Data

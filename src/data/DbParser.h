@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "data/DbMeta.h"
+#include "data/EnumColumns.h"
+#include "data/FieldText.h"
+#include "engine/Assets.h"
+#include "platform/nrbf/Conventions.h"
+#include "platform/nrbf/RowBinding.h"
+
+namespace Data {
+
+// A design table's rows keyed by Id, kept in the order they were added.
+template <class T, class U>
+class DbDictionary {
+public:
+    using Rows = std::vector<std::unique_ptr<T>>;
+
+    // False, and nothing added, when a row with the same Id is already there.
+    bool Add(std::unique_ptr<T> row) {
+        if (!index_.emplace(row->Id, row.get()).second) return false;
+        rows_.push_back(std::move(row));
+        return true;
+    }
+
+    // None when no row has the key.
+    T* Find(const U& key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : found->second;
+    }
+
+    const Rows& AllRows() const { return rows_; }
+
+private:
+    Rows rows_;
+    std::unordered_map<U, T*> index_;
+};
+
+// Turns a design table's asset, a DbMeta<T> graph in MS-NRBF, into its dictionary. The graph is
+// read against T's declared columns only, never by the type names it carries.
+template <class T, class U>
+class DbParser {
+public:
+    // Throws std::runtime_error when the asset is missing or holds no DbMeta of T's rows, and
+    // std::invalid_argument when two rows share an Id.
+    static DbDictionary<T, U> GetDataAsDictionary(const std::string& fileName) {
+        namespace conventions = platform::nrbf::conventions;
+        const std::string path = std::string(conventions::kAssetFolder) + "/" + fileName;
+        const auto bytes = engine::Assets::Shared().ReadBytes(path, {conventions::kAssetExtension});
+        if (!bytes) throw std::runtime_error("no asset " + path);
+
+        DbMeta<T> asset = Deserialize(*bytes, path);
+        DbDictionary<T, U> dictionary;
+        for (T& row : asset.meta) {
+            const U key = row.Id;
+            if (!dictionary.Add(std::make_unique<T>(std::move(row)))) {
+                throw std::invalid_argument(path + ": two rows with Id " + FieldText(key));
+            }
+        }
+        return dictionary;
+    }
+
+private:
+    static DbMeta<T> Deserialize(std::span<const std::uint8_t> bytes, const std::string& path) {
+        auto rows = platform::nrbf::ReadRows(bytes, T::Binding());
+        if (!rows) throw std::runtime_error(path + ": " + rows.error().message);
+        return DbMeta<T>(*std::move(rows));
+    }
+};
+
+}  // namespace Data

@@ -1,0 +1,23 @@
+#include "data/DbWisdomCollection.h"
+
+#include "data/TableChecks.h"
+
+namespace Data {
+
+const platform::nrbf::RowBinding<DbWisdomCollection>& DbWisdomCollection::Binding() {
+    static const platform::nrbf::RowBinding<DbWisdomCollection> binding{
+        "DbWisdomCollection",
+        "WisdomCollection",
+        {{"Id", &DbWisdomCollection::Id},
+         {"EquipmentType", &DbWisdomCollection::EquipmentType},
+         {"Grade", &DbWisdomCollection::Grade},
+         {"Awakening", &DbWisdomCollection::Awakening},
+         {"RewardExp", &DbWisdomCollection::RewardExp}}};
+    return binding;
+}
+
+namespace {
+const DesignTableRegistration<DbWisdomCollection> registration;
+}  // namespace
+
+}  // namespace Data

@@ -1,0 +1,261 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/TestFolder.h"
+#include "engine/UiTestScene.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using test::UiTestScene;
+
+struct Rgba {
+    int r, g, b, a;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgba& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+
+// The pixel at x and y from the bottom.
+Rgba PixelAt(SDL_Surface* image, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(image->pixels) + (image->h - 1 - y) * image->pitch + x * 4;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(p), image->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+const Rgba kBlack{0, 0, 0, 255};
+const Rgba kRed{255, 0, 0, 255};
+const Rgba kBlue{0, 0, 255, 255};
+
+// A 100 x 100 screen drawn by the software renderer, with a white 10 x 10 sprite whose pixels
+// are screen pixels under a camera that shows one unit per pixel.
+class SoftwareRenderTest : public ::testing::Test {
+protected:
+    SoftwareRenderTest() : scene_(100, 100), target_(100, 100) {
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 255, 255, 255, 255));
+        atlas_ = std::make_unique<Atlas>("Test", image);
+        Sprite sprite;
+        sprite.atlas = atlas_.get();
+        sprite.name = "White";
+        sprite.width = sprite.height = 10;
+        sprite.pixelsPerUnit = 1;
+        atlas_->Add(sprite);
+    }
+
+    Camera* MakeCamera() {
+        auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->orthographicSize = 50;
+        camera->backgroundColor = Color::Black();
+        return camera;
+    }
+
+    SpriteRenderer* MakeSprite(const char* name, Vector3 at, Color color, int order = 0) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().localPosition = at;
+        auto* sprite = object->AddComponent<SpriteRenderer>();
+        sprite->sprite = atlas_->GetSprite("White");
+        sprite->color = color;
+        sprite->sortingOrder = order;
+        return sprite;
+    }
+
+    SDL_Surface* Draw() {
+        RenderSystem::DrawFrame(scene_.engine().world(), target_.painter());
+        return target_.Pixels();
+    }
+
+    UiTestScene scene_;
+    SoftwareTarget target_;
+    std::unique_ptr<Atlas> atlas_;
+};
+
+TEST_F(SoftwareRenderTest, SpritesDrawTintedInSortingOrderNotSceneOrder) {
+    MakeCamera();
+    MakeSprite("Front", {0, 0, 0}, {1, 0, 0, 1}, 5);
+    MakeSprite("Back", {4, 0, 0}, {0, 0, 1, 1}, 1);
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, 50, 50), kRed);      // both cover it; the higher order is on top
+    EXPECT_EQ(PixelAt(image, 58, 50), kBlue);     // only the back one reaches here
+    EXPECT_EQ(PixelAt(image, 20, 20), kBlack);    // the camera's background
+    EXPECT_EQ(target_.painter().drawCount(), 2);
+}
+
+TEST_F(SoftwareRenderTest, CamerasSkipLayersOutsideTheirMaskAndObjectsOutsideTheirView) {
+    Layers::Define(8, "Effect");
+    Camera* camera = MakeCamera();
+    camera->cullingMask &= ~Layers::GetMask({"Effect"});
+    MakeSprite("Effect", {0, 0, 0}, {1, 0, 0, 1})->gameObject().layer = Layers::NameToLayer("Effect");
+    MakeSprite("Far", {500, 0, 0}, {0, 0, 1, 1});
+    EXPECT_EQ(PixelAt(Draw(), 50, 50), kBlack);
+    EXPECT_EQ(target_.painter().drawCount(), 0);
+}
+
+TEST_F(SoftwareRenderTest, GreyMaterialDrawsInGrey) {
+    MakeCamera();
+    MakeSprite("Grey", {0, 0, 0}, {1, 0.5f, 0, 1})->material = Material::Load("Materials/UI_GrayScale");
+    const Rgba pixel = PixelAt(Draw(), 50, 50);
+    EXPECT_EQ(pixel.r, pixel.g);
+    EXPECT_EQ(pixel.g, pixel.b);
+    EXPECT_NE(pixel, kBlack);
+    EXPECT_NE(Material::Load("Materials/UI_GrayScale")->name.find("Gray"), std::string::npos);
+}
+
+TEST_F(SoftwareRenderTest, MasksClipAndGroupsFade) {
+    GameObject* canvas = scene_.Canvas("Canvas", 0);
+    GameObject* masked = UiTestScene::Panel("Masked", canvas, {0, 0, 50, 50});
+    masked->AddComponent<ui::Mask>()->showMaskGraphic = false;
+    UiTestScene::Panel("Overflow", masked, {0, 0, 100, 100})->GetComponent<ui::Image>()->color = {1, 0, 0, 1};
+    GameObject* faded = UiTestScene::Panel("Faded", canvas, {60, 60, 40, 40});
+    faded->AddComponent<ui::CanvasGroup>()->alpha = 0;
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, 25, 25), kRed);
+    EXPECT_EQ(PixelAt(image, 55, 25), kBlack);
+    EXPECT_EQ(PixelAt(image, 80, 80), kBlack);
+}
+
+TEST_F(SoftwareRenderTest, FilledImagesDrawTheirFraction) {
+    GameObject* canvas = scene_.Canvas("Canvas", 0);
+    auto* bar = UiTestScene::Panel("IMG_Exp", canvas, {0, 0, 100, 20})->GetComponent<ui::Image>();
+    bar->type = ui::ImageType::Filled;
+    bar->SetFillAmount(0.25f);
+    bar->color = {0, 0, 1, 1};
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, 20, 10), kBlue);
+    EXPECT_EQ(PixelAt(image, 30, 10), kBlack);
+    bar->fillOrigin = ui::FillOrigin::End;
+    image = Draw();
+    EXPECT_EQ(PixelAt(image, 80, 10), kBlue);
+    EXPECT_EQ(PixelAt(image, 70, 10), kBlack);
+}
+
+TEST_F(SoftwareRenderTest, TheLastFrameSavesAsAPng) {
+    MakeCamera();
+    MakeSprite("Red", {0, 0, 0}, {1, 0, 0, 1});
+    Draw();
+    test::TestFolder folder;
+    std::string error;
+    ASSERT_TRUE(target_.SavePng(folder / "shot.png", error)) << error;
+    SDL_Surface* loaded = IMG_Load((folder / "shot.png").string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_EQ(rgba->w, 100);
+    EXPECT_EQ(rgba->h, 100);
+    EXPECT_EQ(PixelAt(rgba, 50, 50), kRed);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+}
+
+// Stands in for the font renderer: remembers what it was asked to draw.
+struct RecordingTextRenderer : ui::TextRenderer {
+    std::vector<std::string> drawn;
+    void Draw(DrawContext&, const ui::Text& text) override { drawn.push_back(text.text); }
+    Vector2 Measure(const ui::Text&, float) override { return {42, 24}; }
+};
+
+TEST_F(SoftwareRenderTest, TextsDrawThroughTheInstalledTextRenderer) {
+    GameObject* canvas = scene_.Canvas("Canvas", 0);
+    auto* label = UiTestScene::Box("T_Title", canvas, {0, 40, 100, 20})->AddComponent<ui::Text>();
+    label->text = "<color=#FF0000>Idle</color> Hero";
+    label->fontSize = 16;
+    EXPECT_NE(PixelAt(Draw(), 10, 50), kBlack);  // the placeholder bar
+
+    RecordingTextRenderer recorder;
+    ui::TextRenderer::Install(&recorder);
+    Draw();
+    EXPECT_EQ(recorder.drawn, (std::vector<std::string>{label->text}));
+    EXPECT_EQ(label->PreferredSize(), (Vector2{42, 24}));
+    ui::TextRenderer::Install(nullptr);
+    EXPECT_NE(label->PreferredSize(), (Vector2{42, 24}));
+}
+
+TEST(CameraTest, ScreenAndWorldPointsRoundTrip) {
+    UiTestScene scene(200, 100);
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->transform().localPosition = {3, 4, 0};
+    auto* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = 5;
+    camera->isMainCamera = true;
+    GameObject::Create("Other")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), camera);
+    EXPECT_EQ(camera->ScreenToWorldPoint({100, 50, 0}), (Vector3{3, 4, 0}));
+    EXPECT_EQ(camera->ScreenToWorldPoint({200, 100, 0}), (Vector3{13, 9, 0}));
+    EXPECT_EQ(camera->WorldToScreenPoint({-7, -1, 0}), (Vector3{0, 0, 0}));
+    EXPECT_EQ(camera->ViewRect(), (Rect{-7, -1, 20, 10}));
+}
+
+struct PauseProbe : Component {
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST(SdlInputTest, SdlEventsBecomePointersKeysPausesAndQuit) {
+    UiTestScene scene(100, 200);
+    auto* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
+    SdlInput input;
+    const Vector2 window{100, 200};
+    auto send = [&](SDL_Event e) { input.Dispatch(e, scene.engine(), scene.events(), window); };
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 20;
+    send(press);
+    SDL_Event copied{};  // the mouse copy of a touch moves nothing
+    copied.type = SDL_MOUSEMOTION;
+    copied.motion.which = SDL_TOUCH_MOUSEID;
+    copied.motion.x = 90;
+    send(copied);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    send(escape);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 987654321;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    send(finger);
+    scene.engine().RunFrame();
+    EXPECT_EQ(ui::Input::mousePosition(), (Vector2{10, 180}));
+    EXPECT_TRUE(ui::Input::GetKeyDown(ui::KeyCode::Escape));
+    ASSERT_EQ(ui::Input::touchCount(), 1);
+    EXPECT_EQ(ui::Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(ui::Input::GetTouch(0).position, (Vector2{50, 150}));
+
+    SDL_Event windowEvent{};
+    windowEvent.type = SDL_WINDOWEVENT;
+    windowEvent.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    send(windowEvent);
+    windowEvent.window.event = SDL_WINDOWEVENT_RESTORED;
+    send(windowEvent);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    send(quit);
+    EXPECT_TRUE(scene.engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+#include "engine/template/AnimationClips.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/ScreenCatalog.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/template/TemplateValidator.h"
+#include "engine/ui/BindEnum.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using ui::Button;
+using ui::Image;
+using ui::Text;
+
+const std::string kFixtures = std::string(IDLE_TEST_FIXTURES) + "/templates";
+
+// Remembers, when it wakes, the setting the template gave it.
+struct Probe : Component {
+    int level = 0;
+    int levelAtAwake = -1;
+    void Awake() override { levelAtAwake = level; }
+};
+
+// The first active object of the name below root that carries T, as a screen binds it.
+template <class T>
+T* Bound(GameObject& root, std::string_view name) {
+    for (T* c : root.GetComponentsInChildren<T>()) {
+        if (c->gameObject().Name() == name) return c;
+    }
+    return nullptr;
+}
+
+// Templates read from one fixture folder, with the build's atlases and a registry that also
+// knows the Probe.
+class TemplateTest : public ::testing::Test {
+protected:
+    explicit TemplateTest(const std::string& folder = kFixtures + "/good")
+        : buildAssets_(IDLE_ASSET_DIR), atlases_(&buildAssets_), assets_(folder), library_(&assets_, &registry_, &screens_) {
+        RegisterEngineComponents(registry_, atlases_);
+        registry_.Register<Probe>("Probe", [](Probe& p, PropertyReader& r) {
+            if (auto level = r.Int("level")) p.level = *level;
+        });
+    }
+
+    Engine engine_;
+    Assets buildAssets_;
+    AtlasLibrary atlases_;
+    Assets assets_;
+    ComponentRegistry registry_;
+    ScreenCatalog screens_;
+    TemplateLibrary library_;
+};
+
+TEST_F(TemplateTest, InstancesAreNamedAfterTheTemplateWithTheirSettingsInPlace) {
+    GameObject* parent = GameObject::Create("@UI_Root");
+    GameObject* screen = library_.Instantiate("Prefabs/UI/Scene/UI_Good", parent);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Name(), "UI_Good");
+    EXPECT_EQ(screen->parent(), parent);
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_EQ(screen->GetComponent<ui::Canvas>()->sortingOrder(), 3);
+
+    Text* title = Bound<Text>(*screen, "T_Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Title");
+    EXPECT_EQ(title->fontSize, 48);
+    EXPECT_EQ(title->alignment, ui::TextAnchor::MiddleCenter);
+    Image* icon = Bound<Image>(*screen, "IMG_Icon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->sprite, nullptr);
+    EXPECT_EQ(icon->sprite->name, "Icon_Gold");
+    EXPECT_NEAR(icon->color.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(ui::RectTransform::Of(icon->gameObject()).anchoredPosition(), (Vector2{10, -20}));
+    EXPECT_NE(Bound<Button>(*screen, "B_Close"), nullptr);
+    // Settings are read before the components wake.
+    EXPECT_EQ(Bound<Probe>(*screen, "Probe")->levelAtAwake, 7);
+    // An inactive object keeps its subtree out of reach.
+    EXPECT_EQ(Bound<Text>(*screen, "T_Inside"), nullptr);
+    EXPECT_NE(screen->FindInChildren("T_Inside", true), nullptr);
+}
+
+TEST_F(TemplateTest, NestedTemplatesAreBuiltInPlaceWithTheReferencesSettings) {
+    GameObject* screen = library_.Instantiate("Prefabs/UI/Scene/UI_Good");
+    GameObject* row = screen->FindChild("Row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->activeSelf());
+    EXPECT_EQ(ui::RectTransform::Of(*row).anchoredPosition(), (Vector2{0, -300}));
+    EXPECT_EQ(ui::RectTransform::Of(*row).sizeDelta(), (Vector2{800, 120}));  // from the row's own file
+    EXPECT_NE(row->FindChild("T_Name"), nullptr);
+    EXPECT_FALSE(screen->FindChild("HiddenRow")->activeSelf());
+    EXPECT_EQ(screen->GetComponentsInChildren<Text>().size(), 2u);  // the title and the shown row's name
+}
+
+TEST_F(TemplateTest, TemplatesAreCachedAndCarryTheirPoolFlagAndClips) {
+    const auto row = library_.Load("Prefabs/UI/SubItem/UI_GoodRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(library_.Load("Prefabs/UI/SubItem/UI_GoodRow"), row);
+    EXPECT_TRUE(row->poolable);
+    EXPECT_FALSE(library_.Load("Prefabs/UI/Scene/UI_Good")->poolable);
+
+    GameObject* screen = library_.Instantiate("Prefabs/UI/Scene/UI_Good");
+    const auto* clips = screen->GetComponent<AnimationClips>();
+    ASSERT_NE(clips, nullptr);
+    const ClipDescriptor* start = clips->Find("Start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_FLOAT_EQ(start->length, 1.5f);
+    EXPECT_FALSE(start->loop);
+    ASSERT_EQ(start->events.size(), 2u);
+    EXPECT_EQ(start->events[0].function, "PlayParticles");  // in time order
+    EXPECT_EQ(start->events[0].intParameter, 2);
+    EXPECT_FLOAT_EQ(start->events[1].time, 1.5f);
+    EXPECT_TRUE(clips->Find("Idle")->loop);
+    EXPECT_EQ(clips->Find("End"), nullptr);
+}
+
+TEST_F(TemplateTest, AMissingTemplateGivesNothingAndIsLoggedOnce) {
+    LogCapture log;
+    EXPECT_EQ(library_.Instantiate("Prefabs/UI/Popup/UI_Nowhere"), nullptr);
+    EXPECT_EQ(library_.Instantiate("Prefabs/UI/Popup/UI_Nowhere"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "UI_Nowhere"), 1);
+}
+
+struct SampleScreen {
+    IDLE_BIND_ENUM(Texts, T_Title, T_Gold, T_Gem)
+    IDLE_BIND_ENUM(Images,
+                   IMG_Avatar,
+                   IMG_Gold,
+                   IMG_Exp)
+    IDLE_BIND_ENUM(Buttons, B_Start)
+    IDLE_BIND_ENUM(Objects, SafeArea, V_List)
+};
+
+static_assert(ui::BindNames<SampleScreen::Images>().size() == 3);
+static_assert(ui::BindNames<SampleScreen::Images>()[2] == "IMG_Exp");
+static_assert(static_cast<int>(SampleScreen::Texts::T_Gem) == 2);
+
+ScreenSpec SampleSpec() {
+    return {"UI_Sample",
+            "Prefabs/UI/Scene/UI_Sample",
+            false,
+            {Binding<Text, SampleScreen::Texts>("Text"), Binding<Image, SampleScreen::Images>("Image"),
+             Binding<Button, SampleScreen::Buttons>("Button"), Binding<GameObject, SampleScreen::Objects>("GameObject")}};
+}
+
+TEST(BindEnumTest, NamesComeInDeclarationOrder) {
+    const auto names = ui::BindNames<SampleScreen::Texts>();
+    EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()),
+              (std::vector<std::string_view>{"T_Title", "T_Gold", "T_Gem"}));
+    const BindingSpec binding = Binding<Text, SampleScreen::Texts>("Text");
+    EXPECT_EQ(binding.names, (std::vector<std::string>{"T_Title", "T_Gold", "T_Gem"}));
+}
+
+// The game's own templates, as the build lays them out.
+class BuildTemplatesTest : public ::testing::Test {
+protected:
+    BuildTemplatesTest() : assets_(IDLE_ASSET_DIR), atlases_(&assets_), library_(&assets_, &registry_, &screens_) {
+        RegisterEngineComponents(registry_, atlases_);
+    }
+
+    Engine engine_;
+    Assets assets_;
+    AtlasLibrary atlases_;
+    ComponentRegistry registry_;
+    ScreenCatalog screens_;
+    TemplateLibrary library_;
+};
+
+TEST_F(BuildTemplatesTest, TheSampleScreenBindsEveryNameOnce) {
+    GameObject* screen = library_.Instantiate("Prefabs/UI/Scene/UI_Sample");
+    ASSERT_NE(screen, nullptr);
+    for (std::string_view name : ui::BindNames<SampleScreen::Texts>()) EXPECT_NE(Bound<Text>(*screen, name), nullptr) << name;
+    for (std::string_view name : ui::BindNames<SampleScreen::Images>()) EXPECT_NE(Bound<Image>(*screen, name), nullptr) << name;
+    EXPECT_EQ(Bound<Text>(*screen, "T_Title")->text, "Idle Hero");
+    EXPECT_FLOAT_EQ(Bound<Image>(*screen, "IMG_Exp")->fillAmount(), 0.65f);
+    EXPECT_TRUE(TemplateValidator(library_).CheckScreen(SampleSpec()).empty());
+}
+
+TEST_F(BuildTemplatesTest, EveryTemplateFileAndRegisteredScreenIsValid) {
+    // Walks the shared screen catalog too, so screens the game registered are checked with the files.
+    TemplateLibrary shared(&assets_, &registry_, &ScreenCatalog::Shared());
+    std::string report;
+    for (const TemplateFault& fault : TemplateValidator(shared).CheckAll()) report += fault.Describe() + "\n";
+    EXPECT_EQ(report, "");
+    EXPECT_FALSE(shared.TemplateFiles().empty());
+}
+
+struct NoFilePopup {
+    IDLE_BIND_ENUM(Texts, T_Title, B_Close)
+    IDLE_BIND_ENUM(Buttons, B_Close)
+    IDLE_BIND_ENUM(Objects, Panel)
+    IDLE_BIND_ENUM(Rows, UI_RowNoFile)
+};
+
+struct NoFileRow {
+    IDLE_BIND_ENUM(Texts, T_Name)
+};
+
+TEST_F(TemplateTest, AScreenWithoutAFileGetsATemplateFromItsBoundNames) {
+    using Popup = NoFilePopup;
+    using Row = NoFileRow;
+    screens_.Register({"UI_RowNoFile", "Prefabs/UI/SubItem/UI_RowNoFile", true, {Binding<Text, Row::Texts>("Text")}});
+    screens_.Register({"UI_NoFile", "Prefabs/UI/Popup/UI_NoFile", false,
+                       {Binding<Text, Popup::Texts>("Text"), Binding<Button, Popup::Buttons>("Button"),
+                        Binding<GameObject, Popup::Objects>("GameObject"), Binding<GameObject, Popup::Rows>("UI_RowNoFile")}});
+    LogCapture log;
+    GameObject* screen = library_.Instantiate("Prefabs/UI/Popup/UI_NoFile");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Info, "built from the bound names of UI_NoFile"), 1);
+    EXPECT_TRUE(library_.Load("Prefabs/UI/Popup/UI_NoFile")->generated);
+    EXPECT_EQ(Bound<Text>(*screen, "T_Title")->text, "T_Title");
+    GameObject* close = screen->FindInChildren("B_Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_NE(close->GetComponent<Text>(), nullptr);  // one object carries every kind its name is bound as
+    EXPECT_NE(close->GetComponent<Button>(), nullptr);
+    EXPECT_NE(Bound<Text>(*screen, "T_Name"), nullptr);  // inside the nested row
+    EXPECT_TRUE(library_.Load("Prefabs/UI/SubItem/UI_RowNoFile")->poolable);
+    for (const ScreenSpec& spec : screens_.screens()) {
+        EXPECT_TRUE(TemplateValidator(library_).CheckScreen(spec).empty()) << spec.className;
+    }
+}
+
+// The validator on one small broken file per kind of fault.
+class BrokenTemplateTest : public TemplateTest {
+protected:
+    BrokenTemplateTest() : TemplateTest(kFixtures + "/broken") {}
+
+    std::set<TemplateFaultKind> KindsIn(const std::vector<TemplateFault>& faults) {
+        std::set<TemplateFaultKind> kinds;
+        for (const TemplateFault& f : faults) kinds.insert(f.kind);
+        return kinds;
+    }
+};
+
+TEST_F(BrokenTemplateTest, EachFileShowsItsOwnFault) {
+    const struct {
+        const char* path;
+        TemplateFaultKind kind;
+        const char* mentions;
+    } cases[] = {
+        {"Prefabs/Syntax", TemplateFaultKind::Syntax, "line 2"},
+        {"Prefabs/Structure", TemplateFaultKind::Structure, "colour"},
+        {"Prefabs/UnknownComponent", TemplateFaultKind::UnknownComponent, "Imagee"},
+        {"Prefabs/BadProperty", TemplateFaultKind::BadProperty, "NoSuchSprite"},
+        {"Prefabs/MissingReference", TemplateFaultKind::MissingReference, "Nowhere"},
+        {"Prefabs/Cycle", TemplateFaultKind::ReferenceCycle, "Cycle"},
+        {"Prefabs/BadClip", TemplateFaultKind::BadClip, "WhenAnimationDone"},
+        {"Prefabs/RootName", TemplateFaultKind::RootName, "SomethingElse"},
+    };
+    TemplateValidator validator(library_);
+    for (const auto& c : cases) {
+        const auto faults = validator.CheckFile(c.path);
+        EXPECT_EQ(KindsIn(faults), std::set<TemplateFaultKind>{c.kind}) << c.path;
+        std::string all;
+        for (const TemplateFault& f : faults) all += f.Describe() + "\n";
+        EXPECT_NE(all.find(c.mentions), std::string::npos) << all;
+    }
+}
+
+TEST_F(BrokenTemplateTest, BadSettingsAreEachReported) {
+    const auto faults = TemplateValidator(library_).CheckFile("Prefabs/BadProperty");
+    std::string all;
+    for (const TemplateFault& f : faults) all += f.Describe() + "\n";
+    for (const char* expected : {"'fillAmount' should be a number", "unknown setting 'size'", "NoSuchSprite",
+                                 "NoSuchLayer", "Viewport/Content"}) {
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
+    }
+}
+
+struct Broken {
+    IDLE_BIND_ENUM(Texts, T_Title, T_Missing, T_Hidden, T_Twice)
+    IDLE_BIND_ENUM(Buttons, B_Close, B_Text)
+};
+
+TEST_F(BrokenTemplateTest, EveryBindingFaultOfAScreenIsFound) {
+    const ScreenSpec spec{"UI_Broken", "Prefabs/UI/Popup/UI_Broken", true,
+                          {Binding<Text, Broken::Texts>("Text"), Binding<Button, Broken::Buttons>("Button")}};
+    const auto faults = TemplateValidator(library_).CheckScreen(spec);
+    const std::vector<std::pair<TemplateFaultKind, std::string>> expected{
+        {TemplateFaultKind::NotPoolable, "pooled"},
+        {TemplateFaultKind::MissingBinding, "T_Missing"},
+        {TemplateFaultKind::InactiveBinding, "T_Hidden"},
+        {TemplateFaultKind::DuplicateBinding, "T_Twice"},
+        {TemplateFaultKind::WrongKindBinding, "B_Text"},
+    };
+    ASSERT_EQ(faults.size(), expected.size());
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        EXPECT_EQ(faults[i].kind, expected[i].first) << faults[i].Describe();
+        EXPECT_NE(faults[i].message.find(expected[i].second), std::string::npos) << faults[i].Describe();
+    }
+}
+
+TEST_F(BrokenTemplateTest, CheckAllAlsoFindsTemplatesOfOneNameInTwoFolders) {
+    const auto faults = TemplateValidator(library_).CheckAll();
+    const auto twin = std::find_if(faults.begin(), faults.end(),
+                                   [](const TemplateFault& f) { return f.kind == TemplateFaultKind::DuplicateName; });
+    ASSERT_NE(twin, faults.end());
+    EXPECT_NE(twin->message.find("Prefabs/A/Twin"), std::string::npos);
+    EXPECT_NE(twin->message.find("Prefabs/B/Twin"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
