@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <map>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -19,41 +21,38 @@ const char* Usage() {
            "  --frames N        stop after N frames\n"
            "  --data-dir DIR    keep settings, saves and logs in DIR\n"
            "  --screenshot FILE save the last frame as a PNG (works headless)\n"
+           "  --locale CODE     show the game in this language (en, ko, zh-hans, zh-hant, ja, es, de, th)\n"
+           "  --check-data      load and check every design table, then exit\n"
            "  --help            show this text\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    const std::map<std::string_view, bool Options::*> switches{
+        {"--headless", &Options::headless}, {"--help", &Options::help}, {"-h", &Options::help},
+        {"--check-data", &Options::checkData}};
+    const std::map<std::string_view, std::string Options::*> texts{
+        {"--data-dir", &Options::dataDir}, {"--screenshot", &Options::screenshot}, {"--locale", &Options::locale}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--frames") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            if (!ParseCount(*v, options.frames)) {
-                error = "--frames needs a whole number, not '" + *v + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--data-dir") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            options.dataDir = *v;
-        } else if (arg == "--screenshot") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            options.screenshot = *v;
-        } else {
+        if (auto on = switches.find(arg); on != switches.end()) {
+            options.*(on->second) = true;
+            continue;
+        }
+        const bool takesValue = texts.count(arg) || arg == "--frames";
+        if (!takesValue) {
             error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (auto text = texts.find(arg); text != texts.end()) {
+            options.*(text->second) = value;
+        } else if (!ParseCount(value, options.frames)) {
+            error = "--frames needs a whole number, not '" + value + "'";
             return std::nullopt;
         }
     }

@@ -12,6 +12,8 @@ struct Options {
     long frames = -1;  // run until quit when negative
     std::string dataDir;
     std::string screenshot;  // PNG of the last frame; empty for none
+    std::string locale;      // empty keeps the saved choice
+    bool checkData = false;
 };
 
 // Parses the command line; on a bad argument returns none and sets error.

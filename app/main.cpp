@@ -8,12 +8,15 @@
 
 #include "CommandLine.h"
 #include "SampleScene.h"
+#include "data/TableLoad.h"
 #include "engine/Assets.h"
 #include "engine/DataDir.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
@@ -67,7 +70,7 @@ public:
     }
 
     bool Save() {
-        std::string error;
+        std::string error = "no frame was drawn";
         if (!target_ || !target_->SavePng(file_, error)) {
             engine::Log::Error("Cannot save the screenshot ", file_.string(), ": ", error);
             return false;
@@ -87,14 +90,27 @@ private:
     std::unique_ptr<engine::SoftwareTarget> target_;
 };
 
+// Loads and checks every design table; prints each problem.
+int CheckData() {
+    const std::vector<std::string> problems = Data::CheckDesignTables();
+    for (const std::string& problem : problems) std::cerr << "idle-hero: " << problem << "\n";
+    if (problems.empty()) std::cout << "Every design table loaded and passed its checks.\n";
+    return problems.empty() ? 0 : 1;
+}
+
 int Run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
     const std::filesystem::path dataDir = engine::DataDir();
     if (dataDir.empty()) return 1;
     engine::Log::OpenFile(dataDir / "idle-hero.log");
     engine::Assets::SetRoot(AssetRoot());
+    if (options.checkData) return CheckData();
     engine::FilePreferenceStore preferences(dataDir / "preferences.txt");
     engine::PlayerPrefs::SetStore(&preferences);
+    // Both outlive the engine, whose teardown may still play or look up texts.
+    engine::AudioSystem audio(options.headless);
+    engine::Localization localization(engine::Assets::Shared().root() / "strings");
+    if (!options.locale.empty()) localization.SetLocale(options.locale);
 
     engine::Engine engine({.headless = options.headless});
     engine::ui::EventSystem events(engine);
@@ -115,7 +131,7 @@ int Run(const app::Options& options) {
     int status = 0;
     for (long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
-        if (window) window->PollEvents(engine, events);
+        if (window) window->PollEvents(engine, events, [&audio](const SDL_Event& e) { audio.HandleEvent(e); });
         if (screenshot && !screenshot->FollowScreen()) {
             status = 1;
             break;

@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgmp-dev rapidjson-dev libssl-dev libsqlite3-dev libre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-nanum
+  fonts-dejavu-core fonts-nanum fonts-droid-fallback fonts-tlwg-loma-ttf
 )
 
 missing=()

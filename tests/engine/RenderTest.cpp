@@ -120,6 +120,15 @@ TEST_F(SoftwareRenderTest, GreyMaterialDrawsInGrey) {
     EXPECT_NE(Material::Load("Materials/UI_GrayScale")->name.find("Gray"), std::string::npos);
 }
 
+TEST_F(SoftwareRenderTest, ScreenMaterialLightensWhatLiesBelow) {
+    MakeCamera();
+    MakeSprite("Below", {0, 0, 0}, {0, 0, 1, 1}, 0);
+    MakeSprite("Glow", {0, 0, 0}, {1, 0, 0, 1}, 1)->material = Material::Load("Materials/Sprites-Screen");
+    const Rgba pixel = PixelAt(Draw(), 50, 50);
+    EXPECT_EQ(pixel.r, 255);
+    EXPECT_EQ(pixel.b, 255);  // kept, where plain drawing would cover it
+}
+
 TEST_F(SoftwareRenderTest, MasksClipAndGroupsFade) {
     GameObject* canvas = scene_.Canvas("Canvas", 0);
     GameObject* masked = UiTestScene::Panel("Masked", canvas, {0, 0, 50, 50});

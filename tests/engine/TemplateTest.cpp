@@ -8,9 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/template/AnimationClips.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/EngineComponents.h"
 #include "engine/template/ScreenCatalog.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/template/TemplateValidator.h"
@@ -191,6 +195,28 @@ TEST_F(BuildTemplatesTest, TheSampleScreenBindsEveryNameOnce) {
     EXPECT_TRUE(TemplateValidator(library_).CheckScreen(SampleSpec()).empty());
 }
 
+TEST_F(BuildTemplatesTest, TheSampleScreenDrawsWithItsControlsOnTheScreen) {
+    Screen::SetSize(540, 1169);
+    GameObject* screen = library_.Instantiate("Prefabs/UI/Scene/UI_Sample", GameObject::Create("@UI_Root"));
+    GameObject* content = screen->FindChild("SafeArea/V_List/Viewport/Content");
+    for (int i = 0; i < 12; ++i) library_.Instantiate("Prefabs/UI/SubItem/UI_SampleRow", content);
+    SoftwareTarget target(Screen::width(), Screen::height());
+    RenderSystem::DrawFrame(engine_.world(), target.painter());
+    EXPECT_GT(target.painter().drawCount(), 100);
+    const Rect onScreen{0, 0, 540, 1169};
+    for (const char* name : {"T_Title", "IMG_Avatar", "IMG_Exp", "V_List", "B_Start"}) {
+        GameObject* control = screen->FindInChildren(name);
+        ASSERT_NE(control, nullptr) << name;
+        for (const Vector3& c : ui::RectTransform::Of(*control).GetWorldCorners()) {
+            EXPECT_TRUE(onScreen.Contains({c.x, c.y})) << name << " at " << c.x << ", " << c.y;
+        }
+    }
+    // The list is longer than its view; the mask keeps the rows inside it.
+    const auto view = ui::RectTransform::Of(*screen->FindInChildren("Viewport")).GetWorldCorners();
+    const auto last = ui::RectTransform::Of(*content->GetChild(11)).GetWorldCorners();
+    EXPECT_LT(last[0].y, view[0].y);
+}
+
 TEST_F(BuildTemplatesTest, EveryTemplateFileAndRegisteredScreenIsValid) {
     // Walks the shared screen catalog too, so screens the game registered are checked with the files.
     TemplateLibrary shared(&assets_, &registry_, &ScreenCatalog::Shared());
@@ -270,6 +296,13 @@ TEST_F(BrokenTemplateTest, EachFileShowsItsOwnFault) {
         for (const TemplateFault& f : faults) all += f.Describe() + "\n";
         EXPECT_NE(all.find(c.mentions), std::string::npos) << all;
     }
+}
+
+TEST_F(BrokenTemplateTest, AFileThatIsNotJsonMakesNothingAndIsLoggedOnce) {
+    LogCapture log;
+    EXPECT_EQ(library_.Instantiate("Prefabs/Syntax"), nullptr);
+    EXPECT_EQ(library_.Instantiate("Prefabs/Syntax"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Prefabs/Syntax line 2"), 1);
 }
 
 TEST_F(BrokenTemplateTest, BadSettingsAreEachReported) {

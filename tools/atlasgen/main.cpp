@@ -145,8 +145,9 @@ void DrawShape(SDL_Surface* atlas, const Entry& e) {
     const std::uint32_t h = Hash(e.name);
     const bool sliced = IsSliced(e);
     const Shape shape = sliced ? Shape::RoundedBox : static_cast<Shape>(h % 4);
-    const Rgb fill = FromHue(static_cast<float>((h >> 8) % 360) / 360.f, 0.55f, 0.9f);
-    const Rgb edge{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f};
+    // Frames and panels are nearly white, as such art usually is, so a tint shows true.
+    const Rgb fill = sliced ? Rgb{0.96f, 0.96f, 0.96f} : FromHue(static_cast<float>((h >> 8) % 360) / 360.f, 0.55f, 0.9f);
+    const Rgb edge = sliced ? Rgb{0.62f, 0.62f, 0.66f} : Rgb{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f};
     const int minBorder = sliced ? std::max(1, *std::min_element(e.border, e.border + 4)) : 0;
     const float radius = sliced ? std::min(static_cast<float>(minBorder), std::min(e.width, e.height) * 0.5f)
                                 : std::min(e.width, e.height) * 0.18f;

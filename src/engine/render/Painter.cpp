@@ -108,8 +108,13 @@ void Painter::Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& qua
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_Rect source{region.x, region.y, region.width, region.height};
-    const SDL_FRect target{quad.center.x - quad.size.x * 0.5f, height_ - quad.center.y - quad.size.y * 0.5f,
-                           quad.size.x, quad.size.y};
+    SDL_FRect target{quad.center.x - quad.size.x * 0.5f, height_ - quad.center.y - quad.size.y * 0.5f, quad.size.x,
+                     quad.size.y};
+    if (quad.angle == 0.f) {
+        // Whole pixels from rounded edges, so neighbouring pieces (a nine-slice) leave no seams.
+        const float left = std::round(target.x), top = std::round(target.y);
+        target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    }
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on a y-down screen, which is our counter-clockwise.
     SDL_RenderCopyExF(renderer_, texture, &source, &target, -quad.angle, nullptr, static_cast<SDL_RendererFlip>(flip));

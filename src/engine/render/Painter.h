@@ -38,6 +38,8 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    // For drawing SDL can do and the painter cannot, such as a text renderer's own textures.
+    SDL_Renderer* renderer() const { return renderer_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Clear reads the output size again, so a resized window draws at its new size.

@@ -23,8 +23,9 @@ void RenderSystem::AddTarget(Painter& painter) { targets_.push_back(&painter); }
 void RenderSystem::RemoveTarget(Painter& painter) { std::erase(targets_, &painter); }
 
 void RenderSystem::Render(World& world) {
-    if (targets_.empty()) return;
+    // Layout runs with no target too, so a headless run places its UI as a windowed one does.
     ui::CanvasUpdate::Run(world);
+    if (targets_.empty()) return;
     const DrawList list = DrawList::Build(world);
     for (Painter* painter : targets_) list.Draw(*painter);
 }

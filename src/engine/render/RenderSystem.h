@@ -9,8 +9,8 @@ class Engine;
 class Painter;
 class World;
 
-// Draws the scene in the engine's render phase into every painter it was given: the canvas
-// update first, then the frame's draw list.
+// Runs the canvas update in the engine's render phase, then draws the frame's draw list into
+// every painter it was given (none in a headless run without a screenshot).
 class RenderSystem {
 public:
     explicit RenderSystem(Engine& engine);

@@ -24,7 +24,7 @@ public:
     int width() const;
     int height() const;
     Painter& painter() { return *painter_; }
-    // The drawn pixels, RGBA; drawing is flushed first.
+    // The drawn pixels (ARGB8888, the software renderer's fastest format); drawing is flushed first.
     SDL_Surface* Pixels();
 
     bool SavePng(const std::filesystem::path& file, std::string& error);

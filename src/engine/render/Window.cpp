@@ -48,12 +48,13 @@ bool Window::Open(const std::string& title, Vector2 aspect) {
     return true;
 }
 
-void Window::PollEvents(Engine& engine, ui::EventSystem& events) {
+void Window::PollEvents(Engine& engine, ui::EventSystem& events, const std::function<void(const SDL_Event&)>& also) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         input_.Dispatch(event, engine, events, {static_cast<float>(w), static_cast<float>(h)});
+        if (also) also(event);
     }
 }
 

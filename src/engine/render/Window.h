@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -28,8 +30,9 @@ public:
     // Opens the window with the aspect of the given size and sets the screen size to it.
     bool Open(const std::string& title, Vector2 aspect);
     Painter& painter() { return *painter_; }
-    // Hands every waiting SDL event to the engine and the event system.
-    void PollEvents(Engine& engine, ui::EventSystem& events);
+    // Hands every waiting SDL event to the engine and the event system, and to `also` when given
+    // (the audio system listens for device changes).
+    void PollEvents(Engine& engine, ui::EventSystem& events, const std::function<void(const SDL_Event&)>& also = {});
     void Present();
 
 private:

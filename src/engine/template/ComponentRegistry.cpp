@@ -1,6 +1,7 @@
 #include "engine/template/ComponentRegistry.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/template/EngineComponents.h"
 
 namespace engine {
 

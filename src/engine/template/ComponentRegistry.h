@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class AtlasLibrary;
-
 // The component types a template may name, each with how to add it and read its settings.
 // The engine's own types are registered by RegisterEngineComponents; the game adds its screen
 // classes and other components at start.
@@ -38,11 +36,6 @@ private:
     };
     std::map<std::string, Entry, std::less<>> types_;
 };
-
-// Image, Text, Button, Toggle, Slider, InputField, Canvas, CanvasScaler, GraphicRaycaster,
-// CanvasGroup, Mask, the layout groups, ContentSizeFitter, ScrollRect, SpriteRenderer and
-// RectTransform (the "rect" of a node), with sprites looked up in the given atlases.
-void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases);
 
 template <class T>
 void ComponentRegistry::Register(std::string name, std::function<void(T&, PropertyReader&)> read) {

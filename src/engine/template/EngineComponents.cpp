@@ -1,3 +1,5 @@
+#include "engine/template/EngineComponents.h"
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,17 +68,6 @@ void ReadGraphic(Graphic& g, PropertyReader& r) {
 
 void ReadSelectable(Selectable& s, PropertyReader& r) { Set(s.interactable, r.Bool("interactable")); }
 
-void ReadRect(RectTransform& rect, PropertyReader& r) {
-    const auto anchorMin = r.Vec2("anchorMin");
-    const auto anchorMax = r.Vec2("anchorMax");
-    if (anchorMin || anchorMax) rect.SetAnchors(anchorMin.value_or(rect.anchorMin()), anchorMax.value_or(rect.anchorMax()));
-    if (auto v = r.Vec2("pivot")) rect.SetPivot(*v);
-    if (auto v = r.Vec2("sizeDelta")) rect.SetSizeDelta(*v);
-    if (auto v = r.Vec2("anchoredPosition")) rect.SetAnchoredPosition(*v);
-    if (auto v = r.Vec2("offsetMin")) rect.SetOffsetMin(*v);
-    if (auto v = r.Vec2("offsetMax")) rect.SetOffsetMax(*v);
-}
-
 void ReadPadding(LayoutGroup& group, PropertyReader& r) {
     if (auto p = r.Numbers("padding", 4)) group.padding = {(*p)[0], (*p)[1], (*p)[2], (*p)[3]};
     Set(group.childAlignment, ReadAnchor(r, "childAlignment"));
@@ -93,8 +84,19 @@ void ReadLine(HorizontalOrVerticalLayoutGroup& group, PropertyReader& r) {
 
 }  // namespace
 
+void ReadRectSettings(RectTransform& rect, PropertyReader& r) {
+    const auto anchorMin = r.Vec2("anchorMin");
+    const auto anchorMax = r.Vec2("anchorMax");
+    if (anchorMin || anchorMax) rect.SetAnchors(anchorMin.value_or(rect.anchorMin()), anchorMax.value_or(rect.anchorMax()));
+    if (auto v = r.Vec2("pivot")) rect.SetPivot(*v);
+    if (auto v = r.Vec2("sizeDelta")) rect.SetSizeDelta(*v);
+    if (auto v = r.Vec2("anchoredPosition")) rect.SetAnchoredPosition(*v);
+    if (auto v = r.Vec2("offsetMin")) rect.SetOffsetMin(*v);
+    if (auto v = r.Vec2("offsetMax")) rect.SetOffsetMax(*v);
+    r.Finish();
+}
+
 void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases) {
-    registry.Register<RectTransform>("RectTransform", ReadRect);
     registry.Register<Canvas>("Canvas", [](Canvas& c, PropertyReader& r) {
         Set(c.renderMode, r.Enum<RenderMode>("renderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                                             {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},

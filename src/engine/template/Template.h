@@ -54,6 +54,7 @@ struct Template {
     std::string name;  // the path's last part; instances are named after it
     bool poolable = false;
     bool generated = false;  // built from a screen's bound names, not read from a file
+    bool readable = true;    // false when the file is not a JSON object; such a template makes nothing
     TemplateNode root;
     std::vector<TemplateFault> faults;  // found while parsing
     std::shared_ptr<rapidjson::Document> document;

@@ -25,15 +25,16 @@ void Pair(Writer& w, float a, float b) {
     w.EndArray();
 }
 
-void RowRect(Writer& w) {
+// A "rect" from both anchors (the same corner) or a stretch over the parent, and a size delta.
+void RectKey(Writer& w, bool stretch, float width, float height) {
     w.Key("rect");
     w.StartObject();
     w.Key("anchorMin");
-    Pair(w, 0, 1);
+    Pair(w, 0, stretch ? 0 : 1);
     w.Key("anchorMax");
-    Pair(w, 0, 1);
+    Pair(w, stretch ? 1 : 0, 1);
     w.Key("sizeDelta");
-    Pair(w, kRowWidth, kRowHeight);
+    Pair(w, width, height);
     w.EndObject();
 }
 
@@ -55,7 +56,7 @@ void Child(Writer& w, const std::string& name, const std::vector<std::string>& k
     w.StartObject();
     w.Key("name");
     w.String(name.c_str());
-    RowRect(w);
+    RectKey(w, false, kRowWidth, kRowHeight);
     for (const std::string& kind : kinds) {
         if (const ScreenSpec* nested = catalog.Find(kind); nested && nested != &screen) {
             w.Key("template");
@@ -108,15 +109,7 @@ std::string TemplateGenerator::FromScreen(const ScreenSpec& screen, const Screen
     w.StartObject();
     w.Key("poolable");
     w.Bool(screen.poolable);
-    w.Key("rect");
-    w.StartObject();
-    w.Key("anchorMin");
-    Pair(w, 0, 0);
-    w.Key("anchorMax");
-    Pair(w, 1, 1);
-    w.Key("sizeDelta");
-    Pair(w, 0, 0);
-    w.EndObject();
+    RectKey(w, true, 0, 0);
     w.Key("components");
     w.StartArray();
     w.StartObject();

@@ -9,6 +9,7 @@
 #include "engine/render/Layers.h"
 #include "engine/template/AnimationClips.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/EngineComponents.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "engine/template/TemplateGenerator.h"
@@ -134,7 +135,7 @@ void InstanceBuilder::ReadPlacement(const TemplateNode& node, GameObject& object
     }
     if (node.rect) {
         PropertyReader settings(node.rect, object, Where(node, "rect"), faults_);
-        library_.registry().Read("RectTransform", ui::RectTransform::Of(object), settings);
+        ReadRectSettings(ui::RectTransform::Of(object), settings);
     }
 }
 
@@ -196,7 +197,8 @@ GameObject* TemplateLibrary::Instantiate(std::string_view path, GameObject* pare
     const std::shared_ptr<const Template> source = Load(path);
     if (!source) return nullptr;
     std::vector<TemplateFault> faults;
-    GameObject* instance = Instantiate(*source, parent, faults);
+    GameObject* instance = source->readable ? Instantiate(*source, parent, faults) : nullptr;
+    if (!source->readable) faults = source->faults;
     if (!faults.empty()) {
         std::lock_guard lock(mutex_);
         if (reported_.emplace(path).second) {

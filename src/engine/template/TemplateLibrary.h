@@ -34,8 +34,8 @@ public:
     std::shared_ptr<const Template> Load(std::string_view path);
     bool HasFile(std::string_view path) const;
 
-    // Null when the template cannot be loaded. Faults found while building are logged once
-    // per template.
+    // Null when the template cannot be loaded or its file is not JSON. Faults found while
+    // building are logged once per template.
     GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     // Builds the template; faults go to the list instead of the log.
     GameObject* Instantiate(const Template& source, GameObject* parent, std::vector<TemplateFault>& faults);

@@ -220,10 +220,12 @@ std::shared_ptr<Template> TemplateParser::Parse(std::string_view text, std::stri
     if (doc.HasParseError()) {
         result->faults.push_back({TemplateFaultKind::Syntax, result->path + " line " + std::to_string(LineOf(text, doc.GetErrorOffset())),
                                   rapidjson::GetParseError_En(doc.GetParseError())});
+        result->readable = false;
         return result;
     }
     if (!doc.IsObject()) {
         result->faults.push_back({TemplateFaultKind::Structure, result->path, "the template is not an object"});
+        result->readable = false;
         return result;
     }
     Reader(*result).Node(doc, result->root, "", true);

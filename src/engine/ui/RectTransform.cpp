@@ -44,11 +44,12 @@ void RectTransform::Adopt() const {
     const Vector2 local = Flat(transform().localPosition);
     const GameObject* parent = gameObject().parent();
     if (!initialised_) {
+        // A new rect sits at its anchor point; the next sync moves the object there.
         initialised_ = true;
         lastParent_ = parent;
         lastReference_ = AnchorReference();
         lastLocal_ = local;
-        anchored_ = local - lastReference_;
+        anchored_ = {};
         return;
     }
     if (parent != lastParent_) {
