@@ -1,6 +1,6 @@
 # Compile settings shared by every target of the project.
 add_library(idle_defaults INTERFACE)
-target_compile_options(idle_defaults INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(idle_defaults INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(IDLE_WERROR)
   target_compile_options(idle_defaults INTERFACE -Werror)
 endif()

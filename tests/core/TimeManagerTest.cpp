@@ -1,0 +1,31 @@
+#include "core/TimeManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ScreenHooks.h"
+#include "engine/Engine.h"
+
+namespace Managers::Base {
+namespace {
+
+TEST(TimeManagerTest, TicksEveryMinuteOfPlayForTheQuestsAndTheDropEvent) {
+    engine::Engine engine;
+    engine.time().maximumDeltaTime = 10;
+    int quests = 0, drops = 0;
+    ScreenHook() = {};
+    ScreenHook().doPlayTimeQuest = [&] { ++quests; };
+    ScreenHook().tryDropEvent = [&] { ++drops; };
+
+    TimeManager time;
+    time.StartTimeCheck();
+    for (int second = 1; second <= 125; ++second) {
+        engine.Step(1);
+        const int minutes = second / 60;
+        ASSERT_EQ(quests, minutes) << second;
+        ASSERT_EQ(drops, minutes) << second;
+    }
+    ScreenHook() = {};
+}
+
+}  // namespace
+}  // namespace Managers::Base
