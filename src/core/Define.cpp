@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/Manager.h"
+#include "core/ResourceManager.h"
 #include "engine/localization/Localization.h"
 
 namespace {
@@ -273,4 +275,15 @@ std::string Define::LanguageIndexToCode(int language) {
         return engine::Localization::kFallbackLocale;
     }
     return locales[language];
+}
+
+const engine::Material* Define::grayMaterial_ = nullptr;
+
+void Define::Set() {
+    grayMaterial_ = Managers::Manager::Resource()->Load<engine::Material>("Materials/UI_GrayScale");
+}
+
+const engine::Material* Define::GetUIMaterial(bool isGray) {
+    // A null material draws with the canvas's default.
+    return isGray ? grayMaterial_ : nullptr;
 }

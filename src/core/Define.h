@@ -8,6 +8,7 @@
 #include "core/DefineTypes.h"
 #include "core/EnumNames.h"
 #include "engine/Math.h"
+#include "engine/render/Material.h"
 #include "platform/bigint/BigInteger.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
@@ -166,4 +167,20 @@ public:
     static int GetAttendDia(AttendType attendType);
     // Locale code of a language index; English for any index without one.
     static std::string LanguageIndexToCode(int language);
+
+    // Loads the grey UI material through the resource manager; the hub calls it as it starts.
+    static void Set();
+    // The grey material when isGray, else the canvas's default one.
+    static const engine::Material* GetUIMaterial(bool isGray);
+
+    // These three live with the design tables, whose errors and reward types they use.
+    // The in-game shop row selling a preset or shelf slot; other kinds raise NotDefinedCurrencyException.
+    static int GetShopId(Data::CurrencyType currency);
+    // The growth stone of Weapon..Pet; other kinds raise NotDefinedEquipmentException.
+    static Data::CurrencyType EquipmentToGrowthStone(Data::EquipmentType equipment);
+    // The same rewards with big-integer counts, in order.
+    static std::vector<Data::DbRewardBig> SmallToBigReward(const std::vector<Data::DbReward>& rewards);
+
+private:
+    static const engine::Material* grayMaterial_;
 };

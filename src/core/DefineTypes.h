@@ -15,4 +15,7 @@ enum class RenewalType : std::int32_t;
 enum class StatType : std::int32_t;
 enum class SummonType : std::int32_t;
 
+class DbReward;
+class DbRewardBig;
+
 }  // namespace Data

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Define.h"
 #include "engine/Event.h"
 
 namespace engine {
@@ -62,8 +63,8 @@ struct ManagerHooks {
 
     // The hub's once-a-frame call into the input manager.
     std::function<void(Base::InputManager&)> updateInput;
-    // Define's set-up, the hub's last step.
-    std::function<void()> setDefine;
+    // Define's set-up, the hub's last step; tests replace it to see when it runs.
+    std::function<void()> setDefine = &Define::Set;
     // Whether the live user tables exist; the hub must never be made before they do.
     std::function<bool()> userTablesReady;
     // Whether the power-saving mode is on; no particles are made while it is. Default: off.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Define.h"
 #include "core/HubFixture.h"
 #include "core/PoolManager.h"
 #include "core/ResourceManager.h"
@@ -129,6 +130,15 @@ TEST_F(ManagerTest, AccessorsGiveTheSameManagersAndEachObjectExistsOnce) {
     EXPECT_EQ(Manager::Pool()->Root(), GameObject::Find("@Pool_Root"));
 
     for (const char* name : {"@Managers", "@Pool_Root", "@Effects"}) EXPECT_EQ(CountNamed(name), 1) << name;
+}
+
+TEST_F(ManagerTest, StartingTheHubSetsTheGreyUiMaterial) {
+    Hooks() = {};  // the default set-up step, as the game runs it
+    Manager::Init();
+    const engine::Material* gray = Define::GetUIMaterial(true);
+    ASSERT_NE(gray, nullptr);
+    EXPECT_NE(gray->name.find("Gray"), std::string::npos);
+    EXPECT_EQ(Define::GetUIMaterial(false), nullptr);
 }
 
 TEST_F(ManagerTest, ManagersNotPluggedInReadAsNull) {
