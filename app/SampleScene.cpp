@@ -1,10 +1,13 @@
 #include "SampleScene.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/localization/LocalizeText.h"
+#include "engine/localization/LocalizedString.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
@@ -20,6 +23,46 @@ namespace {
 
 constexpr int kRows = 20;
 constexpr std::array<const char*, 5> kIcons{"Icon_Sword", "Icon_Shield", "Icon_Potion", "Icon_Scroll", "Icon_Gem"};
+// The sample's own texts in the table "Strings" (ids 900001 and up).
+constexpr std::int64_t kTitleId = 900001;
+constexpr std::int64_t kStartId = 900002;
+constexpr std::int64_t kRewardId = 900003;
+constexpr std::int64_t kRankId = 900004;
+
+engine::LocalizedString SampleString(std::int64_t id) { return {"Strings", id}; }
+
+// Keeps the child's text showing the string in the selected locale.
+void Localize(engine::GameObject& parent, const char* child, std::int64_t id) {
+    engine::GameObject* found = parent.FindChild(child);
+    auto* label = found ? found->GetComponent<engine::ui::Text>() : nullptr;
+    if (!label) return;
+    auto* localize = found->AddComponent<engine::LocalizeText>();
+    localize->SetTarget([label](const std::string& text) { label->text = text; });
+    localize->SetString(SampleString(id));
+}
+
+std::string RewardName(int number) {
+    std::string name = SampleString(kRewardId).GetLocalizedString();
+    if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, std::to_string(number));
+    return name;
+}
+
+// A coloured line under the title, from a tagged string.
+void AddRank(engine::GameObject& header) {
+    engine::GameObject* rank = engine::GameObject::Create("T_Rank", &header);
+    rank->layer = header.layer;
+    auto& rect = engine::ui::RectTransform::Of(*rank);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition({260, -104});
+    rect.SetSizeDelta({-290, 40});
+    auto* label = rank->AddComponent<engine::ui::Text>();
+    label->fontSize = 32;
+    label->richText = true;
+    label->color = {0.85f, 0.88f, 1, 1};
+    label->raycastTarget = false;
+    Localize(header, "T_Rank", kRankId);
+}
 
 void SetText(engine::GameObject& parent, const char* child, std::string text) {
     if (engine::GameObject* found = parent.FindChild(child)) {
@@ -32,7 +75,7 @@ void AddRows(engine::TemplateLibrary& templates, engine::GameObject& content) {
         engine::GameObject* row = templates.Instantiate("Prefabs/UI/SubItem/UI_SampleRow", &content);
         if (!row) return;
         row->SetName(std::to_string(i));
-        SetText(*row, "T_Name", "Reward " + std::to_string(i + 1));
+        SetText(*row, "T_Name", RewardName(i + 1));
         SetText(*row, "T_Level", "Lv. " + std::to_string((i * 7) % 50 + 1));
         if (engine::GameObject* icon = row->FindChild("IMG_Icon")) {
             icon->GetComponent<engine::ui::Image>()->sprite = engine::AtlasLibrary::Shared().GetSprite("UI", kIcons[i % kIcons.size()]);
@@ -59,6 +102,11 @@ void BuildSampleScene() {
     engine::GameObject* screen = templates.Instantiate("Prefabs/UI/Scene/UI_Sample", root);
     if (!screen) return;
     screen->GetComponent<engine::ui::Canvas>()->worldCamera = uiCamera;
+    if (engine::GameObject* header = screen->FindChild("SafeArea/Header")) {
+        Localize(*header, "T_Title", kTitleId);
+        AddRank(*header);
+    }
+    if (engine::GameObject* start = screen->FindChild("SafeArea/B_Start")) Localize(*start, "T_Start", kStartId);
     if (engine::GameObject* content = screen->FindChild("SafeArea/V_List/Viewport/Content")) {
         AddRows(templates, *content);
         // Part of the way down, so the list shows rows cut by its mask.

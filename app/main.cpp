@@ -15,12 +15,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/anim/Animated.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/Window.h"
+#include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
@@ -112,7 +114,9 @@ int Run(const app::Options& options) {
     engine::Localization localization(engine::Assets::Shared().root() / "strings");
     if (!options.locale.empty()) localization.SetLocale(options.locale);
 
+    engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
     engine::Engine engine({.headless = options.headless});
+    engine::Animated::Install(engine);
     engine::ui::EventSystem events(engine);
     engine::RenderSystem renderer(engine);
     std::unique_ptr<engine::Window> window;

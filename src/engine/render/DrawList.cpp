@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -35,12 +36,14 @@ private:
         int order;
         int sequence;
         int layer;
+        const WorldDrawable* drawable;
     };
     struct Sortable {
         int order;
         int sequence;
         const Batch* batch;
         const SpriteRenderer* sprite;
+        const WorldDrawable* drawable;
     };
 
     void Append(DrawPass& pass, std::vector<Sortable>& sortables) const;
@@ -85,7 +88,13 @@ void DrawListBuilder::Visit(GameObject& object, int batch, int clip, float alpha
             if (batch >= 0) {
                 batches_[batch].items.push_back({sprite, nullptr, clip, alpha, true, false});
             } else {
-                sprites_.push_back({sprite, sprite->sortingOrder, sequence_++, object.layer});
+                sprites_.push_back({sprite, sprite->sortingOrder, sequence_++, object.layer, nullptr});
+            }
+        } else if (auto* drawable = dynamic_cast<const WorldDrawable*>(c)) {
+            if (batch >= 0) {
+                batches_[batch].items.push_back({nullptr, nullptr, clip, alpha, true, false, drawable});
+            } else {
+                sprites_.push_back({nullptr, drawable->SortingOrder(), sequence_++, object.layer, drawable});
             }
         }
     }
@@ -103,8 +112,8 @@ void DrawListBuilder::Append(DrawPass& pass, std::vector<Sortable>& sortables) c
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const Sortable& s : sortables) {
-        if (s.sprite) {
-            pass.items.push_back({s.sprite, nullptr, -1, 1, true, false});
+        if (!s.batch) {
+            pass.items.push_back({s.sprite, nullptr, -1, 1, true, false, s.drawable});
         } else {
             pass.items.insert(pass.items.end(), s.batch->items.begin(), s.batch->items.end());
         }
@@ -116,12 +125,12 @@ void DrawListBuilder::Assemble(World& world) {
         DrawPass pass{camera, camera->clearFlags == CameraClear::SolidColor, camera->backgroundColor, {}};
         std::vector<Sortable> sortables;
         for (const LooseSprite& s : sprites_) {
-            if (camera->Sees(s.layer)) sortables.push_back({s.order, s.sequence, nullptr, s.sprite});
+            if (camera->Sees(s.layer)) sortables.push_back({s.order, s.sequence, nullptr, s.sprite, s.drawable});
         }
         for (const Batch& b : batches_) {
             const bool inWorld = b.root->renderMode == ui::RenderMode::WorldSpace && camera->Sees(b.layer);
             const bool onCamera = b.root->renderMode == ui::RenderMode::ScreenSpaceCamera && b.root->ScreenCamera() == camera;
-            if (inWorld || onCamera) sortables.push_back({b.order, b.sequence, &b, nullptr});
+            if (inWorld || onCamera) sortables.push_back({b.order, b.sequence, &b, nullptr, nullptr});
         }
         Append(pass, sortables);
         list_.passes_.push_back(std::move(pass));
@@ -130,7 +139,7 @@ void DrawListBuilder::Assemble(World& world) {
     std::vector<Sortable> sortables;
     for (const Batch& b : batches_) {
         if (b.root->renderMode != ui::RenderMode::WorldSpace && !b.root->ScreenCamera()) {
-            sortables.push_back({b.order, b.sequence, &b, nullptr});
+            sortables.push_back({b.order, b.sequence, &b, nullptr, nullptr});
         }
     }
     Append(overlay, sortables);
@@ -173,6 +182,8 @@ void DrawList::Draw(Painter& painter) const {
             context.alpha = item.alpha;
             if (item.graphic) {
                 item.graphic->Draw(context);
+            } else if (item.drawable) {
+                item.drawable->Draw(context);
             } else {
                 item.sprite->Draw(context);
             }

@@ -14,6 +14,7 @@ class GameObject;
 class Painter;
 class SpriteRenderer;
 class World;
+class WorldDrawable;
 
 namespace ui {
 class Graphic;
@@ -28,6 +29,7 @@ struct DrawItem {
     float alpha = 1;
     bool visible = true;       // a mask may hide its own graphic and still take touches
     bool raycastable = false;  // a raycast target on a canvas with a raycaster, not blocked by a group
+    const WorldDrawable* drawable = nullptr;  // drawn like a sprite when set
 };
 
 // The items one camera draws, in order; a pass with no camera draws in screen pixels, last.

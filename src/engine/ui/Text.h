@@ -9,14 +9,16 @@
 namespace engine::ui {
 
 // A text drawn in the rect. The drawing itself belongs to the installed TextRenderer, so the
-// component only holds what a text is; rich-text tags such as <color=#RRGGBB> stay in the text.
+// component only holds what a text is. Colour tags (<color=#RRGGBB>…</color>) are read only with
+// richText on, which a template or the code that writes tagged text turns on; it is off by
+// default so that text from players (names, chat) always shows as typed.
 class Text : public Graphic {
 public:
     std::string text;
     std::string font;  // a font name the renderer knows; empty for its default
     int fontSize = 32;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool richText = true;
+    bool richText = false;
     bool wrap = true;  // break lines at the rect's width
     float lineSpacing = 1;
 
