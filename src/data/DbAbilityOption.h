@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -17,6 +18,7 @@ public:
     // An option drawn uniformly over the table.
     static StatType GetRandom();
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbAbilityOption>& rows);
     static const platform::nrbf::RowBinding<DbAbilityOption>& Binding();
 
 private:

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "data/TableChecks.h"
 #include "engine/Random.h"
 
 namespace Data {
@@ -13,6 +12,18 @@ const platform::nrbf::RowBinding<DbAbilityOptionSummon>& DbAbilityOptionSummon::
         "AbilityOptionSummon",
         {{"Id", &DbAbilityOptionSummon::Id}, {"Probability", &DbAbilityOptionSummon::Probability}}};
     return binding;
+}
+
+// The draw passes every grade's row and must end by the last.
+std::vector<RowProblem> DbAbilityOptionSummon::CheckRows(const RowList<DbAbilityOptionSummon>& rows) {
+    std::vector<RowProblem> problems = EveryMemberKeyed(rows);
+    std::int64_t total = 0;
+    for (const DbAbilityOptionSummon* row : rows) total += row->Probability;
+    if (total != kTotal) {
+        problems.push_back({kWholeTable, "Probability", "the grades total " + std::to_string(total) + "; they must total " +
+                                                             std::to_string(kTotal)});
+    }
+    return problems;
 }
 
 GradeType DbAbilityOptionSummon::GetRandomGrade() { return GetGrade(engine::Random::Shared().Range(0, kTotal)); }
@@ -30,7 +41,7 @@ GradeType DbAbilityOptionSummon::GetGrade(std::int32_t draw) {
 }
 
 namespace {
-const DesignTableRegistration<DbAbilityOptionSummon> registration;
+const RuledTableRegistration<DbAbilityOptionSummon> registration;
 }  // namespace
 
 }  // namespace Data

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -19,6 +20,7 @@ public:
     // The same for a given draw.
     static GradeType GetGrade(std::int32_t draw);
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbAbilityOptionSummon>& rows);
     static const platform::nrbf::RowBinding<DbAbilityOptionSummon>& Binding();
 };
 

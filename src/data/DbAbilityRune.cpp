@@ -1,7 +1,8 @@
 #include "data/DbAbilityRune.h"
 
 #include "data/DbRowIndex.h"
-#include "data/TableChecks.h"
+#include "data/DesignRules.h"
+#include "data/ListItem.h"
 #include "engine/Random.h"
 
 namespace Data {
@@ -21,14 +22,20 @@ void DbAbilityRune::Load() {
     _keys = KeysInOrder<DbAbilityRune>();
 }
 
-std::int32_t DbAbilityRune::GetValue(std::int32_t level) const { return level == 0 ? 0 : Value.at(level - 1); }
+std::int32_t DbAbilityRune::GetValue(std::int32_t level) const {
+    return level == 0 ? 0 : ItemAt(Value, std::int64_t{level} - 1, "Value");
+}
+
+std::vector<RowProblem> DbAbilityRune::CheckRows(const RowList<DbAbilityRune>& rows) {
+    return RequireRows(rows, "a reroll draws a rune from it");
+}
 
 StatType DbAbilityRune::GetRandom() { return GetAtIndex(engine::Random::Shared().Range(0, Count())); }
 
-StatType DbAbilityRune::GetAtIndex(std::int32_t idx) { return _keys.at(idx); }
+StatType DbAbilityRune::GetAtIndex(std::int32_t idx) { return ItemAt(_keys, idx, "AbilityRune keys"); }
 
 namespace {
-const DesignTableRegistration<DbAbilityRune> registration;
+const RuledTableRegistration<DbAbilityRune> registration;
 }  // namespace
 
 }  // namespace Data

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -25,6 +26,7 @@ public:
     // The rune of the row at this position in table order.
     static StatType GetAtIndex(std::int32_t idx);
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbAbilityRune>& rows);
     static const platform::nrbf::RowBinding<DbAbilityRune>& Binding();
 
 private:

@@ -2,7 +2,6 @@
 
 #include <re2/re2.h>
 
-#include "data/TableChecks.h"
 #include "engine/Log.h"
 
 namespace Data {
@@ -53,6 +52,11 @@ bool DbForbidden::IsForbidden(std::string_view name) {
     return false;
 }
 
+// The guild screen walks the keys from 0 to the row count - 1.
+std::vector<RowProblem> DbForbidden::CheckRows(const RowList<DbForbidden>& rows) {
+    return rows.empty() ? std::vector<RowProblem>{} : ConsecutiveIds(rows, 0);
+}
+
 std::optional<std::string> DbForbidden::PatternText(std::string_view pattern) {
     const auto compiled = Compile(pattern);
     if (compiled->ok()) return std::nullopt;
@@ -60,7 +64,7 @@ std::optional<std::string> DbForbidden::PatternText(std::string_view pattern) {
 }
 
 namespace {
-const DesignTableRegistration<DbForbidden> registration{{{"Word", DbForbidden::PatternText}}};
+const RuledTableRegistration<DbForbidden> registration{{{"Word", DbForbidden::PatternText}}};
 }  // namespace
 
 }  // namespace Data

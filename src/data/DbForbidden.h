@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace re2 {
 class RE2;
@@ -35,6 +36,7 @@ public:
     // The table tool's rule for a pattern: whether it compiles.
     static std::optional<std::string> PatternText(std::string_view pattern);
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbForbidden>& rows);
     static const platform::nrbf::RowBinding<DbForbidden>& Binding();
 
 private:

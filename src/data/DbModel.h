@@ -102,6 +102,13 @@ protected:
         DbLoadChecker::I().Check();
     }
 
+    // Takes the rows that pass off the table, for the one table whose rows the game removes.
+    template <std::predicate<const T&> Predicate>
+    static void RemoveRows(Predicate predicate) {
+        if (!Meta) throw std::logic_error(T::Binding().Schema().className + " is read before it is loaded");
+        Meta->RemoveIf(predicate);
+    }
+
     // The table's asset name under "Excels/Generated/", from its declaration.
     static inline std::string fileName;
 

@@ -1,7 +1,9 @@
 #include "data/DbNecklace.h"
 
+#include <algorithm>
+
 #include "data/DbRowIndex.h"
-#include "data/TableChecks.h"
+#include "data/DesignRules.h"
 
 namespace Data {
 
@@ -25,8 +27,26 @@ void DbNecklace::Load() {
     GradeToNecklaces = GroupByGrade<DbNecklace>();
 }
 
+// Merging turns copies into the necklace whose id is 5 higher, which must be of the next grade.
+std::vector<RowProblem> DbNecklace::CheckRows(const RowList<DbNecklace>& rows) {
+    std::vector<RowProblem> problems = NeighboursExist(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DbNecklace& row = *rows[i];
+        if (row.EquipIdx < 0) problems.push_back({i, "EquipIdx", "is below 0"});
+        if (row.OwnIdx < 0) problems.push_back({i, "OwnIdx", "is below 0"});
+        if (row.Grade == GradeType::Mythic) continue;
+        const auto next = std::find_if(rows.begin(), rows.end(), [&](const DbNecklace* other) { return other->Id == row.Id + 5; });
+        const auto grade = static_cast<GradeType>(static_cast<std::int32_t>(row.Grade) + 1);
+        if (next == rows.end() || (*next)->Grade != grade) {
+            problems.push_back({i, "Id", "merges into necklace " + std::to_string(row.Id + 5) + ", which must be a " +
+                                             Utils::EnumToString(grade) + " necklace"});
+        }
+    }
+    return problems;
+}
+
 namespace {
-const DesignTableRegistration<DbNecklace> registration;
+const RuledTableRegistration<DbNecklace> registration;
 }  // namespace
 
 }  // namespace Data

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -26,6 +27,7 @@ public:
 
     void Load() override;
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbNecklace>& rows);
     static const platform::nrbf::RowBinding<DbNecklace>& Binding();
 };
 

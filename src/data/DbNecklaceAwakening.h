@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -14,10 +15,14 @@ public:
     std::vector<StatType> Options;     // the stat the a-th awakening adds
     std::vector<std::int32_t> Stats;   // and its value
 
-    std::int32_t GetLevel(std::int32_t level) const { return Levels.at(level); }
-    StatType GetOption(std::int32_t level) const { return Options.at(level); }
-    std::int32_t GetStat(std::int32_t level) const { return Stats.at(level); }
+    static constexpr std::int32_t kMaxAwakening = 7;
 
+    std::int32_t GetLevel(std::int32_t level) const;
+    StatType GetOption(std::int32_t level) const;
+    std::int32_t GetStat(std::int32_t level) const;
+
+    static std::vector<RowProblem> CheckRows(const RowList<DbNecklaceAwakening>& rows);
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbNecklaceAwakening>& Binding();
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -13,9 +14,11 @@ public:
     std::vector<std::int32_t> Counts;  // necklace copies
     std::vector<std::int32_t> Stones;  // awakening stones
 
-    std::int32_t GetStone(std::int32_t awakening) const { return Stones.at(awakening - 1); }
-    std::int32_t GetEquipment(std::int32_t awakening) const { return Counts.at(awakening - 1); }
+    std::int32_t GetStone(std::int32_t awakening) const;
+    std::int32_t GetEquipment(std::int32_t awakening) const;
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbNecklaceAwakeningMaterial>& rows);
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbNecklaceAwakeningMaterial>& Binding();
 };
 

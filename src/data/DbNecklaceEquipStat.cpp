@@ -1,6 +1,7 @@
 #include "data/DbNecklaceEquipStat.h"
 
-#include "data/TableChecks.h"
+#include "data/DbNecklace.h"
+#include "data/DbNecklaceRules.h"
 
 namespace Data {
 
@@ -10,8 +11,10 @@ const platform::nrbf::RowBinding<DbNecklaceEquipStat>& DbNecklaceEquipStat::Bind
     return binding;
 }
 
+std::vector<std::string> DbNecklaceEquipStat::CheckLinks() { return NecklaceStatGaps<DbNecklaceEquipStat>(&DbNecklace::EquipIdx, "EquipIdx"); }
+
 namespace {
-const DesignTableRegistration<DbNecklaceEquipStat> registration;
+const RuledTableRegistration<DbNecklaceEquipStat> registration;
 }  // namespace
 
 }  // namespace Data

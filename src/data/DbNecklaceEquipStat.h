@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -13,6 +14,7 @@ class DbNecklaceEquipStat : public DbModel<DbNecklaceEquipStat> {
 public:
     std::vector<std::int32_t> Stats;
 
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbNecklaceEquipStat>& Binding();
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -13,6 +14,8 @@ public:
     std::vector<std::int32_t> Counts;  // copies one growth step costs, by awakening count
     std::int32_t MergeCount = 0;       // copies that merge into one necklace of the next grade
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbNecklaceGrowthMaterial>& rows);
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbNecklaceGrowthMaterial>& Binding();
 };
 

@@ -1,6 +1,7 @@
 #include "data/DbNecklaceOwnStat.h"
 
-#include "data/TableChecks.h"
+#include "data/DbNecklace.h"
+#include "data/DbNecklaceRules.h"
 
 namespace Data {
 
@@ -10,8 +11,10 @@ const platform::nrbf::RowBinding<DbNecklaceOwnStat>& DbNecklaceOwnStat::Binding(
     return binding;
 }
 
+std::vector<std::string> DbNecklaceOwnStat::CheckLinks() { return NecklaceStatGaps<DbNecklaceOwnStat>(&DbNecklace::OwnIdx, "OwnIdx"); }
+
 namespace {
-const DesignTableRegistration<DbNecklaceOwnStat> registration;
+const RuledTableRegistration<DbNecklaceOwnStat> registration;
 }  // namespace
 
 }  // namespace Data

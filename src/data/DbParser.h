@@ -39,6 +39,16 @@ public:
 
     const Rows& AllRows() const { return rows_; }
 
+    // Takes off the rows that pass; the others keep their order.
+    template <class Predicate>
+    void RemoveIf(Predicate predicate) {
+        std::erase_if(rows_, [&](const std::unique_ptr<T>& row) {
+            if (!predicate(std::as_const(*row))) return false;
+            index_.erase(row->Id);
+            return true;
+        });
+    }
+
 private:
     Rows rows_;
     std::unordered_map<U, T*> index_;

@@ -1,6 +1,6 @@
 #include "data/DbRelic.h"
 
-#include "data/TableChecks.h"
+#include "data/DesignRules.h"
 
 namespace Data {
 
@@ -15,8 +15,11 @@ const platform::nrbf::RowBinding<DbRelic>& DbRelic::Binding() {
     return binding;
 }
 
+// The relic lists are indexed by id - 1.
+std::vector<RowProblem> DbRelic::CheckRows(const RowList<DbRelic>& rows) { return ConsecutiveIds(rows, 1); }
+
 namespace {
-const DesignTableRegistration<DbRelic> registration;
+const RuledTableRegistration<DbRelic> registration;
 }  // namespace
 
 }  // namespace Data

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -15,6 +16,7 @@ public:
     Data::StatType StatType{};
     std::string Resource;
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbRelic>& rows);
     static const platform::nrbf::RowBinding<DbRelic>& Binding();
 };
 

@@ -1,6 +1,8 @@
 #include "data/DbRelicLevel.h"
 
-#include "data/TableChecks.h"
+#include "data/DbRelicRules.h"
+#include "data/ListItem.h"
+#include "data/DesignRules.h"
 
 namespace Data {
 
@@ -10,8 +12,15 @@ const platform::nrbf::RowBinding<DbRelicLevel>& DbRelicLevel::Binding() {
     return binding;
 }
 
+std::int32_t DbRelicLevel::GetStat(std::int32_t id) const { return ItemAt(Stat, std::int64_t{id} - 1, "Stat"); }
+
+// A new relic is at level 0.
+std::vector<RowProblem> DbRelicLevel::CheckRows(const RowList<DbRelicLevel>& rows) { return ConsecutiveIds(rows, 0); }
+
+std::vector<std::string> DbRelicLevel::CheckLinks() { return RelicListGaps<DbRelicLevel>(&DbRelicLevel::Stat, "Stat"); }
+
 namespace {
-const DesignTableRegistration<DbRelicLevel> registration;
+const RuledTableRegistration<DbRelicLevel> registration;
 }  // namespace
 
 }  // namespace Data

@@ -1,6 +1,6 @@
 #include "data/DbWisdomExp.h"
 
-#include "data/TableChecks.h"
+#include "data/DesignRules.h"
 
 namespace Data {
 
@@ -10,8 +10,11 @@ const platform::nrbf::RowBinding<DbWisdomExp>& DbWisdomExp::Binding() {
     return binding;
 }
 
+// Items of every full grade can be offered.
+std::vector<RowProblem> DbWisdomExp::CheckRows(const RowList<DbWisdomExp>& rows) { return EveryMemberKeyed(rows); }
+
 namespace {
-const DesignTableRegistration<DbWisdomExp> registration;
+const RuledTableRegistration<DbWisdomExp> registration;
 }  // namespace
 
 }  // namespace Data

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -11,6 +12,7 @@ class DbWisdomExp : public DbModel<DbWisdomExp, FullGradeType> {
 public:
     std::int32_t Exp = 0;
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbWisdomExp>& rows);
     static const platform::nrbf::RowBinding<DbWisdomExp>& Binding();
 };
 

@@ -1,6 +1,6 @@
 #include "data/DbWisdomLevel.h"
 
-#include "data/TableChecks.h"
+#include "data/DesignRules.h"
 
 namespace Data {
 
@@ -14,8 +14,11 @@ const platform::nrbf::RowBinding<DbWisdomLevel>& DbWisdomLevel::Binding() {
     return binding;
 }
 
+// A new player is at wisdom level 1, whose row gives its bonuses.
+std::vector<RowProblem> DbWisdomLevel::CheckRows(const RowList<DbWisdomLevel>& rows) { return ConsecutiveIds(rows, 1); }
+
 namespace {
-const DesignTableRegistration<DbWisdomLevel> registration;
+const RuledTableRegistration<DbWisdomLevel> registration;
 }  // namespace
 
 }  // namespace Data

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -13,7 +16,18 @@ public:
     std::int32_t Attack = 0;
     std::int32_t Hp = 0;
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbWisdomLevel>& rows);
     static const platform::nrbf::RowBinding<DbWisdomLevel>& Binding();
 };
+
+// A row of the level-keyed table T for every wisdom level.
+template <class T>
+std::vector<std::string> MissingWisdomLevels() {
+    std::vector<std::string> problems;
+    DbWisdomLevel::ForEach([&](const DbWisdomLevel& level) {
+        if (!T::Have(level.Id)) problems.push_back("no row for wisdom level " + std::to_string(level.Id));
+    });
+    return problems;
+}
 
 }  // namespace Data

@@ -1,6 +1,7 @@
 #include "data/DbWisdomSummonCount.h"
 
-#include "data/TableChecks.h"
+#include "data/DbWisdomLevel.h"
+#include "data/DesignRules.h"
 
 namespace Data {
 
@@ -12,8 +13,10 @@ const platform::nrbf::RowBinding<DbWisdomSummonCount>& DbWisdomSummonCount::Bind
     return binding;
 }
 
+std::vector<std::string> DbWisdomSummonCount::CheckLinks() { return MissingWisdomLevels<DbWisdomSummonCount>(); }
+
 namespace {
-const DesignTableRegistration<DbWisdomSummonCount> registration;
+const RuledTableRegistration<DbWisdomSummonCount> registration;
 }  // namespace
 
 }  // namespace Data

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -11,6 +12,7 @@ class DbWisdomSummonCount : public DbModel<DbWisdomSummonCount> {
 public:
     std::int32_t SummonCount = 0;
 
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbWisdomSummonCount>& Binding();
 };
 

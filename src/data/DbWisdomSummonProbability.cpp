@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/TableChecks.h"
+#include "data/DbWisdomLevel.h"
+#include "data/DesignRules.h"
 
 namespace Data {
 namespace {
@@ -57,8 +58,25 @@ FullGradeType DbWisdomSummonProbability::GetGrade(std::int32_t choose) const {
     return static_cast<FullGradeType>(static_cast<std::int32_t>(FullGradeType::Heroic5) + idx);
 }
 
+// The draw runs from 0 to 999,999 and must not pass Mythic5.
+std::vector<RowProblem> DbWisdomSummonProbability::CheckRows(const RowList<DbWisdomSummonProbability>& rows) {
+    std::vector<RowProblem> problems;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::int64_t total = 0;
+        for (std::int32_t idx = 0; idx < kGrades; ++idx) {
+            const std::int32_t weight = rows[i]->GetPr(idx);
+            if (weight < 0) problems.push_back({i, "", "a weight is below 0"});
+            total += weight;
+        }
+        if (total != 1'000'000) problems.push_back({i, "", "the weights total " + std::to_string(total) + "; they must total 1000000"});
+    }
+    return problems;
+}
+
+std::vector<std::string> DbWisdomSummonProbability::CheckLinks() { return MissingWisdomLevels<DbWisdomSummonProbability>(); }
+
 namespace {
-const DesignTableRegistration<DbWisdomSummonProbability> registration;
+const RuledTableRegistration<DbWisdomSummonProbability> registration;
 }  // namespace
 
 }  // namespace Data

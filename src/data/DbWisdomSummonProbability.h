@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -30,6 +31,8 @@ public:
     // running sum is not below choose. Throws std::out_of_range past Mythic5.
     FullGradeType GetGrade(std::int32_t choose) const;
 
+    static std::vector<RowProblem> CheckRows(const RowList<DbWisdomSummonProbability>& rows);
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbWisdomSummonProbability>& Binding();
 };
 

@@ -81,8 +81,12 @@ TEST(TableLoad, LoadsEveryTableFromTheBuiltAssets) {
 TEST(TableLoad, CheckReportsEachFailureWithItsTable) {
     DataTest::AssetFolder assets;
     const std::filesystem::path built = std::filesystem::path(IDLE_ASSET_DIR) / "Excels/Generated";
-    for (const char* name : {"Currency", "Dungeon", "Play", "Stat"}) {
-        std::filesystem::copy_file(built / (std::string(name) + ".bytes"), assets.AssetPath(name));
+    // Every other shipped table stays sound, so only the broken three are reported.
+    for (const auto& entry : std::filesystem::directory_iterator(built)) {
+        const std::string name = entry.path().stem().string();
+        if (name != "Cost" && name != "Grade" && name != "Lock") {
+            std::filesystem::copy_file(entry.path(), assets.AssetPath(name));
+        }
     }
     std::filesystem::copy_file(built / "Cost.bytes", assets.AssetPath("Lock"));  // another table's rows
     std::vector<DbCost> costs(1);

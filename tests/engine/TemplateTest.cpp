@@ -154,7 +154,7 @@ static_assert(ui::BindNames<SampleScreen::Images>().size() == 3);
 static_assert(ui::BindNames<SampleScreen::Images>()[2] == "IMG_Exp");
 static_assert(static_cast<int>(SampleScreen::Texts::T_Gem) == 2);
 
-ScreenSpec SampleSpec() {
+ScreenDecl SampleScreen() {
     return {"UI_Sample",
             "Prefabs/UI/Scene/UI_Sample",
             false,
@@ -166,7 +166,7 @@ TEST(BindEnumTest, NamesComeInDeclarationOrder) {
     const auto names = ui::BindNames<SampleScreen::Texts>();
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()),
               (std::vector<std::string_view>{"T_Title", "T_Gold", "T_Gem"}));
-    const BindingSpec binding = Binding<Text, SampleScreen::Texts>("Text");
+    const BindingDecl binding = Binding<Text, SampleScreen::Texts>("Text");
     EXPECT_EQ(binding.names, (std::vector<std::string>{"T_Title", "T_Gold", "T_Gem"}));
 }
 
@@ -192,7 +192,7 @@ TEST_F(BuildTemplatesTest, TheSampleScreenBindsEveryNameOnce) {
     for (std::string_view name : ui::BindNames<SampleScreen::Images>()) EXPECT_NE(Bound<Image>(*screen, name), nullptr) << name;
     EXPECT_EQ(Bound<Text>(*screen, "T_Title")->text, "Idle Hero");
     EXPECT_FLOAT_EQ(Bound<Image>(*screen, "IMG_Exp")->fillAmount(), 0.65f);
-    EXPECT_TRUE(TemplateValidator(library_).CheckScreen(SampleSpec()).empty());
+    EXPECT_TRUE(TemplateValidator(library_).CheckScreen(SampleScreen()).empty());
 }
 
 TEST_F(BuildTemplatesTest, TheSampleScreenDrawsWithItsControlsOnTheScreen) {
@@ -256,8 +256,8 @@ TEST_F(TemplateTest, AScreenWithoutAFileGetsATemplateFromItsBoundNames) {
     EXPECT_NE(close->GetComponent<Button>(), nullptr);
     EXPECT_NE(Bound<Text>(*screen, "T_Name"), nullptr);  // inside the nested row
     EXPECT_TRUE(library_.Load("Prefabs/UI/SubItem/UI_RowNoFile")->poolable);
-    for (const ScreenSpec& spec : screens_.screens()) {
-        EXPECT_TRUE(TemplateValidator(library_).CheckScreen(spec).empty()) << spec.className;
+    for (const ScreenDecl& decl : screens_.screens()) {
+        EXPECT_TRUE(TemplateValidator(library_).CheckScreen(decl).empty()) << decl.className;
     }
 }
 
@@ -321,9 +321,9 @@ struct Broken {
 };
 
 TEST_F(BrokenTemplateTest, EveryBindingFaultOfAScreenIsFound) {
-    const ScreenSpec spec{"UI_Broken", "Prefabs/UI/Popup/UI_Broken", true,
+    const ScreenDecl decl{"UI_Broken", "Prefabs/UI/Popup/UI_Broken", true,
                           {Binding<Text, Broken::Texts>("Text"), Binding<Button, Broken::Buttons>("Button")}};
-    const auto faults = TemplateValidator(library_).CheckScreen(spec);
+    const auto faults = TemplateValidator(library_).CheckScreen(decl);
     const std::vector<std::pair<TemplateFaultKind, std::string>> expected{
         {TemplateFaultKind::NotPoolable, "pooled"},
         {TemplateFaultKind::MissingBinding, "T_Missing"},

@@ -187,7 +187,7 @@ struct Refusal {
     std::string expected;
 };
 
-TableSchema WithColumn(ColumnSpec column) {
+TableSchema WithColumn(ColumnDecl column) {
     TableSchema schema = RowSchema();
     schema.columns.push_back(std::move(column));
     return schema;

@@ -11,15 +11,15 @@ VirtualMixer::VirtualMixer(Clock clock) : clock_(clock ? std::move(clock) : [] {
 
 std::shared_ptr<AudioClip> VirtualMixer::Load(const std::filesystem::path& file, std::string name) {
     // Reading the header and samples needs no audio device; only the length is kept.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &buffer, &bytes)) {
         Log::Warning("Cannot read sound ", file.string(), ": ", SDL_GetError());
         return nullptr;
     }
     SDL_FreeWAV(buffer);
-    const double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     return std::make_shared<AudioClip>(std::move(name), static_cast<float>(bytes / bytesPerSecond));
 }
 

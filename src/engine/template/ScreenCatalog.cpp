@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void ScreenCatalog::Register(ScreenSpec screen) {
-    auto same = [&](const ScreenSpec& s) { return s.className == screen.className; };
+void ScreenCatalog::Register(ScreenDecl screen) {
+    auto same = [&](const ScreenDecl& s) { return s.className == screen.className; };
     if (auto it = std::find_if(screens_.begin(), screens_.end(), same); it != screens_.end()) {
         *it = std::move(screen);
     } else {
@@ -13,15 +13,15 @@ void ScreenCatalog::Register(ScreenSpec screen) {
     }
 }
 
-const ScreenSpec* ScreenCatalog::Find(std::string_view className) const {
-    for (const ScreenSpec& s : screens_) {
+const ScreenDecl* ScreenCatalog::Find(std::string_view className) const {
+    for (const ScreenDecl& s : screens_) {
         if (s.className == className) return &s;
     }
     return nullptr;
 }
 
-const ScreenSpec* ScreenCatalog::FindByTemplate(std::string_view templatePath) const {
-    for (const ScreenSpec& s : screens_) {
+const ScreenDecl* ScreenCatalog::FindByTemplate(std::string_view templatePath) const {
+    for (const ScreenDecl& s : screens_) {
         if (s.templatePath == templatePath) return &s;
     }
     return nullptr;

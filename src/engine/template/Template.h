@@ -28,7 +28,7 @@ struct ClipDescriptor {
 };
 
 // A component to add: its registered type and its settings (a JSON object, or none).
-struct ComponentSpec {
+struct ComponentDecl {
     std::string type;
     const rapidjson::Value* settings = nullptr;
 };
@@ -42,7 +42,7 @@ struct TemplateNode {
     std::string layer;                         // a layer name; empty keeps the parent's
     const rapidjson::Value* rect = nullptr;       // RectTransform settings
     const rapidjson::Value* transform = nullptr;  // position, scale, rotation
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentDecl> components;
     std::vector<ClipDescriptor> clips;
     std::string reference;  // a nested template's path; such a node has no components or children
     std::vector<TemplateNode> children;

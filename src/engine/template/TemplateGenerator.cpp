@@ -39,9 +39,9 @@ void RectKey(Writer& w, bool stretch, float width, float height) {
 }
 
 // The bound names in first-bound order, each with every kind it is bound as.
-std::vector<std::pair<std::string, std::vector<std::string>>> NamesWithKinds(const ScreenSpec& screen) {
+std::vector<std::pair<std::string, std::vector<std::string>>> NamesWithKinds(const ScreenDecl& screen) {
     std::vector<std::pair<std::string, std::vector<std::string>>> result;
-    for (const BindingSpec& binding : screen.bindings) {
+    for (const BindingDecl& binding : screen.bindings) {
         for (const std::string& name : binding.names) {
             auto it = std::find_if(result.begin(), result.end(), [&](const auto& entry) { return entry.first == name; });
             if (it == result.end()) it = result.insert(result.end(), {name, {}});
@@ -51,14 +51,14 @@ std::vector<std::pair<std::string, std::vector<std::string>>> NamesWithKinds(con
     return result;
 }
 
-void Child(Writer& w, const std::string& name, const std::vector<std::string>& kinds, const ScreenSpec& screen,
+void Child(Writer& w, const std::string& name, const std::vector<std::string>& kinds, const ScreenDecl& screen,
            const ScreenCatalog& catalog, const ComponentRegistry& registry) {
     w.StartObject();
     w.Key("name");
     w.String(name.c_str());
     RectKey(w, false, kRowWidth, kRowHeight);
     for (const std::string& kind : kinds) {
-        if (const ScreenSpec* nested = catalog.Find(kind); nested && nested != &screen) {
+        if (const ScreenDecl* nested = catalog.Find(kind); nested && nested != &screen) {
             w.Key("template");
             w.String(nested->templatePath.c_str());
             w.EndObject();
@@ -102,7 +102,7 @@ void Child(Writer& w, const std::string& name, const std::vector<std::string>& k
 
 }  // namespace
 
-std::string TemplateGenerator::FromScreen(const ScreenSpec& screen, const ScreenCatalog& catalog,
+std::string TemplateGenerator::FromScreen(const ScreenDecl& screen, const ScreenCatalog& catalog,
                                           const ComponentRegistry& registry) {
     rapidjson::StringBuffer buffer;
     Writer w(buffer);

@@ -34,7 +34,7 @@ private:
     struct Pending {
         GameObject* object;
         const TemplateNode* node;
-        std::vector<std::pair<const ComponentSpec*, Component*>> components;
+        std::vector<std::pair<const ComponentDecl*, Component*>> components;
     };
 
     void Create(const TemplateNode& node, GameObject& object, std::vector<Pending>& pending);
@@ -60,9 +60,9 @@ GameObject* InstanceBuilder::Build(const Template& source, GameObject* parent) {
     const ComponentRegistry& registry = library_.registry();
     for (const Pending& p : pending) {
         ReadPlacement(*p.node, *p.object);
-        for (const auto& [spec, component] : p.components) {
-            PropertyReader settings(spec->settings, *p.object, Where(*p.node, spec->type), faults_);
-            registry.Read(spec->type, *component, settings);
+        for (const auto& [decl, component] : p.components) {
+            PropertyReader settings(decl->settings, *p.object, Where(*p.node, decl->type), faults_);
+            registry.Read(decl->type, *component, settings);
         }
     }
     stack_.pop_back();
@@ -84,13 +84,13 @@ void InstanceBuilder::Create(const TemplateNode& node, GameObject& object, std::
     Pending entry{&object, &node, {}};
     // The rect comes first, so the other components find it in place.
     if (node.rect) ui::RectTransform::Of(object);
-    for (const ComponentSpec& spec : node.components) {
-        Component* added = library_.registry().Add(spec.type, object);
+    for (const ComponentDecl& decl : node.components) {
+        Component* added = library_.registry().Add(decl.type, object);
         if (!added) {
-            faults_.push_back({TemplateFaultKind::UnknownComponent, Where(node), "no component type '" + spec.type + "'"});
+            faults_.push_back({TemplateFaultKind::UnknownComponent, Where(node), "no component type '" + decl.type + "'"});
             continue;
         }
-        entry.components.emplace_back(&spec, added);
+        entry.components.emplace_back(&decl, added);
     }
     if (!node.clips.empty()) object.AddComponent<AnimationClips>()->clips = node.clips;
     pending.push_back(std::move(entry));
@@ -164,7 +164,7 @@ std::shared_ptr<const Template> TemplateLibrary::Read(std::string_view path) {
         if (text) return TemplateParser::Parse(*text, std::string(path));
     }
     const std::string_view className = path.substr(path.rfind('/') + 1);
-    const ScreenSpec* screen = screens().FindByTemplate(path);
+    const ScreenDecl* screen = screens().FindByTemplate(path);
     if (!screen) screen = screens().Find(className);
     if (!screen) {
         Log::Error("No template at ", path);

@@ -18,7 +18,7 @@ struct Matches {
 };
 
 // Counts the objects of the name below root, treating root as shown (screens bind when shown).
-void Count(GameObject& object, bool active, const BindingSpec& binding, const std::string& name, Matches& matches) {
+void Count(GameObject& object, bool active, const BindingDecl& binding, const std::string& name, Matches& matches) {
     if (object.Name() == name) {
         if (!active) {
             ++matches.inactive;
@@ -34,7 +34,7 @@ void Count(GameObject& object, bool active, const BindingSpec& binding, const st
     }
 }
 
-void CheckBinding(GameObject& instance, const BindingSpec& binding, const std::string& where,
+void CheckBinding(GameObject& instance, const BindingDecl& binding, const std::string& where,
                   std::vector<TemplateFault>& faults) {
     for (const std::string& name : binding.names) {
         Matches m;
@@ -70,7 +70,7 @@ std::vector<TemplateFault> TemplateValidator::CheckFile(std::string_view path) {
     return faults;
 }
 
-std::vector<TemplateFault> TemplateValidator::CheckScreen(const ScreenSpec& screen) {
+std::vector<TemplateFault> TemplateValidator::CheckScreen(const ScreenDecl& screen) {
     std::vector<TemplateFault> faults;
     const std::string where = screen.className + " (" + screen.templatePath + ")";
     const auto source = library_.Load(screen.templatePath);
@@ -85,7 +85,7 @@ std::vector<TemplateFault> TemplateValidator::CheckScreen(const ScreenSpec& scre
     std::vector<TemplateFault> buildFaults;  // reported by CheckFile for files
     GameObject* instance = library_.Instantiate(*source, nullptr, buildFaults);
     if (source->generated) faults.insert(faults.end(), buildFaults.begin(), buildFaults.end());
-    for (const BindingSpec& binding : screen.bindings) CheckBinding(*instance, binding, where, faults);
+    for (const BindingDecl& binding : screen.bindings) CheckBinding(*instance, binding, where, faults);
     return faults;
 }
 
@@ -103,7 +103,7 @@ std::vector<TemplateFault> TemplateValidator::CheckAll() {
         for (const std::string& p : paths) list += (list.empty() ? "" : ", ") + p;
         faults.push_back({TemplateFaultKind::DuplicateName, name, "templates of one name: " + list});
     }
-    for (const ScreenSpec& screen : library_.screens().screens()) {
+    for (const ScreenDecl& screen : library_.screens().screens()) {
         const auto found = CheckScreen(screen);
         faults.insert(faults.end(), found.begin(), found.end());
     }

@@ -8,7 +8,7 @@
 namespace engine {
 
 class TemplateLibrary;
-struct ScreenSpec;
+struct ScreenDecl;
 
 // Checks templates without running the game. For every template file: it parses, every key
 // and setting is known and well formed, every component type is registered, every sprite,
@@ -23,7 +23,7 @@ public:
 
     std::vector<TemplateFault> CheckAll();
     std::vector<TemplateFault> CheckFile(std::string_view path);
-    std::vector<TemplateFault> CheckScreen(const ScreenSpec& screen);
+    std::vector<TemplateFault> CheckScreen(const ScreenDecl& screen);
 
 private:
     TemplateLibrary& library_;

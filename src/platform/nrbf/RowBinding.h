@@ -95,11 +95,11 @@ struct Field {
     template <class M, class Owner>
     requires std::is_base_of_v<Owner, Row> Field(std::string name, M Owner::*member,
                                                  ColumnSource source = ColumnSource::Source)
-        : spec{std::move(name), ColumnTraits<M>::Type(), source},
+        : decl{std::move(name), ColumnTraits<M>::Type(), source},
           get([member](const Row& row) { return ColumnTraits<M>::ToCell(row.*member); }),
           set([member](Row& row, Cell&& cell) { ColumnTraits<M>::FromCell(std::move(cell), row.*member); }) {}
 
-    ColumnSpec spec;
+    ColumnDecl decl;
     std::function<Cell(const Row&)> get;
     std::function<void(Row&, Cell&&)> set;
 };
@@ -114,7 +114,7 @@ public:
         schema_.className = std::move(className);
         schema_.assetName = std::move(assetName);
         for (const Field<Row>& field : fields_) {
-            schema_.columns.push_back(field.spec);
+            schema_.columns.push_back(field.decl);
         }
     }
 

@@ -38,7 +38,7 @@ struct ColumnType {
 // computed when the table loads, so they may be missing from both and then read as defaults.
 enum class ColumnSource : std::uint8_t { Source, Filled };
 
-struct ColumnSpec {
+struct ColumnDecl {
     std::string name;
     ColumnType type;
     ColumnSource source = ColumnSource::Source;
@@ -48,7 +48,7 @@ struct ColumnSpec {
 struct TableSchema {
     std::string className; // the row class, e.g. "DbStageLevel"
     std::string assetName; // the asset under Excels/Generated/, e.g. "StageLevel"
-    std::vector<ColumnSpec> columns;
+    std::vector<ColumnDecl> columns;
 
     // Index of the `Id` column, when the table has one.
     std::optional<std::size_t> KeyIndex() const;

@@ -246,15 +246,15 @@ void Compiler::CompileRow(const CsvRecord& record) {
     Cells cells;
     bool ok = true;
     for (std::size_t column = 0; column < schema_.columns.size(); ++column) {
-        const ColumnSpec& spec = schema_.columns[column];
+        const ColumnDecl& decl = schema_.columns[column];
         if (!fieldOfColumn_[column]) {
-            cells.push_back(DefaultCell(spec.type));
+            cells.push_back(DefaultCell(decl.type));
             continue;
         }
         const std::size_t field = *fieldOfColumn_[column];
-        Result<Cell> cell = ParseCell(record.fields[field], spec.type);
+        Result<Cell> cell = ParseCell(record.fields[field], decl.type);
         if (!cell) {
-            Report(record.line, field + 1, spec.name, cell.error().message);
+            Report(record.line, field + 1, decl.name, cell.error().message);
             ok = false;
             continue;
         }

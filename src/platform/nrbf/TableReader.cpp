@@ -138,9 +138,9 @@ Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
     Cells cells;
     cells.reserve(schema_.columns.size());
     for (std::size_t column = 0; column < schema_.columns.size(); ++column) {
-        const ColumnSpec& spec = schema_.columns[column];
+        const ColumnDecl& decl = schema_.columns[column];
         if (!map[column]) {
-            cells.push_back(DefaultCell(spec.type));
+            cells.push_back(DefaultCell(decl.type));
             continue;
         }
         const Value& value = object.values[*map[column]];
@@ -148,9 +148,9 @@ Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
             Refuse("row " + std::to_string(row) + " has a null Id");
         }
         try {
-            cells.push_back(DecodeCell(spec.type, value));
+            cells.push_back(DecodeCell(decl.type, value));
         } catch (const ParseFailure& failure) {
-            Refuse("row " + std::to_string(row) + ", column '" + spec.name + "': " + failure.what());
+            Refuse("row " + std::to_string(row) + ", column '" + decl.name + "': " + failure.what());
         }
     }
     return cells;

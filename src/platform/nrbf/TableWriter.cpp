@@ -172,7 +172,7 @@ void Writer::CheckRows() const {
 }
 
 bool Writer::UsesBigIntegers() const {
-    for (const ColumnSpec& column : schema_.columns) {
+    for (const ColumnDecl& column : schema_.columns) {
         if (column.type.kind == ColumnKind::BigInteger) {
             return true;
         }
@@ -237,14 +237,14 @@ void Writer::WriteRow(std::int32_t id, std::size_t row) {
     const std::string rowClass = Qualified(schema_.className);
     if (!ReuseClass(rowClass, id)) {
         std::vector<std::string_view> names;
-        for (const ColumnSpec& column : schema_.columns) {
+        for (const ColumnDecl& column : schema_.columns) {
             names.push_back(column.name);
         }
         WriteClassInfo(RecordType::ClassWithMembersAndTypes, id, rowClass, names);
-        for (const ColumnSpec& column : schema_.columns) {
+        for (const ColumnDecl& column : schema_.columns) {
             WriteMemberType(column.type);
         }
-        for (const ColumnSpec& column : schema_.columns) {
+        for (const ColumnDecl& column : schema_.columns) {
             WriteMemberTypeInfo(column.type);
         }
         out_.Int32(kLibraryId);

@@ -1,0 +1,53 @@
+#include "data/DbDungeonRewards.h"
+
+namespace Data {
+
+const platform::nrbf::RowBinding<DbAwakeningDungeonReward>& DbAwakeningDungeonReward::Binding() {
+    static const auto binding = MakeBinding("DbAwakeningDungeonReward", "AwakeningDungeonReward");
+    return binding;
+}
+
+const platform::nrbf::RowBinding<DbSkillGrowthDungeonReward>& DbSkillGrowthDungeonReward::Binding() {
+    static const auto binding = MakeBinding("DbSkillGrowthDungeonReward", "SkillGrowthDungeonReward");
+    return binding;
+}
+
+const platform::nrbf::RowBinding<DbGuildDungeonReward>& DbGuildDungeonReward::Binding() {
+    static const auto binding = MakeBinding("DbGuildDungeonReward", "GuildDungeonReward");
+    return binding;
+}
+
+const platform::nrbf::RowBinding<DbWeaponGrowthDungeonReward>& DbWeaponGrowthDungeonReward::Binding() {
+    static const auto binding = MakeBinding("DbWeaponGrowthDungeonReward", "WeaponGrowthDungeonReward");
+    return binding;
+}
+
+const platform::nrbf::RowBinding<DbAccessoryGrowthDungeonReward>& DbAccessoryGrowthDungeonReward::Binding() {
+    static const auto binding = MakeBinding("DbAccessoryGrowthDungeonReward", "AccessoryGrowthDungeonReward");
+    return binding;
+}
+
+const platform::nrbf::RowBinding<DbTrainingGroundReward>& DbTrainingGroundReward::Binding() {
+    static const auto binding = MakeBinding("DbTrainingGroundReward", "TrainingGroundReward");
+    return binding;
+}
+
+const platform::nrbf::RowBinding<DbUnlimitedGroundReward>& DbUnlimitedGroundReward::Binding() {
+    static const auto binding = MakeBinding("DbUnlimitedGroundReward", "UnlimitedGroundReward");
+    return binding;
+}
+namespace {
+
+const std::vector<TextColumnRule> kClearAndFirstClear{{"FirstClearReward", RewardText}, {"Reward", RewardText}};
+const std::vector<TextColumnRule> kClear{{"Reward", RewardText}};
+
+const RuledTableRegistration<DbAwakeningDungeonReward> awakening{kClearAndFirstClear};
+const RuledTableRegistration<DbSkillGrowthDungeonReward> skillGrowth{kClearAndFirstClear};
+const RuledTableRegistration<DbGuildDungeonReward> guildDungeon{kClearAndFirstClear};
+const RuledTableRegistration<DbWeaponGrowthDungeonReward> weaponGrowth{kClear};
+const RuledTableRegistration<DbAccessoryGrowthDungeonReward> accessoryGrowth{kClear};
+const RuledTableRegistration<DbTrainingGroundReward> trainingGround;
+const RuledTableRegistration<DbUnlimitedGroundReward> unlimitedGround;
+
+}  // namespace
+}  // namespace Data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/DbModel.h"
+
+namespace Data {
+
+// The daily, weekly and repeatable quests.
+class DbQuest : public DbModel<DbQuest> {
+public:
+    QuestCycleType Cycle{};
+    std::int32_t NameId = 0;
+    std::int32_t Goal = 0;
+    CurrencyType Reward{};
+    std::int32_t RewardCount = 0;
+    QuestType ToDo{};
+
+    static const platform::nrbf::RowBinding<DbQuest>& Binding();
+};
+
+}  // namespace Data

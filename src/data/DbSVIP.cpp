@@ -1,0 +1,25 @@
+#include "data/DbSVIP.h"
+
+#include "data/TableChecks.h"
+
+namespace Data {
+
+const platform::nrbf::RowBinding<DbSVIP>& DbSVIP::Binding() {
+    static const platform::nrbf::RowBinding<DbSVIP> binding{"DbSVIP",
+                                                            "SVIP",
+                                                            {{"Id", &DbSVIP::Id},
+                                                             {"Grade", &DbSVIP::Grade},
+                                                             {"Rewards", &DbSVIP::Rewards},
+                                                             {"TicketsCounts", &DbSVIP::TicketsCounts},
+                                                             {"Gold", &DbSVIP::Gold},
+                                                             {"Exp", &DbSVIP::Exp},
+                                                             {"Resources", &DbSVIP::Resources},
+                                                             {"NextId", &DbSVIP::NextId}}};
+    return binding;
+}
+
+namespace {
+const DesignTableRegistration<DbSVIP> registration{{{"Rewards", RewardText}}};
+}  // namespace
+
+}  // namespace Data

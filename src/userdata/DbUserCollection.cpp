@@ -1,0 +1,53 @@
+#include "userdata/DbUserCollection.h"
+
+#include <vector>
+
+#include "data/DbRowIndex.h"
+#include "data/DbSelector.h"
+#include "data/ICollectionChecker.h"
+#include "userdata/RulesHooks.h"
+
+namespace Data {
+namespace {
+
+std::unique_ptr<DbUserCollection> NewCollection(std::int32_t id) {
+    return std::make_unique<DbUserCollection>(*DbWisdomCollection::Get(id));
+}
+
+}  // namespace
+
+void DbUserCollection::Set(std::optional<Rows> saved) {
+    Init(std::move(saved));
+    ForEach([](DbUserCollection& row) {
+        row.meta_ = DbWisdomCollection::Get(row.Id());
+        if (row.IsRewarded.Value()) {
+            row.CanRewarded = false;
+        } else {
+            row.CheckCanRewarded();
+        }
+    });
+}
+
+DbUserCollection::Rows DbUserCollection::AdjustDataModification(Rows saved) {
+    std::erase_if(saved, [](const auto& row) { return !DbWisdomCollection::Have(row->Id()); });
+    return AddMissing(std::move(saved), KeysInOrder<DbWisdomCollection>(), NewCollection);
+}
+
+DbUserCollection::Rows DbUserCollection::GetInitials() {
+    return AddMissing({}, KeysInOrder<DbWisdomCollection>(), NewCollection);
+}
+
+bool DbUserCollection::CheckCanRewarded() {
+    CanRewarded = meta_ && DbSelector::GetCollectionChecker(meta_->EquipmentType)->IsCollectionDone(*meta_) &&
+                  !IsRewarded.Value();
+    return CanRewarded;
+}
+
+void DbUserCollection::GetReward() {
+    if (meta_) CallHook(Rules().wisdomAddExp, std::int64_t{meta_->RewardExp});
+    IsRewarded.SetValue(true);
+    CanRewarded = false;
+    CallHook(Rules().collectionSetCanRewarded);
+}
+
+}  // namespace Data

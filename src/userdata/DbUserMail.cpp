@@ -1,0 +1,49 @@
+#include "userdata/DbUserMail.h"
+
+#include <algorithm>
+
+#include "core/ServerClock.h"
+#include "data/DbInAppShop.h"
+#include "userdata/EquipmentHooks.h"
+#include "userdata/WalletHooks.h"
+
+namespace Data {
+
+DbUserMail::DbUserMail(const Values& v, DbUserModelBase* parent)
+    : Id(v.Id),
+      MailId(v.MailId),
+      IsRewarded(v.IsRewarded, 0, parent),
+      IsHide(v.IsHide, 0, parent),
+      IsShop(v.IsShop),
+      RewardedTime(v.RewardedTime),
+      Receipt(v.Receipt),
+      InAppShop(v.IsShop ? DbInAppShop::Get(v.MailId) : nullptr) {}
+
+const std::vector<DbReward>& DbUserMail::Rewards() const {
+    static const std::vector<DbReward> none;
+    if (IsShop) return InAppShop ? InAppShop->Reward : none;
+    return MailInfo ? MailInfo->rewards : none;
+}
+
+bool DbUserMail::GetReward() {
+    // A second claim would grant the rewards again.
+    if (IsRewarded.Value()) return false;
+    const WalletHooks& hooks = WalletRules();
+    if (MailInfo && !AskHook(hooks.receivePostItem, false, MailInfo->inDate)) return false;
+
+    IsRewarded.SetValue(true);
+    const std::vector<DbReward> rewards = Rewards();
+    CallHook(hooks.getRewards, rewards);
+    CallHook(hooks.showRewardToast, kRewardToastTextId, rewards);
+    RewardedTime = ServerClock::Now();
+    const auto dia = std::find_if(rewards.begin(), rewards.end(),
+                                  [](const DbReward& line) { return line.currencyType == CurrencyType::Dia; });
+    // The Dia log takes the amount held before the claim too, but never reads it.
+    if (dia != rewards.end()) {
+        CallHook(EquipmentRules().setDiaLog, "우편 " + std::to_string(MailId) + " 보상", platform::BigInteger(dia->count));
+    }
+    CallHook(hooks.saveMailReward);
+    return true;
+}
+
+}  // namespace Data

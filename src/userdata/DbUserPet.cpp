@@ -1,0 +1,46 @@
+#include "userdata/DbUserPet.h"
+
+#include <stdexcept>
+
+#include "data/DbPetAwakening.h"
+#include "data/DbPetGrowthMaterial.h"
+#include "userdata/EquipmentHooks.h"
+#include "userdata/OwnedChain.h"
+#include "userdata/RulesHooks.h"
+
+namespace Data {
+
+bool DbUserPet::IsEquipped() const { return AskHook(EquipmentRules().isEquipped, false, EquipmentType::Pet, Id()); }
+
+void DbUserPet::AddToWisdom(std::int32_t) { throw std::logic_error("Pet can not be added to the wisdom."); }
+
+bool DbUserPet::IsMaxGrowth(bool checkAwakening) const {
+    return Growth.Value() == (checkAwakening ? AwakeningCap() : DbPetGrowthMaterial::Count());
+}
+
+std::int64_t DbUserPet::GetGrowthStoneCount() const {
+    return DbModel<DbPetGrowthMaterial>::Get(Growth.Value() + 1)->Get(static_cast<std::int32_t>(Meta->Grade));
+}
+
+void DbUserPet::GrowthIt() {
+    Add(Growth, 1);
+    if (IsEquipped()) {
+        CallHook(Rules().totalStatApply, StatType::PetAttackBonus);
+        CallHook(Rules().totalStatApply, StatType::PetHpBonus);
+    }
+    CallHook(EquipmentRules().doQuests, QuestType::PetGrowth, 1);
+    CallHook(EquipmentRules().saveGrowth);
+}
+
+// The awakening stat comes from the awakening row keyed by the pet's own id.
+void DbUserPet::AwakeningIt() {
+    SpendAwakening();
+    if (IsEquipped()) CallHook(Rules().totalStatApply, DbPetAwakening::Get(Id())->GetOption(Awakening.Value()));
+    CallHook(EquipmentRules().setQuest, QuestType::CheckPetAwakening, TotalAwakening());
+}
+
+DbUserPet* DbUserPet::Next() const { return NextInTable(*this); }
+
+DbUserPet* DbUserPet::Prev() const { return PrevInTable(*this); }
+
+}  // namespace Data

@@ -1,0 +1,24 @@
+#include "userdata/DbUserWisdom.h"
+
+#include "core/Define.h"
+#include "userdata/EquipmentHooks.h"
+#include "userdata/RulesHooks.h"
+
+namespace Data {
+
+DbUserWisdom::DbUserWisdom(std::int32_t level, std::int64_t exp, bool isFreeRewarded, bool isAdRewarded)
+    : Level(level, Id(), this),
+      Exp(exp, Id(), this),
+      IsFreeRewarded(isFreeRewarded, Id(), this),
+      IsAdRewarded(isAdRewarded, Id(), this) {}
+
+void DbUserWisdom::HandleDayDiff(platform::DateTime now, int) {
+    const platform::DateTime reset = AskHook(EquipmentRules().wisdomResetDate, platform::DateTime());
+    if (Define::GetDayDiff(reset, now) >= 1) {
+        IsFreeRewarded.SetValue(false);
+        IsAdRewarded.SetValue(false);
+    }
+    CallHook(EquipmentRules().setWisdomResetDate, now);
+}
+
+}  // namespace Data

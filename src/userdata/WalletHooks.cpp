@@ -1,0 +1,10 @@
+#include "userdata/WalletHooks.h"
+
+namespace Data {
+
+WalletHooks& WalletRules() {
+    static WalletHooks hooks;
+    return hooks;
+}
+
+}  // namespace Data

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "WalletTest.h"
+#include "userdata/DbUserBookshelf.h"
+
+namespace {
+
+using Data::CurrencyType;
+using Data::DbUserBookshelf;
+using Data::DbUserCurrency;
+using platform::DateTime;
+using UserDataTest::Utc;
+
+class DbUserBookshelfTest : public WalletTest::WalletFixture {
+protected:
+    void SetUp() override {
+        WalletFixture::SetUp();
+        UserDataTest::LoadTable<Data::DbBook>({WalletTest::BookRow(CurrencyType::SealedBook1, 3600)});
+        auto& hooks = Data::WalletRules();
+        hooks.onBookUpdated = [this] { ++bookUpdates_; };
+        hooks.addBackgroundChecker = [this](Utils::IBackgroundChecker& checker) { added_.push_back(&checker); };
+        hooks.removeBackgroundChecker = [this](Utils::IBackgroundChecker& checker) { removed_.push_back(&checker); };
+    }
+
+    // The wallet's first shelf, loaded as saved.
+    DbUserBookshelf& LoadShelf(const DbUserBookshelf::Values& shelf) {
+        DbUserCurrency::Values saved;
+        saved.BookShelves = {shelf, {.Index = 1}, {.Index = 2}};
+        LoadWallet(saved);
+        return *Wallet().BookShelves.Value()[0]->Value();
+    }
+
+    int bookUpdates_ = 0;
+    std::vector<Utils::IBackgroundChecker*> added_;
+    std::vector<Utils::IBackgroundChecker*> removed_;
+};
+
+TEST_F(DbUserBookshelfTest, ALoadRecountsTheShelfFromItsStartTime) {
+    struct Case {
+        const char* name;
+        bool useAd, useDia;
+        DateTime load;
+        int left;
+    };
+    const DateTime start = Utc(2024, 3, 1, 10);
+    for (const Case& c : {
+             Case{"half way", false, false, Utc(2024, 3, 1, 10, 30), 1800},
+             Case{"half way with the advertisement cut", true, false, Utc(2024, 3, 1, 10, 30), 1200},
+             Case{"at the very end", false, false, Utc(2024, 3, 1, 11), 0},
+             Case{"past the end", false, false, Utc(2024, 3, 1, 11, 1), 0},
+             Case{"opened with diamonds", false, true, Utc(2024, 3, 1, 10, 5), 0},
+         }) {
+        added_.clear();
+        DbUserBookshelf& shelf = LoadShelf({.Index = 0, .HaveBook = true, .BookType = CurrencyType::SealedBook1,
+                                            .StartTime = start, .UseAd = c.useAd, .UseDia = c.useDia});
+        Wallet().SetBookshelves(c.load);
+        EXPECT_EQ(shelf.LeftTime, c.left) << c.name;
+        EXPECT_EQ(shelf.IsCounting(), c.left > 0) << c.name;
+        // Registered at once, so time in the background counts even when the background
+        // manager was made earlier in the load.
+        EXPECT_EQ(added_.size(), c.left > 0 ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(DbUserBookshelfTest, AnEmptyShelfIsLeftAloneAtLoad) {
+    DbUserBookshelf& shelf = LoadShelf({.Index = 0, .BookType = CurrencyType::SealedBook1, .StartTime = Utc(2024, 3, 1)});
+    Wallet().SetBookshelves(Utc(2024, 3, 1, 0, 10));
+    EXPECT_EQ(shelf.LeftTime, 0);
+    EXPECT_FALSE(shelf.IsCounting());
+    EXPECT_TRUE(added_.empty());
+}
+
+TEST_F(DbUserBookshelfTest, ABookOpensSecondBySecond) {
+    NewWallet();
+    DbUserBookshelf& shelf = *Wallet().BookShelves.Value()[1]->Value();
+    UserDataTest::WriteCounter row(Wallet().AnyValueChanged);
+    const DateTime now = Utc(2024, 3, 1, 10);
+    shelf.Use(CurrencyType::SealedBook1, now);
+    EXPECT_TRUE(shelf.HaveBook.Value());
+    EXPECT_EQ(row.count(), 1);
+    EXPECT_EQ(shelf.BookType, CurrencyType::SealedBook1);
+    EXPECT_EQ(shelf.StartTime, now);
+    EXPECT_EQ(shelf.LeftTime, 3600);
+    EXPECT_EQ(added_, (std::vector<Utils::IBackgroundChecker*>{&shelf}));
+
+    Seconds(3);
+    EXPECT_EQ(shelf.LeftTime, 3597);
+    shelf.WhenBackFromBackground(platform::TimeSpan(0, 0, 50, 0, 500), now);
+    EXPECT_EQ(shelf.LeftTime, 597);
+    EXPECT_EQ(bookUpdates_, 0);
+
+    shelf.ReduceTimeWithAd();
+    EXPECT_EQ(shelf.LeftTime, 0);
+    EXPECT_TRUE(shelf.UseAd);
+    Seconds(1);
+    EXPECT_FALSE(shelf.IsCounting());
+    EXPECT_EQ(bookUpdates_, 1);
+    EXPECT_TRUE(removed_.empty()) << "only the field scene's shelves leave the background manager";
+}
+
+TEST_F(DbUserBookshelfTest, AnOpenedBookLeavesTheBackgroundManagerOnTheField) {
+    engine_.scenes().Register("Field", [] {});
+    engine_.LoadScene("Field");
+    NewWallet();
+    DbUserBookshelf& shelf = *Wallet().BookShelves.Value()[0]->Value();
+    shelf.Use(CurrencyType::SealedBook1, Utc(2024, 3, 1, 10));
+    shelf.WhenBackFromBackground(platform::TimeSpan(0, 2, 0, 0), Utc(2024, 3, 1, 12));
+    EXPECT_EQ(shelf.LeftTime, 0);
+    Seconds(1);
+    EXPECT_EQ(removed_, (std::vector<Utils::IBackgroundChecker*>{&shelf}));
+}
+
+TEST_F(DbUserBookshelfTest, DiamondsOpenTheBookAtOnceAndUnsealingEmptiesTheShelf) {
+    NewWallet();
+    DbUserBookshelf& shelf = *Wallet().BookShelves.Value()[0]->Value();
+    std::vector<CurrencyType> granted;
+    Data::WalletRules().getBookReward = [&](const Data::DbBook& book, int count) {
+        for (int i = 0; i < count; ++i) granted.push_back(book.Id);
+    };
+    const DateTime start = Utc(2024, 3, 1, 10);
+    shelf.Use(CurrencyType::SealedBook1, start);
+    shelf.ReduceTimeWithAd();
+    EXPECT_EQ(shelf.LeftTime, 3000);
+
+    shelf.ResetTime();
+    EXPECT_TRUE(shelf.UseDia);
+    EXPECT_EQ(shelf.LeftTime, 0);
+    EXPECT_FALSE(shelf.IsCounting());
+    EXPECT_EQ(bookUpdates_, 1);
+
+    shelf.Unseal();
+    EXPECT_EQ(granted, (std::vector<CurrencyType>{CurrencyType::SealedBook1}));
+    EXPECT_FALSE(shelf.HaveBook.Value());
+    EXPECT_FALSE(shelf.UseAd);
+    EXPECT_TRUE(shelf.UseDia) << "kept until the next book";
+    EXPECT_EQ(shelf.StartTime, start);
+}
+
+}  // namespace

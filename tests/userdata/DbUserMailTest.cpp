@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WalletTest.h"
+#include "core/ServerClock.h"
+#include "userdata/DbUserMail.h"
+
+namespace {
+
+using Data::CurrencyType;
+using Data::DbReward;
+using Data::DbUserCurrency;
+using Data::DbUserMail;
+using platform::DateTime;
+using UserDataTest::Utc;
+
+// What a claim asked of the rules and services, in order.
+struct ClaimLog {
+    std::vector<std::string> calls;
+    std::vector<DbReward> granted;
+    std::vector<std::pair<std::string, platform::BigInteger>> diaLogs;
+    bool rewardedWhenGranted = false;
+};
+
+class DbUserMailTest : public WalletTest::WalletFixture {
+protected:
+    void SetUp() override {
+        WalletFixture::SetUp();
+        UserDataTest::LoadTable<Data::DbInAppShop>(
+            {WalletTest::InAppProduct(3001, Data::RenewalType::Infinite, {"Dia:500", "Gold:100", "Dia:70"})});
+        ServerClock::SetSource([] { return kNow; });
+        auto& hooks = Data::WalletRules();
+        hooks.receivePostItem = [this](const std::string& inDate) {
+            log_.calls.push_back("receive " + inDate);
+            return serviceHandsOver_;
+        };
+        hooks.getRewards = [this](const std::vector<DbReward>& rewards) {
+            log_.calls.push_back("grant");
+            log_.granted = rewards;
+            log_.rewardedWhenGranted = claimed_ && claimed_->IsRewarded.Value();
+        };
+        hooks.showRewardToast = [this](int textId, const std::vector<DbReward>&) {
+            log_.calls.push_back("toast " + std::to_string(textId));
+        };
+        hooks.saveMailReward = [this] { log_.calls.push_back("save"); };
+        Data::EquipmentRules().setDiaLog = [this](const std::string& reason, const platform::BigInteger& count) {
+            log_.calls.push_back("dia log");
+            log_.diaLogs.emplace_back(reason, count);
+        };
+    }
+    void TearDown() override {
+        ServerClock::SetSource({});
+        WalletFixture::TearDown();
+    }
+
+    // A wallet holding these mails; the first is the one under test.
+    DbUserMail& Box(std::vector<DbUserMail::Values> mails) {
+        DbUserCurrency::Values saved;
+        saved.Mail = std::move(mails);
+        LoadWallet(saved);
+        claimed_ = Wallet().Mail.Value()[0]->Value().get();
+        return *claimed_;
+    }
+
+    static Data::MailInfo Post(std::vector<DbReward> rewards) {
+        Data::MailInfo post;
+        post.inDate = "in-42";
+        post.rewards = std::move(rewards);
+        return post;
+    }
+
+    static inline const DateTime kNow = Utc(2024, 3, 1, 12, 30);
+
+    ClaimLog log_;
+    bool serviceHandsOver_ = true;
+    DbUserMail* claimed_ = nullptr;
+};
+
+TEST_F(DbUserMailTest, AShopMailPaysItsProductWithoutAskingTheService) {
+    DbUserMail& mail = Box({{.Id = 1, .MailId = 3001, .IsShop = true, .Receipt = "receipt"}});
+    ASSERT_NE(mail.InAppShop, nullptr);
+    UserDataTest::WriteCounter row(Wallet().AnyValueChanged);
+
+    EXPECT_TRUE(mail.GetReward());
+    EXPECT_EQ(log_.calls, (std::vector<std::string>{"grant", "toast 210261", "dia log", "save"}));
+    EXPECT_EQ(log_.granted, mail.InAppShop->Reward);
+    EXPECT_TRUE(log_.rewardedWhenGranted) << "the mail reads as claimed before its rewards arrive";
+    EXPECT_EQ(row.count(), 1);
+    EXPECT_EQ(mail.RewardedTime, kNow);
+    // Two Dia lines are both granted; only the first is logged.
+    ASSERT_EQ(log_.diaLogs.size(), 1u);
+    EXPECT_EQ(log_.diaLogs[0].first, "우편 3001 보상");
+    EXPECT_EQ(log_.diaLogs[0].second, 500);
+}
+
+TEST_F(DbUserMailTest, AServerMailIsReceivedOnTheServiceFirst) {
+    DbUserMail& mail = Box({{.Id = 4}});
+    mail.SetMailInfo(Post({DbReward(CurrencyType::Gold, 10, 0)}));
+    EXPECT_TRUE(mail.GetReward());
+    EXPECT_EQ(log_.calls, (std::vector<std::string>{"receive in-42", "grant", "toast 210261", "save"}));
+    EXPECT_TRUE(mail.IsRewarded.Value());
+}
+
+TEST_F(DbUserMailTest, ARefusedClaimChangesNothing) {
+    struct Case {
+        const char* name;
+        bool alreadyClaimed;
+        bool serviceHandsOver;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {
+             Case{"already claimed", true, true, {}},
+             Case{"the service keeps the post", false, false, {"receive in-42"}},
+         }) {
+        log_ = {};
+        serviceHandsOver_ = c.serviceHandsOver;
+        const DateTime claimedAt = Utc(2024, 1, 2);
+        DbUserMail& mail = Box({{.Id = 4, .IsRewarded = c.alreadyClaimed, .RewardedTime = claimedAt}});
+        mail.SetMailInfo(Post({DbReward(CurrencyType::Dia, 300, 0)}));
+        UserDataTest::WriteCounter row(Wallet().AnyValueChanged);
+
+        EXPECT_FALSE(mail.GetReward()) << c.name;
+        EXPECT_EQ(log_.calls, c.calls) << c.name;
+        EXPECT_EQ(mail.IsRewarded.Value(), c.alreadyClaimed) << c.name;
+        EXPECT_EQ(mail.RewardedTime, claimedAt) << c.name;
+        EXPECT_EQ(row.count(), 0) << c.name;
+    }
+}
+
+TEST_F(DbUserMailTest, AServerRowRebuiltFromASaveHasNoRewards) {
+    DbUserMail& mail = Box({{.Id = 2, .MailId = 3001}});
+    EXPECT_EQ(mail.InAppShop, nullptr);
+    EXPECT_TRUE(mail.Rewards().empty());
+}
+
+TEST_F(DbUserMailTest, PostItemsBecomeRewardLinesOnlyWhenTheyNameOne) {
+    Data::UPostChartItem item;
+    item.itemName = "Necklace";
+    item.itemID = "1203";
+    item.itemCount = 2;
+    ASSERT_TRUE(item.ToReward());
+    EXPECT_EQ(*item.ToReward(), DbReward(CurrencyType::Necklace, 2, 1203));
+
+    for (const auto& [name, id] : std::vector<std::pair<std::string, std::string>>{
+             {"NoSuchCurrency", "1"}, {"Dia", "12x"}, {"Dia", ""}, {"Dia", "99999999999"}}) {
+        item.itemName = name;
+        item.itemID = id;
+        EXPECT_FALSE(item.ToReward()) << name << " " << id;
+    }
+}
+
+TEST_F(DbUserMailTest, TheDiagnosticTextListsTheFilledFields) {
+    Data::MailInfo post = Post({DbReward(CurrencyType::Dia, 5, 0)});
+    post.title = "Hello";
+    Data::UPostChartItem item;
+    item.itemName = "Dia";
+    item.itemCount = 5;
+    post.items.push_back(item);
+    const std::string text = post.ToString();
+    EXPECT_NE(text.find("title: Hello\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("inDate: in-42\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("itemName: Dia\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("content"), std::string::npos) << text;
+    EXPECT_EQ(text.find("sentDate"), std::string::npos) << text;
+}
+
+}  // namespace
