@@ -7,7 +7,10 @@
 #include <thread>
 
 #include "CommandLine.h"
-#include "SampleScene.h"
+#include "GameScenes.h"
+#include "Startup.h"
+#include "Touch.h"
+#include "core/ServerClock.h"
 #include "data/TableLoad.h"
 #include "engine/Assets.h"
 #include "engine/DataDir.h"
@@ -24,10 +27,11 @@
 #include "engine/render/Window.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/gameservices/LocalGameServices.h"
 
 namespace {
 
-constexpr const char* kStartScene = "Start";
 // The portrait shape the game is laid out for, and the headless screen of that shape.
 constexpr engine::Vector2 kPortrait{1000, 2165};
 constexpr int kHeadlessWidth = 540;
@@ -41,10 +45,6 @@ std::filesystem::path AssetRoot() {
         if (std::filesystem::is_directory(beside)) return beside;
     }
     return IDLE_DEFAULT_ASSET_DIR;
-}
-
-void RegisterScenes(engine::Engine& engine) {
-    engine.scenes().Register(kStartScene, app::BuildSampleScene);
 }
 
 void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFps) {
@@ -111,6 +111,9 @@ int Run(const app::Options& options) {
     engine::PlayerPrefs::SetStore(&preferences);
     // Both outlive the engine, whose teardown may still play or look up texts.
     engine::AudioSystem audio(options.headless);
+    // The stand-ins for the game backend and the platform sign-in keep their account here.
+    platform::backend::LocalBackend backend(dataDir / "backend.sqlite", &ServerClock::SystemUtcNow);
+    platform::gameservices::LocalGameServices gameServices(backend);
     engine::Localization localization(engine::Assets::Shared().root() / "strings");
     if (!options.locale.empty()) localization.SetLocale(options.locale);
 
@@ -130,12 +133,16 @@ int Run(const app::Options& options) {
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
 
-    RegisterScenes(engine);
-    engine.LoadScene(kStartScene);
+    Game::Startup startup(engine, backend, gameServices);
+    // With no display nobody can touch the start prompt, so the run touches it itself.
+    std::unique_ptr<Game::HeadlessStart> headlessStart;
+    if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);
+    engine.LoadScene(Game::kLogoScene);
     int status = 0;
     for (long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->PollEvents(engine, events, [&audio](const SDL_Event& e) { audio.HandleEvent(e); });
+        if (headlessStart) headlessStart->BeforeFrame();
         if (screenshot && !screenshot->FollowScreen()) {
             status = 1;
             break;

@@ -11,7 +11,10 @@ endif()
 # Coverage for libFuzzer in every library; the fuzz targets add -fsanitize=fuzzer when linking.
 # scripts/fuzz.sh makes every undefined-behaviour report fatal at run time, bar its suppressions.
 if(IDLE_FUZZ)
-  target_compile_options(idle_defaults INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # clang 14 cannot emit the function-type check's prologue for a coroutine's split parts with
+  # coverage on ("Cannot represent a difference across sections"), so that one check is left out.
+  target_compile_options(idle_defaults INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize=function -fno-omit-frame-pointer)
   target_link_options(idle_defaults INTERFACE -fsanitize=address,undefined)
 endif()
 

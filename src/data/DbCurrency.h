@@ -5,6 +5,10 @@
 
 #include "data/DbModel.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Data {
 
 // The design data of each currency: name, icon, a new player's amount and the wallet group it is
@@ -16,10 +20,13 @@ public:
     std::int32_t InitialValue = 0;  // a ticket with a non-zero start is also topped up at a day change
     CurrencyCategoryType Category{};
 
-    // The picture's sprite name for a reward line of this currency with item id `id`.
+    // The picture's sprite name for a reward line of this currency with item id `id`: the item's
+    // own for the item kinds and costumes. An item id without a row throws std::out_of_range.
     std::string GetResourceName(std::int32_t id) const;
-    // The name's text id for a reward line of this currency with item id `id`; costumes keep the
-    // generic name.
+    // That sprite from the screen atlas through the resource manager; none when missing.
+    const engine::Sprite* GetResource(std::int32_t id) const;
+    // The name's text id for a reward line of this currency with item id `id`: the item's own for
+    // the item kinds, while costumes keep the generic name. Throws as GetResourceName.
     std::int32_t GetNameId(std::int32_t id) const;
     // Weapon, Accessory, Skill, Pet and Necklace; not Costume.
     bool IsEquipment() const;

@@ -1,5 +1,7 @@
 #include "data/DbDungeonMeta.h"
 
+#include "data/DbCurrency.h"
+#include "data/DesignRules.h"
 #include "data/TableChecks.h"
 
 namespace Data {
@@ -14,8 +16,21 @@ const platform::nrbf::RowBinding<DbDungeonMeta>& DbDungeonMeta::Binding() {
     return binding;
 }
 
+std::vector<std::string> DbDungeonMeta::CheckLinks() {
+    std::vector<std::string> problems;
+    ForEach([&](const DbDungeonMeta& row) {
+        if (row.Use == CurrencyType::None) return;
+        const DbCurrency* ticket = DbCurrency::Get(row.Use);
+        if (!ticket || ticket->Category != CurrencyCategoryType::Ticket) {
+            problems.push_back(RowName(row) + ": Use " + Utils::EnumToString(row.Use) +
+                               " needs a DbCurrency row of category Ticket");
+        }
+    });
+    return problems;
+}
+
 namespace {
-const DesignTableRegistration<DbDungeonMeta> registration;
+const RuledTableRegistration<DbDungeonMeta> registration;
 }  // namespace
 
 }  // namespace Data

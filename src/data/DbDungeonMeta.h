@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -14,6 +16,10 @@ public:
     CurrencyType Use{};       // the ticket one run uses up; None for runs without tickets
     std::string Resource;
 
+    // A row for every kind of run.
+    static std::vector<RowProblem> CheckRows(const RowList<DbDungeonMeta>& rows) { return EveryMemberKeyed(rows); }
+    // The ticket of a run is held with the tickets, where the runs look it up.
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbDungeonMeta>& Binding();
 };
 

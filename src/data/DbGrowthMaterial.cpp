@@ -31,7 +31,7 @@ std::vector<RowProblem> DbGrowthMaterial::CheckRows(const RowList<DbGrowthMateri
 }
 
 // The accessory awakenings load before this table, so their caps are checked here.
-std::vector<std::string> DbGrowthMaterial::CheckLinks() { return CapsBeyondGrowth<DbAccessoryAwakening>(); }
+std::vector<std::string> DbGrowthMaterial::CheckLinks() { return CapsBeyondGrowth<DbAccessoryAwakening, DbGrowthMaterial>(); }
 
 namespace {
 const RuledTableRegistration<DbGrowthMaterial> registration;

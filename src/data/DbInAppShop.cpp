@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "data/DbDate.h"
+#include "data/DbInGameShop.h"
 #include "data/DbRewardList.h"
+#include "data/DesignRules.h"
 #include "data/NotDefinedExceptions.h"
 #include "data/TableChecks.h"
 
@@ -55,6 +57,16 @@ void DbInAppShop::Remove(const std::vector<std::int32_t>& ids) {
 CurrencyType DbInAppShop::GetPriceType() const {
     if (ProductId == kFreeProductId) return CurrencyType::None;
     throw Exceptions::NotDefinedValueException("PriceType of InAppShop");
+}
+
+std::vector<std::string> DbInAppShop::CheckLinks() {
+    std::vector<std::string> problems;
+    ForEach([&](const DbInAppShop& row) {
+        if (DbInGameShop::Have(row.Id)) {
+            problems.push_back(RowName(row) + ": DbInGameShop has a product of the same id, which buying never reaches");
+        }
+    });
+    return problems;
 }
 
 namespace {

@@ -65,6 +65,8 @@ public:
     float GetValue() const override { return Value; }
     const std::vector<DbReward>& GetRewards() const override { return Reward; }
 
+    // Buying looks a product id up here before the in-game shop, so no id may be in both.
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbInAppShop>& Binding();
 };
 

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "data/DbCurrency.h"
 #include "data/DbDate.h"
 #include "data/DbRewardList.h"
+#include "data/DesignRules.h"
 #include "data/TableChecks.h"
 
 namespace Data {
@@ -40,6 +42,19 @@ void DbInGameShop::Load() {
 
 std::string DbInGameShop::GetProductId() const {
     throw std::logic_error("GetProductId of InGameShop is not implemented");
+}
+
+std::vector<std::string> DbInGameShop::CheckLinks() {
+    std::vector<std::string> problems;
+    ForEach([&](const DbInGameShop& row) {
+        if (row.PriceType == CurrencyType::Ad || row.PriceType == CurrencyType::None) return;
+        const DbCurrency* currency = DbCurrency::Get(row.PriceType);
+        if (!currency || currency->Category == CurrencyCategoryType::None) {
+            problems.push_back(RowName(row) + ": the price in " + Utils::EnumToString(row.PriceType) +
+                               " needs a DbCurrency row held in the wallet, not of category None");
+        }
+    });
+    return problems;
 }
 
 namespace {

@@ -51,6 +51,9 @@ public:
     float GetValue() const override { return 0; }
     const std::vector<DbReward>& GetRewards() const override { return Reward; }
 
+    // A price is paid from the wallet, so its currency must be held there; Ad and None are paid
+    // by watching an advertisement and by nothing.
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbInGameShop>& Binding();
 };
 

@@ -1,6 +1,7 @@
 #include "data/DbItemAwakenings.h"
 
 #include "data/DbAccessory.h"
+#include "data/DbGrowthMaterial.h"
 #include "data/DbSkill.h"
 #include "data/DbWeapon.h"
 
@@ -24,7 +25,7 @@ const platform::nrbf::RowBinding<DbSkillAwakening>& DbSkillAwakening::Binding() 
 // Each item table loads just before its awakening table, so the items' rows are checked here.
 std::vector<std::string> DbWeaponAwakening::CheckLinks() {
     std::vector<std::string> problems = DbWeapon::MissingAwakenings();
-    Append(problems, CapsBeyondGrowth<DbWeaponAwakening>());
+    Append(problems, CapsBeyondGrowth<DbWeaponAwakening, DbGrowthMaterial>());
     return problems;
 }
 
@@ -33,7 +34,7 @@ std::vector<std::string> DbAccessoryAwakening::CheckLinks() { return DbAccessory
 
 std::vector<std::string> DbSkillAwakening::CheckLinks() {
     std::vector<std::string> problems = DbSkill::MissingAwakenings();
-    Append(problems, CapsBeyondGrowth<DbSkillAwakening>());
+    Append(problems, CapsBeyondGrowth<DbSkillAwakening, DbGrowthMaterial>());
     return problems;
 }
 

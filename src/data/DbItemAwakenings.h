@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/DbGrowthMaterial.h"
 #include "data/DbModel.h"
 #include "data/DesignRules.h"
 #include "data/IDbEquipmentAwakening.h"
@@ -79,21 +78,5 @@ public:
     static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbSkillAwakening>& Binding();
 };
-
-// One line for every growth cap of A's rows that DbGrowthMaterial has no level for.
-template <class A>
-std::vector<std::string> CapsBeyondGrowth() {
-    std::vector<std::string> problems;
-    A::ForEach([&](const A& row) {
-        for (std::size_t a = 0; a < row.Levels.size(); ++a) {
-            if (row.Levels[a] > DbGrowthMaterial::Count()) {
-                problems.push_back(RowName(row) + ": the cap " + std::to_string(row.Levels[a]) + " after " +
-                                   std::to_string(a) + " awakening(s) is beyond the " +
-                                   std::to_string(DbGrowthMaterial::Count()) + " levels of DbGrowthMaterial");
-            }
-        }
-    });
-    return problems;
-}
 
 }  // namespace Data

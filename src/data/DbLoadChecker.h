@@ -22,6 +22,12 @@ public:
     // The steps still expected.
     int check() const { return check_; }
 
+    // Starts the count over, for another start-up in the same process; the starter stays.
+    void Reset() {
+        check_ = kSteps;
+        isAllLoaded_ = false;
+    }
+
     // Runs when the count reaches zero; filled by the start-up code, which owns the preloader.
     void SetPreloadStarter(std::function<void()> startPreload) { startPreload_ = std::move(startPreload); }
 

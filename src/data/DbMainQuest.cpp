@@ -1,5 +1,6 @@
 #include "data/DbMainQuest.h"
 
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -53,8 +54,22 @@ std::optional<std::string> DbMainQuest::GoToText(std::string_view text) {
     return ParseProblem("GoTo", text, [&] { ParseGoTo(text); });
 }
 
-// The chain steps through consecutive ids from its first.
-std::vector<RowProblem> DbMainQuest::CheckRows(const RowList<DbMainQuest>& rows) { return ConsecutiveIds(rows, kFirstId); }
+// The chain steps through consecutive ids from its first, and a row names each loop once, since
+// a second jump for the same loop fails the load.
+std::vector<RowProblem> DbMainQuest::CheckRows(const RowList<DbMainQuest>& rows) {
+    std::vector<RowProblem> problems = ConsecutiveIds(rows, kFirstId);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::set<std::int32_t> loops;
+        for (const std::string& text : rows[i]->GoTo) {
+            if (GoToText(text)) continue;  // the text rule reports it
+            const std::int32_t loop = ParseGoTo(text).first;
+            if (!loops.insert(loop).second) {
+                problems.push_back({i, "GoTo", "loop " + std::to_string(loop + 1) + " is named twice"});
+            }
+        }
+    }
+    return problems;
+}
 
 // The guide quests load just before this table, so the jumps both ways are checked here.
 std::vector<std::string> DbMainQuest::CheckLinks() {

@@ -16,11 +16,19 @@ const platform::nrbf::RowBinding<DbNecklaceGrowthMaterial>& DbNecklaceGrowthMate
     return binding;
 }
 
+// Growing or merging to the maximum divides the copies held by these costs, so none may be 0.
 std::vector<RowProblem> DbNecklaceGrowthMaterial::CheckRows(const RowList<DbNecklaceGrowthMaterial>& rows) {
     std::vector<RowProblem> problems;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        RequireEntries(problems, i, "Counts", rows[i]->Counts.size(), DbNecklaceAwakening::kMaxAwakening + 1,
+        const auto& counts = rows[i]->Counts;
+        RequireEntries(problems, i, "Counts", counts.size(), DbNecklaceAwakening::kMaxAwakening + 1,
                        "a price for every awakening count 0 to 7");
+        for (std::size_t a = 0; a < counts.size(); ++a) {
+            if (counts[a] <= 0) {
+                problems.push_back({i, "Counts", "the growth cost " + std::to_string(counts[a]) + " at awakening " +
+                                                     std::to_string(a) + " must be above 0"});
+            }
+        }
         if (rows[i]->MergeCount <= 0) problems.push_back({i, "MergeCount", "must be above 0"});
     }
     return problems;

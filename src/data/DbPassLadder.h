@@ -8,6 +8,7 @@
 
 #include "core/Define.h"
 #include "data/DbModel.h"
+#include "data/DesignRules.h"
 #include "data/RowRules.h"
 #include "data/IDbPass.h"
 
@@ -41,8 +42,10 @@ public:
 
     // Ids run on by one from first, and the rows of each specific pass stand together with their
     // goals climbing, since the pass rules count a row's place as its id minus its pass's first.
+    // NextId leads to the end of the ladder.
     static std::vector<RowProblem> CheckLadder(const RowList<T>& rows, std::int32_t first) {
         std::vector<RowProblem> problems = ConsecutiveIds(rows, first);
+        Append(problems, ChainEnds<T>(rows, &T::NextId, "NextId"));
         std::set<CurrencyType> seen;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const T& row = *rows[i];

@@ -1,5 +1,6 @@
 #include "data/DbPetGrowthMaterial.h"
 
+#include "data/DbPetAwakening.h"
 #include "data/DesignRules.h"
 #include "data/ListItem.h"
 
@@ -22,6 +23,9 @@ std::vector<RowProblem> DbPetGrowthMaterial::CheckRows(const RowList<DbPetGrowth
     }
     return problems;
 }
+
+// The pet awakenings load before this table, so their caps are checked here.
+std::vector<std::string> DbPetGrowthMaterial::CheckLinks() { return CapsBeyondGrowth<DbPetAwakening, DbPetGrowthMaterial>(); }
 
 namespace {
 const RuledTableRegistration<DbPetGrowthMaterial> registration;

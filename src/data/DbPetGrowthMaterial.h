@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/DbModel.h"
@@ -17,6 +18,7 @@ public:
     std::int32_t Get(std::int32_t grade) const;
 
     static std::vector<RowProblem> CheckRows(const RowList<DbPetGrowthMaterial>& rows);
+    static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbPetGrowthMaterial>& Binding();
 };
 

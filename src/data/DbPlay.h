@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -11,6 +13,8 @@ class DbPlay : public DbModel<DbPlay, PlayType> {
 public:
     float Value = 0;
 
+    // A row for every kind; the training-ground reset day is a weekday from 0 (Sunday) to 6.
+    static std::vector<RowProblem> CheckRows(const RowList<DbPlay>& rows);
     static const platform::nrbf::RowBinding<DbPlay>& Binding();
 };
 

@@ -1,5 +1,6 @@
 #include "data/DbSVIP.h"
 
+#include "data/DesignRules.h"
 #include "data/TableChecks.h"
 
 namespace Data {
@@ -18,8 +19,10 @@ const platform::nrbf::RowBinding<DbSVIP>& DbSVIP::Binding() {
     return binding;
 }
 
+std::vector<RowProblem> DbSVIP::CheckRows(const RowList<DbSVIP>& rows) { return ChainEnds<DbSVIP>(rows, &DbSVIP::NextId, "NextId"); }
+
 namespace {
-const DesignTableRegistration<DbSVIP> registration{{{"Rewards", RewardText}}};
+const RuledTableRegistration<DbSVIP> registration{{{"Rewards", RewardText}}};
 }  // namespace
 
 }  // namespace Data

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -19,6 +20,8 @@ public:
     std::string Resources;
     std::int32_t NextId = 0;
 
+    // NextId leads from grade to grade and ends at -1.
+    static std::vector<RowProblem> CheckRows(const RowList<DbSVIP>& rows);
     static const platform::nrbf::RowBinding<DbSVIP>& Binding();
 };
 

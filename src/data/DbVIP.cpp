@@ -1,5 +1,6 @@
 #include "data/DbVIP.h"
 
+#include "data/DesignRules.h"
 #include "data/TableChecks.h"
 
 namespace Data {
@@ -15,8 +16,10 @@ const platform::nrbf::RowBinding<DbVIP>& DbVIP::Binding() {
     return binding;
 }
 
+std::vector<RowProblem> DbVIP::CheckRows(const RowList<DbVIP>& rows) { return ChainEnds<DbVIP>(rows, &DbVIP::NextId, "NextId"); }
+
 namespace {
-const DesignTableRegistration<DbVIP> registration;
+const RuledTableRegistration<DbVIP> registration;
 }  // namespace
 
 }  // namespace Data

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -15,6 +17,8 @@ public:
     std::string Resources;
     std::int32_t NextId = 0;
 
+    // NextId leads from grade to grade and ends at -1.
+    static std::vector<RowProblem> CheckRows(const RowList<DbVIP>& rows);
     static const platform::nrbf::RowBinding<DbVIP>& Binding();
 };
 

@@ -1,5 +1,6 @@
 #include "data/DbVVIP.h"
 
+#include "data/DesignRules.h"
 #include "data/TableChecks.h"
 
 namespace Data {
@@ -17,8 +18,10 @@ const platform::nrbf::RowBinding<DbVVIP>& DbVVIP::Binding() {
     return binding;
 }
 
+std::vector<RowProblem> DbVVIP::CheckRows(const RowList<DbVVIP>& rows) { return ChainEnds<DbVVIP>(rows, &DbVVIP::NextId, "NextId"); }
+
 namespace {
-const DesignTableRegistration<DbVVIP> registration;
+const RuledTableRegistration<DbVVIP> registration;
 }  // namespace
 
 }  // namespace Data

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -17,6 +19,8 @@ public:
     std::string Resources;
     std::int32_t NextId = 0;
 
+    // NextId leads from grade to grade and ends at -1.
+    static std::vector<RowProblem> CheckRows(const RowList<DbVVIP>& rows);
     static const platform::nrbf::RowBinding<DbVVIP>& Binding();
 };
 

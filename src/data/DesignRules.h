@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,15 +29,44 @@ std::vector<RowProblem> RequireRows(const RowList<T>& rows, const std::string& w
     return {{kWholeTable, "Id", "the table has no rows; " + why}};
 }
 
-// PrevId and NextId are -1 or rows of the table.
+// A link such as NextId is -1 or a row of the table, and following it from any row reaches -1:
+// the screens and chain walks step along it until then, so a loop would never end. A loop is
+// reported once, on its first row in table order.
 template <class T>
-std::vector<RowProblem> NeighboursExist(const RowList<T>& rows) {
+std::vector<RowProblem> ChainEnds(const RowList<T>& rows, std::int32_t T::*link, const std::string& column) {
+    std::map<std::int32_t, std::size_t> position;
+    for (std::size_t i = 0; i < rows.size(); ++i) position.emplace(rows[i]->Id, i);
     std::vector<RowProblem> problems;
+    std::set<std::size_t> onReportedLoop;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (const auto& [id, column] : {std::pair{rows[i]->PrevId, "PrevId"}, std::pair{rows[i]->NextId, "NextId"}}) {
-            if (id != -1 && !HasKey(rows, id)) problems.push_back({i, column, std::to_string(id) + " is neither -1 nor a row"});
+        const std::int32_t target = rows[i]->*link;
+        if (target != -1 && !position.contains(target)) {
+            problems.push_back({i, column, std::to_string(target) + " is neither -1 nor a row"});
+        }
+        if (onReportedLoop.contains(i)) continue;
+        // Walk at most one step per row; coming back to i means i lies on a loop.
+        std::vector<std::size_t> path{i};
+        for (std::size_t step = 0; step < rows.size(); ++step) {
+            const auto next = position.find(rows[path.back()]->*link);
+            if (next == position.end()) break;
+            if (next->second == i) {
+                onReportedLoop.insert(path.begin(), path.end());
+                problems.push_back({i, column, "the chain loops: it comes back to row " + FieldText(rows[i]->Id) +
+                                                   " after " + std::to_string(path.size()) +
+                                                   " step(s) and never reaches -1"});
+                break;
+            }
+            path.push_back(next->second);
         }
     }
+    return problems;
+}
+
+// PrevId and NextId both.
+template <class T>
+std::vector<RowProblem> NeighboursExist(const RowList<T>& rows) {
+    std::vector<RowProblem> problems = ChainEnds<T>(rows, &T::PrevId, "PrevId");
+    Append(problems, ChainEnds<T>(rows, &T::NextId, "NextId"));
     return problems;
 }
 
@@ -43,6 +74,23 @@ std::vector<RowProblem> NeighboursExist(const RowList<T>& rows) {
 template <class T>
 std::string RowName(const T& row) {
     return T::Binding().Schema().className + " row " + FieldText(row.Id);
+}
+
+// One line for every growth cap in the Levels of A's rows that the growth cost table G has no
+// level for. G's levels run 1, 2, ... by its own rule, so its row count is its highest level.
+template <class A, class G>
+std::vector<std::string> CapsBeyondGrowth() {
+    std::vector<std::string> problems;
+    A::ForEach([&](const A& row) {
+        for (std::size_t a = 0; a < row.Levels.size(); ++a) {
+            if (row.Levels[a] > G::Count()) {
+                problems.push_back(RowName(row) + ": the cap " + std::to_string(row.Levels[a]) + " after " +
+                                   std::to_string(a) + " awakening(s) is beyond the " + std::to_string(G::Count()) +
+                                   " levels of " + G::Binding().Schema().className);
+            }
+        }
+    });
+    return problems;
 }
 
 }  // namespace Data

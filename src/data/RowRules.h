@@ -134,8 +134,7 @@ public:
 
 private:
     static platform::nrbf::TableCheck Check(std::vector<TextColumnRule> texts) {
-        platform::nrbf::TableCheck textCheck;
-        if (!texts.empty()) textCheck = CheckTextColumns(T::Binding().Schema(), std::move(texts));
+        platform::nrbf::TableCheck textCheck = DeclareTextCheck<T>(std::move(texts));
         platform::nrbf::TableCheck rowCheck;
         if constexpr (HasRowRules<T>) rowCheck = RowRulesForTool<T>();
         if (!rowCheck) return textCheck;
@@ -150,12 +149,18 @@ private:
     platform::nrbf::TableRegistration registration_;
 };
 
-// The data check of a loaded table: its row rules, then its links. One line per problem, naming
-// the row by its key; a check that cannot run says why.
+// The data check of a loaded table: its text rules over the texts the rows keep, its row rules,
+// then its links. One line per problem, naming the row by its key; a check that cannot run says
+// why.
 template <class T>
 std::vector<std::string> CheckTable() {
     std::vector<std::string> problems;
     try {
+        if (const platform::nrbf::TableCheck& texts = DeclaredTextCheck<T>()) {
+            std::vector<platform::nrbf::Cells> cells;
+            T::ForEach([&](T& row) { cells.push_back(T::Binding().ToCells(row)); });
+            for (const RowProblem& problem : texts(cells)) problems.push_back(problem.column + ": " + problem.message);
+        }
         if constexpr (HasRowRules<T>) {
             RowList<T> rows;
             T::ForEach([&](T& row) { rows.push_back(&row); });

@@ -93,9 +93,13 @@
 #include "data/DbWisdomSummonCount.h"
 #include "data/DbWisdomSummonProbability.h"
 #include "data/RowRules.h"
+#include "engine/Assets.h"
 
 namespace Data {
 namespace {
+
+// The folder under the asset root that holds the game's text tables, one folder per locale.
+constexpr const char* kStringsFolder = "strings";
 
 template <class T>
 void LoadTable() {
@@ -118,7 +122,7 @@ std::vector<std::string> EveryMemberHasRow() {
 
 template <class T>
 DesignTable Entry(std::vector<std::string> (*check)() = nullptr) {
-    return {T::Binding().Schema().className, &LoadTable<T>, check};
+    return {T::Binding().Schema().className, &LoadTable<T>, check, &TextIdsOf<T>};
 }
 
 // A table with its design rules and links, if it has any.
@@ -150,10 +154,10 @@ const std::vector<DesignTable>& Tables() {
         Checked<DbBossAttackBonusLevel>(),
         EveryMemberEntry<DbCost>(),
         EveryMemberEntry<DbCurrency>(),
-        EveryMemberEntry<DbDungeonMeta>(),
+        Checked<DbDungeonMeta>(),
         EveryMemberEntry<DbGrade>(),
         EveryMemberEntry<DbLock>(),
-        EveryMemberEntry<DbPlay>(),
+        Checked<DbPlay>(),
         EveryMemberEntry<DbStat>(),
         Checked<DbAccessory>(),
         Checked<DbAccessoryAwakening>(),
@@ -266,6 +270,7 @@ void LoadDesignTables() {
 
 std::vector<std::string> CheckDesignTables() {
     std::vector<std::string> problems;
+    std::vector<TextIdUse> textIds;
     for (const DesignTable& table : Tables()) {
         try {
             table.load();
@@ -273,9 +278,11 @@ std::vector<std::string> CheckDesignTables() {
             problems.push_back(table.name + ": " + error.what());
             continue;
         }
+        Append(textIds, table.textIds());
         if (!table.check) continue;
         for (const std::string& problem : table.check()) problems.push_back(table.name + ": " + problem);
     }
+    Append(problems, MissingTexts(textIds, engine::Assets::Shared().root() / kStringsFolder));
     return problems;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/TextIds.h"
+
 namespace Data {
 
 // One design table of the login's fixed load order.
@@ -11,6 +13,7 @@ struct DesignTable {
     std::string name;                     // the row class
     void (*load)();                       // loads the table through a throw-away row
     std::vector<std::string> (*check)();  // design rules over the loaded rows, or none
+    std::vector<TextIdUse> (*textIds)();  // the text ids the loaded rows name
 };
 
 // The design tables, in the order the login loads them: one after another, each complete before
@@ -21,8 +24,10 @@ std::span<const DesignTable> DesignTables();
 // table; the tables after it stay unloaded.
 void LoadDesignTables();
 
-// Loads every table in order and checks its rules, going on past failures. One line per problem,
-// naming the table and, where the reader knows it, the row; empty when everything is sound.
+// Loads every table in order and checks its rules, going on past failures, then checks that every
+// text id the rows name has a text in every locale shipped under the asset folder's "strings".
+// One line per problem, naming the table and, where the reader knows it, the row; empty when
+// everything is sound.
 std::vector<std::string> CheckDesignTables();
 
 }  // namespace Data

@@ -2,17 +2,13 @@
 
 namespace Data {
 
-// A mail without a receipt (every server post) saves it as null.
+// The receipt is saved as the row holds it: empty text for a server post, never null.
 CurrencyMail CurrencyMail::From(const DbUserMail& row) {
-    return CurrencyMail{row.Id,
-                        row.MailId,
-                        row.IsRewarded.Value(),
-                        row.IsHide.Value(),
-                        row.IsShop,
-                        row.RewardedTime,
-                        row.Receipt.empty() ? std::nullopt : std::optional<std::string>(row.Receipt)};
+    return CurrencyMail{row.Id,     row.MailId,       row.IsRewarded.Value(), row.IsHide.Value(),
+                        row.IsShop, row.RewardedTime, row.Receipt};
 }
 
+// An older save's null receipt reads as the empty text.
 DbUserMail::Values CurrencyMail::ToValues() const {
     return DbUserMail::Values{id, mailId, isRewarded, isHide, isShop, rewardedTime, receipt.value_or(std::string())};
 }

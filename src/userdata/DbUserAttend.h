@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/IDayDiffChecker.h"
 #include "data/DbField.h"
 #include "data/DbUserModel.h"
-#include "userdata/IDayDiffChecker.h"
 
 namespace Data {
 

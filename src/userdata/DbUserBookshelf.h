@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "core/IBackgroundChecker.h"
 #include "data/DbField.h"
 #include "data/Enums.h"
 #include "platform/time/DateTime.h"
-#include "userdata/IBackgroundChecker.h"
 #include "userdata/SecondCountdown.h"
 
 namespace Data {

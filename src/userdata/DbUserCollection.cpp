@@ -5,6 +5,7 @@
 #include "data/DbRowIndex.h"
 #include "data/DbSelector.h"
 #include "data/ICollectionChecker.h"
+#include "userdata/DesignRowCheck.h"
 #include "userdata/RulesHooks.h"
 
 namespace Data {
@@ -29,8 +30,8 @@ void DbUserCollection::Set(std::optional<Rows> saved) {
 }
 
 DbUserCollection::Rows DbUserCollection::AdjustDataModification(Rows saved) {
-    std::erase_if(saved, [](const auto& row) { return !DbWisdomCollection::Have(row->Id()); });
-    return AddMissing(std::move(saved), KeysInOrder<DbWisdomCollection>(), NewCollection);
+    return AddMissing(WithDesignRows<DbWisdomCollection>(std::move(saved)), KeysInOrder<DbWisdomCollection>(),
+                      NewCollection);
 }
 
 DbUserCollection::Rows DbUserCollection::GetInitials() {

@@ -99,19 +99,19 @@ DbUserCurrency::DbUserCurrency(std::int32_t id, const Values& v)
       LastPassionRewardedTime(v.LastPassionRewardedTime) {}
 
 DbUserCurrency::Rows DbUserCurrency::GetInitials() {
-    Values initial;
-    for (std::int32_t index = 0; index < 3; ++index) initial.BookShelves.push_back({.Index = index});
-    Rows rows;
-    rows.push_back(std::make_unique<DbUserCurrency>(0, initial));
-    DbCurrency::ForEach([&](const DbCurrency& currency) { rows.front()->AddCurrency(currency); });
+    Rows rows = OneRow(0, Values{});
+    rows.front()->Complete();
     return rows;
 }
 
 DbUserCurrency::Rows DbUserCurrency::AdjustDataModification(Rows saved) {
-    for (const auto& row : saved) {
-        DbCurrency::ForEach([&](const DbCurrency& currency) { row->AddCurrency(currency); });
-    }
+    for (const auto& row : saved) row->Complete();
     return saved;
+}
+
+void DbUserCurrency::Complete() {
+    DbCurrency::ForEach([this](const DbCurrency& currency) { AddCurrency(currency); });
+    for (std::int32_t index = 0; index < kShelfCount; ++index) AddShelf(index);
 }
 
 void DbUserCurrency::AddCurrency(const DbCurrency& currency) {
@@ -128,6 +128,12 @@ void DbUserCurrency::AddCurrency(const DbCurrency& currency) {
     }
     throw std::out_of_range("DbCurrency " + Utils::EnumToString(type) + " has the unknown category " +
                             Utils::EnumToString(currency.Category));
+}
+
+void DbUserCurrency::AddShelf(std::int32_t index) {
+    if (FindElement(BookShelves, [index](const DbUserBookshelf& shelf) { return shelf.Index == index; })) return;
+    const DbUserBookshelf::Values empty{.Index = index};
+    BookShelves.Add(BoundEntry(std::make_shared<DbUserBookshelf>(empty, this), this));
 }
 
 void DbUserCurrency::HandleDayDiff(platform::DateTime now, int) {

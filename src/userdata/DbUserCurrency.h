@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IBackgroundChecker.h"
+#include "core/IDayDiffChecker.h"
 #include "data/DbField.h"
 #include "data/DbFieldList.h"
 #include "data/DbUserModel.h"
@@ -17,8 +19,6 @@
 #include "userdata/DbUserBuying.h"
 #include "userdata/DbUserMail.h"
 #include "userdata/DbUserPass.h"
-#include "userdata/IBackgroundChecker.h"
-#include "userdata/IDayDiffChecker.h"
 #include "userdata/MailInfo.h"
 #include "userdata/SecondCountdown.h"
 
@@ -43,6 +43,8 @@ public:
     static constexpr std::int32_t kMaxChargedTicket = 9;
     // Time between two free passions.
     static constexpr std::int32_t kPassionSeconds = 8 * 60 * 60;
+    // Shelves 0 to 2 always exist.
+    static constexpr std::int32_t kShelfCount = 3;
 
     // The saved fields, in order.
     struct Values {
@@ -102,7 +104,8 @@ public:
     // Seconds until the free passion can be taken again; not saved.
     std::int32_t PassionLeftTime = 0;
 
-    // Adds every DbCurrency currency the saved row lacks, with its starting value.
+    // Adds every DbCurrency currency the saved row lacks, with its starting value, and an empty
+    // shelf for every shelf number it lacks; keeps everything saved.
     Rows AdjustDataModification(Rows saved) override;
 
     // The day change, measured from the save's currencyResetDate (dayDiff is not used): ended
@@ -140,8 +143,12 @@ protected:
     Rows GetInitials() override;
 
 private:
+    // What a new row and a loaded one both get from the design tables and the fixed shelves.
+    void Complete();
     // A field with the currency's starting value in the map of its category, unless it is held.
     void AddCurrency(const DbCurrency& currency);
+    // An empty shelf with that number at the end of the list, unless there is one.
+    void AddShelf(std::int32_t index);
     void DropEndedEventPackages(platform::DateTime now);
     void ChargeTickets(int days);
     void ResetBuying(RenewalType renewal);

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "core/IDayDiffChecker.h"
 #include "data/ControllerField.h"
 #include "data/DbField.h"
 #include "data/DbUserModel.h"
-#include "userdata/IDayDiffChecker.h"
 
 namespace Data {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "core/IDayDiffChecker.h"
 #include "data/DbField.h"
 #include "data/DbUserModel.h"
 #include "platform/bigint/BigInteger.h"
-#include "userdata/IDayDiffChecker.h"
 
 namespace Data {
 

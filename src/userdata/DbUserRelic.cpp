@@ -9,6 +9,7 @@
 #include "data/DbRelicGrowthProbability.h"
 #include "data/DbRowIndex.h"
 #include "engine/Random.h"
+#include "userdata/DesignRowCheck.h"
 #include "userdata/EquipmentHooks.h"
 #include "userdata/RulesHooks.h"
 
@@ -27,7 +28,7 @@ DbUserRelic::DbUserRelic(std::int32_t id, platform::BigInteger count, std::int32
     : DbUserModel(id), Count(std::move(count), id, this), Level(level, id, this) {}
 
 DbUserRelic::Rows DbUserRelic::AdjustDataModification(Rows saved) {
-    return AddMissing(std::move(saved), KeysInOrder<DbRelic>(), Fresh);
+    return AddMissing(WithDesignRows<DbRelic>(std::move(saved)), KeysInOrder<DbRelic>(), Fresh);
 }
 
 DbUserRelic::Rows DbUserRelic::GetInitials() { return AddMissing({}, KeysInOrder<DbRelic>(), Fresh); }

@@ -18,7 +18,8 @@ public:
     DbUserRelic() = default;
     DbUserRelic(std::int32_t id, platform::BigInteger count, std::int32_t level);
 
-    // Saved rows stay; every relic without one gets a fresh row after them.
+    // Saved rows stay, but for those of relics DbRelic no longer has (their save records stay);
+    // every relic without one gets a fresh row after them.
     Rows AdjustDataModification(Rows saved) override;
 
     // True when the level rose. At the highest level or without copies it changes nothing.

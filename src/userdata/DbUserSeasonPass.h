@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/IDayDiffChecker.h"
 #include "data/DbField.h"
 #include "data/DbUserModel.h"
 #include "data/Enums.h"
-#include "userdata/IDayDiffChecker.h"
 
 namespace Data {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DbRowIndex.h"
+#include "userdata/DesignRowCheck.h"
 #include "userdata/RulesHooks.h"
 
 namespace Data {
@@ -53,8 +54,7 @@ std::int32_t DbUserTitle::GetOrder() const {
 }
 
 DbUserTitle::Rows DbUserTitle::AdjustDataModification(Rows saved) {
-    std::erase_if(saved, [](const auto& row) { return !DbTitle::Have(row->Id()); });
-    Rows rows = AddMissing(std::move(saved), KeysInOrder<DbTitle>(), NewTitle);
+    Rows rows = AddMissing(WithDesignRows<DbTitle>(std::move(saved)), KeysInOrder<DbTitle>(), NewTitle);
     for (auto& row : rows) {
         row->Level.SetValue(std::min(row->Level.Value(), row->Meta()->MaxLevel));
     }

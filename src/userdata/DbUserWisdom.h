@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/IDayDiffChecker.h"
 #include "data/DbField.h"
 #include "data/DbUserModel.h"
-#include "userdata/IDayDiffChecker.h"
 
 namespace Data {
 

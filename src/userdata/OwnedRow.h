@@ -10,6 +10,7 @@
 #include "data/DbField.h"
 #include "data/DbRowIndex.h"
 #include "data/DbUserModel.h"
+#include "userdata/DesignRowCheck.h"
 #include "userdata/FirstCopyWatch.h"
 
 namespace Data {
@@ -27,8 +28,7 @@ public:
     // 0 while the item was never owned, 1 from the first copy on.
     DbField<std::int32_t> Growth{0, this->Id(), this};
     DbField<bool> Have{false, this->Id(), this};
-    // The design row with this id, looked up when the table is set; none for a saved id the
-    // design table no longer has.
+    // The design row with this id, looked up when the table is set.
     const Design* Meta = nullptr;
 
     // Builds the table, gives every row its design row, then runs each row's own set-up.
@@ -40,8 +40,11 @@ public:
         });
     }
 
-    // Saved rows stay; every design row without one gets a fresh row after them.
-    Rows AdjustDataModification(Rows saved) override { return this->AddMissing(std::move(saved), DesignIds(), Fresh); }
+    // Saved rows stay, but for those of items Design no longer has (their save records stay);
+    // every design row without one gets a fresh row after them.
+    Rows AdjustDataModification(Rows saved) override {
+        return this->AddMissing(WithDesignRows<Design>(std::move(saved)), DesignIds(), Fresh);
+    }
 
 protected:
     OwnedRow() = default;

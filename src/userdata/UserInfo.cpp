@@ -16,6 +16,7 @@
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
+#include "userdata/DesignRowCheck.h"
 #include "userdata/EquipmentHooks.h"
 #include "userdata/LiveRow.h"
 #include "userdata/SaveRecord.h"
@@ -437,7 +438,7 @@ std::optional<DbUserNecklace::Rows> UserInfo::ConvertToNecklaces() const {
 std::optional<DbUserSkill::Rows> UserInfo::ConvertToSkill() const {
     if (!equipment) return std::nullopt;
     return RowsFrom<DbUserSkill>(equipment->skills, [](const Skill& r) {
-        return DbSkill::Have(r.id) ? std::make_unique<DbUserSkill>(r.id, r.cnt, r.aw, r.gr) : nullptr;
+        return HasDesignRow<DbSkill>(r.id) ? std::make_unique<DbUserSkill>(r.id, r.cnt, r.aw, r.gr) : nullptr;
     });
 }
 

@@ -4,19 +4,27 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "AssetFolder.h"
 #include "core/EnumNames.h"
+#include "data/DbAccessory.h"
 #include "data/DbCost.h"
+#include "data/DbCostume.h"
 #include "data/DbCurrency.h"
 #include "data/DbDungeonMeta.h"
 #include "data/DbGrade.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbLock.h"
+#include "data/DbNecklace.h"
+#include "data/DbPet.h"
 #include "data/DbPlay.h"
+#include "data/DbSkill.h"
 #include "data/DbStat.h"
+#include "data/DbWeapon.h"
 #include "data/TableLoad.h"
 
 namespace {
@@ -92,12 +100,23 @@ TEST(TableLoad, CheckReportsEachFailureWithItsTable) {
     std::vector<DbCost> costs(1);
     costs[0].Id = CostType::NicknameResetDia;
     assets.Write(DbCost::Binding(), costs);  // and no Grade at all
+    // The texts as shipped, but Korean lacks the label of the attack stat.
+    const std::filesystem::path strings = std::filesystem::path(IDLE_ASSET_DIR) / "strings";
+    std::filesystem::copy(strings, assets.Path() / "strings", std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(strings / "ko/Strings.tsv");
+        std::ofstream out(assets.Path() / "strings/ko/Strings.tsv", std::ios::trunc);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("305000\t", 0) != 0) out << line << '\n';
+        }
+    }
 
     const std::vector<std::string> problems = CheckDesignTables();
     const std::vector<std::string> expectedStarts = {
         "DbCost: no row for CostType LevelPointResetDia", "DbCost: no row for CostType BookUnsealingDia",
         "DbCost: no row for CostType AbilityRollDia",     "DbCost: no row for CostType RelicSellCost",
         "DbGrade: no asset Excels/Generated/Grade",        "DbLock: Excels/Generated/Lock: wrong root class",
+        "DbStat: row Attack, StaticNameId: text 305000 is missing from ko/Strings.tsv",
     };
     ASSERT_EQ(problems.size(), expectedStarts.size());
     for (std::size_t i = 0; i < problems.size(); ++i) {
@@ -228,6 +247,49 @@ TEST_F(ShippedTables, CurrencyLinesOfItemsAndOthers) {
         EXPECT_TRUE(DbCurrency::Get(item)->IsEquipment());
     }
     EXPECT_EQ(DbCurrency::GetAll([](const DbCurrency& row) { return row.IsEquipment(); }).size(), 5u);
+}
+
+// A reward line of an item shows the item's own name and picture; a costume line shows the
+// costume's picture under the generic name.
+TEST_F(ShippedTables, ItemLinesTakeNameAndPictureFromTheItemRow) {
+    struct Line {
+        CurrencyType type;
+        std::int32_t id;
+        std::int32_t nameId;
+        std::string resource;
+    };
+    const DbCostume& costume = *DbCostume::Get(2);
+    const std::vector<Line> lines = {
+        {CurrencyType::Weapon, 3, DbWeapon::Get(3)->NameId, DbWeapon::Get(3)->Resource},
+        {CurrencyType::Accessory, 2, DbAccessory::Get(2)->NameId, DbAccessory::Get(2)->Resource},
+        {CurrencyType::Skill, 4, DbSkill::Get(4)->NameId, DbSkill::Get(4)->Resource},
+        {CurrencyType::Pet, 5, DbPet::Get(5)->NameId, DbPet::Get(5)->Resource},
+        {CurrencyType::Necklace, 6, DbNecklace::Get(6)->NameId, DbNecklace::Get(6)->Resource},
+        {CurrencyType::Costume, 2, DbCurrency::Get(CurrencyType::Costume)->NameId, costume.GetResourceString()},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(Utils::EnumToString(line.type));
+        const DbCurrency& currency = *DbCurrency::Get(line.type);
+        EXPECT_EQ(currency.GetNameId(line.id), line.nameId);
+        EXPECT_EQ(currency.GetResourceName(line.id), line.resource);
+        EXPECT_NE(currency.GetResourceName(line.id), currency.Resource);
+    }
+    // Each item kind's rows are distinct, so the id picks the row.
+    EXPECT_NE(DbCurrency::Get(CurrencyType::Weapon)->GetNameId(1), DbCurrency::Get(CurrencyType::Weapon)->GetNameId(2));
+}
+
+TEST_F(ShippedTables, ALineOfAnItemWithoutARowFails) {
+    for (CurrencyType type : {CurrencyType::Weapon, CurrencyType::Accessory, CurrencyType::Skill, CurrencyType::Pet,
+                              CurrencyType::Necklace, CurrencyType::Costume}) {
+        SCOPED_TRACE(Utils::EnumToString(type));
+        const DbCurrency& currency = *DbCurrency::Get(type);
+        EXPECT_THROW(currency.GetResourceName(9999), std::out_of_range);
+        if (type != CurrencyType::Costume) {
+            EXPECT_THROW(currency.GetNameId(9999), std::out_of_range);
+        }
+    }
+    // The costume line never reads the costume row for its name.
+    EXPECT_EQ(DbCurrency::Get(CurrencyType::Costume)->GetNameId(9999), DbCurrency::Get(CurrencyType::Costume)->NameId);
 }
 
 TEST_F(ShippedTables, PlayValuesReadAsTheirReadersNeed) {

@@ -1,6 +1,6 @@
-// The design rules of the pet, growth, shop, pass, quest, story, event and ability tables: each
-// rule fails on a small broken fixture, in the table tool and in the data check, and the shipped
-// data passes them all in the login's order.
+// The design rules of the definition, pet, growth, summon, shop, pass, quest, story, event and
+// ability tables: each rule fails on a small broken fixture, in the table tool and in the data
+// check, and the shipped data passes them all in the login's order.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,8 +18,10 @@
 #include "data/DbBook.h"
 #include "data/DbCostume.h"
 #include "data/DbCostumePass.h"
+#include "data/DbCoupon.h"
 #include "data/DbCurrency.h"
 #include "data/DbDropEvent.h"
+#include "data/DbDungeonMeta.h"
 #include "data/DbForbidden.h"
 #include "data/DbGuideQuest.h"
 #include "data/DbInAppShop.h"
@@ -39,6 +41,7 @@
 #include "data/DbPetAwakeningMaterial.h"
 #include "data/DbPetGrowthMaterial.h"
 #include "data/DbPetSyncRate.h"
+#include "data/DbPlay.h"
 #include "data/DbProfile.h"
 #include "data/DbPromotion.h"
 #include "data/DbRandomScript.h"
@@ -52,8 +55,12 @@
 #include "data/DbSoulPass.h"
 #include "data/DbSoulPassShop.h"
 #include "data/DbStagePass.h"
+#include "data/DbSVIP.h"
+#include "data/DbSummonProduct.h"
 #include "data/DbTitle.h"
+#include "data/DbVIP.h"
 #include "data/DbVIPGrade.h"
+#include "data/DbVVIP.h"
 #include "data/DbWisdomExp.h"
 #include "data/DbWisdomLevel.h"
 #include "data/DbWisdomSummonCount.h"
@@ -154,6 +161,13 @@ TEST(DesignRules, GrowthTableRowsFailWhenBroken) {
          "Counts: has 5 entries; it needs 8"},
         {"necklace merge count", [] { return Findings(std::vector{With<DbNecklaceGrowthMaterial>([](auto& r) { r.Counts = Ints(8); })}); },
          "MergeCount: must be above 0"},
+        {"necklace growth cost", [] {
+             return Findings(std::vector{With<DbNecklaceGrowthMaterial>([](auto& r) { r.Counts = Ints(8); r.Counts[3] = 0; r.MergeCount = 4; })});
+         }, "Counts: the growth cost 0 at awakening 3 must be above 0"},
+        {"necklace chain loop", [] {
+             return Findings(std::vector{With<DbNecklace>([](DbNecklace& r) { r = Necklace(31, GradeType::Mythic); r.PrevId = 32; }),
+                                         With<DbNecklace>([](DbNecklace& r) { r = Necklace(32, GradeType::Mythic); r.PrevId = 31; })});
+         }, "PrevId: the chain loops: it comes back to row 31 after 2 step(s)"},
         {"relic ids", [] { return Findings(std::vector{Keyed<DbRelic>(1), Keyed<DbRelic>(3)}); }, "expected 2"},
         {"relic levels from 0", [] { return Findings(std::vector{Keyed<DbRelicLevel>(1)}); }, "ids must run 0, 1"},
         {"relic growth from 1", [] { return Findings(std::vector{Keyed<DbRelicGrowthProbability>(0)}); }, "ids must run 1, 2"},
@@ -184,6 +198,8 @@ TEST(DesignRules, PetTableRowsFailWhenBroken) {
     ExpectEachRuleFails({
         {"pet neighbour", [] { return Findings(std::vector{With<DbPet>([](DbPet& r) { r.Id = 1; r.PrevId = 0; r.NextId = -1; })}); },
          "PrevId: 0 is neither -1 nor a row"},
+        {"pet chain ends", [] { return Findings(std::vector{With<DbPet>([](DbPet& r) { r.Id = 1; r.PrevId = -1; r.NextId = 1; })}); },
+         "NextId: the chain loops: it comes back to row 1 after 1 step(s)"},
         {"pet awakening caps", [] { return Findings(std::vector{With<DbPetAwakening>([](auto& r) { r.Levels = Ints(8); r.Stats = Ints(3); })}); },
          "Stats: has 3 entries; it needs 8"},
         {"pet skill text", [] {
@@ -220,6 +236,20 @@ TEST(DesignRules, ShopAndPassRowsFailWhenBroken) {
          "Values: has 0 entries for 1 options"},
         {"costume neighbour", [] { return Findings(std::vector{With<DbCostume>([](auto& r) { r.PrevId = 5; r.NextId = -1; })}); },
          "PrevId: 5 is neither -1 nor a row"},
+        {"vip chain loop", [] {
+             return Findings(std::vector{With<DbVIP>([](auto& r) { r.Id = 1; r.NextId = 2; }), With<DbVIP>([](auto& r) { r.Id = 2; r.NextId = 3; }),
+                                         With<DbVIP>([](auto& r) { r.Id = 3; r.NextId = 2; })});
+         }, "NextId: the chain loops: it comes back to row 2 after 2 step(s)"},
+        {"vvip next grade", [] { return Findings(std::vector{With<DbVVIP>([](auto& r) { r.Id = 1; r.NextId = 2; })}); },
+         "NextId: 2 is neither -1 nor a row"},
+        {"svip next grade", [] { return Findings(std::vector{With<DbSVIP>([](auto& r) { r.Id = 1; r.NextId = 0; })}); },
+         "NextId: 0 is neither -1 nor a row"},
+        {"pass ladder chain", [] {
+             return Findings(std::vector{With<DbLevelPass>([](auto& r) { r = LevelRow(0, CurrencyType::LevelPass1, 5); r.NextId = 1; }),
+                                         With<DbLevelPass>([](auto& r) { r = LevelRow(1, CurrencyType::LevelPass1, 9); r.NextId = 0; })});
+         }, "NextId: the chain loops: it comes back to row 0 after 2 step(s)"},
+        {"soul pass chain", [] { return Findings(std::vector{With<DbSoulPass>([](auto& r) { r.NeedPoints = 9; r.NextId = 4; })}); },
+         "NextId: 4 is neither -1 nor a row"},
         {"ad buffs", [] { return Findings(std::vector{Keyed<DbAdBuff>(AdBuffType::GoldBuff)}); }, "no row for AdBuffType HunterSpeedBuff"},
         {"profile 1", [] { return Findings(std::vector{Keyed<DbProfile>(2)}); }, "the table has no row 1"},
         {"vip order", [] {
@@ -248,6 +278,43 @@ TEST(DesignRules, ShopAndPassRowsFailWhenBroken) {
          }, "ResetDay: a product with seasons needs a length above 0"},
         {"soul pass seasons", [] { return Findings(std::vector{Keyed<DbSoulPassShop>(1)}); }, "ResetDay: a season needs a length above 0"},
     });
+}
+
+TEST(DesignRules, SummonAndGradeRowsFailWhenBroken) {
+    ExpectEachRuleFails({
+        {"summon draws", [] {
+             std::vector<DbSummonProduct> rows;
+             for (const auto& member : Utils::EnumMembers<SummonFullType>()) rows.push_back(With<DbSummonProduct>([&](auto& r) { r.Id = member.value; r.Counts = 10; }));
+             rows[3].Counts = 0;
+             return Findings(rows);
+         }, "Counts: a product draws at least one item"},
+        {"summon price", [] { return Findings(std::vector{With<DbSummonProduct>([](auto& r) { r.Counts = 1; r.Cost = -5; })}); }, "Cost: a price below 0"},
+        {"vip grades climb", [] {
+             return Findings(std::vector{With<DbVIPGrade>([](auto& r) { r.Id = 1; r.Grade = 2; r.GoalPoint = 100; }),
+                                         With<DbVIPGrade>([](auto& r) { r.Id = 2; r.Grade = 2; r.GoalPoint = 200; })});
+         }, "Grade: is not above the grade of the row before"},
+        {"wisdom weights", [] {
+             return Findings(std::vector{With<DbWisdomSummonProbability>([](auto& r) { r.Heroic5 = 1'000'010; r.Mythic5 = -10; })});
+         }, "a weight is below 0"},
+        {"wisdom levels without rows", [] { return Findings(std::vector<DbWisdomLevel>{}); }, "the table has no rows; it needs a row 1"},
+    });
+}
+
+TEST(DesignRules, DefinitionRowsFailWhenBroken) {
+    const auto everyPlay = [](float resetDay) {
+        std::vector<DbPlay> rows;
+        for (const auto& member : Utils::EnumMembers<PlayType>()) rows.push_back(Keyed<DbPlay>(member.value));
+        rows.back().Value = resetDay;  // TrainingGroundResetDay is the last kind
+        return Findings(rows);
+    };
+    ExpectEachRuleFails({
+        {"reset day past Saturday", [&] { return everyPlay(7.0f); }, "Value: the reset day 7 is no weekday from 0 to 6"},
+        {"reset day before Sunday", [&] { return everyPlay(-1.0f); }, "Value: the reset day -1 is no weekday"},
+        {"play kinds", [] { return Findings(std::vector{Keyed<DbPlay>(PlayType::DashRange)}); }, "no row for PlayType BigWaveStartTime"},
+        {"dungeon kinds", [] { return Findings(std::vector{Keyed<DbDungeonMeta>(FieldType::Stage)}); }, "no row for FieldType RaidDungeon"},
+    });
+    // A reset day read as 6.9 truncates to Saturday.
+    EXPECT_TRUE(everyPlay(6.9f).empty());
 }
 
 TEST(DesignRules, QuestStoryAndEventRowsFailWhenBroken) {
@@ -376,6 +443,14 @@ TEST(DesignRules, LinksToEarlierTablesFailWhenBroken) {
              LoadRows(a, std::vector{With<DbAttendEvent>([](auto& r) { r.Id = 1; r.StartDate = "2026.1.1"; r.RewardIds = {1, 2}; })});
              LoadRows(a, std::vector{Keyed<DbAttendEventReward>(1)});
          }), "DbAttendEvent row 1: RewardIds names no reward 2"},
+        {"price in a currency the wallet holds", Links<DbInGameShop>([](const auto& a) {
+             LoadRows(a, std::vector{Currency(CurrencyType::Exp, CurrencyCategoryType::None)});
+             LoadRows(a, std::vector{With<DbInGameShop>([](auto& r) { r.Id = 1001; r.StartDate = "0"; r.PriceType = CurrencyType::Exp; })});
+         }), "DbInGameShop row 1001: the price in Exp needs a DbCurrency row held in the wallet"},
+        {"product ids of both shops", Links<DbInAppShop>([](const auto& a) {
+             LoadRows(a, std::vector{Keyed<DbInGameShop>(1001)});
+             LoadRows(a, std::vector{With<DbInAppShop>([](auto& r) { r.Id = 1001; r.StartDate = "0"; })});
+         }), "DbInAppShop row 1001: DbInGameShop has a product of the same id"},
         {"season product", Links<DbSeasonPass>([](const auto& a) {
              LoadRows(a, std::vector<DbInAppShop>{});
              LoadRows(a, std::vector<DbInGameShop>{});
@@ -389,6 +464,21 @@ TEST(DesignRules, LinksToEarlierTablesFailWhenBroken) {
              LoadRows(a, std::vector{With<DbPet>([](auto& r) { r.Id = 2; r.Awakening = 1; })});
              LoadRows(a, std::vector{Keyed<DbPetAwakening>(1), Keyed<DbPetAwakening>(2)});
          }), "DbPet row 2: Awakening 1 must be the pet's id"},
+        {"reward text a coupon keeps", Links<DbCoupon>([](const auto& a) {
+             LoadRows(a, std::vector{With<DbCoupon>([](auto& r) { r.Id = "CODE"; r.Rewards = {"Dia:100", "Gold:1:2:3"}; })});
+         }), "Rewards: row CODE, item 2: reward 'Gold:1:2:3' has 4 part(s)"},
+        {"reward text of the daily super-VIP rewards", Links<DbSVIP>([](const auto& a) {
+             LoadRows(a, std::vector{With<DbSVIP>([](auto& r) { r.Id = 1; r.NextId = -1; r.Rewards = {"Dia"}; })});
+         }), "Rewards: row 1, item 1: reward 'Dia' has 1 part(s)"},
+        {"pet growth reaches every cap", Links<DbPetGrowthMaterial>([](const auto& a) {
+             LoadRows(a, std::vector{With<DbPetAwakening>([](auto& r) { r.Id = 4; r.Levels = {2, 3}; })});
+             LoadRows(a, std::vector{With<DbPetGrowthMaterial>([](auto& r) { r.Id = 1; r.Stones = Ints(7); }),
+                                     With<DbPetGrowthMaterial>([](auto& r) { r.Id = 2; r.Stones = Ints(7); })});
+         }), "DbPetAwakening row 4: the cap 3 after 1 awakening(s) is beyond the 2 levels of DbPetGrowthMaterial"},
+        {"dungeon ticket", Links<DbDungeonMeta>([](const auto& a) {
+             LoadRows(a, std::vector{Currency(CurrencyType::Dia, CurrencyCategoryType::Money)});
+             LoadRows(a, std::vector{With<DbDungeonMeta>([](auto& r) { r.Id = FieldType::Pet; r.Use = CurrencyType::Dia; })});
+         }), "DbDungeonMeta row Pet: Use Dia needs a DbCurrency row of category Ticket"},
         {"pet awakening prices", Links<DbPetAwakeningMaterial>([](const auto& a) {
              LoadRows(a, std::vector{With<DbPet>([](auto& r) { r.Id = 2; r.AwakeningMaterial = 8; })});
              LoadRows(a, std::vector<DbPetAwakeningMaterial>{});
@@ -426,6 +516,10 @@ TEST(DesignRules, TheTableToolRefusesBrokenSources) {
              return ToolFindings("DbMainQuest", "Id,ToDo,NameId,Goal,IncreasingGoal,HaveEnd,RewardType,RewardCounts,GoTo\n"
                                                 "11001,Attend,1,1,0,false,Dia,1,2\n");
          }, "GoTo '2'"},
+        {"goto loop twice", [] {
+             return ToolFindings("DbMainQuest", "Id,ToDo,NameId,Goal,IncreasingGoal,HaveEnd,RewardType,RewardCounts,GoTo\n"
+                                                "11001,Attend,1,1,0,false,Dia,1,1:10101|2:10201|1:10301\n");
+         }, "column 'GoTo': loop 1 is named twice"},
         {"start date", [] { return ToolFindings("DbAttendEvent", "Id,StartDate,Duration,RewardIds\n1,2026.13.1,7,1\n"); }, "date '2026.13.1'"},
         {"book grade entry", [] {
              return ToolFindings("DbBook", "Id,NameId,Time,Pet,MinPetCount,MaxPetCount,MinStoneCount,MaxStoneCount\nNormalBook1,1,1,Normal,1,2,1,1\n");

@@ -101,6 +101,17 @@ protected:
     }
 };
 
+TEST_F(DbUserEventAttendTest, NewPlayerHasNoEventUntilTheFirstCheck) {
+    EXPECT_EQ(Row().CurrentId.Value(), 0);
+    EXPECT_EQ(Row().RewardedCount.Value(), 0);
+    EXPECT_EQ(Row().LastRewardedDate, DateTime());
+    EXPECT_FALSE(Row().CanRewarded.Value());
+    // The check right after creation, with a day count of 1, takes up the running event at once.
+    Row().HandleDayDiff(Utc(2024, 6, 3, 9), 1);
+    EXPECT_EQ(Row().CurrentId.Value(), 5);
+    EXPECT_TRUE(Row().CanRewarded.Value());
+}
+
 TEST_F(DbUserEventAttendTest, TheWindowIncludesBothEnds) {
     struct Case {
         DateTime now;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -79,6 +80,35 @@ TEST_F(DbUserCurrencyTest, ALoadedWalletGainsTheCurrenciesItLacksAndKeepsTheRest
     WriteCounter row(wallet.AnyValueChanged);
     wallet.Stones.at(CurrencyType::AwakeningStone).SetValue(9);
     EXPECT_EQ(row.count(), 1) << "an added field belongs to the loaded row";
+}
+
+TEST_F(DbUserCurrencyTest, ALoadedWalletGainsTheShelvesItLacksAndKeepsEverySavedOne) {
+    struct Case {
+        std::vector<int> saved;  // shelf numbers; each saved shelf holds a book
+        std::vector<int> loaded;
+    };
+    for (const Case& c : {Case{{}, {0, 1, 2}}, Case{{0, 1, 2}, {0, 1, 2}}, Case{{2}, {2, 0, 1}},
+                          Case{{1, 3}, {1, 3, 0, 2}}}) {
+        DbUserCurrency::Values saved;
+        for (const int index : c.saved) {
+            saved.BookShelves.push_back({.Index = index, .HaveBook = true, .BookType = CurrencyType::SealedBook1});
+        }
+        LoadWallet(saved);
+        std::vector<int> indexes;
+        for (const auto& element : Wallet().BookShelves.Value()) {
+            const Data::DbUserBookshelf& shelf = *element->Value();
+            indexes.push_back(shelf.Index);
+            const bool wasSaved = std::find(c.saved.begin(), c.saved.end(), shelf.Index) != c.saved.end();
+            EXPECT_EQ(shelf.HaveBook.Value(), wasSaved) << "shelf " << shelf.Index;
+        }
+        EXPECT_EQ(indexes, c.loaded);
+    }
+
+    // An added shelf belongs to the loaded row like a saved one.
+    LoadWallet({});
+    WriteCounter row(Wallet().AnyValueChanged);
+    Wallet().BookShelves.Value()[2]->Value()->HaveBook.SetValue(true);
+    EXPECT_EQ(row.count(), 1);
 }
 
 TEST_F(DbUserCurrencyTest, ACurrencyOfAnUnknownCategoryFailsTheRow) {

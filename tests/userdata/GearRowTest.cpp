@@ -13,6 +13,7 @@
 #include "data/DbGrowthMaterial.h"
 #include "data/DbItemAwakenings.h"
 #include "data/DbWeapon.h"
+#include "engine/Log.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserWeapon.h"
 
@@ -127,16 +128,23 @@ TYPED_TEST(GearRowTest, NewPlayerHasOneFreshRowPerItemInTableOrder) {
 }
 
 TYPED_TEST(GearRowTest, SavedRowsKeepTheirValuesAndMissingItemsFollow) {
-    this->Load({{3, 3, 0, 0}, {1, 0, 2, 5}, {9, 1, 0, 1}});
+    engine::LogCapture log;
+    this->Load({{3, 3, 0, 0}, {9, 1, 0, 1}, {1, 0, 2, 5}, {8, 2, 0, 0}});
     std::vector<std::int32_t> ids;
-    TypeParam::ForEach([&](const TypeParam& row) { ids.push_back(row.Id()); });
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 1, 9, 2, 4}));
+    TypeParam::ForEach([&](const TypeParam& row) {
+        ids.push_back(row.Id());
+        EXPECT_NE(row.Meta, nullptr) << row.Id();
+    });
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 1, 2, 4}));
     EXPECT_FALSE(this->Row(3).Have.Value());
     EXPECT_EQ(this->Row(3).Count.Value(), 3);
     EXPECT_TRUE(this->Row(1).Have.Value());
     EXPECT_EQ(this->Row(1).GetCollectionValue(), 2);
-    // An item the design table no longer has is kept, without a design row.
-    EXPECT_EQ(this->Row(9).Meta, nullptr);
+    // Items the design table no longer has are left out, one warning each.
+    EXPECT_EQ(TypeParam::Get(9), nullptr);
+    EXPECT_EQ(TypeParam::Get(8), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "left out"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Saved row 9 left out"), 1);
 }
 
 TYPED_TEST(GearRowTest, FirstCopyGrowsTheItemOnceAndKeepsTheCopy) {

@@ -242,11 +242,32 @@ TEST_F(SaveRecordTest, AValueOfTheWrongKindRefusesTheWholeRecord) {
     EXPECT_FALSE(ReadSaveText<std::vector<Relic>>(R"([{"id":1,"count":12e3}])"));
 }
 
-TEST_F(SaveRecordTest, AdvertisementBuffsAlwaysSaveNoTimeLeft) {
-    DbUserAdBuff row({AdBuffType::GoldBuff, StatType::StageGoldEarn, UserDataTest::Utc(2024, 6, 1), true, 50, 3},
-                     nullptr);
-    EXPECT_EQ(WriteSaveText(CurrencyAdBuff::From(row)),
-              R"({"type":0,"buffType":5,"startTime":"2024-06-01T00:00:00Z","isUsing":true,"leftTime":0,"useCount":3})");
+// Shelves and buffs never save their time left, and a server post saves its empty receipt as text.
+TEST_F(SaveRecordTest, WalletEntriesSaveWhatTheirRowsHold) {
+    const platform::DateTime start = UserDataTest::Utc(2024, 6, 1);
+    DbUserAdBuff buff({AdBuffType::GoldBuff, StatType::StageGoldEarn, start, true, 50, 3}, nullptr);
+    DbUserBookshelf shelf({.Index = 2, .HaveBook = true, .BookType = CurrencyType::SealedBook1, .StartTime = start},
+                          nullptr);
+    shelf.LeftTime = 1200;
+    UserDataTest::LoadTable(std::vector<DbInAppShop>{});  // the shop mail's product need not exist
+    DbUserMail post({.Id = 4, .MailId = 0}, nullptr);
+    DbUserMail shop({.Id = 5, .MailId = 900, .IsShop = true, .Receipt = "GPA.1234"}, nullptr);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {WriteSaveText(CurrencyAdBuff::From(buff)),
+         R"({"type":0,"buffType":5,"startTime":"2024-06-01T00:00:00Z","isUsing":true,"leftTime":0,"useCount":3})"},
+        {WriteSaveText(CurrencyBookshelf::From(shelf)),
+         R"({"index":2,"haveBook":true,"startTime":"2024-06-01T00:00:00Z","bookType":33,"useAd":false,)"
+         R"("leftTime":0,"useDia":false})"},
+        {WriteSaveText(CurrencyMail::From(post)),
+         R"({"id":4,"mailId":0,"isRewarded":false,"isHide":false,"isShop":false,)"
+         R"("rewardedTime":"0001-01-01T00:00:00","receipt":""})"},
+        {WriteSaveText(CurrencyMail::From(shop)),
+         R"({"id":5,"mailId":900,"isRewarded":false,"isHide":false,"isShop":true,)"
+         R"("rewardedTime":"0001-01-01T00:00:00","receipt":"GPA.1234"})"},
+    };
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+    // An older save's null receipt reads as the empty text.
+    EXPECT_EQ(ReadSaveText<CurrencyMail>(R"({"id":4,"receipt":null})")->ToValues().Receipt, "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SnapshotTestSupport.h"
+#include "engine/Log.h"
 #include "platform/bigint/BigInteger.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
@@ -102,6 +103,27 @@ TEST_F(UserInfoTest, ANewPlayerStartsEveryResetNowAndTheUnlimitedGroundNever) {
     EXPECT_EQ(EquipmentRules().wisdomResetDate(), kCreated);
 }
 
+TEST_F(UserInfoTest, PassSeasonsCountFromTheCreationDateOfTheSnapshot) {
+    DbPassShop weekly;
+    weekly.Id = 1;
+    weekly.PassType = CurrencyType::StagePass1;
+    weekly.Condition = PassCondition::CheckDate;
+    weekly.ResetDay = 7;
+    UserDataTest::LoadTable(std::vector{weekly});
+    const DbPassShop& product = *DbPassShop::Get(1);
+
+    UserInfo::WhenCreated(kCreated);
+    EXPECT_EQ(product.GetCurrentSeason(Utc(2024, 6, 9, 23)), 1);
+    EXPECT_EQ(product.GetCurrentSeason(Utc(2024, 6, 10)), 2);
+
+    // A returning player's seasons follow the creation date read back, not the one of this run.
+    Info older = *UserInfo::saved.info;
+    older.createdDate = Utc(2024, 5, 1);
+    UserInfo::WhenLoad();
+    ASSERT_FALSE(UserInfo::saved.LocalParse<Info>(WriteSaveText(older)));
+    EXPECT_EQ(product.GetCurrentSeason(Utc(2024, 6, 10)), 6);
+}
+
 TEST_F(UserInfoTest, AServerOnlyLoadRestoresEveryTableButTheUnlimitedGroundDate) {
     UserInfo::WhenCreated(kCreated);
     PlaySomething();
@@ -173,6 +195,43 @@ TEST_F(UserInfoTest, SavingAppendsNewRowsOnceAndKeepsRecordsOfRowsThatAreGone) {
     EXPECT_EQ(s.record->quests->size(), 4u);
 }
 
+TEST_F(UserInfoTest, SavedItemsWhoseDesignIsGoneGetNoRowButKeepTheirRecords) {
+    UserInfo::WhenLoad();
+    UserInfo& s = UserInfo::saved;
+    const ItemRecord gone{77, 5, 1, 2};
+    s.equipment->weapons = std::vector<Weapon>{gone, {2, 9, 0, 1}};
+    s.equipment->accessories = std::vector<Accessory>{gone};
+    s.equipment->skills = std::vector<Skill>{gone};
+    s.equipment->pets = std::vector<Pet>{gone};
+    s.equipment->necklaces = std::vector<Necklace>{gone};
+    s.relic = std::vector<Relic>{{77, 5, 3}};
+    engine::LogCapture log;
+    ASSERT_FALSE(s.SetLiveTables(0, false));
+
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Saved row 77 left out"), 6);
+    EXPECT_EQ(DbUserWeapon::Get(77), nullptr);
+    EXPECT_EQ(DbUserAccessory::Get(77), nullptr);
+    EXPECT_EQ(DbUserSkill::Get(77), nullptr);
+    EXPECT_EQ(DbUserPet::Get(77), nullptr);
+    EXPECT_EQ(DbUserNecklace::Get(77), nullptr);
+    EXPECT_EQ(DbUserRelic::Get(77), nullptr);
+    // Every row left has its design row, so the checks over the whole table can run.
+    DbUserWeapon::ForEach([](const DbUserWeapon& row) {
+        EXPECT_FALSE(row.CanMerge(1)) << row.Id();
+        EXPECT_EQ(row.NextHave(false), nullptr) << row.Id();
+    });
+    EXPECT_EQ(DbUserWeapon::Get(2)->Count.Value(), 9);
+
+    // The records stay where they were and are saved again unchanged.
+    s.GetEquipments();
+    s.GetRelic();
+    const Equipment& saved = *s.equipment;
+    for (const auto* list : {&saved.weapons, &saved.accessories, &saved.skills, &saved.pets, &saved.necklaces}) {
+        EXPECT_EQ(list->value().front(), gone);
+    }
+    EXPECT_EQ(s.relic->front(), (Relic{77, 5, 3}));
+}
+
 TEST_F(UserInfoTest, ADayOrAWeekPassedStartsTheQuestsOfThatCycleOver) {
     struct Case {
         int dayDiff;
@@ -218,9 +277,11 @@ TEST_F(UserInfoTest, AWalletOfAnotherVersionStopsTheLoadBeforeAnyTableChanges) {
     UserInfo& s = UserInfo::saved;
     ASSERT_FALSE(s.LocalParse<CurrencyInfo>(wallet));
     s.equipment->wisdom = Wisdom{9, 0, false, false};
+    engine::LogCapture log;
     const auto error = s.SetLiveTables(0, false);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->part, "Currency");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Currency Version not 0!!!!!"), 1);
     EXPECT_EQ(DbUserWisdom::Get(0)->Level.Value(), 1);
     EXPECT_EQ(DbUserCurrency::Wallet().Money.at(CurrencyType::Gold).Value(), kRichGold);
 }

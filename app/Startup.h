@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UserDataLoad.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Engine;
+}
+namespace platform::backend {
+class IBackend;
+}
+namespace platform::gameservices {
+class IGameServices;
+}
+
+namespace Game {
+
+// The signed-in account as the user-information step reports it.
+struct Account {
+    std::string gamerId;
+    std::string nickname;
+};
+
+// The game's start-up: registers the scenes and fills every layer's hooks so that the game
+// runs from the logo scene against the given backend and platform sign-in. One lives at a time;
+// its end empties every slot it filled. Parts of the game that do not exist yet keep their
+// slots empty and their defaults.
+class Startup {
+public:
+    Startup(engine::Engine& engine, platform::backend::IBackend& backend,
+            platform::gameservices::IGameServices& gameServices);
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    const Account& account() const { return *account_; }
+    const UserDataLoad& userData() const { return userData_; }
+
+private:
+    void WireHub();
+    void WireLogin();
+    void WireField();
+    // The platform sign-in, then the backend login with its one-time access code.
+    void SignIn(std::function<void(bool)> done);
+    engine::Routine GetUserInfo(std::function<void()> success, std::function<void()> fail);
+
+    platform::backend::IBackend& backend_;
+    platform::gameservices::IGameServices& gameServices_;
+    // Shared with the backend's answers, which may come after the start-up is gone.
+    std::shared_ptr<Account> account_ = std::make_shared<Account>();
+    UserDataLoad userData_;
+    // Writes every change of a setting back to the preferences while they live.
+    std::vector<engine::Subscription> settingWrites_;
+};
+
+}  // namespace Game

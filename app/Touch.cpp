@@ -1,0 +1,52 @@
+#include "Touch.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/hud/UI_Login.h"
+
+namespace Game {
+namespace {
+
+constexpr int kFinger = 0;
+
+}  // namespace
+
+engine::Vector2 ScreenCentre(engine::GameObject& control) {
+    // Canvases are placed when a frame is drawn; a run that draws nothing places them here.
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const auto corners = engine::ui::RectTransform::Of(control).GetWorldCorners();
+    engine::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, 0};
+    // A canvas drawn by a camera lies in that camera's world; an overlay's world is the screen.
+    if (const auto* canvas = control.GetComponentInParent<engine::ui::Canvas>()) {
+        const engine::ui::Canvas& root = canvas->rootCanvas();
+        if (root.renderMode != engine::ui::RenderMode::ScreenSpaceOverlay && root.worldCamera) {
+            centre = root.worldCamera->WorldToScreenPoint(centre);
+        }
+    }
+    return {centre.x, centre.y};
+}
+
+void Touch::Press(engine::GameObject& control) { events_.PointerDown(kFinger, ScreenCentre(control)); }
+
+void Touch::Release(engine::GameObject& control) { events_.PointerUp(kFinger, ScreenCentre(control)); }
+
+void HeadlessStart::BeforeFrame() {
+    if (done_) return;
+    UIs::UI_Login* login = UIs::UI_Login::I();
+    engine::GameObject* prompt = login && login->IsReady() ? login->gameObject().FindChild("TouchToStart") : nullptr;
+    if (!prompt) return;
+    if (!pressed_) {
+        engine::Log::Info("Headless run: touching the start prompt");
+        touch_.Press(*prompt);
+        pressed_ = true;
+    } else {
+        touch_.Release(*prompt);
+        done_ = true;
+    }
+}
+
+}  // namespace Game

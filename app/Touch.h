@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class EventSystem;
+}
+
+namespace Game {
+
+// The middle of a UI object on the screen, in pixels.
+engine::Vector2 ScreenCentre(engine::GameObject& control);
+
+// A press and, on a later frame, the release at the middle of the control, as a finger gives
+// them; the caller runs the frames between.
+class Touch {
+public:
+    explicit Touch(engine::ui::EventSystem& events) : events_(events) {}
+
+    void Press(engine::GameObject& control);
+    void Release(engine::GameObject& control);
+
+private:
+    engine::ui::EventSystem& events_;
+};
+
+// A run with no display has nobody to touch the login screen's start prompt: this touches it
+// once it shows. Called once a frame, before the frame runs.
+class HeadlessStart {
+public:
+    explicit HeadlessStart(engine::ui::EventSystem& events) : touch_(events) {}
+
+    void BeforeFrame();
+
+private:
+    Touch touch_;
+    bool pressed_ = false;
+    bool done_ = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/Routine.h"
+#include "platform/json/Value.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/TimeSpan.h"
+
+namespace platform::backend {
+class IBackend;
+}
+
+namespace Game {
+
+// The user-data load of the login until the full backend connection takes it over: a returning
+// player's tables come from the player's rows on the backend; a player without rows starts from
+// the tables' initial rows, which are then stored as the player's rows.
+class UserDataLoad {
+public:
+    explicit UserDataLoad(platform::backend::IBackend& backend) : backend_(backend) {}
+
+    // Builds every user table and counts the load's own step of the countdown. A row that cannot
+    // be read stops the load before anything is built, so nothing unread is saved over.
+    engine::Routine Load();
+
+    // The time between the last save and this login; zero for a new player.
+    platform::TimeSpan OfflineTime() const { return offlineTime_; }
+    // Whether the load found no rows and started a new player; none until it has run.
+    std::optional<bool> IsNewPlayer() const { return isNewPlayer_; }
+
+private:
+    bool LoadReturning(platform::DateTime now, platform::DateTime lastSave);
+    void CreateNew(platform::DateTime now);
+    bool Store(std::string_view table, const platform::json::Value& columns);
+
+    platform::backend::IBackend& backend_;
+    platform::TimeSpan offlineTime_;
+    std::optional<bool> isNewPlayer_;
+};
+
+}  // namespace Game

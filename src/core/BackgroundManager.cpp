@@ -1,0 +1,93 @@
+#include "core/BackgroundManager.h"
+
+#include <cstdint>
+
+#include "core/ServerClock.h"
+#include "core/TimeAwayHooks.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace Managers::Base {
+namespace {
+
+// The field kinds this manager tells apart; the design tables define them all.
+namespace field {
+constexpr int Stage = 0, TrainingDungeon = 7;
+}
+
+constexpr const char* kFieldScene = "Field";
+
+platform::TimeSpan WholeSeconds(double seconds) {
+    return platform::TimeSpan(static_cast<std::int64_t>(seconds) * platform::TimeSpan::kTicksPerSecond);
+}
+
+}  // namespace
+
+void BackgroundManager::Add(Utils::IBackgroundChecker* update) { checks_.Add(update); }
+
+void BackgroundManager::Remove(Utils::IBackgroundChecker* update) { checks_.Remove(update); }
+
+void BackgroundManager::Awake() {
+    const BackgroundCheckerSlots& slots = TimeAwayHook().background;
+    if (slots.wallet) Add(slots.wallet());
+    if (slots.countingShelves) {
+        for (Utils::IBackgroundChecker* shelf : slots.countingShelves()) Add(shelf);
+    }
+}
+
+bool BackgroundManager::IsWatching() {
+    if (!checkCurrentScene_) return true;
+    const TimeAwayHooks& hooks = TimeAwayHook();
+    if (engine::SceneManager::ActiveSceneName() != kFieldScene) return false;
+    if (hooks.isFieldInit && !hooks.isFieldInit()) return false;
+    checkCurrentScene_ = false;
+    return true;
+}
+
+void BackgroundManager::OnApplicationPause(bool paused) {
+    if (!IsWatching()) return;
+    if (!paused) {
+        returned_ = pausedAt_.has_value();
+        return;
+    }
+    // Away again before a frame ran: still the same absence.
+    if (returned_) {
+        returned_ = false;
+        return;
+    }
+    pauseTime_ = ServerClock::Now();
+    pausedAt_ = engine::Time::unscaledTime();
+}
+
+void BackgroundManager::Update() {
+    if (!returned_) return;
+    returned_ = false;
+    // The unscaled clock is monotonic and counts the background, so neither a device clock
+    // moved meanwhile nor a server clock standing still changes the time away.
+    const platform::TimeSpan away = WholeSeconds(engine::Time::unscaledTime() - *pausedAt_);
+    pausedAt_.reset();
+    ComeBack(away);
+}
+
+void BackgroundManager::ComeBack(platform::TimeSpan away) {
+    const TimeAwayHooks& hooks = TimeAwayHook();
+    if (hooks.lastUpdatedTime && pauseTime_ < hooks.lastUpdatedTime()) return;
+    const platform::DateTime now = ServerClock::Now();
+    if (hooks.setBackgroundTime) hooks.setBackgroundTime(away);
+    if (away > platform::TimeSpan(0, 0, 0, kLongAbsenceSeconds)) EndRunForAbsence(away);
+    checks_.ForEach([&](Utils::IBackgroundChecker& check) { check.WhenBackFromBackground(away, now); });
+    if (hooks.savePause) hooks.savePause();
+}
+
+void BackgroundManager::EndRunForAbsence(platform::TimeSpan away) {
+    const TimeAwayHooks& hooks = TimeAwayHook();
+    const Data::FieldType current = hooks.curField ? hooks.curField() : Data::FieldType{field::Stage};
+    const int kind = static_cast<int>(current);
+    if (kind == field::TrainingDungeon && hooks.removeTrainingStage) hooks.removeTrainingStage();
+    const Utils::GameOverType reason = kind == field::Stage ? Utils::GameOverType::StageMove : Utils::GameOverType::GiveUp;
+    // -1: the game over schedules no new run; the offline reward starts it when it closes.
+    if (hooks.gameOver) hooks.gameOver(reason, -1, current);
+    if (hooks.showOfflineReward) hooks.showOfflineReward(away);
+}
+
+}  // namespace Managers::Base

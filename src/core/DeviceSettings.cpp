@@ -1,0 +1,9 @@
+#include "core/DeviceSettings.h"
+
+#include <SDL.h>
+
+namespace Scenes {
+
+int DeviceSettings::SystemMemorySize() { return SDL_GetSystemRAM(); }
+
+}  // namespace Scenes

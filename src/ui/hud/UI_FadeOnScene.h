@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Tween.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace UIs {
+
+// A black fade over the whole screen, made by its caller from "Prefabs/UI/Scene/UI_FadeOnScene"
+// around a scene load, above every popup.
+class UI_FadeOnScene : public engine::Component {
+public:
+    static constexpr const char* kTemplate = "Prefabs/UI/Scene/UI_FadeOnScene";
+    static constexpr float kSeconds = 0.5f;
+    static constexpr int kSortingOrder = 200;
+
+    // From clear to opaque black, then finish runs; it stays black.
+    void FadeIn(std::function<void()> finish);
+    // From opaque black to clear, then the overlay's object is destroyed.
+    void FadeOut();
+
+    void OnDestroy() override;
+
+private:
+    // Takes the image and puts the overlay on top.
+    engine::ui::Image* Prepare();
+    void AlphaTo(float from, float to, std::function<void()> done);
+
+    engine::TweenId fade_;
+};
+
+}  // namespace UIs

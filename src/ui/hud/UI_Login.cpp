@@ -1,0 +1,154 @@
+#include "ui/hud/UI_Login.h"
+
+#include <utility>
+
+#include "core/EnumNames.h"
+#include "core/SceneType.h"
+#include "core/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/SceneManager.h"
+#include "engine/localization/NumberFormat.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/UI_FadeOnScene.h"
+#include "userdata/SettingType.h"
+
+namespace UIs {
+namespace {
+
+engine::Handle<UI_Login> g_instance;
+
+void SetShown(engine::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+template <class T>
+T* ComponentOf(engine::GameObject* go) {
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+// Adds the action to the button's own click list.
+void OnClick(engine::GameObject* go, std::function<void()> action) {
+    if (auto* button = ComponentOf<engine::ui::Button>(go)) button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+UI_Login::Services& UI_Login::Hooks() {
+    static Services services;
+    return services;
+}
+
+UI_Login* UI_Login::I() { return g_instance.Get(); }
+
+void UI_Login::Awake() {
+    g_instance = this;
+    SetLoadingPercent(0);
+    const engine::Handle<UI_Login> self(this);
+    OnClick(Child("TouchToStart"), [self] {
+        if (self) self->LoadScene();
+    });
+    // Only back to the logging-in look; it starts no new login.
+    OnClick(Child("TouchToLogin"), [self] {
+        if (self) self->SetLook(Look::LoggingIn);
+    });
+    SetLook(Look::LoggingIn);
+}
+
+void UI_Login::OnDestroy() {
+    if (g_instance.Get() == this) g_instance = nullptr;
+}
+
+engine::GameObject* UI_Login::Child(std::string_view path) const { return gameObject().FindChild(path); }
+
+engine::GameObject* UI_Login::Panel(std::string_view name) const {
+    engine::GameObject* parent = gameObject().parent();
+    return parent ? parent->FindChild(name) : nullptr;
+}
+
+void UI_Login::SetLook(Look look) {
+    SetShown(Child("LoadingText"), look == Look::Loading);
+    SetShown(Child("TouchToStart"), look == Look::Ready);
+    SetShown(Child("TouchToLogin"), false);
+    if (look == Look::LoggingIn) {
+        if (auto* error = ComponentOf<engine::ui::Text>(Child("T_Error"))) error->text.clear();
+        SetShown(Child("ServerStatus"), false);
+    }
+}
+
+bool UI_Login::IsReady() const {
+    const engine::GameObject* prompt = gameObject().FindChild("TouchToStart");
+    return prompt && prompt->activeInHierarchy();
+}
+
+void UI_Login::NetworkCheck() { SetShown(Panel("UI_Network"), true); }
+
+void UI_Login::NetworkMaintenance() { SetShown(Panel("UI_Maintenance"), true); }
+
+void UI_Login::NetworkLoginFailed() {
+    engine::GameObject* panel = Panel("UI_FailLogin");
+    SetShown(panel, true);
+    if (panel) OnClick(panel->FindChild("SafeArea/B_Yes"), [] { engine::Engine::Current().Quit(); });
+}
+
+void UI_Login::StartLoading() { SetLook(Look::Loading); }
+
+void UI_Login::SetLoadingPercent(float percent) {
+    if (auto* text = ComponentOf<engine::ui::Text>(Child("LoadingText/T_LoadingPercent"))) {
+        text->text = engine::FormatNumber(percent * 100.f, 0) + "%";
+    }
+    if (auto* gauge = ComponentOf<engine::ui::Image>(Child("LoadingText/IMG_LoadingGauge"))) gauge->SetFillAmount(percent);
+}
+
+void UI_Login::FinishLoading() {
+    const engine::Handle<UI_Login> self(this);
+    auto startKit = [self] {
+        if (self) engine::Engine::Current().scheduler().Start(self->InitDevKit(), {}, self->Life());
+    };
+    const auto& processTerms = Hooks().processTerms;
+    engine::GameObject* terms = Child("Terms");
+    if (engine::PlayerPrefs::GetInt(kTermsKey, 0) != 0 || !processTerms || !terms) {
+        startKit();
+        return;
+    }
+    processTerms(*terms, std::move(startKit));
+}
+
+engine::Routine UI_Login::InitDevKit() {
+    if (const auto& check = Hooks().checkForUpdate) {
+        engine::Routine update = check();
+        co_await std::move(update);
+    }
+    if (const auto& notifications = Hooks().setUpNotifications) notifications();
+    SetLook(Look::Ready);
+}
+
+void UI_Login::LoadScene() {
+    // A second touch while the fade runs must not load a second scene.
+    if (loadingScene_) return;
+    loadingScene_ = true;
+    if (engine::GameObject* sound = engine::GameObject::Find("@Sound")) {
+        if (auto* manager = sound->GetComponent<Managers::Base::SoundManager>()) {
+            manager->PlaySFX(Managers::Base::SFXType::TouchToStart);
+        }
+    }
+    const auto next = [prologue = ShowPrologue] {
+        using Scenes::SceneType;
+        const bool started = engine::PlayerPrefs::HasKey(Utils::EnumToString(Data::SettingType::DoPrologue1));
+        const SceneType scene = !prologue && started ? SceneType::Field : SceneType::Prologue;
+        engine::SceneManager::LoadScene(Utils::EnumToString(scene));
+    };
+    engine::GameObject* fade = engine::TemplateLibrary::Shared().Instantiate(UI_FadeOnScene::kTemplate, &gameObject());
+    if (!fade) {
+        next();
+        return;
+    }
+    fade->GetOrAddComponent<UI_FadeOnScene>()->FadeIn(next);
+}
+
+}  // namespace UIs

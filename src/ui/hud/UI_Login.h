@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/ILoginScreen.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace UIs {
+
+// The title screen of the login scene: the loading bar, the failure panels (siblings of the
+// screen), the terms consent on a first start, the update check and the notification set-up,
+// and at last the touch-to-start prompt, whose touch fades to black and loads the prologue, or
+// the field once the prologue has started before.
+class UI_Login : public engine::Component, public ILoginScreen {
+public:
+    // Where the terms consent, the update check and the notifications plug in. An empty slot
+    // goes straight on.
+    struct Services {
+        // Asks for the player's consent on the object "Terms"; accepted runs once it is given
+        // (and stored as the preference "Terms").
+        std::function<void(engine::GameObject& terms, std::function<void()> accepted)> processTerms;
+        // The in-app update check; the start waits until it ends.
+        std::function<engine::Routine()> checkForUpdate;
+        // Clears local notifications and sets them and push messaging up.
+        std::function<void()> setUpNotifications;
+    };
+    static Services& Hooks();
+
+    static constexpr const char* kTermsKey = "Terms";
+
+    // The screen of the running login scene, or none.
+    static UI_Login* I();
+
+    // Set on the template: the touch always loads the prologue.
+    bool ShowPrologue = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void NetworkCheck() override;
+    void NetworkMaintenance() override;
+    void NetworkLoginFailed() override;
+    void StartLoading() override;
+    void SetLoadingPercent(float percent) override;
+    void FinishLoading() override;
+
+    // The touch-to-start prompt shows.
+    bool IsReady() const;
+
+private:
+    enum class Look { LoggingIn, Loading, Ready };
+
+    void SetLook(Look look);
+    engine::GameObject* Child(std::string_view path) const;
+    // A panel beside the screen, under the screen's parent.
+    engine::GameObject* Panel(std::string_view name) const;
+    engine::Routine InitDevKit();
+    void LoadScene();
+
+    bool loadingScene_ = false;
+};
+
+}  // namespace UIs

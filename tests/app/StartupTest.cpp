@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameScenes.h"
+#include "Startup.h"
+#include "Touch.h"
+#include "data/DbLoadChecker.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/TestFolder.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Screen.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/gameservices/LocalGameServices.h"
+
+namespace {
+
+using platform::DateTime;
+using platform::TimeSpan;
+using platform::backend::LocalBackend;
+using Lines = std::vector<std::string>;
+
+// Passes every call on to the local backend, noting how far the load countdown is when the
+// server status is asked for.
+class StatusSpy final : public platform::backend::IBackend {
+public:
+    explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
+
+    std::optional<int> countdownAtStatus;
+
+    bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
+    platform::backend::SERVER_STATUS GetServerState() override {
+        countdownAtStatus = Data::DbLoadChecker::I().check();
+        return backend_.GetServerState();
+    }
+    void Login(platform::backend::LOGINTYPE type, std::string code, std::function<void(bool)> callback) override {
+        backend_.Login(type, std::move(code), std::move(callback));
+    }
+    void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
+        backend_.GetUserInfo(std::move(callback));
+    }
+    std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
+    platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
+    bool Insert(std::string_view table, const platform::json::Value& columns) override {
+        return backend_.Insert(table, columns);
+    }
+
+private:
+    LocalBackend& backend_;
+};
+
+// What one start of the game showed.
+struct Start {
+    bool reachedField = false;
+    Lines lines;  // the start-up's own log lines, in order
+    std::optional<bool> newPlayer;
+    TimeSpan offlineTime;
+    std::string gamerId;
+    std::optional<int> countdownAtStatus;
+};
+
+// The whole game started headless on a data folder of the test's own: preferences and the
+// backend's file survive from one start to the next, as they do on disk.
+class StartupTest : public ::testing::Test {
+protected:
+    static constexpr int kFrameLimit = 1200;
+
+    StartupTest() {
+        engine::PlayerPrefs::SetStore(&preferences_);
+        engine::Assets::SetRoot(IDLE_ASSET_DIR);
+        engine::Screen::SetSize(540, 1169);
+    }
+    ~StartupTest() override {
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::Assets::SetRoot({});
+        engine::TemplateLibrary::Shared().Clear();
+        engine::AtlasLibrary::Shared().Clear();
+    }
+
+    Start StartGame() {
+        engine::LogCapture log;
+        Start start;
+        {
+            engine::Engine engine;
+            engine::ui::EventSystem events(engine);
+            LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
+            StatusSpy spy(backend);
+            platform::gameservices::LocalGameServices services(backend);
+            Game::Startup startup(engine, spy, services);
+            Game::HeadlessStart touch(events);
+            engine.LoadScene(Game::kLogoScene);
+            for (int frame = 0; frame < kFrameLimit && !start.reachedField; ++frame) {
+                touch.BeforeFrame();
+                engine.RunFrame();
+                start.reachedField = engine.scenes().ActiveSceneName() == "Field";
+            }
+            start.newPlayer = startup.userData().IsNewPlayer();
+            start.offlineTime = startup.userData().OfflineTime();
+            start.gamerId = startup.account().gamerId;
+            start.countdownAtStatus = spy.countdownAtStatus;
+        }
+        for (const auto& line : log.Lines()) {
+            const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
+                              line.text == "check = 0" || line.text.rfind("Headless run", 0) == 0;
+            if (ours) start.lines.push_back(line.text);
+            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0) {
+                ADD_FAILURE() << line.text;
+            }
+        }
+        return start;
+    }
+
+    engine::MemoryPreferenceStore preferences_;
+    engine::test::TestFolder folder_;
+    DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
+};
+
+TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
+    const Start start = StartGame();
+    EXPECT_TRUE(start.reachedField);
+    EXPECT_EQ(start.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
+                                  "UserDataLoad: a new player; the user tables start from their initial rows",
+                                  "check = 0", "Headless run: touching the start prompt", "Scene loaded: Prologue",
+                                  "Scene loaded: Field"}));
+    EXPECT_EQ(start.newPlayer, true);
+    EXPECT_FALSE(start.gamerId.empty());
+    EXPECT_TRUE(Data::DbLoadChecker::I().IsAllLoaded());
+}
+
+TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
+    const Start start = StartGame();
+    // Left then: the 22 user tables and the user-data load's own step.
+    EXPECT_EQ(start.countdownAtStatus, Data::DbLoadChecker::kSteps - 1 - 109);
+}
+
+TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
+    const Start first = StartGame();
+    ASSERT_TRUE(first.reachedField);
+    now_ = now_ + TimeSpan(0, 0, 16, 40);
+    const Start second = StartGame();
+    EXPECT_TRUE(second.reachedField);
+    EXPECT_EQ(second.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
+                                   "UserDataLoad: a returning player, away 1000 s; the user tables come from the saved rows",
+                                   "check = 0", "Headless run: touching the start prompt", "Scene loaded: Field"}));
+    EXPECT_EQ(second.newPlayer, false);
+    EXPECT_EQ(second.offlineTime, TimeSpan(0, 0, 16, 40));
+    EXPECT_EQ(second.gamerId, first.gamerId);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/EnumNames.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/render/Atlas.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/UI_Login.h"
+#include "userdata/SettingType.h"
+
+namespace {
+
+using engine::GameObject;
+using UIs::UI_Login;
+
+const std::string kPrologueKey = Utils::EnumToString(Data::SettingType::DoPrologue1);
+
+// The login scene's screen from the game's own template, with its panels beside it, on an
+// engine of its own.
+class LoginScreen {
+public:
+    LoginScreen() {
+        engine::PlayerPrefs::SetStore(&preferences_);
+        engine::Assets::SetRoot(IDLE_ASSET_DIR);
+        ClearLibraries();
+        for (const char* scene : {"Prologue", "Field"}) {
+            engine_.scenes().Register(scene, [this, scene] { loaded_.push_back(scene); });
+        }
+        GameObject* scene = engine::TemplateLibrary::Shared().Instantiate("Prefabs/Scenes/LoginScene");
+        EXPECT_NE(scene, nullptr);
+        root_ = scene;
+        login_ = scene->FindChild("UI_Login")->AddComponent<UI_Login>();
+        UI_Login::Hooks() = {};
+    }
+    ~LoginScreen() {
+        UI_Login::Hooks() = {};
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::Assets::SetRoot({});
+        ClearLibraries();
+    }
+
+    static void ClearLibraries() {
+        engine::TemplateLibrary::Shared().Clear();
+        engine::AtlasLibrary::Shared().Clear();
+    }
+
+    GameObject* Find(const char* path) const { return root_->FindChild(path); }
+    bool Shown(const char* path) const { return Find(path)->activeSelf(); }
+    void Click(const char* path) { Find(path)->GetComponent<engine::ui::Button>()->onClick.Invoke(); }
+    void RunFor(double seconds) {
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) engine_.RunFrame();
+    }
+    // Finishes the loading with the terms already accepted and no update to wait for.
+    void MakeReady() {
+        engine::PlayerPrefs::SetInt(UI_Login::kTermsKey, 1);
+        login_->FinishLoading();
+        ASSERT_TRUE(login_->IsReady());
+    }
+
+    engine::MemoryPreferenceStore preferences_;
+    engine::Engine engine_;
+    GameObject* root_ = nullptr;
+    UI_Login* login_ = nullptr;
+    std::vector<std::string> loaded_;
+};
+
+class UI_LoginTest : public ::testing::Test, protected LoginScreen {};
+
+TEST_F(UI_LoginTest, EachFailureShowsItsOwnPanel) {
+    struct Case {
+        void (UI_Login::*step)();
+        const char* panel;
+    } cases[] = {
+        {&UI_Login::NetworkCheck, "UI_Network"},
+        {&UI_Login::NetworkMaintenance, "UI_Maintenance"},
+        {&UI_Login::NetworkLoginFailed, "UI_FailLogin"},
+    };
+    for (const Case& c : cases) {
+        for (const char* panel : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) Find(panel)->SetActive(false);
+        (login_->*c.step)();
+        for (const char* panel : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) {
+            EXPECT_EQ(Shown(panel), std::string(panel) == c.panel) << panel << " after the step for " << c.panel;
+        }
+    }
+    EXPECT_EQ(UI_Login::I(), login_);
+}
+
+TEST_F(UI_LoginTest, TheLoginFailedPanelsButtonQuits) {
+    login_->NetworkLoginFailed();
+    EXPECT_FALSE(engine_.quitRequested());
+    Click("UI_FailLogin/SafeArea/B_Yes");
+    EXPECT_TRUE(engine_.quitRequested());
+}
+
+TEST_F(UI_LoginTest, TheLoadingBarShowsTheFractionAsAPercentAndAsItsFill) {
+    EXPECT_FALSE(Shown("UI_Login/LoadingText")) << "logging in";
+    login_->StartLoading();
+    EXPECT_TRUE(Shown("UI_Login/LoadingText"));
+    EXPECT_FALSE(Shown("UI_Login/TouchToStart"));
+    EXPECT_FALSE(Shown("UI_Login/TouchToLogin"));
+    struct Case {
+        float percent;
+        const char* text;
+    } cases[] = {{0, "0%"}, {1.f / 126, "1%"}, {0.456f, "46%"}, {125.f / 126, "99%"}, {1, "100%"}};
+    for (const Case& c : cases) {
+        login_->SetLoadingPercent(c.percent);
+        EXPECT_EQ(Find("UI_Login/LoadingText/T_LoadingPercent")->GetComponent<engine::ui::Text>()->text, c.text);
+        EXPECT_FLOAT_EQ(Find("UI_Login/LoadingText/IMG_LoadingGauge")->GetComponent<engine::ui::Image>()->fillAmount(),
+                        c.percent);
+    }
+}
+
+TEST(UI_LoginStartTest, FinishingRunsTheTermsOnAFirstStartThenTheUpdateCheckThenThePrompt) {
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "terms accepted before" : "first start");
+        LoginScreen screen;
+        if (accepted) engine::PlayerPrefs::SetInt(UI_Login::kTermsKey, 1);
+        std::vector<std::string> steps;
+        std::function<void()> accept;
+        bool updateChecked = false;
+        UI_Login::Hooks().processTerms = [&](GameObject& terms, std::function<void()> done) {
+            steps.push_back("terms on " + terms.Name());
+            accept = std::move(done);
+        };
+        UI_Login::Hooks().checkForUpdate = [&]() -> engine::Routine {
+            steps.push_back("update");
+            co_await engine::WaitUntil([&] { return updateChecked; });
+        };
+        UI_Login::Hooks().setUpNotifications = [&] { steps.push_back("notifications"); };
+
+        screen.login_->StartLoading();
+        screen.login_->FinishLoading();
+        if (!accepted) {
+            EXPECT_EQ(steps, (std::vector<std::string>{"terms on Terms"}));
+            ASSERT_TRUE(accept);
+            accept();
+        }
+        screen.engine_.RunFrames(3);
+        EXPECT_FALSE(screen.login_->IsReady()) << "the update check is still running";
+        updateChecked = true;
+        screen.engine_.RunFrames(2);
+        EXPECT_TRUE(screen.login_->IsReady());
+        EXPECT_FALSE(screen.Shown("UI_Login/LoadingText"));
+        std::vector<std::string> expected{"update", "notifications"};
+        if (!accepted) expected.insert(expected.begin(), "terms on Terms");
+        EXPECT_EQ(steps, expected);
+    }
+}
+
+TEST(UI_LoginStartTest, ATouchFadesOutThenLoadsThePrologueUntilItHasStarted) {
+    struct Case {
+        bool prologueStarted;
+        bool showPrologue;
+        const char* scene;
+    } cases[] = {{false, false, "Prologue"}, {true, false, "Field"}, {true, true, "Prologue"}};
+    for (const Case& c : cases) {
+        LoginScreen run;
+        if (c.prologueStarted) engine::PlayerPrefs::SetInt(kPrologueKey, 1);
+        run.login_->ShowPrologue = c.showPrologue;
+        run.MakeReady();
+        run.Click("UI_Login/TouchToStart");
+        run.RunFor(0.3);
+        run.Click("UI_Login/TouchToStart");
+        EXPECT_TRUE(run.loaded_.empty()) << "the fade runs first";
+        run.RunFor(0.3);
+        EXPECT_EQ(run.loaded_, std::vector<std::string>{c.scene});
+        run.RunFor(1);
+        EXPECT_EQ(run.loaded_.size(), 1u) << "a second touch during the fade loads nothing more";
+    }
+}
+
+}  // namespace
