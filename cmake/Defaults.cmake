@@ -1,6 +1,8 @@
 # Compile settings shared by every target of the project.
 add_library(idle_defaults INTERFACE)
 target_compile_options(idle_defaults INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+# Split debug info keeps the debug objects and links small.
+target_compile_options(idle_defaults INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf>)
 if(IDLE_WERROR)
   target_compile_options(idle_defaults INTERFACE -Werror)
 endif()
