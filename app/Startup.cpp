@@ -6,18 +6,22 @@
 #include <utility>
 
 #include "GameScenes.h"
+#include "StandIns.h"
 #include "core/ILoginScreen.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
 #include "core/ScreenHooks.h"
 #include "core/ScrollViewComponents.h"
+#include "core/ServerClock.h"
 #include "core/StartupHooks.h"
+#include "core/StringMaker.h"
 #include "core/EnumNames.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbLoadChecker.h"
+#include "data/DbProfile.h"
 #include "data/DbSelector.h"
-#include "data/ICollectionChecker.h"
+#include "data/DbStat.h"
 #include "data/TableLoad.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -28,8 +32,11 @@
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/DbUserAttend.h"
+#include "userdata/EquipmentHooks.h"
+#include "userdata/WalletHooks.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
+#include "userdata/LiveTableSources.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/TimeAwayCheckers.h"
@@ -51,14 +58,6 @@ std::function<float()> ReadSetting(Data::DbField<float> Data::DbUserSetting::*fi
     return [field] { return (Data::LiveRow<Data::DbUserSetting>("DbUserSetting").*field).Value(); };
 }
 
-// Until the equipment rules exist no wisdom collection counts as done, so none can be claimed.
-class NoCollectionDone final : public Data::ICollectionChecker {
-public:
-    bool IsCollectionDone(const Data::DbWisdomCollection&) const override { return false; }
-};
-
-NoCollectionDone g_noCollectionDone;
-
 void SetCollectionCheckers(Data::ICollectionChecker* checker) {
     for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
         Data::DbSelector::SetCollectionChecker(member.value, checker);
@@ -70,7 +69,7 @@ void SetCollectionCheckers(Data::ICollectionChecker* checker) {
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
                  platform::gameservices::IGameServices& gameServices)
     : backend_(backend), gameServices_(gameServices), userData_(backend) {
-    Data::DbLoadChecker::I().Reset();
+    InstallSeams();
     WireHub();
     WireLogin();
     WireField();
@@ -85,8 +84,27 @@ Startup::~Startup() {
     Scenes::FieldHook() = {};
     UIs::UI_Login::Hooks() = {};
     Data::ProfileSources() = {};
+    Data::EquipmentRules().saveGrowth = nullptr;
+    Data::WalletRules().savePassReset = nullptr;
+    Data::WalletRules().saveMailReward = nullptr;
     Data::DbLoadChecker::I().SetPreloadStarter({});
     SetCollectionCheckers(nullptr);
+    StringMaker::StatFormats().Uninstall();
+    ServerClock::Source().Uninstall();
+    Data::DbSelector::UserEquipment().Uninstall();
+    Data::DbSelector::RelicSummonProbability().Uninstall();
+    Data::DbProfile::CostumeOwnership().Uninstall();
+    Data::StatRules().Uninstall();
+}
+
+void Startup::InstallSeams() {
+    StringMaker::StatFormats().Install(Data::DbStat::Formats());
+    ServerClock::Source().Install(serverClock_);
+    Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
+    Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
+    Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
+    Data::StatRules().Install(statRules_);
+    SetCollectionCheckers(&noCollectionDone_);
 }
 
 void Startup::WireHub() {
@@ -95,8 +113,14 @@ void Startup::WireHub() {
     Managers::Base::PlugScreenManagers(hooks);
     Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
+    Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
+    timeAway.lastUpdatedTime = [this] { return serverClock_.LastLogin().value_or(platform::DateTime()); };
+    timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
+    timeAway.savePause = [] { SaveStandIn("PAUSE"); };
+    Data::EquipmentRules().saveGrowth = [] { SaveStandIn("GROWTH"); };
+    Data::WalletRules().savePassReset = [] { SaveStandIn("PASS_RESET"); };
+    Data::WalletRules().saveMailReward = [] { SaveStandIn("GET_MAIL_REWARD"); };
     Features::RegisterScrollViewComponents(engine::ComponentRegistry::Shared());
-    SetCollectionCheckers(&g_noCollectionDone);
     hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),
                            FollowSetting(&Data::DbUserSetting::BGMSound),
@@ -112,6 +136,8 @@ void Startup::WireLogin() {
     Scenes::LoginHooks& login = Scenes::LoginHook();
     login = {};
     login.createSettings = [this] {
+        // The settings table is the countdown's first step, so each login counts from the top.
+        Data::DbLoadChecker::I().Reset();
         Data::DbUserSetting::Set();
         settingWrites_ = Data::LiveRow<Data::DbUserSetting>("DbUserSetting").WriteBackToPreferences();
     };
@@ -132,7 +158,10 @@ void Startup::WireLogin() {
     login.getUserInfo = [this](std::function<void()> success, std::function<void()> fail) {
         return GetUserInfo(std::move(success), std::move(fail));
     };
-    login.loadUserData = [this] { return userData_.Load(); };
+    login.loadUserData = [this] {
+        serverClock_.Sync(backend_.GetServerTime());
+        return userData_.Load();
+    };
     login.loginScreen = []() -> UIs::ILoginScreen* { return UIs::UI_Login::I(); };
     UIs::UI_Login::Hooks() = {};
 }

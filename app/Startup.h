@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -41,8 +42,11 @@ public:
 
     const Account& account() const { return *account_; }
     const UserDataLoad& userData() const { return userData_; }
+    platform::TimeSpan backgroundTime() const { return backgroundTime_; }
 
 private:
+    // Points every seam whose implementation exists, or whose stand-in lives here, at it.
+    void InstallSeams();
     void WireHub();
     void WireLogin();
     void WireField();
@@ -55,6 +59,12 @@ private:
     // Shared with the backend's answers, which may come after the start-up is gone.
     std::shared_ptr<Account> account_ = std::make_shared<Account>();
     UserDataLoad userData_;
+    LoginServerClock serverClock_;
+    TableRelicOdds relicOdds_;
+    NoCollectionDone noCollectionDone_;
+    NoStatRules statRules_;
+    // The time away of the last return from the background, which the backend connection will send.
+    platform::TimeSpan backgroundTime_;
     // Writes every change of a setting back to the preferences while they live.
     std::vector<engine::Subscription> settingWrites_;
 };

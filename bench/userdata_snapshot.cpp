@@ -40,6 +40,7 @@
 #include "platform/nrbf/Conventions.h"
 #include "platform/nrbf/RowBinding.h"
 #include "userdata/DbUserCurrency.h"
+#include "userdata/StatRules.h"
 #include "userdata/UserInfo.h"
 
 namespace {
@@ -58,6 +59,16 @@ constexpr int kMails = 3000;
 class NoCollectionDone : public ICollectionChecker {
 public:
     bool IsCollectionDone(const DbWisdomCollection&) const override { return false; }
+};
+
+// The stat rules are not what is measured.
+class NoStatRules final : public IStatRules {
+public:
+    void Apply(StatType) override {}
+    void Disapply(StatType) override {}
+    BigInteger CombatPower() const override { return 0; }
+    BigInteger Attack() const override { return 0; }
+    BigInteger Hp() const override { return 0; }
 };
 
 // The design tables, written into a folder of this run's own and loaded from it.
@@ -98,6 +109,7 @@ public:
         for (int i = 0; i < kTitles; ++i) collections[i].Id = i + 1;
         Load(collections);
         DbSelector::SetCollectionChecker(EquipmentType::Weapon, &collections_);
+        StatRules().Install(stats_);
         std::vector<DbRelic> relics(kRelics);
         for (int i = 0; i < kRelics; ++i) relics[i].Id = i + 1;
         Load(relics);
@@ -121,7 +133,10 @@ public:
         Load(std::vector<DbAdBuff>{});
         Load(std::vector<DbBook>{});
     }
-    ~DesignTables() { fs::remove_all(path_); }
+    ~DesignTables() {
+        StatRules().Uninstall();
+        fs::remove_all(path_);
+    }
     DesignTables(const DesignTables&) = delete;
     DesignTables& operator=(const DesignTables&) = delete;
 
@@ -155,6 +170,7 @@ private:
 
     fs::path path_ = fs::temp_directory_path() / ("bench-snapshot-" + std::to_string(::getpid()));
     NoCollectionDone collections_;
+    NoStatRules stats_;
 };
 
 template <class Row>

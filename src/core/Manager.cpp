@@ -22,8 +22,8 @@ engine::Handle<Manager> g_hub;
 bool g_building = false;
 
 template <class T>
-std::shared_ptr<T> MakeWith(const MakePlain<T>& make) {
-    return make ? make() : nullptr;
+OwnedManager<T> MakeWith(const MakePlain<T>& make) {
+    return make ? make() : NoManager<T>();
 }
 
 template <class T>
@@ -31,12 +31,8 @@ T* AddWith(const MakeComponent<T>& make, engine::GameObject& managers) {
     return make ? make(managers) : nullptr;
 }
 
-template <class T>
-T* Raw(const std::shared_ptr<T>& p) {
-    return p.get();
-}
-template <class T>
-T* Raw(const std::unique_ptr<T>& p) {
+template <class T, class Deleter>
+T* Raw(const std::unique_ptr<T, Deleter>& p) {
     return p.get();
 }
 template <class T>

@@ -70,18 +70,18 @@ private:
     static auto Take(M Manager::*member);
 
     Game::AdManager* ad_ = nullptr;
-    std::shared_ptr<Base::InputManager> input_;
+    OwnedManager<Base::InputManager> input_;
     std::unique_ptr<Base::ResourceManager> resource_;
-    std::shared_ptr<Base::UIManager> ui_;
+    OwnedManager<Base::UIManager> ui_;
     Base::SoundManager* sound_ = nullptr;
     std::unique_ptr<Base::PoolManager> pool_;
-    std::shared_ptr<Game::FieldManager> field_;
-    std::shared_ptr<Game::SkillManager> skill_;
-    std::shared_ptr<Game::GuideManager> guide_;
+    OwnedManager<Game::FieldManager> field_;
+    OwnedManager<Game::SkillManager> skill_;
+    OwnedManager<Game::GuideManager> guide_;
     Base::UpdateManager* updates_ = nullptr;
     Base::BackgroundManager* background_ = nullptr;
     Base::DayDiffManager* dayDiff_ = nullptr;
-    std::shared_ptr<Base::TimeManager> time_;
+    OwnedManager<Base::TimeManager> time_;
     engine::Transform* effectParent_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/Define.h"
 #include "engine/Event.h"
@@ -29,9 +30,25 @@ class SkillManager;
 
 namespace Managers {
 
+// The hub's sole ownership of a plain manager. The deleter comes with the manager, since the
+// hub may hold a manager whose class a later part of the game defines.
+template <class T>
+using OwnedManager = std::unique_ptr<T, void (*)(T*)>;
+
+template <class T, class... Args>
+OwnedManager<T> MakeOwnedManager(Args&&... args) {
+    return OwnedManager<T>(new T(std::forward<Args>(args)...), [](T* manager) { delete manager; });
+}
+
+// What a maker gives when its part of the game leaves the manager out.
+template <class T>
+OwnedManager<T> NoManager() {
+    return OwnedManager<T>(nullptr, [](T*) {});
+}
+
 // Makes one plain manager; the hub keeps what it returns for the rest of the run.
 template <class T>
-using MakePlain = std::function<std::shared_ptr<T>()>;
+using MakePlain = std::function<OwnedManager<T>()>;
 // Gets or adds one manager component on the "@Managers" object.
 template <class T>
 using MakeComponent = std::function<T*(engine::GameObject& managers)>;

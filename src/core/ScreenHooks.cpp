@@ -17,9 +17,9 @@ ScreenHooks& ScreenHook() {
 }
 
 void PlugScreenManagers(ManagerHooks& hooks) {
-    hooks.input = [] { return std::make_shared<InputManager>(); };
-    hooks.ui = [] { return std::make_shared<UIManager>(); };
-    hooks.time = [] { return std::make_shared<TimeManager>(); };
+    hooks.input = [] { return MakeOwnedManager<InputManager>(); };
+    hooks.ui = [] { return MakeOwnedManager<UIManager>(); };
+    hooks.time = [] { return MakeOwnedManager<TimeManager>(); };
     hooks.updates = [](engine::GameObject& managers) { return managers.GetOrAddComponent<UpdateManager>(); };
     hooks.updateInput = [](InputManager& input) { input.OnUpdate(); };
 }

@@ -7,19 +7,13 @@ namespace {
 // Ticks from 0001-01-01 to the Unix epoch.
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
-ServerClock::Source& CurrentSource() {
-    static ServerClock::Source source;
-    return source;
-}
+Utils::Seam<const IServerTimeSource> g_source("ServerClock::Source");
 
 }  // namespace
 
-platform::DateTime ServerClock::Now() {
-    const Source& source = CurrentSource();
-    return source ? source() : SystemUtcNow();
-}
+platform::DateTime ServerClock::Now() { return g_source.Installed() ? g_source.Get()->Now() : SystemUtcNow(); }
 
-void ServerClock::SetSource(Source source) { CurrentSource() = std::move(source); }
+Utils::Seam<const IServerTimeSource>& ServerClock::Source() { return g_source; }
 
 platform::DateTime ServerClock::SystemUtcNow() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;

@@ -1,19 +1,27 @@
 #pragma once
 
-#include <functional>
-
+#include "core/Seam.h"
 #include "platform/time/DateTime.h"
 
-// The "now" of the game's rules. The server connection sets its clock as the source once it
-// runs; until then, and whenever no source is set, it is the system's UTC time.
+// The server's "now" as the connection to it knows it.
+class IServerTimeSource {
+public:
+    virtual ~IServerTimeSource() = default;
+    virtual platform::DateTime Now() const = 0;
+
+protected:
+    IServerTimeSource() = default;
+    IServerTimeSource(const IServerTimeSource&) = default;
+    IServerTimeSource& operator=(const IServerTimeSource&) = default;
+};
+
+// The "now" of the game's rules. The start-up installs the server connection's clock as the
+// source; until then, as before any login, it is the system's UTC time.
 class ServerClock {
 public:
-    using Source = std::function<platform::DateTime()>;
-
     ServerClock() = delete;
 
     static platform::DateTime Now();
-    // An empty source restores the system clock.
-    static void SetSource(Source source);
+    static Utils::Seam<const IServerTimeSource>& Source();
     static platform::DateTime SystemUtcNow();
 };

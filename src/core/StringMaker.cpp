@@ -38,22 +38,13 @@ constexpr const char* kIncreaseColor = "<color=#FFD53B> > ";
 constexpr const char* kAwakeningColor = "<color=#F8EF66>{";
 constexpr const char* kColorEnd = "</color>";
 
-StringMaker::StatSource& CurrentStatSource() {
-    static StringMaker::StatSource source;
-    return source;
-}
+Utils::Seam<const IStatFormats> g_statFormats("StringMaker::StatFormats");
 
 std::string Text(int id) { return engine::LocalizedString("Strings", id).GetLocalizedString(); }
 
 std::string TextWith(int id, std::int64_t number) { return Utils::FormatText(Text(id), std::to_string(number)); }
 
-StatFormat FormatOf(Data::StatType type) {
-    const auto& source = CurrentStatSource();
-    if (!source) {
-        throw std::logic_error("Stat texts need the stat definitions, which are not loaded");
-    }
-    return source(type);
-}
+StatFormat FormatOf(Data::StatType type) { return g_statFormats.Call(&IStatFormats::GetStatFormat, type); }
 
 // Attack and Hp are plain amounts, never scaled.
 bool IsPlainStat(Data::StatType type) {
@@ -122,7 +113,7 @@ int LocalResetHour() {
 
 }  // namespace
 
-void StringMaker::SetStatSource(StatSource source) { CurrentStatSource() = std::move(source); }
+Utils::Seam<const IStatFormats>& StringMaker::StatFormats() { return g_statFormats; }
 
 std::string StringMaker::SecondsToTimeFull(int time) {
     return TwoDigits(time / 3600) + ":" + TwoDigits(time % 3600 / 60) + ":" + TwoDigits(time % 60);

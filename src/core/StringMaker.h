@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/DefineTypes.h"
+#include "core/Seam.h"
 #include "platform/time/TimeSpan.h"
 
 // What the stat texts need of a stat's definition row: the text id of its format ({0} the
@@ -15,16 +16,25 @@ struct StatFormat {
     float showMultiply = 1;
 };
 
+// The stat definitions the stat texts read; the design tables implement it.
+class IStatFormats {
+public:
+    virtual ~IStatFormats() = default;
+    virtual StatFormat GetStatFormat(Data::StatType type) const = 0;
+
+protected:
+    IStatFormats() = default;
+    IStatFormats(const IStatFormats&) = default;
+    IStatFormats& operator=(const IStatFormats&) = default;
+};
+
 // Text builders shared by the screens. Every word comes from the localised texts by id;
 // numbers shown as "N0"/"N1" follow the selected locale's separators.
 class StringMaker {
 public:
-    // The stat definitions belong to the design tables, which set this source when they load.
-    using StatSource = std::function<StatFormat(Data::StatType)>;
-
     StringMaker() = delete;
 
-    static void SetStatSource(StatSource source);
+    static Utils::Seam<const IStatFormats>& StatFormats();
 
     // "hh:mm:ss", each at least two digits; hours go past 24.
     static std::string SecondsToTimeFull(int time);

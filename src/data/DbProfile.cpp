@@ -5,6 +5,9 @@
 #include "data/DesignRules.h"
 
 namespace Data {
+namespace {
+Utils::Seam<const ICostumeOwnership> g_costumeOwnership("DbProfile::CostumeOwnership");
+}  // namespace
 
 const platform::nrbf::RowBinding<DbProfile>& DbProfile::Binding() {
     static const platform::nrbf::RowBinding<DbProfile> binding{"DbProfile",
@@ -16,14 +19,13 @@ const platform::nrbf::RowBinding<DbProfile>& DbProfile::Binding() {
     return binding;
 }
 
-void DbProfile::SetCostumeOwnership(CostumeOwnership haveCostume) { haveCostume_ = std::move(haveCostume); }
+Utils::Seam<const ICostumeOwnership>& DbProfile::CostumeOwnership() { return g_costumeOwnership; }
 
 bool DbProfile::IsConditionPassed() const {
     switch (Condition) {
         case ProfileConditionType::None: return true;
         case ProfileConditionType::Costume:
-            if (!haveCostume_) throw std::logic_error("DbProfile: no costume ownership is set");
-            return haveCostume_(Goal);
+            return CostumeOwnership().Call(&ICostumeOwnership::HaveCostume, Goal);
     }
     throw std::runtime_error(Utils::EnumToString(Condition) + " is not defined profile condition");
 }

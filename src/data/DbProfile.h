@@ -1,13 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "core/Seam.h"
 #include "data/DbModel.h"
 #include "data/RowRules.h"
 
 namespace Data {
+
+// Whether the player owns a costume; the wallet answers it.
+class ICostumeOwnership {
+public:
+    virtual ~ICostumeOwnership() = default;
+    virtual bool HaveCostume(std::int32_t costumeId) const = 0;
+
+protected:
+    ICostumeOwnership() = default;
+    ICostumeOwnership(const ICostumeOwnership&) = default;
+    ICostumeOwnership& operator=(const ICostumeOwnership&) = default;
+};
 
 // The profile pictures and what unlocks each; picture 1 is the default.
 class DbProfile : public DbModel<DbProfile> {
@@ -16,9 +28,7 @@ public:
     std::int32_t Goal = 0;  // for Costume, the costume that unlocks the picture
     std::string Resource;
 
-    // Whether the player owns a costume, by id; the currency rules fill it at start.
-    using CostumeOwnership = std::function<bool(std::int32_t costumeId)>;
-    static void SetCostumeOwnership(CostumeOwnership haveCostume);
+    static Utils::Seam<const ICostumeOwnership>& CostumeOwnership();
 
     // True for None; for Costume, whether the player owns costume Goal. Any other condition
     // throws std::runtime_error.
@@ -26,9 +36,6 @@ public:
 
     static std::vector<RowProblem> CheckRows(const RowList<DbProfile>& rows);
     static const platform::nrbf::RowBinding<DbProfile>& Binding();
-
-private:
-    static inline CostumeOwnership haveCostume_;
 };
 
 }  // namespace Data

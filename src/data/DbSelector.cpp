@@ -27,25 +27,13 @@ namespace {
 template <class T>
 using Table = std::type_identity<T>;
 
-struct Hooks {
-    std::map<EquipmentType, ICollectionChecker*> checkers;
-    std::map<EquipmentType, DbSelector::UserEquipmentSource> userEquipment;
-    const IDbSummonProbability* relic = nullptr;
-};
-
-Hooks& TheHooks() {
-    static Hooks hooks;
-    return hooks;
+std::map<EquipmentType, ICollectionChecker*>& Checkers() {
+    static std::map<EquipmentType, ICollectionChecker*> checkers;
+    return checkers;
 }
 
-template <class Map>
-const typename Map::mapped_type& Hook(const Map& hooks, EquipmentType type, const char* what) {
-    const auto found = hooks.find(type);
-    if (found == hooks.end() || !found->second) {
-        throw std::logic_error(std::string("no ") + what + " is set for " + Utils::EnumToString(type));
-    }
-    return found->second;
-}
+Utils::Seam<const IUserEquipmentSource> g_userEquipment("DbSelector::UserEquipment");
+Utils::Seam<const IDbSummonProbability> g_relicOdds("DbSelector::RelicSummonProbability");
 
 // Calls visit with the item table of the kind.
 template <class Visit>
@@ -108,15 +96,11 @@ EquipmentType ItemKind(CurrencyType type) {
 
 }  // namespace
 
-void DbSelector::SetCollectionChecker(EquipmentType type, ICollectionChecker* checker) {
-    TheHooks().checkers[type] = checker;
-}
+void DbSelector::SetCollectionChecker(EquipmentType type, ICollectionChecker* checker) { Checkers()[type] = checker; }
 
-void DbSelector::SetUserEquipmentSource(EquipmentType type, UserEquipmentSource source) {
-    TheHooks().userEquipment[type] = std::move(source);
-}
+Utils::Seam<const IUserEquipmentSource>& DbSelector::UserEquipment() { return g_userEquipment; }
 
-void DbSelector::SetRelicSummonProbability(const IDbSummonProbability* relic) { TheHooks().relic = relic; }
+Utils::Seam<const IDbSummonProbability>& DbSelector::RelicSummonProbability() { return g_relicOdds; }
 
 const IDbCharacterStat* DbSelector::GetCharacterStat(StatType stat, std::int32_t level) {
     switch (stat) {
@@ -134,12 +118,16 @@ const IDbCharacterStat* DbSelector::GetCharacterStat(StatType stat, std::int32_t
 
 ICollectionChecker* DbSelector::GetCollectionChecker(EquipmentType type) {
     RequireItemKind(type);
-    return Hook(TheHooks().checkers, type, "collection checker");
+    const auto found = Checkers().find(type);
+    if (found == Checkers().end() || !found->second) {
+        throw std::logic_error("no collection checker is set for " + Utils::EnumToString(type));
+    }
+    return found->second;
 }
 
 IDbUserEquipment* DbSelector::GetUserEquipment(EquipmentType type, std::int32_t id) {
     RequireItemKind(type);
-    return Hook(TheHooks().userEquipment, type, "live item table")(id);
+    return g_userEquipment.Call(&IUserEquipmentSource::GetUserEquipment, type, id);
 }
 
 IDbDungeonReward* DbSelector::GetReward(FieldType dungeon, std::int32_t stage) {
@@ -157,7 +145,7 @@ const IDbSummonProbability* DbSelector::GetSummonProbability(SummonType summonTy
     switch (summonType) {
         case SummonType::Skill: return DbSummonSkillProbability::Get(level);
         case SummonType::Necklace: return DbSummonNecklaceProbability::Get(level);
-        case SummonType::Relic: return TheHooks().relic;
+        case SummonType::Relic: return g_relicOdds.Get();
         default: return DbSummonGradeProbability::Get(level);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Seam.h"
 #include "data/Enums.h"
 
 namespace Data {
@@ -17,6 +18,19 @@ class IDbSummonProbability;
 // The owned-item contract of the live user tables, declared with them.
 class IDbUserEquipment;
 
+// What the selector asks of the live item tables: the player's row of an item; none when the
+// table has no row of that id.
+class IUserEquipmentSource {
+public:
+    virtual ~IUserEquipmentSource() = default;
+    virtual IDbUserEquipment* GetUserEquipment(EquipmentType type, std::int32_t id) const = 0;
+
+protected:
+    IUserEquipmentSource() = default;
+    IUserEquipmentSource(const IUserEquipmentSource&) = default;
+    IUserEquipmentSource& operator=(const IUserEquipmentSource&) = default;
+};
+
 // Maps a member of an enumeration to the table of its family, so that rules and screens can work
 // with the family's contract alone. Members a lookup does not serve throw the enumeration's
 // not-defined exception; a key without a row gives none.
@@ -25,19 +39,18 @@ public:
     DbSelector() = delete;
 
     // Filled at start by the parts that own the answers: the item controllers, the live item
-    // tables and the relic controller. Asking for one that is not set throws std::logic_error.
-    using UserEquipmentSource = std::function<IDbUserEquipment*(std::int32_t id)>;
+    // tables and the relic controller. Asking for a checker that is not set throws std::logic_error.
     static void SetCollectionChecker(EquipmentType type, ICollectionChecker* checker);
-    static void SetUserEquipmentSource(EquipmentType type, UserEquipmentSource source);
-    static void SetRelicSummonProbability(const IDbSummonProbability* relic);
+    static Utils::Seam<const IUserEquipmentSource>& UserEquipment();
+    static Utils::Seam<const IDbSummonProbability>& RelicSummonProbability();
 
     // Row level of the gold-bought stat's level table; any other stat throws std::runtime_error.
     static const IDbCharacterStat* GetCharacterStat(StatType stat, std::int32_t level);
     static ICollectionChecker* GetCollectionChecker(EquipmentType type);
     static IDbUserEquipment* GetUserEquipment(EquipmentType type, std::int32_t id);
     static IDbDungeonReward* GetReward(FieldType dungeon, std::int32_t stage);
-    // Never throws: skills and necklaces have their own odds, relics the relic controller's (the
-    // level unused), and every other value reads the grade odds.
+    // Refuses no value: skills and necklaces have their own odds, relics the installed relic odds
+    // (the level unused), and every other value reads the grade odds.
     static const IDbSummonProbability* GetSummonProbability(SummonType summonType, std::int32_t level);
     static const IDbStage* GetStage(FieldType dungeon, std::int32_t stage);
     // The number of rows of the dungeon's level table.

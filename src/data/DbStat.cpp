@@ -1,5 +1,7 @@
 #include "data/DbStat.h"
 
+#include "core/EnumNames.h"
+#include "data/NotDefinedExceptions.h"
 #include "data/TableChecks.h"
 
 namespace Data {
@@ -16,7 +18,23 @@ const platform::nrbf::RowBinding<DbStat>& DbStat::Binding() {
 }
 
 namespace {
+
+class StatRowFormats final : public IStatFormats {
+public:
+    StatFormat GetStatFormat(StatType type) const override {
+        const DbStat* row = DbStat::Get(type);
+        if (!row) throw Exceptions::NotDefinedValueException(Utils::EnumToString(type));
+        return {row->NameId, row->ShowMultiply};
+    }
+};
+
 const DesignTableRegistration<DbStat> registration;
+
 }  // namespace
+
+const IStatFormats& DbStat::Formats() {
+    static const StatRowFormats formats;
+    return formats;
+}
 
 }  // namespace Data

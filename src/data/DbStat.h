@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/StringMaker.h"
 #include "data/DbModel.h"
 
 namespace Data {
@@ -15,6 +16,8 @@ public:
     bool IsPercent = false;         // the shown value carries a percent sign
 
     static const platform::nrbf::RowBinding<DbStat>& Binding();
+    // The stat texts' view of the loaded rows; a stat without a row throws NotDefinedValueException.
+    static const IStatFormats& Formats();
 };
 
 }  // namespace Data

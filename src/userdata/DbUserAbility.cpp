@@ -6,7 +6,7 @@
 #include "data/DbAbilityOption.h"
 #include "data/DbAbilityOptionSummon.h"
 #include "data/DbAbilityRune.h"
-#include "userdata/RulesHooks.h"
+#include "userdata/StatRules.h"
 
 namespace Data {
 
@@ -38,8 +38,8 @@ GradeType DbUserAbility::Change() {
     Option.SetValue(DbAbilityOption::GetRandom());
     OptionGrade = DbAbilityOptionSummon::GetRandomGrade();
     Rune = DbAbilityRune::GetRandom();
-    CallHook(Rules().totalStatApply, old);
-    CallHook(Rules().totalStatApply, Option.Value());
+    StatRules().Call(&IStatRules::Apply, old);
+    StatRules().Call(&IStatRules::Apply, Option.Value());
     return OptionGrade;
 }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "data/DbAdBuff.h"
-#include "userdata/RulesHooks.h"
 #include "userdata/SecondCountdown.h"
+#include "userdata/StatRules.h"
 #include "userdata/WalletHooks.h"
 
 namespace Data {
@@ -24,21 +24,21 @@ void DbUserAdBuff::Use(platform::DateTime time) {
     ++UseCount;
     LeftTime = row->Duration;
     IsUsing.SetValue(true);
-    CallHook(Rules().totalStatApply, BuffType);
+    StatRules().Call(&IStatRules::Apply, BuffType);
 }
 
 void DbUserAdBuff::CatchUp(platform::DateTime now, std::int32_t duration) {
     if (!IsUsing.Value()) {
-        CallHook(WalletRules().totalStatDisapply, BuffType);
+        StatRules().Call(&IStatRules::Disapply, BuffType);
         return;
     }
     if (StartTime + platform::TimeSpan(0, 0, 0, duration) < now) {
         IsUsing.SetValue(false);
-        CallHook(WalletRules().totalStatDisapply, BuffType);
+        StatRules().Call(&IStatRules::Disapply, BuffType);
         return;
     }
     LeftTime = static_cast<std::int32_t>(duration - WholeSeconds(now - StartTime));
-    CallHook(Rules().totalStatApply, BuffType);
+    StatRules().Call(&IStatRules::Apply, BuffType);
 }
 
 }  // namespace Data

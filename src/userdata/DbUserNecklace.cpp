@@ -8,12 +8,13 @@
 #include "userdata/EquipmentHooks.h"
 #include "userdata/OwnedChain.h"
 #include "userdata/RulesHooks.h"
+#include "userdata/StatRules.h"
 
 namespace Data {
 
 namespace {
 
-void ApplyStat(StatType stat) { CallHook(Rules().totalStatApply, stat); }
+void ApplyStat(StatType stat) { StatRules().Call(&IStatRules::Apply, stat); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "userdata/EquipmentHooks.h"
 #include "userdata/OwnedChain.h"
 #include "userdata/RulesHooks.h"
+#include "userdata/StatRules.h"
 
 namespace Data {
 
@@ -25,8 +26,8 @@ std::int64_t DbUserPet::GetGrowthStoneCount() const {
 void DbUserPet::GrowthIt() {
     Add(Growth, 1);
     if (IsEquipped()) {
-        CallHook(Rules().totalStatApply, StatType::PetAttackBonus);
-        CallHook(Rules().totalStatApply, StatType::PetHpBonus);
+        StatRules().Call(&IStatRules::Apply, StatType::PetAttackBonus);
+        StatRules().Call(&IStatRules::Apply, StatType::PetHpBonus);
     }
     CallHook(EquipmentRules().doQuests, QuestType::PetGrowth, 1);
     CallHook(EquipmentRules().saveGrowth);
@@ -35,7 +36,7 @@ void DbUserPet::GrowthIt() {
 // The awakening stat comes from the awakening row keyed by the pet's own id.
 void DbUserPet::AwakeningIt() {
     SpendAwakening();
-    if (IsEquipped()) CallHook(Rules().totalStatApply, DbPetAwakening::Get(Id())->GetOption(Awakening.Value()));
+    if (IsEquipped()) StatRules().Call(&IStatRules::Apply, DbPetAwakening::Get(Id())->GetOption(Awakening.Value()));
     CallHook(EquipmentRules().setQuest, QuestType::CheckPetAwakening, TotalAwakening());
 }
 

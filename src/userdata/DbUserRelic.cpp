@@ -12,6 +12,7 @@
 #include "userdata/DesignRowCheck.h"
 #include "userdata/EquipmentHooks.h"
 #include "userdata/RulesHooks.h"
+#include "userdata/StatRules.h"
 
 namespace Data {
 
@@ -41,7 +42,7 @@ bool DbUserRelic::TryGrowth() {
     if (success) Level.SetValue(Level.Value() + 1);
     Count.SetValue(Count.Value() - 1);
     if (success) {
-        CallHook(Rules().totalStatApply, DbRelic::Get(Id())->StatType);
+        StatRules().Call(&IStatRules::Apply, DbRelic::Get(Id())->StatType);
         CallHook(EquipmentRules().setQuest, QuestType::CheckRelicLevel, TotalLevel());
     }
     return success;

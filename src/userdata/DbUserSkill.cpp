@@ -4,6 +4,7 @@
 
 #include "userdata/EquipmentHooks.h"
 #include "userdata/RulesHooks.h"
+#include "userdata/StatRules.h"
 
 namespace Data {
 
@@ -29,7 +30,7 @@ void DbUserSkill::GrowthIt() {
 void DbUserSkill::AwakeningIt() {
     SpendAwakening();
     SetBonus();
-    CallHook(Rules().totalStatApply, Meta->GetAwakening()->GetOption(Awakening.Value()));
+    StatRules().Call(&IStatRules::Apply, Meta->GetAwakening()->GetOption(Awakening.Value()));
     CallHook(EquipmentRules().setQuest, QuestType::CheckSkillAwakening, TotalAwakening());
 }
 

@@ -4,7 +4,7 @@
 
 #include "data/DbRowIndex.h"
 #include "userdata/DesignRowCheck.h"
-#include "userdata/RulesHooks.h"
+#include "userdata/StatRules.h"
 
 namespace Data {
 namespace {
@@ -37,7 +37,7 @@ bool DbUserTitle::CanLevelUp() const {
 
 void DbUserTitle::LevelUp() {
     Level.SetValue(Level.Value() + 1);
-    if (const DbTitle* meta = Meta()) CallHook(Rules().totalStatApply, meta->Option);
+    if (const DbTitle* meta = Meta()) StatRules().Call(&IStatRules::Apply, meta->Option);
 }
 
 std::int32_t DbUserTitle::GetOrder() const {

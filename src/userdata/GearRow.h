@@ -6,6 +6,7 @@
 #include "userdata/EquipmentHooks.h"
 #include "userdata/EquipmentRow.h"
 #include "userdata/RulesHooks.h"
+#include "userdata/StatRules.h"
 
 namespace Data {
 
@@ -44,9 +45,9 @@ public:
     void GrowthIt() override {
         this->Add(this->Growth, 1);
         if (AskHook(EquipmentRules().isEquipped, false, T::kKind.type, this->Id())) {
-            CallHook(Rules().totalStatApply, T::kKind.equipStat);
+            StatRules().Call(&IStatRules::Apply, T::kKind.equipStat);
         }
-        CallHook(Rules().totalStatApply, T::kKind.ownStat);
+        StatRules().Call(&IStatRules::Apply, T::kKind.ownStat);
         CallHook(EquipmentRules().doQuests, T::kKind.growthQuest, 1);
         if (this->Id() == 1) CallHook(EquipmentRules().doQuests, T::kKind.firstItemGrowthQuest, 1);
     }
@@ -54,7 +55,7 @@ public:
     // Callers check CanAwakening and take the stones first.
     void AwakeningIt() override {
         this->SpendAwakening();
-        CallHook(Rules().totalStatApply, this->Meta->GetAwakening()->GetOption(this->Awakening.Value()));
+        StatRules().Call(&IStatRules::Apply, this->Meta->GetAwakening()->GetOption(this->Awakening.Value()));
         CallHook(EquipmentRules().setQuest, T::kKind.awakeningQuest, T::TotalAwakening());
     }
 

@@ -1,8 +1,7 @@
 #include "userdata/ProfileInfo.h"
 
-#include "userdata/EquipmentHooks.h"
-#include "userdata/ProfileHooks.h"
 #include "userdata/SaveRecord.h"
+#include "userdata/StatRules.h"
 #include "userdata/UserInfo.h"
 
 namespace Data {
@@ -15,10 +14,11 @@ void ProfileInfo::Created() {
 }
 
 void ProfileInfo::SetDisplayInfo() {
-    const ProfileHooks& stats = ProfileSources();
-    const auto packed = [](const auto& slot) { return UserInfo::Encode(AskHook(slot, platform::BigInteger())); };
-    _saved.playerDisplayInfo =
-        PlayerDisplayInfo::FromCurrentState(packed(stats.combatPower), packed(stats.attack), packed(stats.hp));
+    const auto packed = [](platform::BigInteger (IStatRules::*total)() const) {
+        return UserInfo::Encode(StatRules().Call(total));
+    };
+    _saved.playerDisplayInfo = PlayerDisplayInfo::FromCurrentState(
+        packed(&IStatRules::CombatPower), packed(&IStatRules::Attack), packed(&IStatRules::Hp));
 }
 
 std::string ProfileInfo::ConvertDisplayInfo() { return WriteSaveText(_saved.playerDisplayInfo); }

@@ -11,8 +11,6 @@ namespace Data {
 // What the live user rows ask of the game rules. The rules fill the slots when they start; an
 // empty slot is skipped, so the rows work on their own before the rules exist.
 struct RulesHooks {
-    // TotalStatController.Apply: recomputes one stat from all of its sources.
-    std::function<void(StatType)> totalStatApply;
     // WisdomController.AddExp: adds wisdom experience, levelling up as it covers the costs.
     std::function<void(std::int64_t)> wisdomAddExp;
     // CollectionController.SetCanRewarded: recomputes the collections' red dots per item kind.

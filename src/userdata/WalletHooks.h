@@ -18,8 +18,8 @@ namespace Data {
 class DbBook;
 
 // What the wallet and its entries (shelves, buffs, passes, mail) ask of the save snapshot, the
-// game rules, the managers and the backend. The stat aggregator's Apply and the Dia log are the
-// slots of RulesHooks and EquipmentHooks. An empty slot is skipped; a question to it gets the
+// game rules, the managers and the backend. The stat rules are the seam of StatRules.h; the Dia
+// log is a slot of EquipmentHooks. An empty slot is skipped; a question to it gets the
 // fallback its user names.
 struct WalletHooks {
     // The Info record's currencyResetDate: when the wallet's day change last ran.
@@ -28,8 +28,6 @@ struct WalletHooks {
 
     // CurrencyController.eventPackagesChanged: raised once per event package offer that ended.
     std::function<void()> eventPackagesChanged;
-    // TotalStatController.Disapply: withdraws a stat (an advertisement buff that is off).
-    std::function<void(StatType)> totalStatDisapply;
     // BadgeController.OnBookUpdated: the book red dot follows the shelves.
     std::function<void()> onBookUpdated;
     // BackgroundManager.Add and Remove; adding a registered checker again does nothing.

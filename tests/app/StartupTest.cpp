@@ -8,10 +8,20 @@
 #include "GameScenes.h"
 #include "Startup.h"
 #include "Touch.h"
+#include "core/EnumNames.h"
+#include "core/Seam.h"
+#include "core/ServerClock.h"
+#include "core/StringMaker.h"
 #include "data/DbLoadChecker.h"
+#include "data/DbProfile.h"
+#include "data/DbSelector.h"
+#include "data/DbSummonRelicProbability.h"
+#include "data/DbWeapon.h"
+#include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
 #include "engine/render/Atlas.h"
@@ -20,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "userdata/DbUserWeapon.h"
 
 namespace {
 
@@ -85,10 +96,14 @@ protected:
         engine::AtlasLibrary::Shared().Clear();
     }
 
-    Start StartGame() {
+    // atField runs once the field scene is active, while the game still runs.
+    Start StartGame(const std::function<void()>& atField = {}) {
         engine::LogCapture log;
         Start start;
         {
+            // As the game's main() does: the texts outlive the engine.
+            engine::Localization localization(engine::Assets::Shared().root() / "strings");
+            localization.SetLocale("en");
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
             LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
@@ -102,6 +117,7 @@ protected:
                 engine.RunFrame();
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
+            if (start.reachedField && atField) atField();
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
             start.gamerId = startup.account().gamerId;
@@ -153,6 +169,62 @@ TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
     EXPECT_EQ(second.newPlayer, false);
     EXPECT_EQ(second.offlineTime, TimeSpan(0, 0, 16, 40));
     EXPECT_EQ(second.gamerId, first.gamerId);
+}
+
+TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
+    std::vector<std::string> names;
+    const Start start = StartGame([&] {
+        for (const Utils::SeamBase* seam : Utils::SeamBase::All()) {
+            names.emplace_back(seam->Name());
+            EXPECT_TRUE(seam->Installed()) << seam->Name();
+        }
+        for (const auto& kind : Utils::EnumMembers<Data::EquipmentType>()) {
+            EXPECT_NO_THROW(Data::DbSelector::GetCollectionChecker(kind.value)) << kind.name;
+        }
+    });
+    ASSERT_TRUE(start.reachedField);
+    // The list is the seams' own registration; these must be on it, or the check above sees too little.
+    for (const char* expected : {"StringMaker::StatFormats", "ServerClock::Source", "DbSelector::UserEquipment",
+                                 "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership",
+                                 "Data::StatRules"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    }
+}
+
+TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
+    std::string statText;
+    const Data::IDbUserEquipment* weapon = nullptr;
+    const Data::IDbUserEquipment* liveWeapon = nullptr;
+    std::int64_t relicOdds = 0;
+    std::int64_t tableOdds = 0;
+    std::optional<bool> ownsCostume;
+    DateTime serverNow;
+    const Start start = StartGame([&] {
+        statText = StringMaker::GetFinalString(Data::StatType::Attack, 1234);
+        const std::int32_t firstWeapon = Data::DbWeapon::Get([](const Data::DbWeapon&) { return true; })->Id;
+        weapon = Data::DbSelector::GetUserEquipment(Data::EquipmentType::Weapon, firstWeapon);
+        liveWeapon = Data::DbUserWeapon::Get(firstWeapon);
+        const Data::IDbSummonProbability* relic = Data::DbSelector::GetSummonProbability(Data::SummonType::Relic, 1);
+        for (const auto& grade : Utils::EnumMembers<Data::GradeType>()) {
+            relicOdds += relic->GetPr(static_cast<int>(grade.value));
+            tableOdds += Data::DbSummonRelicProbability::Get(grade.value)->Probability;
+        }
+        Data::DbProfile costumePicture;
+        costumePicture.Condition = Data::ProfileConditionType::Costume;
+        costumePicture.Goal = 1;
+        ownsCostume = costumePicture.IsConditionPassed();
+        serverNow = ServerClock::Now();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(statText, "Attack +1234");  // the stat row's text
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon, liveWeapon);
+    EXPECT_GT(relicOdds, 0);
+    EXPECT_EQ(relicOdds, tableOdds);
+    EXPECT_EQ(ownsCostume, false);  // a new player owns no costume
+    // The login's server time, not the machine's: the test's backend runs in 2024.
+    EXPECT_GE(serverNow, now_);
+    EXPECT_LT(serverNow, now_ + TimeSpan(0, 0, 1, 0));
 }
 
 }  // namespace

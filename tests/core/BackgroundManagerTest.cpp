@@ -10,6 +10,7 @@
 #include "core/HubFixture.h"
 #include "core/Manager.h"
 #include "core/ServerClock.h"
+#include "core/ServerTimeStub.h"
 #include "core/TimeAwayHooks.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -48,7 +49,7 @@ protected:
 
     BackgroundManagerTest() {
         TimeAwayHook() = {};
-        ServerClock::SetSource([this] { return serverNow_; });
+        CoreTest::SetServerTime([this] { return serverNow_; });
         engine_.scenes().Register("Login", [] {});
         engine_.scenes().Register("Field", [] {});
         TimeAwayHooks& hooks = TimeAwayHook();
@@ -64,7 +65,7 @@ protected:
     }
     ~BackgroundManagerTest() override {
         TimeAwayHook() = {};
-        ServerClock::SetSource({});
+        CoreTest::SetServerTime({});
     }
 
     // The manager on the persistent hub object, made with the slots as they are now.

@@ -39,9 +39,9 @@ protected:
 
     template <class T>
     MakePlain<T> Plain(std::string name) {
-        return [this, name]() -> std::shared_ptr<T> {
+        return [this, name]() {
             Note(name);
-            return nullptr;
+            return NoManager<T>();
         };
     }
 
@@ -214,9 +214,9 @@ TEST_F(ManagerTest, AHubPlacedInASceneStartsItselfWhenTheEngineStartsIt) {
 
 TEST_F(ManagerTest, AMakerReachingForTheHubWhileItIsBuiltGetsNullNotASecondHub) {
     Base::PoolManager* seen = reinterpret_cast<Base::PoolManager*>(1);
-    Hooks().ui = [&]() -> std::shared_ptr<Base::UIManager> {
+    Hooks().ui = [&] {
         seen = Manager::Pool();
-        return nullptr;
+        return NoManager<Base::UIManager>();
     };
 
     Manager::Init();

@@ -11,7 +11,13 @@ using platform::TimeSpan;
 
 class ServerClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { ServerClock::SetSource({}); }
+    void TearDown() override { ServerClock::Source().Uninstall(); }
+};
+
+class SetServerTime final : public IServerTimeSource {
+public:
+    DateTime Now() const override { return time; }
+    DateTime time;
 };
 
 TEST_F(ServerClockTest, IsTheSystemUtcTimeWithoutASource) {
@@ -25,14 +31,15 @@ TEST_F(ServerClockTest, IsTheSystemUtcTimeWithoutASource) {
     EXPECT_GT((now - expected).TotalSeconds(), -2.0);
 }
 
-TEST_F(ServerClockTest, FollowsTheSourceUntilItIsCleared) {
-    DateTime serverTime(2025, 3, 1, 8, 0, 0, 0, platform::DateTimeKind::Utc);
-    ServerClock::SetSource([&] { return serverTime; });
-    EXPECT_EQ(ServerClock::Now(), serverTime);
-    serverTime = serverTime + TimeSpan(0, 0, 0, 1);
-    EXPECT_EQ(ServerClock::Now(), serverTime);
+TEST_F(ServerClockTest, FollowsTheInstalledSourceUntilItIsUninstalled) {
+    SetServerTime server;
+    server.time = DateTime(2025, 3, 1, 8, 0, 0, 0, platform::DateTimeKind::Utc);
+    ServerClock::Source().Install(server);
+    EXPECT_EQ(ServerClock::Now(), server.time);
+    server.time = server.time + TimeSpan(0, 0, 0, 1);
+    EXPECT_EQ(ServerClock::Now(), server.time);
 
-    ServerClock::SetSource({});
+    ServerClock::Source().Uninstall();
     EXPECT_GT(ServerClock::Now().Year(), 2024);
 }
 

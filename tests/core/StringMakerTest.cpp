@@ -61,6 +61,11 @@ const std::map<StatType, StatFormat> kStats{
     {StatType::WisdomAttackBonus, {900040, 1}},
 };
 
+class TableStats final : public IStatFormats {
+public:
+    StatFormat GetStatFormat(StatType type) const override { return kStats.at(type); }
+};
+
 class StringMakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,17 +76,18 @@ protected:
         std::ofstream(folder_ / "en" / "Strings.tsv") << kStrings;
         localization_.emplace(folder_);
         localization_->SetLocale("en");
-        StringMaker::SetStatSource([](StatType type) { return kStats.at(type); });
+        StringMaker::StatFormats().Install(stats_);
     }
 
     void TearDown() override {
-        StringMaker::SetStatSource({});
+        StringMaker::StatFormats().Uninstall();
         localization_.reset();
         std::filesystem::remove_all(folder_);
     }
 
     std::filesystem::path folder_;
     std::optional<engine::Localization> localization_;
+    TableStats stats_;
 };
 
 TEST_F(StringMakerTest, WritesFullTimes) {
@@ -276,8 +282,8 @@ TEST_F(StringMakerTest, GivesEmptyTextsWhileTheLookupIsPending) {
 
 TEST_F(StringMakerTest, FailsWithoutStatDefinitionsOrOnAFormatWithoutItsArgument) {
     EXPECT_THROW(StringMaker::GetFinalString(StatType::WisdomAttackBonus, 1), platform::FormatError);
-    StringMaker::SetStatSource({});
-    EXPECT_THROW(StringMaker::GetFinalString(StatType::Attack, 1), std::logic_error);
+    StringMaker::StatFormats().Uninstall();
+    EXPECT_THROW(StringMaker::GetFinalString(StatType::Attack, 1), Utils::SeamNotInstalledException);
 }
 
 // Sets the device's time zone for one test, as a POSIX rule so no zone files are needed.

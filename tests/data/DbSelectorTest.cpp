@@ -182,9 +182,12 @@ TEST_F(Selector, MapsSummonsToTheirOddsAndNeverRefuses) {
     public:
         std::int32_t GetPr(std::int32_t) const override { return 1; }
     } relic;
-    DbSelector::SetRelicSummonProbability(&relic);
-    EXPECT_EQ(DbSelector::GetSummonProbability(SummonType::Relic, 12345), &relic);
-    DbSelector::SetRelicSummonProbability(nullptr);
+    {
+        const Utils::SeamInstall installed(DbSelector::RelicSummonProbability(), relic);
+        EXPECT_EQ(DbSelector::GetSummonProbability(SummonType::Relic, 12345), &relic);
+    }
+    EXPECT_EQ(ErrorOf([] { DbSelector::GetSummonProbability(SummonType::Relic, 1); }),
+              "DbSelector::RelicSummonProbability is not installed");
 }
 
 struct PassCase {
@@ -245,21 +248,30 @@ TEST(SelectorHooks, HandOutTheControllersAndLiveTablesThatFilledThem) {
     EXPECT_EQ(ErrorOf([] { DbSelector::GetCollectionChecker(static_cast<EquipmentType>(4)); }),
               Exceptions::NotDefinedMessage(static_cast<EquipmentType>(4)));
 
-    std::vector<int> asked;
-    DbSelector::SetUserEquipmentSource(EquipmentType::Accessory, [&](std::int32_t id) -> IDbUserEquipment* {
-        asked.push_back(id);
-        return nullptr;
-    });
-    EXPECT_EQ(DbSelector::GetUserEquipment(EquipmentType::Accessory, 17), nullptr);
-    EXPECT_EQ(asked, std::vector{17});
-    EXPECT_NE(ErrorOf([] { DbSelector::GetUserEquipment(EquipmentType::Weapon, 1); }).find("no live item table"),
-              std::string::npos);
-    EXPECT_EQ(ErrorOf([] { DbSelector::GetUserEquipment(static_cast<EquipmentType>(-1), 1); }),
-              Exceptions::NotDefinedMessage(static_cast<EquipmentType>(-1)));
-
     DbSelector::SetCollectionChecker(EquipmentType::Weapon, nullptr);
     DbSelector::SetCollectionChecker(EquipmentType::Pet, nullptr);
-    DbSelector::SetUserEquipmentSource(EquipmentType::Accessory, {});
+}
+
+// Records what the selector asks the live tables.
+class AskedTables final : public IUserEquipmentSource {
+public:
+    IDbUserEquipment* GetUserEquipment(EquipmentType type, std::int32_t id) const override {
+        asked.emplace_back(type, id);
+        return nullptr;
+    }
+    mutable std::vector<std::pair<EquipmentType, std::int32_t>> asked;
+};
+
+TEST(SelectorHooks, AsksTheInstalledLiveTablesForOwnedItemsOnly) {
+    EXPECT_EQ(ErrorOf([] { DbSelector::GetUserEquipment(EquipmentType::Weapon, 1); }),
+              "DbSelector::UserEquipment is not installed");
+    AskedTables tables;
+    const Utils::SeamInstall installed(DbSelector::UserEquipment(), tables);
+    EXPECT_EQ(DbSelector::GetUserEquipment(EquipmentType::Accessory, 17), nullptr);
+    EXPECT_EQ(ErrorOf([] { DbSelector::GetUserEquipment(static_cast<EquipmentType>(-1), 1); }),
+              Exceptions::NotDefinedMessage(static_cast<EquipmentType>(-1)));
+    const std::vector<std::pair<EquipmentType, std::int32_t>> expected{{EquipmentType::Accessory, 17}};
+    EXPECT_EQ(tables.asked, expected);
 }
 
 }  // namespace

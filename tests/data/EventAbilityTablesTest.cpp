@@ -8,6 +8,7 @@
 
 #include "TableRowsSupport.h"
 #include "core/ServerClock.h"
+#include "core/ServerTimeStub.h"
 #include "data/DbAbilityOption.h"
 #include "data/DbAbilityOptionSummon.h"
 #include "data/DbAbilityRune.h"
@@ -61,13 +62,13 @@ TEST(SeasonPasses, CountDownByMinutesUntilTheirLastDay) {
     season.Duration = 28;
     LoadRows(assets, std::vector{season});
     const DateTime end(2026, 6, 29);
-    ServerClock::SetSource([end] { return end - platform::TimeSpan(1, 2, 0, 0); });
+    CoreTest::SetServerTime([end] { return end - platform::TimeSpan(1, 2, 0, 0); });
     EXPECT_EQ(DbSeasonPass::Get(1)->GetNextUpdateSeconds(), 0);  // at a whole hour
-    ServerClock::SetSource([end] { return end - platform::TimeSpan(1, 2, 7, 9); });
+    CoreTest::SetServerTime([end] { return end - platform::TimeSpan(1, 2, 7, 9); });
     EXPECT_EQ(DbSeasonPass::Get(1)->GetNextUpdateSeconds(), 420);
-    ServerClock::SetSource([end] { return end - platform::TimeSpan(0, 2, 7, 9); });
+    CoreTest::SetServerTime([end] { return end - platform::TimeSpan(0, 2, 7, 9); });
     EXPECT_EQ(DbSeasonPass::Get(1)->GetNextUpdateSeconds(), 9);
-    ServerClock::SetSource({});
+    CoreTest::SetServerTime({});
 }
 
 TEST(EventTables, ABadDateOrRewardFailsTheLoad) {

@@ -6,6 +6,7 @@
 
 #include "TableRowsSupport.h"
 #include "core/ServerClock.h"
+#include "core/ServerTimeStub.h"
 #include "data/DbCostumePass.h"
 #include "data/DbLevelPass.h"
 #include "data/DbPassShop.h"
@@ -151,12 +152,12 @@ protected:
         LoadRows(assets_, std::vector{Product(PassCondition::LimitDate, 366)});
     }
     void TearDown() override {
-        ServerClock::SetSource({});
+        CoreTest::SetServerTime({});
         DbPassShop::SetCreatedDateSource({});
     }
 
     static void SetNow(DateTime now) {
-        ServerClock::SetSource([now] { return now; });
+        CoreTest::SetServerTime([now] { return now; });
     }
 
     DbPassShop& Shop() { return *DbPassShop::Get(11); }

@@ -289,10 +289,9 @@ TEST(PetAwakening, DescribesADefinedStatWithTheStatText) {
     LoadRows(assets, std::vector{stat});
     LoadRows(assets, std::vector{Awakening(1, StatType::PetAttackBonus)});
     DataTest::TestStrings strings("50\tunused {0}\n60\tPet attack +{0}%\n");
-    StringMaker::SetStatSource([](StatType) { return StatFormat{60, 0.1f}; });
+    const Utils::SeamInstall statTexts(StringMaker::StatFormats(), DbStat::Formats());
     EXPECT_EQ(DbPetAwakening::Get(1)->GetDescription(250), StringMaker::GetFinalString(StatType::PetAttackBonus, 250));
     EXPECT_EQ(DbPetAwakening::Get(1)->GetDescription(250).find("unused"), std::string::npos);
-    StringMaker::SetStatSource({});
 }
 
 TEST(PetRows, AnswerTheItemContractAsPets) {

@@ -174,14 +174,17 @@ TEST(Profiles, UnlockByNothingOrByAnOwnedCostume) {
     unknown.Condition = static_cast<ProfileConditionType>(7);
 
     EXPECT_TRUE(open.IsConditionPassed());
-    EXPECT_NE(ErrorOf([&] { costume.IsConditionPassed(); }), "");  // nobody answers ownership yet
-    std::set<int> owned{3};
-    DbProfile::SetCostumeOwnership([&](int id) { return owned.contains(id); });
+    EXPECT_EQ(ErrorOf([&] { costume.IsConditionPassed(); }), "DbProfile::CostumeOwnership is not installed");
+    class Wardrobe final : public ICostumeOwnership {
+    public:
+        bool HaveCostume(std::int32_t id) const override { return owned.contains(id); }
+        std::set<int> owned{3};
+    } wardrobe;
+    const Utils::SeamInstall installed(DbProfile::CostumeOwnership(), wardrobe);
     EXPECT_TRUE(costume.IsConditionPassed());
-    owned.clear();
+    wardrobe.owned.clear();
     EXPECT_FALSE(costume.IsConditionPassed());
     EXPECT_EQ(ErrorOf([&] { unknown.IsConditionPassed(); }), "7 is not defined profile condition");
-    DbProfile::SetCostumeOwnership({});
 }
 
 }  // namespace

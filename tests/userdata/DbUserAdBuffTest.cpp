@@ -21,14 +21,12 @@ protected:
         UserDataTest::LoadTable<Data::DbAdBuff>(
             {WalletTest::AdBuffRow(AdBuffType::GoldBuff, StatType::StageGoldEarn, 1800),
              WalletTest::AdBuffRow(AdBuffType::HunterSpeedBuff, StatType::StageHunterSpeed, 600)});
-        Data::Rules().totalStatApply = [this](StatType stat) { applied_.push_back(stat); };
-        Data::WalletRules().totalStatDisapply = [this](StatType stat) { withdrawn_.push_back(stat); };
     }
 
     static DbUserAdBuff& Buff(std::size_t index) { return *Wallet().AdBuff.Value().at(index)->Value(); }
 
-    std::vector<StatType> applied_;
-    std::vector<StatType> withdrawn_;
+    std::vector<StatType>& applied_ = stats_.applied;
+    std::vector<StatType>& withdrawn_ = stats_.withdrawn;
 };
 
 TEST_F(DbUserAdBuffTest, ANewPlayerGetsOneOffBuffPerKind) {

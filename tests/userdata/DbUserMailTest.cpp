@@ -5,6 +5,7 @@
 
 #include "WalletTest.h"
 #include "core/ServerClock.h"
+#include "core/ServerTimeStub.h"
 #include "userdata/DbUserMail.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
         WalletFixture::SetUp();
         UserDataTest::LoadTable<Data::DbInAppShop>(
             {WalletTest::InAppProduct(3001, Data::RenewalType::Infinite, {"Dia:500", "Gold:100", "Dia:70"})});
-        ServerClock::SetSource([] { return kNow; });
+        CoreTest::SetServerTime([] { return kNow; });
         auto& hooks = Data::WalletRules();
         hooks.receivePostItem = [this](const std::string& inDate) {
             log_.calls.push_back("receive " + inDate);
@@ -51,7 +52,7 @@ protected:
         };
     }
     void TearDown() override {
-        ServerClock::SetSource({});
+        CoreTest::SetServerTime({});
         WalletFixture::TearDown();
     }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "StatRulesRecorder.h"
 #include "UserDataTest.h"
 #include "userdata/DbUserTitle.h"
 #include "userdata/RulesHooks.h"
@@ -66,8 +67,8 @@ TEST_F(DbUserTitleTest, ClaimAndLevelUpFollowTheGoalsUpToMaxLevel) {
 }
 
 TEST_F(DbUserTitleTest, LevelUpReappliesTheTitleStat) {
-    std::vector<StatType> applied;
-    Data::Rules().totalStatApply = [&](StatType stat) { applied.push_back(stat); };
+    UserDataTest::StatRulesRecorder stats;
+    const std::vector<StatType>& applied = stats.applied;
     UserDataTest::LoadTable<Data::DbTitle>({Title(1, {1, 2}, 2, StatType::BossAttackBonus)});
     DbUserTitle().Set(Saved({{1, 0, 2}}));
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "StatRulesRecorder.h"
 #include "data/AssetFolder.h"
 #include "data/TableRowsSupport.h"
 #include "platform/bigint/BigInteger.h"
@@ -40,7 +41,7 @@ class HookRecorder {
 public:
     HookRecorder() {
         using namespace Data;
-        Rules().totalStatApply = [this](StatType stat) { Record("Apply " + Utils::EnumToString(stat)); };
+        stats_.onApply = [this](StatType stat) { Record("Apply " + Utils::EnumToString(stat)); };
         EquipmentHooks& hooks = EquipmentRules();
         hooks.doQuests = [this](QuestType quest, std::int32_t amount) {
             Record("DoQuests " + Utils::EnumToString(quest) + " " + std::to_string(amount));
@@ -77,7 +78,6 @@ public:
     }
 
     ~HookRecorder() {
-        Data::Rules().totalStatApply = nullptr;
         Data::EquipmentRules() = {};
     }
 
@@ -96,6 +96,8 @@ public:
 
 private:
     void Record(std::string call) { calls_.push_back(std::move(call)); }
+
+    UserDataTest::StatRulesRecorder stats_;
 
     std::vector<std::string> calls_;
 };

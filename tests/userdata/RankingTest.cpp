@@ -101,9 +101,9 @@ TEST_F(RankingTest, DisplayInfoShowsTheWornItemsTheNormalPresetAndTheGuild) {
     Equip().Skills[1]->SetValue(3, 205);
     Equip().Pets.SetValue(0, 2);
     ProfileSources().nickname = [] { return std::string("Hero"); };
-    ProfileSources().combatPower = [] { return BigInteger(123'456'789); };
-    ProfileSources().attack = [] { return BigInteger(12'345); };
-    ProfileSources().hp = [] { return TenTo(30); };
+    stats_.combatPower = BigInteger(123'456'789);
+    stats_.attack = BigInteger(12'345);
+    stats_.hp = TenTo(30);
     UserInfo::WhenLoad();
     UserInfo::saved.guild->guildName = "Knights";
     UserInfo::saved.guild->flagColor = 2;

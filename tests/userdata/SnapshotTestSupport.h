@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "StatRulesRecorder.h"
 #include "UserDataTest.h"
 #include "data/DbAccessory.h"
 #include "data/DbAdBuff.h"
@@ -223,6 +224,7 @@ protected:
     engine::Engine engine_;
     engine::MemoryPreferenceStore preferences_;
     NoCollectionDone collections_;
+    UserDataTest::StatRulesRecorder stats_;
 };
 
 // The text read as T and written again; nullopt when it does not read.

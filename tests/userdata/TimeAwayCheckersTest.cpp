@@ -12,6 +12,7 @@
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ServerClock.h"
+#include "core/ServerTimeStub.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbAttendEvent.h"
 #include "data/DbSeasonPass.h"
@@ -61,13 +62,13 @@ protected:
         Managers::Hooks().setDefine = {};
         Managers::Base::PlugTimeAwayManagers(Managers::Hooks());
         Data::PlugTimeAwayCheckers();
-        ServerClock::SetSource([this] { return now_; });
+        CoreTest::SetServerTime([this] { return now_; });
         engine_.scenes().Register("Field", [] {});
     }
 
     void TearDown() override {
         if (Manager::Exists()) engine::GameObject::Destroy(&Manager::Instance()->gameObject());
-        ServerClock::SetSource({});
+        CoreTest::SetServerTime({});
         Managers::Base::TimeAwayHook() = {};
         Managers::Hooks() = {};
         Data::Snapshot() = {};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StatRulesRecorder.h"
 #include "UserDataTest.h"
 #include "data/DbAdBuff.h"
 #include "data/DbBook.h"
@@ -178,6 +179,7 @@ protected:
     }
 
     engine::Engine engine_;
+    UserDataTest::StatRulesRecorder stats_;
     DateTime resetDate_;
     DateTime created_ = Utc(2024, 1, 1);
 };
