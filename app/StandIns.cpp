@@ -5,7 +5,9 @@
 
 namespace Game {
 
-void SaveStandIn(std::string_view reason) { engine::Log::Warning("ForceSave ", reason, ": no save connection yet"); }
+void LoggedSave::ForceSave(FORCESAVE reason) {
+    engine::Log::Warning("ForceSave ", Utils::EnumToString(reason), ": no save connection yet");
+}
 
 std::int32_t TableRelicOdds::GetPr(std::int32_t idx) const {
     const Data::DbSummonRelicProbability* row = Data::DbSummonRelicProbability::Get(static_cast<Data::GradeType>(idx));
@@ -20,7 +22,8 @@ void LoginServerClock::Sync(std::optional<platform::DateTime> serverNow) {
 platform::DateTime LoginServerClock::Now() const {
     if (!loginTime_) return ServerClock::SystemUtcNow();
     const auto elapsed = std::chrono::steady_clock::now() - syncedAt_;
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(elapsed);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(elapsed);
     return *loginTime_ + platform::TimeSpan(ticks.count());
 }
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
+#include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
 #include "data/ICollectionChecker.h"
 #include "data/IDbSummonProbability.h"
@@ -16,8 +16,11 @@
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
 namespace Game {
 
-// Until the backend connection's save exists a save request is logged and nothing is written.
-void SaveStandIn(std::string_view reason);
+// Until the backend connection's local save exists a save is logged and nothing is written.
+class LoggedSave final : public ISaveTrigger {
+public:
+    void ForceSave(FORCESAVE reason) override;
+};
 
 // Until the stat rules exist no stat is recomputed and the hero's totals read 0.
 class NoStatRules final : public Data::IStatRules {

@@ -11,6 +11,7 @@
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
+#include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/ScrollViewComponents.h"
 #include "core/ServerClock.h"
@@ -32,8 +33,6 @@
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/DbUserAttend.h"
-#include "userdata/EquipmentHooks.h"
-#include "userdata/WalletHooks.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
@@ -84,9 +83,6 @@ Startup::~Startup() {
     Scenes::FieldHook() = {};
     UIs::UI_Login::Hooks() = {};
     Data::ProfileSources() = {};
-    Data::EquipmentRules().saveGrowth = nullptr;
-    Data::WalletRules().savePassReset = nullptr;
-    Data::WalletRules().saveMailReward = nullptr;
     Data::DbLoadChecker::I().SetPreloadStarter({});
     SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
@@ -95,6 +91,7 @@ Startup::~Startup() {
     Data::DbSelector::RelicSummonProbability().Uninstall();
     Data::DbProfile::CostumeOwnership().Uninstall();
     Data::StatRules().Uninstall();
+    SaveTrigger().Uninstall();
 }
 
 void Startup::InstallSeams() {
@@ -104,6 +101,7 @@ void Startup::InstallSeams() {
     Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     Data::StatRules().Install(statRules_);
+    SaveTrigger().Install(save_);
     SetCollectionCheckers(&noCollectionDone_);
 }
 
@@ -116,10 +114,6 @@ void Startup::WireHub() {
     Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
     timeAway.lastUpdatedTime = [this] { return serverClock_.LastLogin().value_or(platform::DateTime()); };
     timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
-    timeAway.savePause = [] { SaveStandIn("PAUSE"); };
-    Data::EquipmentRules().saveGrowth = [] { SaveStandIn("GROWTH"); };
-    Data::WalletRules().savePassReset = [] { SaveStandIn("PASS_RESET"); };
-    Data::WalletRules().saveMailReward = [] { SaveStandIn("GET_MAIL_REWARD"); };
     Features::RegisterScrollViewComponents(engine::ComponentRegistry::Shared());
     hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),

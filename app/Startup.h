@@ -63,6 +63,7 @@ private:
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
     NoStatRules statRules_;
+    LoggedSave save_;
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;
     // Writes every change of a setting back to the preferences while they live.

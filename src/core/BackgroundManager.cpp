@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
 #include "engine/SceneManager.h"
@@ -76,7 +77,7 @@ void BackgroundManager::ComeBack(platform::TimeSpan away) {
     if (hooks.setBackgroundTime) hooks.setBackgroundTime(away);
     if (away > platform::TimeSpan(0, 0, 0, kLongAbsenceSeconds)) EndRunForAbsence(away);
     checks_.ForEach([&](Utils::IBackgroundChecker& check) { check.WhenBackFromBackground(away, now); });
-    if (hooks.savePause) hooks.savePause();
+    SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::PAUSE);
 }
 
 void BackgroundManager::EndRunForAbsence(platform::TimeSpan away) {

@@ -62,10 +62,9 @@ struct TimeAwayHooks {
     // BackendManager.lastUpdatedTime: the server time of the last login or server write.
     // Empty: no update is known, so no return is ever older than one.
     std::function<platform::DateTime()> lastUpdatedTime;
-    // Stores the time away in BackendManager.backgroundTime.
+    // Stores the time away in BackendManager.backgroundTime. The save that follows is the
+    // SaveTrigger seam's.
     std::function<void(platform::TimeSpan away)> setBackgroundTime;
-    // BackendManager.ForceSave with the reason PAUSE, no follow-up and no exit.
-    std::function<void()> savePause;
 };
 
 // The process-wide slots.

@@ -1,3 +1,4 @@
+#include "core/SaveTrigger.h"
 #include "userdata/DbUserMail.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ bool DbUserMail::GetReward() {
     if (dia != rewards.end()) {
         CallHook(EquipmentRules().setDiaLog, "우편 " + std::to_string(MailId) + " 보상", platform::BigInteger(dia->count));
     }
-    CallHook(hooks.saveMailReward);
+    SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::GET_MAIL_REWARD);
     return true;
 }
 

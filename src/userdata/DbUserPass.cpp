@@ -1,3 +1,4 @@
+#include "core/SaveTrigger.h"
 #include "userdata/DbUserPass.h"
 
 #include "core/Define.h"
@@ -57,7 +58,7 @@ void DbUserPass::Reset(std::int32_t season) {
     LastPremiumRewarded = kNoneRewarded;
     Season.SetValue(season);
     SetGetCondition();
-    CallHook(WalletRules().savePassReset);
+    SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::PASS_RESET);
 }
 
 }  // namespace Data

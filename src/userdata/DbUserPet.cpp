@@ -1,3 +1,4 @@
+#include "core/SaveTrigger.h"
 #include "userdata/DbUserPet.h"
 
 #include <stdexcept>
@@ -30,7 +31,7 @@ void DbUserPet::GrowthIt() {
         StatRules().Call(&IStatRules::Apply, StatType::PetHpBonus);
     }
     CallHook(EquipmentRules().doQuests, QuestType::PetGrowth, 1);
-    CallHook(EquipmentRules().saveGrowth);
+    SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::GROWTH);
 }
 
 // The awakening stat comes from the awakening row keyed by the pet's own id.

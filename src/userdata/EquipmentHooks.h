@@ -38,8 +38,6 @@ struct EquipmentHooks {
     std::function<void(CurrencyType, const platform::BigInteger&, std::int32_t, bool)> getReward;
     // CurrencyController.SetDiaLog(reason, toIncrease): the wallet's Dia totals.
     std::function<void(const std::string&, const platform::BigInteger&)> setDiaLog;
-    // BackendManager.ForceSave with the reason GROWTH.
-    std::function<void()> saveGrowth;
     // The save's wisdomResetDate, read and written by the wisdom day change.
     std::function<platform::DateTime()> wisdomResetDate;
     std::function<void(platform::DateTime)> setWisdomResetDate;

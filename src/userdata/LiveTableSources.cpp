@@ -30,7 +30,8 @@ class WalletCostumeList final : public ICostumeOwnership {
 public:
     bool HaveCostume(std::int32_t costumeId) const override {
         const auto& owned = LiveRow<DbUserCurrency>("DbUserCurrency").Costumes.Value();
-        return std::any_of(owned.begin(), owned.end(), [costumeId](const auto& costume) { return costume->Value() == costumeId; });
+        return std::any_of(owned.begin(), owned.end(),
+                           [costumeId](const auto& costume) { return costume->Value() == costumeId; });
     }
 };
 

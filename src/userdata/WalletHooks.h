@@ -42,9 +42,6 @@ struct WalletHooks {
     std::function<bool(const std::string& inDate)> receivePostItem;
     // The reward toast with its title text id and lines.
     std::function<void(std::int32_t textId, const std::vector<DbReward>&)> showRewardToast;
-    // BackendManager.ForceSave with the reasons PASS_RESET and GET_MAIL_REWARD.
-    std::function<void()> savePassReset;
-    std::function<void()> saveMailReward;
 };
 
 // The process-wide slots.

@@ -186,7 +186,7 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     // The list is the seams' own registration; these must be on it, or the check above sees too little.
     for (const char* expected : {"StringMaker::StatFormats", "ServerClock::Source", "DbSelector::UserEquipment",
                                  "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership",
-                                 "Data::StatRules"}) {
+                                 "Data::StatRules", "SaveTrigger"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }

@@ -9,6 +9,7 @@
 #include "core/DayDiffManager.h"
 #include "core/HubFixture.h"
 #include "core/Manager.h"
+#include "core/SaveRecorder.h"
 #include "core/ServerClock.h"
 #include "core/ServerTimeStub.h"
 #include "core/TimeAwayHooks.h"
@@ -61,7 +62,7 @@ protected:
         hooks.removeTrainingStage = [this] { Note("removeTrainingStage"); };
         hooks.showOfflineReward = [this](TimeSpan away) { Note("offlineReward " + Seconds(away)); };
         hooks.setBackgroundTime = [this](TimeSpan away) { Note("backgroundTime " + Seconds(away)); };
-        hooks.savePause = [this] { Note("save"); };
+        saves_.onSave = [this](FORCESAVE reason) { Note("save " + Utils::EnumToString(reason)); };
     }
     ~BackgroundManagerTest() override {
         TimeAwayHook() = {};
@@ -101,6 +102,7 @@ protected:
     DateTime serverNow_{2024, 3, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc};
     Data::FieldType field_ = kStage;
     Journal journal_;
+    CoreTest::SaveRecorder saves_;
     Checker a_{"a", *this}, b_{"b", *this}, c_{"c", *this};
 };
 
@@ -112,18 +114,18 @@ TEST_F(BackgroundManagerTest, OnlyAnAbsenceOfMoreThan100SecondsEndsTheRunAndOpen
         Journal expected;
     };
     for (const Case& c : {
-             Case{"a short absence", kStage, 5, {"backgroundTime 5", "a 5", "save"}},
-             Case{"100 s on the stage", kStage, 100, {"backgroundTime 100", "a 100", "save"}},
+             Case{"a short absence", kStage, 5, {"backgroundTime 5", "a 5", "save PAUSE"}},
+             Case{"100 s on the stage", kStage, 100, {"backgroundTime 100", "a 100", "save PAUSE"}},
              Case{"101 s on the stage", kStage, 101,
-                  {"backgroundTime 101", "gameOver StageMove -1 0", "offlineReward 101", "a 101", "save"}},
+                  {"backgroundTime 101", "gameOver StageMove -1 0", "offlineReward 101", "a 101", "save PAUSE"}},
              Case{"101 s in a dungeon", kAwakening, 101,
-                  {"backgroundTime 101", "gameOver GiveUp -1 1", "offlineReward 101", "a 101", "save"}},
-             Case{"100 s in the training ground", kTraining, 100, {"backgroundTime 100", "a 100", "save"}},
+                  {"backgroundTime 101", "gameOver GiveUp -1 1", "offlineReward 101", "a 101", "save PAUSE"}},
+             Case{"100 s in the training ground", kTraining, 100, {"backgroundTime 100", "a 100", "save PAUSE"}},
              Case{"101 s in the training ground", kTraining, 101,
                   {"backgroundTime 101", "removeTrainingStage", "gameOver GiveUp -1 7", "offlineReward 101", "a 101",
-                   "save"}},
+                   "save PAUSE"}},
              Case{"a night away", kStage, 8 * 3600 + 0.5,
-                  {"backgroundTime 28800", "gameOver StageMove -1 0", "offlineReward 28800", "a 28800", "save"}},
+                  {"backgroundTime 28800", "gameOver StageMove -1 0", "offlineReward 28800", "a 28800", "save PAUSE"}},
          }) {
         field_ = c.field;
         OnTheField().Add(&a_);
@@ -158,7 +160,7 @@ TEST_F(BackgroundManagerTest, PausesAreIgnoredUntilTheFieldIsRunningAndHandledFr
     OnTheField().Add(&a_);
     Away(1);
     fieldInit = false;
-    EXPECT_EQ(Away(2), (Journal{"backgroundTime 2", "a 2", "save"})) << "once running, every pause counts";
+    EXPECT_EQ(Away(2), (Journal{"backgroundTime 2", "a 2", "save PAUSE"})) << "once running, every pause counts";
 }
 
 TEST_F(BackgroundManagerTest, AReturnAfterAServerUpdateSinceThePauseDoesNothing) {
@@ -190,7 +192,7 @@ TEST_F(BackgroundManagerTest, TheTimeAwayComesFromTheUnscaledClockAndNowFromTheS
     engine_.Step(10.f);
     engine_.SetPaused(false);
     engine_.RunFrame();
-    EXPECT_EQ(journal_, (Journal{"backgroundTime 10", "a 10", "save"}));
+    EXPECT_EQ(journal_, (Journal{"backgroundTime 10", "a 10", "save PAUSE"}));
     EXPECT_EQ(a_.told, serverNow_);
 }
 
@@ -201,8 +203,8 @@ TEST_F(BackgroundManagerTest, BackAndAwayAgainBeforeAFrameRanIsOneAbsence) {
     engine_.SimulateBackground(60);
     engine_.RunFrame();
     EXPECT_EQ(journal_,
-              (Journal{"backgroundTime 120", "gameOver StageMove -1 0", "offlineReward 120", "a 120", "save"}));
-    EXPECT_EQ(Away(7), (Journal{"backgroundTime 7", "a 7", "save"})) << "the next absence starts at its own pause";
+              (Journal{"backgroundTime 120", "gameOver StageMove -1 0", "offlineReward 120", "a 120", "save PAUSE"}));
+    EXPECT_EQ(Away(7), (Journal{"backgroundTime 7", "a 7", "save PAUSE"})) << "the next absence starts at its own pause";
 }
 
 TEST_F(BackgroundManagerTest, RegistersTheWalletAndItsCountingShelvesWhenMadeAndTellsEachCheckerOnce) {
@@ -213,19 +215,19 @@ TEST_F(BackgroundManagerTest, RegistersTheWalletAndItsCountingShelvesWhenMadeAnd
     manager.Add(&c_);
     manager.Add(&b_);
     manager.Add(nullptr);
-    EXPECT_EQ(Away(3), (Journal{"backgroundTime 3", "a 3", "b 3", "c 3", "save"}));
+    EXPECT_EQ(Away(3), (Journal{"backgroundTime 3", "a 3", "b 3", "c 3", "save PAUSE"}));
 
     // A checker that leaves while it is told does not make the next one miss its turn.
     a_.then = [&] { manager.Remove(&a_); };
-    EXPECT_EQ(Away(4), (Journal{"backgroundTime 4", "a 4", "b 4", "c 4", "save"}));
+    EXPECT_EQ(Away(4), (Journal{"backgroundTime 4", "a 4", "b 4", "c 4", "save PAUSE"}));
     manager.Remove(&c_);
-    EXPECT_EQ(Away(5), (Journal{"backgroundTime 5", "b 5", "save"}));
+    EXPECT_EQ(Away(5), (Journal{"backgroundTime 5", "b 5", "save PAUSE"}));
 }
 
-TEST_F(BackgroundManagerTest, EmptySlotsLeaveTheReturnToTheCheckers) {
+TEST_F(BackgroundManagerTest, EmptySlotsLeaveTheReturnToTheCheckersAndTheSave) {
     TimeAwayHook() = {};
     OnTheField().Add(&a_);
-    EXPECT_EQ(Away(101), (Journal{"a 101"}));
+    EXPECT_EQ(Away(101), (Journal{"a 101", "save PAUSE"}));
 }
 
 class TimeAwayPlugTest : public test::HubFixture {

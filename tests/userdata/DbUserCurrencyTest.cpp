@@ -214,7 +214,7 @@ TEST_F(DbUserCurrencyTest, ADatedPassOfANewSeasonLosesItsPurchaseWhileAnOpenPass
     saved.Have = {{CurrencyType::LevelPass1, true}, {CurrencyType::SoulPass, true}};
     LoadWallet(saved);
     int saves = 0;
-    Data::WalletRules().savePassReset = [&] { ++saves; };
+    saves_.onSave = [&](FORCESAVE) { ++saves; };
 
     resetDate_ = Utc(2024, 1, 31, 22);
     Wallet().HandleDayDiff(Utc(2024, 2, 2, 9), 1);
@@ -265,7 +265,7 @@ TEST_F(DbUserCurrencyTest, SetPassAddsAnEntryForEachPassOnSale) {
          WalletTest::PassProduct(5, CurrencyType::LevelPass1, PassCondition::Open)});
     NewWallet();
     int saves = 0;
-    Data::WalletRules().savePassReset = [&] { ++saves; };
+    saves_.onSave = [&](FORCESAVE) { ++saves; };
 
     Wallet().SetPass(Utc(2024, 1, 25));
     ASSERT_EQ(Wallet().Pass.Count(), 3u);
@@ -296,7 +296,7 @@ TEST_F(DbUserCurrencyTest, ADayChangeRunAgainByThePassResetSaveChargesAndResetsO
     const DateTime now = Utc(2024, 2, 2, 9);
     int saves = 0;
     // Every local save runs the day-change checkers, this wallet among them.
-    Data::WalletRules().savePassReset = [&] {
+    saves_.onSave = [&](FORCESAVE) {
         ++saves;
         Wallet().HandleDayDiff(now, 1);
     };

@@ -45,7 +45,7 @@ protected:
         hooks.showRewardToast = [this](int textId, const std::vector<DbReward>&) {
             log_.calls.push_back("toast " + std::to_string(textId));
         };
-        hooks.saveMailReward = [this] { log_.calls.push_back("save"); };
+        saves_.onSave = [this](FORCESAVE) { log_.calls.push_back("save"); };
         Data::EquipmentRules().setDiaLog = [this](const std::string& reason, const platform::BigInteger& count) {
             log_.calls.push_back("dia log");
             log_.diaLogs.emplace_back(reason, count);

@@ -91,7 +91,7 @@ TEST_F(DbUserPassTest, EachDerivationAnnouncesEveryFlag) {
 TEST_F(DbUserPassTest, AResetStartsTheSeasonOverAndSavesOnce) {
     Holding({CurrencyType::LevelPass1});
     int saves = 0;
-    Data::WalletRules().savePassReset = [&] { ++saves; };
+    saves_.onSave = [&](FORCESAVE) { ++saves; };
     DbUserPass pass(PassType::LevelPass, 1, 1, 40, 4);
     UserDataTest::WriteCounter season(pass.Season.ValueChanged);
     pass.Reset(5);

@@ -81,8 +81,8 @@ TEST_F(DbUserPetTest, GrowthGivesBothPetStatsOnlyWhileEquippedAndAlwaysSaves) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {true, {"Apply PetAttackBonus", "Apply PetHpBonus", "DoQuests PetGrowth 1", "SaveGrowth"}},
-        {false, {"DoQuests PetGrowth 1", "SaveGrowth"}},
+        {true, {"Apply PetAttackBonus", "Apply PetHpBonus", "DoQuests PetGrowth 1", "Save GROWTH"}},
+        {false, {"DoQuests PetGrowth 1", "Save GROWTH"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.equipped ? "equipped" : "not equipped");
@@ -100,7 +100,7 @@ TEST_F(DbUserPetTest, FirstCopyGrowsAndSavesOnce) {
     Pet(3).Count.SetValue(2);
     EXPECT_TRUE(Pet(3).Have.Value());
     EXPECT_EQ(Pet(3).Growth.Value(), 1);
-    EXPECT_EQ(hooks_.Take(), (std::vector<std::string>{"DoQuests PetGrowth 1", "SaveGrowth"}));
+    EXPECT_EQ(hooks_.Take(), (std::vector<std::string>{"DoQuests PetGrowth 1", "Save GROWTH"}));
 }
 
 TEST_F(DbUserPetTest, AwakeningStatComesFromThePetsOwnRowWhileEquipped) {
@@ -153,7 +153,7 @@ TEST_F(DbUserPetTest, MergingIsOfferedNeverButMovesCopiesUpOneId) {
     EXPECT_EQ(Pet(1).Count.Value(), 35);
     EXPECT_EQ(Pet(2).Count.Value(), 3);
     // The target's first copy grows it; the merge itself counts no quest.
-    EXPECT_EQ(hooks_.Take(), (std::vector<std::string>{"DoQuests PetGrowth 1", "SaveGrowth"}));
+    EXPECT_EQ(hooks_.Take(), (std::vector<std::string>{"DoQuests PetGrowth 1", "Save GROWTH"}));
     // No pet one id above the last: the copies stay.
     Pet(3).MergeIt(2);
     EXPECT_EQ(Pet(3).Count.Value(), 50);

@@ -15,6 +15,7 @@
 
 #include "core/EnumNames.h"
 #include "StatRulesRecorder.h"
+#include "core/SaveRecorder.h"
 #include "data/AssetFolder.h"
 #include "data/TableRowsSupport.h"
 #include "platform/bigint/BigInteger.h"
@@ -72,7 +73,7 @@ public:
         hooks.setDiaLog = [this](const std::string& reason, const platform::BigInteger& toIncrease) {
             Record("SetDiaLog " + reason + " " + toIncrease.ToString());
         };
-        hooks.saveGrowth = [this] { Record("SaveGrowth"); };
+        saves_.onSave = [this](FORCESAVE reason) { Record("Save " + Utils::EnumToString(reason)); };
         hooks.wisdomResetDate = [this] { return wisdomResetDate; };
         hooks.setWisdomResetDate = [this](platform::DateTime date) { wisdomResetDate = date; };
     }
@@ -98,6 +99,7 @@ private:
     void Record(std::string call) { calls_.push_back(std::move(call)); }
 
     UserDataTest::StatRulesRecorder stats_;
+    CoreTest::SaveRecorder saves_;
 
     std::vector<std::string> calls_;
 };

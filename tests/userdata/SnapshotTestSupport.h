@@ -12,6 +12,7 @@
 
 #include "StatRulesRecorder.h"
 #include "UserDataTest.h"
+#include "core/SaveRecorder.h"
 #include "data/DbAccessory.h"
 #include "data/DbAdBuff.h"
 #include "data/DbBook.h"
@@ -225,6 +226,7 @@ protected:
     engine::MemoryPreferenceStore preferences_;
     NoCollectionDone collections_;
     UserDataTest::StatRulesRecorder stats_;
+    CoreTest::SaveRecorder saves_;
 };
 
 // The text read as T and written again; nullopt when it does not read.

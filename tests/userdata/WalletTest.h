@@ -10,6 +10,7 @@
 
 #include "StatRulesRecorder.h"
 #include "UserDataTest.h"
+#include "core/SaveRecorder.h"
 #include "data/DbAdBuff.h"
 #include "data/DbBook.h"
 #include "data/DbCostumePass.h"
@@ -180,6 +181,7 @@ protected:
 
     engine::Engine engine_;
     UserDataTest::StatRulesRecorder stats_;
+    CoreTest::SaveRecorder saves_;
     DateTime resetDate_;
     DateTime created_ = Utc(2024, 1, 1);
 };

@@ -1,0 +1,7 @@
+#include "core/SaveTrigger.h"
+
+namespace {
+Utils::Seam<ISaveTrigger> g_saveTrigger("SaveTrigger");
+}  // namespace
+
+Utils::Seam<ISaveTrigger>& SaveTrigger() { return g_saveTrigger; }
