@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
@@ -10,6 +12,9 @@
 #include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/ItemRules.h"
+#include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
@@ -30,6 +35,39 @@ public:
     platform::BigInteger CombatPower() const override { return 0; }
     platform::BigInteger Attack() const override { return 0; }
     platform::BigInteger Hp() const override { return 0; }
+};
+
+// Until the quest rules exist no progress is counted.
+class NoQuestRules final : public Data::IQuestRules {
+public:
+    void DoQuests(Data::QuestType, std::int32_t) override {}
+    void SetQuest(Data::QuestType, std::int32_t) override {}
+};
+
+// Until the item controllers exist nothing is worn, no necklace copies land and no wisdom grows.
+class NoItemRules final : public Data::IItemRules {
+public:
+    bool IsEquipped(Data::EquipmentType, std::int32_t) const override { return false; }
+    bool IsNecklaceEquipped(std::int32_t) const override { return false; }
+    void CheckHaveAll(Data::EquipmentType) override {}
+    void AddNecklace(std::int32_t, std::int32_t) override {}
+    void CheckNecklaceUpgrade() override {}
+    void WisdomAddExp(std::int64_t) override {}
+    void CollectionSetCanRewarded() override {}
+};
+
+// Until the currency rules exist no stone is held, nothing can be paid and no reward is granted.
+class NoCurrencyRules final : public Data::ICurrencyRules {
+public:
+    platform::BigInteger StoneAmount(Data::CurrencyType) const override { return 0; }
+    bool TryUse(Data::CurrencyType, const platform::BigInteger&) override { return false; }
+    void GetReward(Data::CurrencyType, const platform::BigInteger&, std::int32_t, bool) override {}
+    void GetRewards(const std::vector<Data::DbReward>&) override {}
+    void GetBookReward(const Data::DbBook&, std::int32_t) override {}
+    void SetDiaLog(const std::string&, const platform::BigInteger&) override {}
+    void EventPackagesChanged() override {}
+    void OnBookUpdated() override {}
+    void SeasonPassInit() override {}
 };
 
 // Until the equipment controllers exist no wisdom collection counts as done, so none can be claimed.

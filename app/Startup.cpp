@@ -91,6 +91,9 @@ Startup::~Startup() {
     Data::DbSelector::RelicSummonProbability().Uninstall();
     Data::DbProfile::CostumeOwnership().Uninstall();
     Data::StatRules().Uninstall();
+    Data::QuestRules().Uninstall();
+    Data::ItemRules().Uninstall();
+    Data::CurrencyRules().Uninstall();
     SaveTrigger().Uninstall();
 }
 
@@ -101,6 +104,9 @@ void Startup::InstallSeams() {
     Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     Data::StatRules().Install(statRules_);
+    Data::QuestRules().Install(questRules_);
+    Data::ItemRules().Install(itemRules_);
+    Data::CurrencyRules().Install(currencyRules_);
     SaveTrigger().Install(save_);
     SetCollectionCheckers(&noCollectionDone_);
 }

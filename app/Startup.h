@@ -63,6 +63,9 @@ private:
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
     NoStatRules statRules_;
+    NoQuestRules questRules_;
+    NoItemRules itemRules_;
+    NoCurrencyRules currencyRules_;
     LoggedSave save_;
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;

@@ -5,8 +5,9 @@
 
 #include "data/DbBook.h"
 #include "engine/SceneManager.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/EquipmentHooks.h"
 #include "userdata/PlayValue.h"
-#include "userdata/RulesHooks.h"
 #include "userdata/WalletHooks.h"
 
 namespace Data {
@@ -51,11 +52,11 @@ void DbUserBookshelf::ResetTime() {
     UseDia = true;
     LeftTime = 0;
     countdown_.Stop();
-    CallHook(WalletRules().onBookUpdated);
+    CurrencyRules().Call(&ICurrencyRules::OnBookUpdated);
 }
 
 void DbUserBookshelf::Unseal() {
-    CallHook(WalletRules().getBookReward, BookOf(BookType), 1);
+    CurrencyRules().Call(&ICurrencyRules::GetBookReward, BookOf(BookType), 1);
     UseAd = false;
     HaveBook.SetValue(false);
 }
@@ -83,7 +84,7 @@ void DbUserBookshelf::WhenBackFromBackground(platform::TimeSpan time, platform::
 }
 
 void DbUserBookshelf::OnOpened() {
-    CallHook(WalletRules().onBookUpdated);
+    CurrencyRules().Call(&ICurrencyRules::OnBookUpdated);
     if (engine::SceneManager::ActiveSceneName() == "Field") CallHook(WalletRules().removeBackgroundChecker, *this);
 }
 

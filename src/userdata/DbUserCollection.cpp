@@ -6,7 +6,7 @@
 #include "data/DbSelector.h"
 #include "data/ICollectionChecker.h"
 #include "userdata/DesignRowCheck.h"
-#include "userdata/RulesHooks.h"
+#include "userdata/ItemRules.h"
 
 namespace Data {
 namespace {
@@ -45,10 +45,10 @@ bool DbUserCollection::CheckCanRewarded() {
 }
 
 void DbUserCollection::GetReward() {
-    if (meta_) CallHook(Rules().wisdomAddExp, std::int64_t{meta_->RewardExp});
+    if (meta_) ItemRules().Call(&IItemRules::WisdomAddExp, std::int64_t{meta_->RewardExp});
     IsRewarded.SetValue(true);
     CanRewarded = false;
-    CallHook(Rules().collectionSetCanRewarded);
+    ItemRules().Call(&IItemRules::CollectionSetCanRewarded);
 }
 
 }  // namespace Data

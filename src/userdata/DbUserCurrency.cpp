@@ -15,8 +15,8 @@
 #include "data/DbInGameShop.h"
 #include "data/DbPassShop.h"
 #include "data/DictionaryConverter.h"
+#include "userdata/CurrencyRules.h"
 #include "userdata/PlayValue.h"
-#include "userdata/RulesHooks.h"
 #include "userdata/WalletHooks.h"
 
 namespace Data {
@@ -168,7 +168,7 @@ void DbUserCurrency::DropEndedEventPackages(platform::DateTime now) {
         const auto offer = EventPackageTime.find(id);
         if (offer == EventPackageTime.end() || !(offer->second < now)) continue;
         EventPackageTime.erase(offer);
-        CallHook(WalletRules().eventPackagesChanged);
+        CurrencyRules().Call(&ICurrencyRules::EventPackagesChanged);
     }
 }
 

@@ -1,10 +1,11 @@
-#include "core/SaveTrigger.h"
 #include "userdata/DbUserMail.h"
 
 #include <algorithm>
 
+#include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
 #include "data/DbInAppShop.h"
+#include "userdata/CurrencyRules.h"
 #include "userdata/EquipmentHooks.h"
 #include "userdata/WalletHooks.h"
 
@@ -34,14 +35,15 @@ bool DbUserMail::GetReward() {
 
     IsRewarded.SetValue(true);
     const std::vector<DbReward> rewards = Rewards();
-    CallHook(hooks.getRewards, rewards);
+    CurrencyRules().Call(&ICurrencyRules::GetRewards, rewards);
     CallHook(hooks.showRewardToast, kRewardToastTextId, rewards);
     RewardedTime = ServerClock::Now();
     const auto dia = std::find_if(rewards.begin(), rewards.end(),
                                   [](const DbReward& line) { return line.currencyType == CurrencyType::Dia; });
     // The Dia log takes the amount held before the claim too, but never reads it.
     if (dia != rewards.end()) {
-        CallHook(EquipmentRules().setDiaLog, "우편 " + std::to_string(MailId) + " 보상", platform::BigInteger(dia->count));
+        CurrencyRules().Call(&ICurrencyRules::SetDiaLog, "우편 " + std::to_string(MailId) + " 보상",
+                             platform::BigInteger(dia->count));
     }
     SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::GET_MAIL_REWARD);
     return true;

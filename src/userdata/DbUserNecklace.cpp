@@ -5,9 +5,9 @@
 #include "data/DbNecklaceAwakeningMaterial.h"
 #include "data/DbNecklaceGrowthMaterial.h"
 #include "platform/bigint/BigInteger.h"
-#include "userdata/EquipmentHooks.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/ItemRules.h"
 #include "userdata/OwnedChain.h"
-#include "userdata/RulesHooks.h"
 #include "userdata/StatRules.h"
 
 namespace Data {
@@ -55,7 +55,7 @@ bool DbUserNecklace::CanMerge() const {
 bool DbUserNecklace::CanAwakening() const {
     if (!Have.Value() || Awakening.Value() == kMaxAwakening || Growth.Value() != Cap()) return false;
     if (Count.Value() < GetAwakeningNeedCount()) return false;
-    const auto held = AskHook(EquipmentRules().stoneAmount, platform::BigInteger(0), CurrencyType::AwakeningStone);
+    const auto held = CurrencyRules().Call(&ICurrencyRules::StoneAmount, CurrencyType::AwakeningStone);
     return held >= GetAwakeningStoneCount();
 }
 
@@ -81,7 +81,7 @@ void DbUserNecklace::UpgradeIt() {
         case kMerge: MergeIt(false); break;
         default: GrowthIt(false); break;
     }
-    CallHook(EquipmentRules().checkNecklaceUpgrade);
+    ItemRules().Call(&IItemRules::CheckNecklaceUpgrade);
 }
 
 void DbUserNecklace::GrowthIt(bool toMax) {
@@ -89,7 +89,7 @@ void DbUserNecklace::GrowthIt(bool toMax) {
     const std::int32_t times = toMax ? std::min(Count.Value() / need, Cap() - Growth.Value()) : 1;
     Add(Count, -need * times);
     Add(Growth, times);
-    if (AskHook(EquipmentRules().isNecklaceEquipped, false, Id())) ApplyStat(Meta->EquipStat);
+    if (ItemRules().Call(&IItemRules::IsNecklaceEquipped, Id())) ApplyStat(Meta->EquipStat);
     ApplyStat(StatType::NecklaceHpBonus);
 }
 
@@ -98,12 +98,12 @@ void DbUserNecklace::MergeIt(bool toMax) {
     const std::int32_t need = GetMergeNeedCount();
     const std::int32_t times = toMax ? Count.Value() / need : 1;
     Add(Count, -need * times);
-    CallHook(EquipmentRules().addNecklace, Id() + kNextGradeStep, times);
+    ItemRules().Call(&IItemRules::AddNecklace, Id() + kNextGradeStep, times);
 }
 
 void DbUserNecklace::AwakeningIt() {
-    if (!AskHook(EquipmentRules().tryUse, false, CurrencyType::AwakeningStone,
-                 platform::BigInteger(GetAwakeningStoneCount()))) {
+    if (!CurrencyRules().Call(&ICurrencyRules::TryUse, CurrencyType::AwakeningStone,
+                              platform::BigInteger(GetAwakeningStoneCount()))) {
         return;
     }
     Add(Count, -GetAwakeningNeedCount());

@@ -1,11 +1,10 @@
-#include "core/SaveTrigger.h"
 #include "userdata/DbUserPass.h"
 
 #include "core/Define.h"
+#include "core/SaveTrigger.h"
 #include "data/DbSelector.h"
 #include "data/IDbPass.h"
 #include "userdata/DbUserCurrency.h"
-#include "userdata/RulesHooks.h"
 #include "userdata/WalletHooks.h"
 
 namespace Data {

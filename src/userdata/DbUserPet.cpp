@@ -1,18 +1,18 @@
-#include "core/SaveTrigger.h"
 #include "userdata/DbUserPet.h"
 
 #include <stdexcept>
 
+#include "core/SaveTrigger.h"
 #include "data/DbPetAwakening.h"
 #include "data/DbPetGrowthMaterial.h"
-#include "userdata/EquipmentHooks.h"
+#include "userdata/ItemRules.h"
 #include "userdata/OwnedChain.h"
-#include "userdata/RulesHooks.h"
+#include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
 
 namespace Data {
 
-bool DbUserPet::IsEquipped() const { return AskHook(EquipmentRules().isEquipped, false, EquipmentType::Pet, Id()); }
+bool DbUserPet::IsEquipped() const { return ItemRules().Call(&IItemRules::IsEquipped, EquipmentType::Pet, Id()); }
 
 void DbUserPet::AddToWisdom(std::int32_t) { throw std::logic_error("Pet can not be added to the wisdom."); }
 
@@ -30,7 +30,7 @@ void DbUserPet::GrowthIt() {
         StatRules().Call(&IStatRules::Apply, StatType::PetAttackBonus);
         StatRules().Call(&IStatRules::Apply, StatType::PetHpBonus);
     }
-    CallHook(EquipmentRules().doQuests, QuestType::PetGrowth, 1);
+    QuestRules().Call(&IQuestRules::DoQuests, QuestType::PetGrowth, 1);
     SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::GROWTH);
 }
 
@@ -38,7 +38,7 @@ void DbUserPet::GrowthIt() {
 void DbUserPet::AwakeningIt() {
     SpendAwakening();
     if (IsEquipped()) StatRules().Call(&IStatRules::Apply, DbPetAwakening::Get(Id())->GetOption(Awakening.Value()));
-    CallHook(EquipmentRules().setQuest, QuestType::CheckPetAwakening, TotalAwakening());
+    QuestRules().Call(&IQuestRules::SetQuest, QuestType::CheckPetAwakening, TotalAwakening());
 }
 
 DbUserPet* DbUserPet::Next() const { return NextInTable(*this); }

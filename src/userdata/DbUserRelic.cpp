@@ -9,9 +9,9 @@
 #include "data/DbRelicGrowthProbability.h"
 #include "data/DbRowIndex.h"
 #include "engine/Random.h"
+#include "userdata/CurrencyRules.h"
 #include "userdata/DesignRowCheck.h"
-#include "userdata/EquipmentHooks.h"
-#include "userdata/RulesHooks.h"
+#include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
 
 namespace Data {
@@ -43,7 +43,7 @@ bool DbUserRelic::TryGrowth() {
     Count.SetValue(Count.Value() - 1);
     if (success) {
         StatRules().Call(&IStatRules::Apply, DbRelic::Get(Id())->StatType);
-        CallHook(EquipmentRules().setQuest, QuestType::CheckRelicLevel, TotalLevel());
+        QuestRules().Call(&IQuestRules::SetQuest, QuestType::CheckRelicLevel, TotalLevel());
     }
     return success;
 }
@@ -51,9 +51,9 @@ bool DbUserRelic::TryGrowth() {
 void DbUserRelic::Sell() {
     const platform::BigInteger sold = Count.Value();
     const platform::BigInteger amount = sold * DbCost::Get(CostType::RelicSellCost)->Cost;
-    CallHook(EquipmentRules().getReward, CurrencyType::Dia, amount, 0, true);
-    CallHook(EquipmentRules().setDiaLog, "유믈 " + std::to_string(Id()) + " " + sold.ToString() + "개 판매 보상",
-             amount);
+    CurrencyRules().Call(&ICurrencyRules::GetReward, CurrencyType::Dia, amount, 0, true);
+    CurrencyRules().Call(&ICurrencyRules::SetDiaLog,
+                         "유믈 " + std::to_string(Id()) + " " + sold.ToString() + "개 판매 보상", amount);
     Count.SetValue(platform::BigInteger(0));
 }
 

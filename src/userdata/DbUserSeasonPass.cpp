@@ -3,9 +3,9 @@
 #include "core/Define.h"
 #include "data/DbSeasonPass.h"
 #include "data/DbSeasonPassQuest.h"
+#include "userdata/CurrencyRules.h"
 #include "userdata/EventWindow.h"
 #include "userdata/ListInPlace.h"
-#include "userdata/RulesHooks.h"
 
 namespace Data {
 
@@ -29,7 +29,7 @@ void DbUserSeasonPass::HandleDayDiff(platform::DateTime now, int dayDiff) {
         InitQuest();
         Point.SetValue(0);
         QuestResetDate = now;
-        CallHook(Rules().seasonPassInit);
+        CurrencyRules().Call(&ICurrencyRules::SeasonPassInit);
         return;
     }
     if (!season && CurrentId.Value() != 0) {

@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "userdata/EquipmentHooks.h"
-#include "userdata/RulesHooks.h"
+#include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
 
 namespace Data {
@@ -24,14 +23,14 @@ void DbUserSkill::AddToWisdom(std::int32_t) { throw std::logic_error("Skill can 
 void DbUserSkill::GrowthIt() {
     Add(Growth, 1);
     SetBonus();
-    CallHook(EquipmentRules().doQuests, QuestType::SkillGrowth, 1);
+    QuestRules().Call(&IQuestRules::DoQuests, QuestType::SkillGrowth, 1);
 }
 
 void DbUserSkill::AwakeningIt() {
     SpendAwakening();
     SetBonus();
     StatRules().Call(&IStatRules::Apply, Meta->GetAwakening()->GetOption(Awakening.Value()));
-    CallHook(EquipmentRules().setQuest, QuestType::CheckSkillAwakening, TotalAwakening());
+    QuestRules().Call(&IQuestRules::SetQuest, QuestType::CheckSkillAwakening, TotalAwakening());
 }
 
 }  // namespace Data

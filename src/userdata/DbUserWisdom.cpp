@@ -2,7 +2,6 @@
 
 #include "core/Define.h"
 #include "userdata/EquipmentHooks.h"
-#include "userdata/RulesHooks.h"
 
 namespace Data {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "data/Enums.h"
-#include "userdata/EquipmentHooks.h"
 #include "userdata/EquipmentRow.h"
-#include "userdata/RulesHooks.h"
+#include "userdata/ItemRules.h"
+#include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
 
 namespace Data {
@@ -36,7 +36,7 @@ public:
 
     // Callers ask CanMerge first; too few copies change nothing.
     void MergeIt(std::int32_t count) override {
-        if (this->MergeCopies(count)) CallHook(EquipmentRules().doQuests, T::kKind.mergeQuest, count);
+        if (this->MergeCopies(count)) QuestRules().Call(&IQuestRules::DoQuests, T::kKind.mergeQuest, count);
     }
 
     void AddToWisdom(std::int32_t count) override { this->Add(this->Count, -count); }
@@ -44,19 +44,19 @@ public:
     // Callers check IsMaxGrowth and take the stones first.
     void GrowthIt() override {
         this->Add(this->Growth, 1);
-        if (AskHook(EquipmentRules().isEquipped, false, T::kKind.type, this->Id())) {
+        if (ItemRules().Call(&IItemRules::IsEquipped, T::kKind.type, this->Id())) {
             StatRules().Call(&IStatRules::Apply, T::kKind.equipStat);
         }
         StatRules().Call(&IStatRules::Apply, T::kKind.ownStat);
-        CallHook(EquipmentRules().doQuests, T::kKind.growthQuest, 1);
-        if (this->Id() == 1) CallHook(EquipmentRules().doQuests, T::kKind.firstItemGrowthQuest, 1);
+        QuestRules().Call(&IQuestRules::DoQuests, T::kKind.growthQuest, 1);
+        if (this->Id() == 1) QuestRules().Call(&IQuestRules::DoQuests, T::kKind.firstItemGrowthQuest, 1);
     }
 
     // Callers check CanAwakening and take the stones first.
     void AwakeningIt() override {
         this->SpendAwakening();
         StatRules().Call(&IStatRules::Apply, this->Meta->GetAwakening()->GetOption(this->Awakening.Value()));
-        CallHook(EquipmentRules().setQuest, T::kKind.awakeningQuest, T::TotalAwakening());
+        QuestRules().Call(&IQuestRules::SetQuest, T::kKind.awakeningQuest, T::TotalAwakening());
     }
 
 protected:
@@ -65,7 +65,7 @@ protected:
     void OnTableSet() override {
         this->WatchFirstCopy([this] {
             GrowthIt();
-            CallHook(EquipmentRules().checkHaveAll, T::kKind.type);
+            ItemRules().Call(&IItemRules::CheckHaveAll, T::kKind.type);
         });
     }
 };

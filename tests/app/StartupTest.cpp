@@ -185,8 +185,8 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     ASSERT_TRUE(start.reachedField);
     // The list is the seams' own registration; these must be on it, or the check above sees too little.
     for (const char* expected : {"StringMaker::StatFormats", "ServerClock::Source", "DbSelector::UserEquipment",
-                                 "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership",
-                                 "Data::StatRules", "SaveTrigger"}) {
+                                 "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules",
+                                 "Data::QuestRules", "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }

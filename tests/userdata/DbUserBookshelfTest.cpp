@@ -19,7 +19,6 @@ protected:
         WalletFixture::SetUp();
         UserDataTest::LoadTable<Data::DbBook>({WalletTest::BookRow(CurrencyType::SealedBook1, 3600)});
         auto& hooks = Data::WalletRules();
-        hooks.onBookUpdated = [this] { ++bookUpdates_; };
         hooks.addBackgroundChecker = [this](Utils::IBackgroundChecker& checker) { added_.push_back(&checker); };
         hooks.removeBackgroundChecker = [this](Utils::IBackgroundChecker& checker) { removed_.push_back(&checker); };
     }
@@ -32,7 +31,6 @@ protected:
         return *Wallet().BookShelves.Value()[0]->Value();
     }
 
-    int bookUpdates_ = 0;
     std::vector<Utils::IBackgroundChecker*> added_;
     std::vector<Utils::IBackgroundChecker*> removed_;
 };
@@ -89,14 +87,14 @@ TEST_F(DbUserBookshelfTest, ABookOpensSecondBySecond) {
     EXPECT_EQ(shelf.LeftTime, 3597);
     shelf.WhenBackFromBackground(platform::TimeSpan(0, 0, 50, 0, 500), now);
     EXPECT_EQ(shelf.LeftTime, 597);
-    EXPECT_EQ(bookUpdates_, 0);
+    EXPECT_EQ(rules_.Count("OnBookUpdated"), 0);
 
     shelf.ReduceTimeWithAd();
     EXPECT_EQ(shelf.LeftTime, 0);
     EXPECT_TRUE(shelf.UseAd);
     Seconds(1);
     EXPECT_FALSE(shelf.IsCounting());
-    EXPECT_EQ(bookUpdates_, 1);
+    EXPECT_EQ(rules_.Count("OnBookUpdated"), 1);
     EXPECT_TRUE(removed_.empty()) << "only the field scene's shelves leave the background manager";
 }
 
@@ -115,10 +113,6 @@ TEST_F(DbUserBookshelfTest, AnOpenedBookLeavesTheBackgroundManagerOnTheField) {
 TEST_F(DbUserBookshelfTest, DiamondsOpenTheBookAtOnceAndUnsealingEmptiesTheShelf) {
     NewWallet();
     DbUserBookshelf& shelf = *Wallet().BookShelves.Value()[0]->Value();
-    std::vector<CurrencyType> granted;
-    Data::WalletRules().getBookReward = [&](const Data::DbBook& book, int count) {
-        for (int i = 0; i < count; ++i) granted.push_back(book.Id);
-    };
     const DateTime start = Utc(2024, 3, 1, 10);
     shelf.Use(CurrencyType::SealedBook1, start);
     shelf.ReduceTimeWithAd();
@@ -128,10 +122,10 @@ TEST_F(DbUserBookshelfTest, DiamondsOpenTheBookAtOnceAndUnsealingEmptiesTheShelf
     EXPECT_TRUE(shelf.UseDia);
     EXPECT_EQ(shelf.LeftTime, 0);
     EXPECT_FALSE(shelf.IsCounting());
-    EXPECT_EQ(bookUpdates_, 1);
+    EXPECT_EQ(rules_.Count("OnBookUpdated"), 1);
 
     shelf.Unseal();
-    EXPECT_EQ(granted, (std::vector<CurrencyType>{CurrencyType::SealedBook1}));
+    EXPECT_EQ(rules_.Count("GetBookReward SealedBook1 1"), 1);
     EXPECT_FALSE(shelf.HaveBook.Value());
     EXPECT_FALSE(shelf.UseAd);
     EXPECT_TRUE(shelf.UseDia) << "kept until the next book";

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "RulesRecorder.h"
 #include "UserDataTest.h"
 #include "data/DbSelector.h"
 #include "data/ICollectionChecker.h"
 #include "userdata/DbUserCollection.h"
-#include "userdata/RulesHooks.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ protected:
         UserDataTest::LoadTable<Data::DbWisdomCollection>({Collection(1, 50), Collection(2, 70), Collection(3, 90)});
         Data::DbSelector::SetCollectionChecker(Data::EquipmentType::Weapon, &weapons_);
     }
-    void TearDown() override {
-        Data::DbSelector::SetCollectionChecker(Data::EquipmentType::Weapon, nullptr);
-        Data::Rules() = {};
-    }
+    void TearDown() override { Data::DbSelector::SetCollectionChecker(Data::EquipmentType::Weapon, nullptr); }
 
     static DbUserCollection::Rows Saved(std::initializer_list<std::pair<int, bool>> rows) {
         DbUserCollection::Rows saved;
@@ -71,19 +69,15 @@ TEST_F(DbUserCollectionTest, LoadTakesTheDesignRowAndTheClaimableState) {
 }
 
 TEST_F(DbUserCollectionTest, AClaimPaysOnceAndStaysClaimed) {
-    std::vector<std::int64_t> paid;
-    int badgeRefreshes = 0;
-    Data::Rules().wisdomAddExp = [&](std::int64_t exp) { paid.push_back(exp); };
-    Data::Rules().collectionSetCanRewarded = [&] { ++badgeRefreshes; };
+    UserDataTest::RulesRecorder rules;
     done_ = {2};
     DbUserCollection().Set(std::nullopt);
     ASSERT_TRUE(Row(2).CanRewarded);
 
     Row(2).GetReward();
-    EXPECT_EQ(paid, std::vector<std::int64_t>{70});
+    EXPECT_EQ(rules.Take(), (std::vector<std::string>{"WisdomAddExp 70", "CollectionSetCanRewarded"}));
     EXPECT_TRUE(Row(2).IsRewarded.Value());
     EXPECT_FALSE(Row(2).CanRewarded);
-    EXPECT_EQ(badgeRefreshes, 1);
 
     // A later awakening completes it again: still not claimable.
     EXPECT_FALSE(Row(2).CheckCanRewarded());

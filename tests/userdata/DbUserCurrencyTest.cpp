@@ -194,13 +194,11 @@ TEST_F(DbUserCurrencyTest, EndedEventPackageOffersGoEvenOnTheSameDay) {
     DbUserCurrency::Values saved;
     saved.EventPackageTime = {{1, Utc(2024, 3, 1, 11, 59, 59)}, {2, Utc(2024, 3, 1, 13)}, {3, now}};
     LoadWallet(saved);
-    int changed = 0;
-    Data::WalletRules().eventPackagesChanged = [&] { ++changed; };
     resetDate_ = Utc(2024, 3, 1, 8);
     Wallet().HandleDayDiff(now, 0);
     EXPECT_EQ(Wallet().EventPackageTime.size(), 2u);
     EXPECT_FALSE(Wallet().EventPackageTime.contains(1));
-    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(rules_.Count("EventPackagesChanged"), 1);
 }
 
 TEST_F(DbUserCurrencyTest, ADatedPassOfANewSeasonLosesItsPurchaseWhileAnOpenPassKeepsIt) {

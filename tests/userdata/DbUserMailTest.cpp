@@ -25,6 +25,26 @@ struct ClaimLog {
     bool rewardedWhenGranted = false;
 };
 
+// The currency rules of a claim, written into the claim log.
+class ClaimRules final : public UserDataTest::RulesRecorder {
+public:
+    ClaimRules(ClaimLog& log, DbUserMail*& claimed) : log_(log), claimed_(claimed) {}
+
+    void GetRewards(const std::vector<DbReward>& rewards) override {
+        log_.calls.push_back("grant");
+        log_.granted = rewards;
+        log_.rewardedWhenGranted = claimed_ && claimed_->IsRewarded.Value();
+    }
+    void SetDiaLog(const std::string& reason, const platform::BigInteger& count) override {
+        log_.calls.push_back("dia log");
+        log_.diaLogs.emplace_back(reason, count);
+    }
+
+private:
+    ClaimLog& log_;
+    DbUserMail*& claimed_;
+};
+
 class DbUserMailTest : public WalletTest::WalletFixture {
 protected:
     void SetUp() override {
@@ -37,19 +57,10 @@ protected:
             log_.calls.push_back("receive " + inDate);
             return serviceHandsOver_;
         };
-        hooks.getRewards = [this](const std::vector<DbReward>& rewards) {
-            log_.calls.push_back("grant");
-            log_.granted = rewards;
-            log_.rewardedWhenGranted = claimed_ && claimed_->IsRewarded.Value();
-        };
         hooks.showRewardToast = [this](int textId, const std::vector<DbReward>&) {
             log_.calls.push_back("toast " + std::to_string(textId));
         };
         saves_.onSave = [this](FORCESAVE) { log_.calls.push_back("save"); };
-        Data::EquipmentRules().setDiaLog = [this](const std::string& reason, const platform::BigInteger& count) {
-            log_.calls.push_back("dia log");
-            log_.diaLogs.emplace_back(reason, count);
-        };
     }
     void TearDown() override {
         CoreTest::SetServerTime({});
@@ -77,6 +88,7 @@ protected:
     ClaimLog log_;
     bool serviceHandsOver_ = true;
     DbUserMail* claimed_ = nullptr;
+    ClaimRules claimRules_{log_, claimed_};
 };
 
 TEST_F(DbUserMailTest, AShopMailPaysItsProductWithoutAskingTheService) {

@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
+#include "RulesRecorder.h"
 #include "UserDataTest.h"
 #include "data/DbSeasonPass.h"
 #include "data/DbSeasonPassQuest.h"
 #include "userdata/DbUserSeasonPass.h"
 #include "userdata/ListInPlace.h"
-#include "userdata/RulesHooks.h"
 
 namespace {
 
@@ -46,10 +46,8 @@ protected:
         UserDataTest::LoadTable<Data::DbSeasonPass>({Season(3, "2024.6.1", 14), Season(4, "2024.7.1", 30)});
         UserDataTest::LoadTable<Data::DbSeasonPassQuest>(
             {SeasonQuest(QuestType::MonsterKillCount, 100), SeasonQuest(QuestType::AdWatch, 3)});
-        Data::Rules().seasonPassInit = [this] { ++seasonInits_; };
         DbUserSeasonPass().Set(std::nullopt);
     }
-    void TearDown() override { Data::Rules() = {}; }
 
     static DbUserSeasonPass& Row() { return *DbUserSeasonPass::Get(0); }
 
@@ -62,7 +60,7 @@ protected:
         DbUserSeasonPass().Set(std::move(saved));
     }
 
-    int seasonInits_ = 0;
+    UserDataTest::RulesRecorder rules_;
 };
 
 TEST_F(DbUserSeasonPassTest, NewPlayerOutsideASeasonCountsNothing) {
@@ -71,7 +69,7 @@ TEST_F(DbUserSeasonPassTest, NewPlayerOutsideASeasonCountsNothing) {
     EXPECT_TRUE(Row().Rewarded.Value().empty());
     Row().HandleDayDiff(Utc(2024, 5, 20), 1);
     EXPECT_TRUE(Row().Quest.empty());
-    EXPECT_EQ(seasonInits_, 0);
+    EXPECT_EQ(rules_.Count("SeasonPassInit"), 0);
 }
 
 TEST_F(DbUserSeasonPassTest, ANewSeasonStartsFromNothing) {
@@ -83,7 +81,7 @@ TEST_F(DbUserSeasonPassTest, ANewSeasonStartsFromNothing) {
     EXPECT_TRUE(Row().Rewarded.Value().empty());
     EXPECT_EQ(&Row().Rewarded.Value(), list) << "emptied in place";
     EXPECT_EQ(Entries(Row()), (std::map<QuestType, int>{{QuestType::MonsterKillCount, 0}, {QuestType::AdWatch, 0}}));
-    EXPECT_EQ(seasonInits_, 1);
+    EXPECT_EQ(rules_.Count("SeasonPassInit"), 1);
 }
 
 TEST_F(DbUserSeasonPassTest, TheSeasonWindowIncludesBothEnds) {
@@ -107,7 +105,7 @@ TEST_F(DbUserSeasonPassTest, AnEndedSeasonLeavesNoQuests) {
     EXPECT_EQ(Row().Point.Value(), 0);
     EXPECT_TRUE(Row().Rewarded.Value().empty());
     EXPECT_TRUE(Row().Quest.empty());
-    EXPECT_EQ(seasonInits_, 0);
+    EXPECT_EQ(rules_.Count("SeasonPassInit"), 0);
 }
 
 TEST_F(DbUserSeasonPassTest, ANewDayReopensTheQuestsOnce) {

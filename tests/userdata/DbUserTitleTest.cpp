@@ -6,7 +6,6 @@
 #include "StatRulesRecorder.h"
 #include "UserDataTest.h"
 #include "userdata/DbUserTitle.h"
-#include "userdata/RulesHooks.h"
 
 namespace {
 
@@ -37,10 +36,7 @@ std::vector<int> TitleIds() {
     return ids;
 }
 
-class DbUserTitleTest : public ::testing::Test {
-protected:
-    void TearDown() override { Data::Rules() = {}; }
-};
+class DbUserTitleTest : public ::testing::Test {};
 
 TEST_F(DbUserTitleTest, NewPlayerOwnsNoTitle) {
     UserDataTest::LoadTable<Data::DbTitle>({Title(2, {5}, 1), Title(1, {5}, 1)});

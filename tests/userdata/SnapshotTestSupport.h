@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RulesRecorder.h"
 #include "StatRulesRecorder.h"
 #include "UserDataTest.h"
 #include "core/SaveRecorder.h"
@@ -27,11 +28,11 @@
 #include "data/DbQuest.h"
 #include "data/DbRelic.h"
 #include "data/DbSelector.h"
-#include "data/ICollectionChecker.h"
 #include "data/DbSkill.h"
 #include "data/DbTitle.h"
 #include "data/DbWeapon.h"
 #include "data/DbWisdomCollection.h"
+#include "data/ICollectionChecker.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
 #include "userdata/DbUserAbility.h"
@@ -57,7 +58,6 @@
 #include "userdata/DbUserWisdom.h"
 #include "userdata/EquipmentHooks.h"
 #include "userdata/ProfileHooks.h"
-#include "userdata/RulesHooks.h"
 #include "userdata/SaveRecord.h"
 #include "userdata/SnapshotHooks.h"
 #include "userdata/UserInfo.h"
@@ -191,7 +191,6 @@ protected:
         Snapshot() = {};
         WalletRules() = {};
         EquipmentRules() = {};
-        Rules() = {};
         ProfileSources() = {};
         DbPassShop::SetCreatedDateSource({});
         UserInfo::saved = UserInfo();
@@ -226,6 +225,7 @@ protected:
     engine::MemoryPreferenceStore preferences_;
     NoCollectionDone collections_;
     UserDataTest::StatRulesRecorder stats_;
+    UserDataTest::RulesRecorder rules_;
     CoreTest::SaveRecorder saves_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RulesRecorder.h"
 #include "StatRulesRecorder.h"
 #include "UserDataTest.h"
 #include "core/SaveRecorder.h"
@@ -26,7 +27,6 @@
 #include "engine/Engine.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/EquipmentHooks.h"
-#include "userdata/RulesHooks.h"
 #include "userdata/WalletHooks.h"
 
 namespace WalletTest {
@@ -152,7 +152,6 @@ protected:
 
     void TearDown() override {
         Data::WalletRules() = {};
-        Data::Rules() = {};
         Data::EquipmentRules() = {};
         Data::DbPassShop::SetCreatedDateSource({});
     }
@@ -181,6 +180,7 @@ protected:
 
     engine::Engine engine_;
     UserDataTest::StatRulesRecorder stats_;
+    UserDataTest::RulesRecorder rules_;
     CoreTest::SaveRecorder saves_;
     DateTime resetDate_;
     DateTime created_ = Utc(2024, 1, 1);
