@@ -72,6 +72,7 @@ private:
 struct Start {
     bool reachedField = false;
     Lines lines;  // the start-up's own log lines, in order
+    Lines allLines;
     std::optional<bool> newPlayer;
     TimeSpan offlineTime;
     std::string gamerId;
@@ -97,7 +98,7 @@ protected:
     }
 
     // atField runs once the field scene is active, while the game still runs.
-    Start StartGame(const std::function<void()>& atField = {}) {
+    Start StartGame(const std::function<void(engine::Engine&)>& atField = {}) {
         engine::LogCapture log;
         Start start;
         {
@@ -117,13 +118,14 @@ protected:
                 engine.RunFrame();
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
-            if (start.reachedField && atField) atField();
+            if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
             start.gamerId = startup.account().gamerId;
             start.countdownAtStatus = spy.countdownAtStatus;
         }
         for (const auto& line : log.Lines()) {
+            start.allLines.push_back(line.text);
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
                               line.text == "check = 0" || line.text.rfind("Headless run", 0) == 0;
             if (ours) start.lines.push_back(line.text);
@@ -173,7 +175,7 @@ TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
 
 TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     std::vector<std::string> names;
-    const Start start = StartGame([&] {
+    const Start start = StartGame([&](engine::Engine&) {
         for (const Utils::SeamBase* seam : Utils::SeamBase::All()) {
             names.emplace_back(seam->Name());
             EXPECT_TRUE(seam->Installed()) << seam->Name();
@@ -199,7 +201,7 @@ TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
     std::int64_t tableOdds = 0;
     std::optional<bool> ownsCostume;
     DateTime serverNow;
-    const Start start = StartGame([&] {
+    const Start start = StartGame([&](engine::Engine&) {
         statText = StringMaker::GetFinalString(Data::StatType::Attack, 1234);
         const std::int32_t firstWeapon = Data::DbWeapon::Get([](const Data::DbWeapon&) { return true; })->Id;
         weapon = Data::DbSelector::GetUserEquipment(Data::EquipmentType::Weapon, firstWeapon);
@@ -225,6 +227,16 @@ TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
     // The login's server time, not the machine's: the test's backend runs in 2024.
     EXPECT_GE(serverNow, now_);
     EXPECT_LT(serverNow, now_ + TimeSpan(0, 0, 1, 0));
+}
+
+TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
+    const Start start = StartGame([](engine::Engine& engine) {
+        engine.SimulateBackground(30);
+        engine.RunFrame();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "ForceSave PAUSE: no save connection yet"),
+              start.allLines.end());
 }
 
 }  // namespace
