@@ -28,10 +28,10 @@ struct Account {
     std::string nickname;
 };
 
-// The game's start-up: registers the scenes and fills every layer's hooks so that the game
-// runs from the logo scene against the given backend and platform sign-in. One lives at a time;
-// its end empties every slot it filled. Parts of the game that do not exist yet keep their
-// slots empty and their defaults.
+// The game's start-up: registers the scenes, installs every seam and fills every layer's hooks
+// so that the game runs from the logo scene against the given backend and platform sign-in. One
+// lives at a time; its end uninstalls and empties all of it. A seam whose owner does not exist
+// yet gets that owner's stand-in (StandIns.h); the older slots keep their defaults.
 class Startup {
 public:
     Startup(engine::Engine& engine, platform::backend::IBackend& backend,
