@@ -2,11 +2,17 @@
 
 #include "data/DbSummonRelicProbability.h"
 #include "engine/Log.h"
+#include "userdata/DbUserSetting.h"
+#include "userdata/LiveRow.h"
 
 namespace Game {
 
 void LoggedSave::ForceSave(FORCESAVE reason) {
     engine::Log::Warning("ForceSave ", Utils::EnumToString(reason), ": no save connection yet");
+}
+
+bool SettingPowerSaving::IsAutoPowerSaving() const {
+    return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
 }
 
 std::int32_t TableRelicOdds::GetPr(std::int32_t idx) const {

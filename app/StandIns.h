@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SaveTrigger.h"
+#include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "data/ICollectionChecker.h"
 #include "data/IDbSummonProbability.h"
@@ -68,6 +69,41 @@ public:
     void EventPackagesChanged() override {}
     void OnBookUpdated() override {}
     void SeasonPassInit() override {}
+};
+
+// Until the guide exists no popup moves it on.
+class NoGuide final : public Managers::Base::IGuide {
+public:
+    void Check(UIBases::UI_Popup&) override {}
+    void CheckCurQuest() override {}
+};
+
+// Until the field camera exists the field effects stay as they are under popups.
+class NoFieldCamera final : public Managers::Base::IFieldCamera {
+public:
+    void OnOffUI(bool) override {}
+};
+
+// The setting from the settings row; until the power-saving screen's component exists its
+// object is shown bare.
+class SettingPowerSaving final : public Managers::Base::IPowerSaving {
+public:
+    bool IsAutoPowerSaving() const override;
+    void Attach(engine::GameObject&) override {}
+};
+
+// Until the quit confirmation exists no popup is one and the back key on an empty stack does nothing.
+class NoQuitPopup final : public Managers::Base::IQuitPopup {
+public:
+    bool IsQuit(const UIBases::UI_Popup&) const override { return false; }
+    void Show() override {}
+};
+
+// Until the quest and drop-event rules exist a play minute counts for nothing.
+class NoPlayMinute final : public Managers::Base::IPlayMinute {
+public:
+    void DoPlayTimeQuest() override {}
+    void TryDropEvent() override {}
 };
 
 // Until the equipment controllers exist no wisdom collection counts as done, so none can be claimed.

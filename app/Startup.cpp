@@ -77,7 +77,6 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
 
 Startup::~Startup() {
     Managers::Hooks() = {};
-    Managers::Base::ScreenHook() = {};
     Managers::Base::TimeAwayHook() = {};
     Scenes::LoginHook() = {};
     Scenes::FieldHook() = {};
@@ -95,6 +94,11 @@ Startup::~Startup() {
     Data::ItemRules().Uninstall();
     Data::CurrencyRules().Uninstall();
     SaveTrigger().Uninstall();
+    Managers::Base::Guide().Uninstall();
+    Managers::Base::FieldCamera().Uninstall();
+    Managers::Base::PowerSaving().Uninstall();
+    Managers::Base::QuitPopup().Uninstall();
+    Managers::Base::PlayMinute().Uninstall();
 }
 
 void Startup::InstallSeams() {
@@ -108,6 +112,11 @@ void Startup::InstallSeams() {
     Data::ItemRules().Install(itemRules_);
     Data::CurrencyRules().Install(currencyRules_);
     SaveTrigger().Install(save_);
+    Managers::Base::Guide().Install(guide_);
+    Managers::Base::FieldCamera().Install(fieldCamera_);
+    Managers::Base::PowerSaving().Install(powerSaving_);
+    Managers::Base::QuitPopup().Install(quitPopup_);
+    Managers::Base::PlayMinute().Install(playMinute_);
     SetCollectionCheckers(&noCollectionDone_);
 }
 
@@ -125,9 +134,6 @@ void Startup::WireHub() {
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),
                            FollowSetting(&Data::DbUserSetting::BGMSound),
                            FollowSetting(&Data::DbUserSetting::SfxSound)};
-    Managers::Base::ScreenHook().isAutoPowerSaving = [] {
-        return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
-    };
     // The countdown reaching zero starts the preloading behind the loading bar.
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
 }

@@ -67,6 +67,11 @@ private:
     NoItemRules itemRules_;
     NoCurrencyRules currencyRules_;
     LoggedSave save_;
+    NoGuide guide_;
+    NoFieldCamera fieldCamera_;
+    SettingPowerSaving powerSaving_;
+    NoQuitPopup quitPopup_;
+    NoPlayMinute playMinute_;
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;
     // Writes every change of a setting back to the preferences while they live.

@@ -19,8 +19,8 @@ void InputManager::CheckBackKey() {
     UIManager* ui = Manager::UI();
     if (ui && ui->ClosePopupUI()) {
         UIManager::PlayCloseSound();
-    } else if (const auto& showQuit = ScreenHook().showQuit) {
-        showQuit();
+    } else {
+        QuitPopup().Call(&IQuitPopup::Show);
     }
 }
 

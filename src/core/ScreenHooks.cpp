@@ -11,10 +11,19 @@
 
 namespace Managers::Base {
 
-ScreenHooks& ScreenHook() {
-    static ScreenHooks hooks;
-    return hooks;
-}
+namespace {
+Utils::Seam<IGuide> g_guide("Managers::Base::Guide");
+Utils::Seam<IFieldCamera> g_fieldCamera("Managers::Base::FieldCamera");
+Utils::Seam<IPowerSaving> g_powerSaving("Managers::Base::PowerSaving");
+Utils::Seam<IQuitPopup> g_quitPopup("Managers::Base::QuitPopup");
+Utils::Seam<IPlayMinute> g_playMinute("Managers::Base::PlayMinute");
+}  // namespace
+
+Utils::Seam<IGuide>& Guide() { return g_guide; }
+Utils::Seam<IFieldCamera>& FieldCamera() { return g_fieldCamera; }
+Utils::Seam<IPowerSaving>& PowerSaving() { return g_powerSaving; }
+Utils::Seam<IQuitPopup>& QuitPopup() { return g_quitPopup; }
+Utils::Seam<IPlayMinute>& PlayMinute() { return g_playMinute; }
 
 void PlugScreenManagers(ManagerHooks& hooks) {
     hooks.input = [] { return MakeOwnedManager<InputManager>(); };

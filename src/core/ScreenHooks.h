@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "core/Seam.h"
 
 namespace engine {
 class GameObject;
@@ -16,29 +16,83 @@ struct ManagerHooks;
 
 namespace Managers::Base {
 
-// Where the later parts of the game plug into the UI, input and time managers. Each part fills
-// its slots at start-up; an empty slot does nothing (or answers false).
-struct ScreenHooks {
-    // The guide: a popup opened or came to the top (GuideManager.Check); the last popup closed
-    // (GuideManager.CheckCurQuest).
-    std::function<void(UIBases::UI_Popup& popup)> guideCheck;
-    std::function<void()> guideCheckCurQuest;
-    // The field camera: true hides the field effects while popups are open (CameraController.OnOffUI).
-    std::function<void(bool isOn)> onOffFieldUI;
-    // The auto-power-saving setting.
-    std::function<bool()> isAutoPowerSaving;
-    // Puts the power-saving screen's component (UI_PowerSaving) on its object.
-    std::function<void(engine::GameObject& screen)> attachPowerSaving;
-    // Whether the popup is the quit confirmation (UI_Quit or derived), and showing it.
-    std::function<bool(const UIBases::UI_Popup& popup)> isQuit;
-    std::function<void()> showQuit;
-    // The play-minute tick: one step of the play-time quests, one try of the drop event.
-    std::function<void()> doPlayTimeQuest;
-    std::function<void()> tryDropEvent;
+// What the UI manager asks of the guide (GuideManager).
+class IGuide {
+public:
+    virtual ~IGuide() = default;
+    // A popup opened or came to the top.
+    virtual void Check(UIBases::UI_Popup& popup) = 0;
+    // The last popup closed.
+    virtual void CheckCurQuest() = 0;
+
+protected:
+    IGuide() = default;
+    IGuide(const IGuide&) = default;
+    IGuide& operator=(const IGuide&) = default;
 };
 
-// The process-wide slots.
-ScreenHooks& ScreenHook();
+// What the UI manager asks of the field camera (CameraController).
+class IFieldCamera {
+public:
+    virtual ~IFieldCamera() = default;
+    // True hides the field effects while popups are open.
+    virtual void OnOffUI(bool isOn) = 0;
+
+protected:
+    IFieldCamera() = default;
+    IFieldCamera(const IFieldCamera&) = default;
+    IFieldCamera& operator=(const IFieldCamera&) = default;
+};
+
+// What the UI manager asks of the settings and the power-saving screen.
+class IPowerSaving {
+public:
+    virtual ~IPowerSaving() = default;
+    // The auto-power-saving setting.
+    virtual bool IsAutoPowerSaving() const = 0;
+    // Puts the power-saving screen's component (UI_PowerSaving) on its object.
+    virtual void Attach(engine::GameObject& screen) = 0;
+
+protected:
+    IPowerSaving() = default;
+    IPowerSaving(const IPowerSaving&) = default;
+    IPowerSaving& operator=(const IPowerSaving&) = default;
+};
+
+// What the UI and input managers ask of the quit confirmation (UI_Quit).
+class IQuitPopup {
+public:
+    virtual ~IQuitPopup() = default;
+    // Whether the popup is the quit confirmation or derived from it.
+    virtual bool IsQuit(const UIBases::UI_Popup& popup) const = 0;
+    virtual void Show() = 0;
+
+protected:
+    IQuitPopup() = default;
+    IQuitPopup(const IQuitPopup&) = default;
+    IQuitPopup& operator=(const IQuitPopup&) = default;
+};
+
+// What the time manager's play-minute tick asks of the rules.
+class IPlayMinute {
+public:
+    virtual ~IPlayMinute() = default;
+    // One step of the play-time quests (QuestController.DoQuests(PlayTime, 1)).
+    virtual void DoPlayTimeQuest() = 0;
+    // One try of the drop event (DropEventController.TryDrop).
+    virtual void TryDropEvent() = 0;
+
+protected:
+    IPlayMinute() = default;
+    IPlayMinute(const IPlayMinute&) = default;
+    IPlayMinute& operator=(const IPlayMinute&) = default;
+};
+
+Utils::Seam<IGuide>& Guide();
+Utils::Seam<IFieldCamera>& FieldCamera();
+Utils::Seam<IPowerSaving>& PowerSaving();
+Utils::Seam<IQuitPopup>& QuitPopup();
+Utils::Seam<IPlayMinute>& PlayMinute();
 
 // Fills the hub's slots for the UI, input, update and time managers.
 void PlugScreenManagers(ManagerHooks& hooks);

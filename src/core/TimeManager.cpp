@@ -9,9 +9,8 @@ namespace {
 engine::Routine PlayMinutes() {
     for (;;) {
         co_await engine::WaitForSeconds{TimeManager::kTickSeconds};
-        const ScreenHooks& hooks = ScreenHook();
-        if (hooks.doPlayTimeQuest) hooks.doPlayTimeQuest();
-        if (hooks.tryDropEvent) hooks.tryDropEvent();
+        PlayMinute().Call(&IPlayMinute::DoPlayTimeQuest);
+        PlayMinute().Call(&IPlayMinute::TryDropEvent);
     }
 }
 

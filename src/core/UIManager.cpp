@@ -69,22 +69,20 @@ engine::GameObject* UIManager::Instantiate(std::string_view folder, const std::s
 
 void UIManager::PushPopup(UIBases::UI_Popup& popup) {
     Prune();
-    const ScreenHooks& hooks = ScreenHook();
-    if (popups_.empty() && hooks.onOffFieldUI) hooks.onOffFieldUI(true);
+    if (popups_.empty()) FieldCamera().Call(&IFieldCamera::OnOffUI, true);
     SetPowerSavingTimer(false);
     popups_.emplace_back(&popup);
     popup.gameObject().GetOrAddComponent<engine::ui::Canvas>()->SetSortingOrder(order_ + tmpAddedOrder_);
     ++order_;
-    if (hooks.guideCheck) hooks.guideCheck(popup);
+    Guide().Call(&IGuide::Check, popup);
 }
 
 bool UIManager::ClosePopupUI() {
     SetPowerSavingTimer(false);
     Prune();
     if (popups_.empty()) return false;
-    const ScreenHooks& hooks = ScreenHook();
     const engine::Handle<UIBases::UI_Popup> top = popups_.back();
-    if (!CanClosePopup && !(hooks.isQuit && hooks.isQuit(*top))) return false;
+    if (!CanClosePopup && !QuitPopup().Call(&IQuitPopup::IsQuit, *top)) return false;
     if (!top->CanClose()) return true;
 
     popups_.pop_back();
@@ -96,10 +94,10 @@ bool UIManager::ClosePopupUI() {
 
     Prune();
     if (!popups_.empty()) {
-        if (hooks.guideCheck) hooks.guideCheck(*popups_.back());
+        Guide().Call(&IGuide::Check, *popups_.back());
     } else {
-        if (hooks.onOffFieldUI) hooks.onOffFieldUI(false);
-        if (hooks.guideCheckCurQuest) hooks.guideCheckCurQuest();
+        FieldCamera().Call(&IFieldCamera::OnOffUI, false);
+        Guide().Call(&IGuide::CheckCurQuest);
     }
     return true;
 }
@@ -173,16 +171,16 @@ void UIManager::SetPowerSavingTimer(bool doNotRestart) {
 }
 
 engine::Routine UIManager::PowerSaving() {
-    const auto& isOn = ScreenHook().isAutoPowerSaving;
-    if (!isOn || !isOn()) co_return;
+    const auto isOn = [] { return Base::PowerSaving().Call(&IPowerSaving::IsAutoPowerSaving); };
+    if (!isOn()) co_return;
     co_await engine::WaitForSeconds{kPowerSavingSeconds};
-    if (isOn && isOn()) StartPowerSaving();
+    if (isOn()) StartPowerSaving();
 }
 
 void UIManager::StartPowerSaving() {
     engine::GameObject* go = Instantiate(kPopupFolder, kPowerSavingName, Root());
     if (!go) return;
-    if (const auto& attach = ScreenHook().attachPowerSaving) attach(*go);
+    Base::PowerSaving().Call(&IPowerSaving::Attach, *go);
     // Off the stack, so the stack gives it no order: it would draw under every open popup.
     go->GetOrAddComponent<engine::ui::Canvas>()->SetSortingOrder(kPowerSavingOrder);
     go->SetActive(true);

@@ -70,8 +70,8 @@ protected:
         hooks.attachTouchEffects = [this](GameObject& effects) { Record("touchEffects " + effects.Name()); };
         hooks.setDisplayInfo = [this] { Record("displayInfo"); };
         hooks.showPromotion = [this] { Record("promotion"); };
-        Managers::Base::ScreenHook().isAutoPowerSaving = [] { return true; };
-        Managers::Base::ScreenHook().doPlayTimeQuest = [this] { ++playMinutes_; };
+        screens_.isAutoPowerSaving = [] { return true; };
+        screens_.doPlayTimeQuest = [this] { ++playMinutes_; };
     }
     ~FieldSceneTest() override { FieldHook() = {}; }
 

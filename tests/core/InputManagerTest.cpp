@@ -16,7 +16,7 @@ class InputManagerTest : public test::ScreenFixture {
 protected:
     InputManagerTest() {
         WriteTemplate("Prefabs/UI/Popup/UI_Plain");
-        ScreenHook().showQuit = [this] { ++quitShown_; };
+        screens_.showQuit = [this] { ++quitShown_; };
         Manager::Init();
         input_ = Manager::Input();
         engine_.RunFrame();

@@ -10,6 +10,7 @@
 #include "core/HubFixture.h"
 #include "core/Manager.h"
 #include "core/ScreenHooks.h"
+#include "core/ScreenSlots.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -26,17 +27,15 @@
 namespace Managers::test {
 
 // The hub with the screen managers plugged in, an event system, a 1000 x 1000 screen, and no
-// later part of the game in the screen hooks.
+// later part of the game behind the screen seams (screens_ runs what a test sets).
 class ScreenFixture : public HubFixture {
 protected:
     static constexpr float kClipSeconds = 0.5f;
 
     ScreenFixture() {
-        Base::ScreenHook() = {};
         Base::PlugScreenManagers(Hooks());
         engine::Screen::SetSize(1000, 1000);
     }
-    ~ScreenFixture() override { Base::ScreenHook() = {}; }
 
     static Base::UIManager& UI() { return *Manager::UI(); }
 
@@ -92,6 +91,7 @@ protected:
     }
 
     engine::ui::EventSystem events_{engine_};
+    CoreTest::ScreenSlots screens_;
 
 private:
     void WriteClip(const std::string& name) {

@@ -1,8 +1,7 @@
-#include "core/TimeManager.h"
-
 #include <gtest/gtest.h>
 
-#include "core/ScreenHooks.h"
+#include "core/ScreenSlots.h"
+#include "core/TimeManager.h"
 #include "engine/Engine.h"
 
 namespace Managers::Base {
@@ -12,9 +11,9 @@ TEST(TimeManagerTest, TicksEveryMinuteOfPlayForTheQuestsAndTheDropEvent) {
     engine::Engine engine;
     engine.time().maximumDeltaTime = 10;
     int quests = 0, drops = 0;
-    ScreenHook() = {};
-    ScreenHook().doPlayTimeQuest = [&] { ++quests; };
-    ScreenHook().tryDropEvent = [&] { ++drops; };
+    CoreTest::ScreenSlots screens;
+    screens.doPlayTimeQuest = [&] { ++quests; };
+    screens.tryDropEvent = [&] { ++drops; };
 
     TimeManager time;
     time.StartTimeCheck();
@@ -24,7 +23,6 @@ TEST(TimeManagerTest, TicksEveryMinuteOfPlayForTheQuestsAndTheDropEvent) {
         ASSERT_EQ(quests, minutes) << second;
         ASSERT_EQ(drops, minutes) << second;
     }
-    ScreenHook() = {};
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
         WriteTemplate("Prefabs/UI/Scene/UI_Overlay", R"("poolable": true)");
         WriteTemplate("Prefabs/UI/SubItem/UI_TestRow");
 
-        ScreenHooks& hooks = ScreenHook();
+        CoreTest::ScreenSlots& hooks = screens_;
         hooks.isQuit = [](const UIBases::UI_Popup& popup) { return dynamic_cast<const UI_Quit*>(&popup) != nullptr; };
         hooks.showQuit = [this] {
             ++quitShown_;
@@ -206,8 +206,8 @@ TEST_F(UIManagerTest, APopupDestroyedWithoutClosingLeavesTheStack) {
 TEST_F(UIManagerTest, EveryPopupShowAndCloseRearmsThePowerSavingTimer) {
     bool autoPowerSaving = true;
     std::vector<GameObject*> shown;
-    ScreenHook().isAutoPowerSaving = [&] { return autoPowerSaving; };
-    ScreenHook().attachPowerSaving = [&](GameObject& screen) { shown.push_back(&screen); };
+    screens_.isAutoPowerSaving = [&] { return autoPowerSaving; };
+    screens_.attachPowerSaving = [&](GameObject& screen) { shown.push_back(&screen); };
     engine_.time().maximumDeltaTime = 100;
 
     Show("UI_PopupA");

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+
+#include "core/ScreenHooks.h"
+
+namespace CoreTest {
+
+// Stands in for the guide, the field camera, the power saving, the quit popup and the play-minute
+// rules while it lives: each call runs the function a test set for it, and does nothing (or
+// answers false) otherwise.
+class ScreenSlots final : public Managers::Base::IGuide,
+                          public Managers::Base::IFieldCamera,
+                          public Managers::Base::IPowerSaving,
+                          public Managers::Base::IQuitPopup,
+                          public Managers::Base::IPlayMinute {
+public:
+    ScreenSlots() {
+        Managers::Base::Guide().Install(*this);
+        Managers::Base::FieldCamera().Install(*this);
+        Managers::Base::PowerSaving().Install(*this);
+        Managers::Base::QuitPopup().Install(*this);
+        Managers::Base::PlayMinute().Install(*this);
+    }
+    ~ScreenSlots() override {
+        Managers::Base::Guide().Uninstall();
+        Managers::Base::FieldCamera().Uninstall();
+        Managers::Base::PowerSaving().Uninstall();
+        Managers::Base::QuitPopup().Uninstall();
+        Managers::Base::PlayMinute().Uninstall();
+    }
+    ScreenSlots(const ScreenSlots&) = delete;
+    ScreenSlots& operator=(const ScreenSlots&) = delete;
+
+    void Check(UIBases::UI_Popup& popup) override {
+        if (guideCheck) guideCheck(popup);
+    }
+    void CheckCurQuest() override {
+        if (guideCheckCurQuest) guideCheckCurQuest();
+    }
+    void OnOffUI(bool isOn) override {
+        if (onOffFieldUI) onOffFieldUI(isOn);
+    }
+    bool IsAutoPowerSaving() const override { return isAutoPowerSaving && isAutoPowerSaving(); }
+    void Attach(engine::GameObject& screen) override {
+        if (attachPowerSaving) attachPowerSaving(screen);
+    }
+    bool IsQuit(const UIBases::UI_Popup& popup) const override { return isQuit && isQuit(popup); }
+    void Show() override {
+        if (showQuit) showQuit();
+    }
+    void DoPlayTimeQuest() override {
+        if (doPlayTimeQuest) doPlayTimeQuest();
+    }
+    void TryDropEvent() override {
+        if (tryDropEvent) tryDropEvent();
+    }
+
+    std::function<void(UIBases::UI_Popup& popup)> guideCheck;
+    std::function<void()> guideCheckCurQuest;
+    std::function<void(bool isOn)> onOffFieldUI;
+    std::function<bool()> isAutoPowerSaving;
+    std::function<void(engine::GameObject& screen)> attachPowerSaving;
+    std::function<bool(const UIBases::UI_Popup& popup)> isQuit;
+    std::function<void()> showQuit;
+    std::function<void()> doPlayTimeQuest;
+    std::function<void()> tryDropEvent;
+};
+
+}  // namespace CoreTest
