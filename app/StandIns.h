@@ -9,6 +9,7 @@
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
+#include "core/TimeAwayHooks.h"
 #include "data/ICollectionChecker.h"
 #include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
@@ -104,6 +105,21 @@ class NoPlayMinute final : public Managers::Base::IPlayMinute {
 public:
     void DoPlayTimeQuest() override {}
     void TryDropEvent() override {}
+};
+
+// Until the battle field exists the field scene is the running field and it runs the stage ladder.
+class SceneFieldRun final : public Managers::Base::IFieldRun {
+public:
+    bool IsInit() const override { return true; }
+    Data::FieldType CurField() const override { return Data::FieldType::Stage; }
+    void GameOver(Utils::GameOverType, float, Data::FieldType) override {}
+};
+
+// Until the HUD exists a long absence shows nothing.
+class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
+public:
+    void RemoveTrainingStage() override {}
+    void ShowOfflineReward(platform::TimeSpan) override {}
 };
 
 // Until the equipment controllers exist no wisdom collection counts as done, so none can be claimed.

@@ -99,6 +99,8 @@ Startup::~Startup() {
     Managers::Base::PowerSaving().Uninstall();
     Managers::Base::QuitPopup().Uninstall();
     Managers::Base::PlayMinute().Uninstall();
+    Managers::Base::FieldRun().Uninstall();
+    Managers::Base::AbsenceScreens().Uninstall();
 }
 
 void Startup::InstallSeams() {
@@ -117,6 +119,8 @@ void Startup::InstallSeams() {
     Managers::Base::PowerSaving().Install(powerSaving_);
     Managers::Base::QuitPopup().Install(quitPopup_);
     Managers::Base::PlayMinute().Install(playMinute_);
+    Managers::Base::FieldRun().Install(fieldRun_);
+    Managers::Base::AbsenceScreens().Install(absenceScreens_);
     SetCollectionCheckers(&noCollectionDone_);
 }
 

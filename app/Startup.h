@@ -72,6 +72,8 @@ private:
     SettingPowerSaving powerSaving_;
     NoQuitPopup quitPopup_;
     NoPlayMinute playMinute_;
+    SceneFieldRun fieldRun_;
+    NoAbsenceScreens absenceScreens_;
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;
     // Writes every change of a setting back to the preferences while they live.

@@ -38,9 +38,8 @@ void BackgroundManager::Awake() {
 
 bool BackgroundManager::IsWatching() {
     if (!checkCurrentScene_) return true;
-    const TimeAwayHooks& hooks = TimeAwayHook();
     if (engine::SceneManager::ActiveSceneName() != kFieldScene) return false;
-    if (hooks.isFieldInit && !hooks.isFieldInit()) return false;
+    if (!FieldRun().Call(&IFieldRun::IsInit)) return false;
     checkCurrentScene_ = false;
     return true;
 }
@@ -81,14 +80,13 @@ void BackgroundManager::ComeBack(platform::TimeSpan away) {
 }
 
 void BackgroundManager::EndRunForAbsence(platform::TimeSpan away) {
-    const TimeAwayHooks& hooks = TimeAwayHook();
-    const Data::FieldType current = hooks.curField ? hooks.curField() : Data::FieldType{field::Stage};
+    const Data::FieldType current = FieldRun().Call(&IFieldRun::CurField);
     const int kind = static_cast<int>(current);
-    if (kind == field::TrainingDungeon && hooks.removeTrainingStage) hooks.removeTrainingStage();
+    if (kind == field::TrainingDungeon) AbsenceScreens().Call(&IAbsenceScreens::RemoveTrainingStage);
     const Utils::GameOverType reason = kind == field::Stage ? Utils::GameOverType::StageMove : Utils::GameOverType::GiveUp;
     // -1: the game over schedules no new run; the offline reward starts it when it closes.
-    if (hooks.gameOver) hooks.gameOver(reason, -1, current);
-    if (hooks.showOfflineReward) hooks.showOfflineReward(away);
+    FieldRun().Call(&IFieldRun::GameOver, reason, -1.f, current);
+    AbsenceScreens().Call(&IAbsenceScreens::ShowOfflineReward, away);
 }
 
 }  // namespace Managers::Base

@@ -5,6 +5,7 @@
 
 #include "core/DefineTypes.h"
 #include "core/GameOverType.h"
+#include "core/Seam.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 
@@ -41,23 +42,44 @@ struct DayDiffCheckerSlots {
     Slot wisdom;
 };
 
-// Where the user data, the field, the HUD, the offline reward and the backend connection plug
-// into the background and day-change managers. An empty slot does nothing, or gives the answer
-// its comment names.
+// What the background manager asks of the battle field (FieldManager).
+class IFieldRun {
+public:
+    virtual ~IFieldRun() = default;
+    // Whether the field has been set up; the background manager watches only from then on.
+    virtual bool IsInit() const = 0;
+    virtual Data::FieldType CurField() const = 0;
+    virtual void GameOver(Utils::GameOverType reason, float restartDelay, Data::FieldType prevField) = 0;
+
+protected:
+    IFieldRun() = default;
+    IFieldRun(const IFieldRun&) = default;
+    IFieldRun& operator=(const IFieldRun&) = default;
+};
+
+// What the background manager asks of the HUD after a long absence.
+class IAbsenceScreens {
+public:
+    virtual ~IAbsenceScreens() = default;
+    // UI_MainStage.RemoveTrainingStage.
+    virtual void RemoveTrainingStage() = 0;
+    // UI_OfflineReward.Set: the offline-reward popup for the time away.
+    virtual void ShowOfflineReward(platform::TimeSpan away) = 0;
+
+protected:
+    IAbsenceScreens() = default;
+    IAbsenceScreens(const IAbsenceScreens&) = default;
+    IAbsenceScreens& operator=(const IAbsenceScreens&) = default;
+};
+
+Utils::Seam<IFieldRun>& FieldRun();
+Utils::Seam<IAbsenceScreens>& AbsenceScreens();
+
+// Where the user data and the backend connection plug into the background and day-change
+// managers. An empty slot does nothing, or gives the answer its comment names.
 struct TimeAwayHooks {
     BackgroundCheckerSlots background;
     DayDiffCheckerSlots dayDiff;
-
-    // FieldManager.IsInit. Empty: the active Field scene alone counts as a running field.
-    std::function<bool()> isFieldInit;
-    // FieldManager.CurField. Empty: the stage ladder.
-    std::function<Data::FieldType()> curField;
-    // FieldManager.GameOver(reason, restartDelay, prevField).
-    std::function<void(Utils::GameOverType, float restartDelay, Data::FieldType prevField)> gameOver;
-    // UI_MainStage.RemoveTrainingStage.
-    std::function<void()> removeTrainingStage;
-    // UI_OfflineReward.Set: the offline-reward popup for the time away.
-    std::function<void(platform::TimeSpan away)> showOfflineReward;
 
     // BackendManager.lastUpdatedTime: the server time of the last login or server write.
     // Empty: no update is known, so no return is ever older than one.

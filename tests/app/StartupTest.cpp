@@ -186,11 +186,12 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     });
     ASSERT_TRUE(start.reachedField);
     // The list is the seams' own registration; these must be on it, or the check above sees too little.
-    for (const char* expected : {"StringMaker::StatFormats", "ServerClock::Source", "DbSelector::UserEquipment",
-                                 "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules",
-                                 "Data::QuestRules", "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger",
-                                 "Managers::Base::Guide", "Managers::Base::FieldCamera", "Managers::Base::PowerSaving",
-                                 "Managers::Base::QuitPopup", "Managers::Base::PlayMinute"}) {
+    for (const char* expected :
+         {"StringMaker::StatFormats", "ServerClock::Source", "DbSelector::UserEquipment",
+          "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules", "Data::QuestRules",
+          "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
+          "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
+          "Managers::Base::PlayMinute", "Managers::Base::FieldRun", "Managers::Base::AbsenceScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }

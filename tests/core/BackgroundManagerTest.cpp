@@ -1,12 +1,12 @@
-#include "core/BackgroundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/BackgroundManager.h"
 #include "core/DayDiffManager.h"
+#include "core/FieldSlots.h"
 #include "core/HubFixture.h"
 #include "core/Manager.h"
 #include "core/SaveRecorder.h"
@@ -54,13 +54,13 @@ protected:
         engine_.scenes().Register("Login", [] {});
         engine_.scenes().Register("Field", [] {});
         TimeAwayHooks& hooks = TimeAwayHook();
-        hooks.curField = [this] { return field_; };
-        hooks.gameOver = [this](Utils::GameOverType reason, float delay, Data::FieldType previous) {
+        fieldSlots_.curField = [this] { return field_; };
+        fieldSlots_.gameOver = [this](Utils::GameOverType reason, float delay, Data::FieldType previous) {
             Note("gameOver " + Utils::EnumToString(reason) + " " + std::to_string(static_cast<int>(delay)) + " " +
                  std::to_string(static_cast<int>(previous)));
         };
-        hooks.removeTrainingStage = [this] { Note("removeTrainingStage"); };
-        hooks.showOfflineReward = [this](TimeSpan away) { Note("offlineReward " + Seconds(away)); };
+        fieldSlots_.removeTrainingStage = [this] { Note("removeTrainingStage"); };
+        fieldSlots_.showOfflineReward = [this](TimeSpan away) { Note("offlineReward " + Seconds(away)); };
         hooks.setBackgroundTime = [this](TimeSpan away) { Note("backgroundTime " + Seconds(away)); };
         saves_.onSave = [this](FORCESAVE reason) { Note("save " + Utils::EnumToString(reason)); };
     }
@@ -103,6 +103,7 @@ protected:
     Data::FieldType field_ = kStage;
     Journal journal_;
     CoreTest::SaveRecorder saves_;
+    CoreTest::FieldSlots fieldSlots_;
     Checker a_{"a", *this}, b_{"b", *this}, c_{"c", *this};
 };
 
@@ -143,7 +144,7 @@ TEST_F(BackgroundManagerTest, PausesAreIgnoredUntilTheFieldIsRunningAndHandledFr
         bool handled;
     };
     bool fieldInit = false;
-    TimeAwayHook().isFieldInit = [&] { return fieldInit; };
+    fieldSlots_.isFieldInit = [&] { return fieldInit; };
     for (const Case& c : {
              Case{"the login scene", "Login", true, false},
              Case{"the field scene before the field is set up", "Field", false, false},
@@ -226,6 +227,8 @@ TEST_F(BackgroundManagerTest, RegistersTheWalletAndItsCountingShelvesWhenMadeAnd
 
 TEST_F(BackgroundManagerTest, EmptySlotsLeaveTheReturnToTheCheckersAndTheSave) {
     TimeAwayHook() = {};
+    fieldSlots_.gameOver = nullptr;
+    fieldSlots_.showOfflineReward = nullptr;
     OnTheField().Add(&a_);
     EXPECT_EQ(Away(101), (Journal{"a 101", "save PAUSE"}));
 }

@@ -1,5 +1,3 @@
-#include "userdata/TimeAwayCheckers.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +7,7 @@
 #include "core/BackgroundManager.h"
 #include "core/DayDiffManager.h"
 #include "core/Define.h"
+#include "core/FieldSlots.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ServerClock.h"
@@ -23,6 +22,7 @@
 #include "userdata/DbUserSeasonPass.h"
 #include "userdata/DbUserWisdom.h"
 #include "userdata/SnapshotHooks.h"
+#include "userdata/TimeAwayCheckers.h"
 
 namespace {
 
@@ -76,6 +76,7 @@ protected:
     }
 
     DateTime now_ = Utc(2024, 3, 1, 12);
+    CoreTest::FieldSlots fieldSlots_;
     DateTime levelResetDate_;
     DateTime wisdomResetDate_;
 };
