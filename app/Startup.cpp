@@ -11,7 +11,6 @@
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
 #include "core/ScreenHooks.h"
-#include "core/ScrollViewComponents.h"
 #include "core/StartupHooks.h"
 #include "core/EnumNames.h"
 #include "core/TimeAwayHooks.h"
@@ -23,9 +22,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/ScreenCatalog.h"
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
 #include "ui/hud/UI_FadeOnScene.h"
+#include "ui/Screens.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserSetting.h"
@@ -95,7 +96,7 @@ void Startup::WireHub() {
     Managers::Base::PlugScreenManagers(hooks);
     Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
-    Features::RegisterScrollViewComponents(engine::ComponentRegistry::Shared());
+    UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     SetCollectionCheckers(&g_noCollectionDone);
     hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),

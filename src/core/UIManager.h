@@ -101,13 +101,14 @@ public:
 
     // The popup close effect, when the sound manager is there.
     static void PlayCloseSound();
+    // The name a screen's template has: its class name without namespaces.
+    static std::string ClassName(const std::type_info& type);
 
 private:
     template <class T>
     static std::string NameOf(std::string_view name) {
         return name.empty() ? ClassName(typeid(T)) : std::string(name);
     }
-    static std::string ClassName(const std::type_info& type);
 
     engine::GameObject* Instantiate(std::string_view folder, const std::string& name, engine::GameObject* parent);
     void PushPopup(UIBases::UI_Popup& popup);
