@@ -65,7 +65,9 @@ void BuildLogin() {
         engine::GameObject::Create(kSoundName)->AddComponent<Managers::Base::SoundManager>();
     }
     if (engine::GameObject* screen = MakeScreen(UIs::UI_Login::kTemplate, uiCamera)) {
-        if (engine::GameObject* login = screen->FindChild(UIs::UI_Login::kObjectPath)) login->AddComponent<UIs::UI_Login>();
+        if (engine::GameObject* login = screen->FindChild(UIs::UI_Login::kObjectPath)) {
+            login->AddComponent<UIs::UI_Login>();
+        }
     }
     // This build offers no guest login, so the scene has no guest button.
     engine::GameObject::Create("LoginScene")->AddComponent<Scenes::LoginScene>();

@@ -37,7 +37,8 @@ void Touch::Release(engine::GameObject& control) { events_.PointerUp(kFinger, Sc
 void HeadlessStart::BeforeFrame() {
     if (done_) return;
     UIs::UI_Login* login = UIs::UI_Login::I();
-    engine::GameObject* prompt = login && login->IsReady() ? login->gameObject().FindChild(UIs::UI_Login::kTouchToStart) : nullptr;
+    engine::GameObject* prompt =
+        login && login->IsReady() ? login->gameObject().FindChild(UIs::UI_Login::kTouchToStart) : nullptr;
     if (!prompt) return;
     if (!pressed_) {
         engine::Log::Info("Headless run: touching the start prompt");

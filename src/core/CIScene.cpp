@@ -26,7 +26,9 @@ engine::ScreenDecl CIScene::Declaration() {
 
 void CIScene::TakeFrom(engine::GameObject& screen) {
     for (const char* path : kLogoPaths) {
-        if (engine::GameObject* image = screen.FindChild(path)) cis.emplace_back(image->GetComponent<engine::ui::Image>());
+        if (engine::GameObject* image = screen.FindChild(path)) {
+            cis.emplace_back(image->GetComponent<engine::ui::Image>());
+        }
     }
     open = screen.FindChild(kOpenPath);
 }

@@ -55,7 +55,9 @@ TEST(ScreenDeclarationTest, AScreenIsDeclaredByItsClassNameFolderAndBindings) {
     std::vector<std::pair<std::string, std::vector<std::string>>> bindings;
     for (const engine::BindingDecl& b : decl.bindings) bindings.emplace_back(b.kind, b.names);
     EXPECT_EQ(bindings, (std::vector<std::pair<std::string, std::vector<std::string>>>{
-                            {"Text", {"T_Title", "T_Count"}}, {"Button", {"B_Close", "B_Ok"}}, {"GameObject", {"Panel", "B_Close"}}}));
+                            {"Text", {"T_Title", "T_Count"}},
+                            {"Button", {"B_Close", "B_Ok"}},
+                            {"GameObject", {"Panel", "B_Close"}}}));
 }
 
 // The template generated from the declaration passes the checks, and Init binds every member
@@ -79,7 +81,9 @@ TEST(ScreenDeclarationTest, InitBindsEveryDeclaredNameOnTheTemplateMadeFromTheDe
     for (auto member : {UI_Declared::Buttons::B_Close, UI_Declared::Buttons::B_Ok}) {
         EXPECT_NE(screen->Get<Button>(member), nullptr) << static_cast<int>(member);
     }
-    EXPECT_EQ(screen->Get<GameObject>(UI_Declared::Objects::B_Close), &screen->Get<Button>(UI_Declared::Buttons::B_Close)->gameObject());
+    // One object bound as two kinds.
+    EXPECT_EQ(screen->Get<GameObject>(UI_Declared::Objects::B_Close),
+              &screen->Get<Button>(UI_Declared::Buttons::B_Close)->gameObject());
 }
 
 }  // namespace

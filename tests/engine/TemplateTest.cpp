@@ -323,7 +323,9 @@ TEST_F(BrokenTemplateTest, BadSettingsAreEachReported) {
 
 TEST_F(BrokenTemplateTest, ALocalizedTextNeedsItsIdAndAText) {
     std::string all;
-    for (const TemplateFault& f : TemplateValidator(library_).CheckFile("Prefabs/BadLocalizeText")) all += f.Describe() + "\n";
+    for (const TemplateFault& f : TemplateValidator(library_).CheckFile("Prefabs/BadLocalizeText")) {
+        all += f.Describe() + "\n";
+    }
     for (const char* expected : {"T_NoId (LocalizeText): bad property: a LocalizeText needs a 'table' and an 'id'",
                                  "IMG_NoText (LocalizeText): bad property: a LocalizeText needs a Text"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;

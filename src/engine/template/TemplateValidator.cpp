@@ -56,7 +56,8 @@ void CheckBinding(GameObject& instance, const BindingDecl& binding, const std::s
 
 // Follows the path as GameObject::FindChild does; a second child of one name on the way is one
 // the lookup can never reach, so it counts as found twice.
-void CheckChild(GameObject* from, const ChildDecl& child, const std::string& where, std::vector<TemplateFault>& faults) {
+void CheckChild(GameObject* from, const ChildDecl& child, const std::string& where,
+                std::vector<TemplateFault>& faults) {
     const bool beside = child.from == ChildDecl::From::Parent;
     const std::string what = child.path + " (" + child.kind + (beside ? ", beside the screen)" : ")");
     GameObject* current = from;
@@ -90,7 +91,8 @@ void CheckChildren(GameObject& instance, const ScreenDecl& screen, const std::st
                    std::vector<TemplateFault>& faults) {
     GameObject* own = screen.objectPath.empty() ? &instance : instance.FindChild(screen.objectPath);
     if (!own) {
-        faults.push_back({TemplateFaultKind::MissingBinding, where, "the screen's object " + screen.objectPath + " is missing"});
+        faults.push_back(
+            {TemplateFaultKind::MissingBinding, where, "the screen's object " + screen.objectPath + " is missing"});
         return;
     }
     // Beside the template's root is outside the template.
