@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -168,6 +169,14 @@ TEST(BindEnumTest, NamesComeInDeclarationOrder) {
               (std::vector<std::string_view>{"T_Title", "T_Gold", "T_Gem"}));
     const BindingDecl binding = Binding<Text, SampleScreen::Texts>("Text");
     EXPECT_EQ(binding.names, (std::vector<std::string>{"T_Title", "T_Gold", "T_Gem"}));
+}
+
+TEST(ScreenDeclTest, KindsAreNamedAsTheSharedRegistryKnowsThemAndAnUnknownKindIsAnError) {
+    EXPECT_EQ(Child<Text>("T_Title").kind, "Text");
+    EXPECT_EQ(Child<GameObject>("Panel").kind, "GameObject");
+    EXPECT_EQ((Binding<Button, SampleScreen::Buttons>().kind), "Button");
+    // No template could ever carry it, so no screen may read it.
+    EXPECT_THROW(Child<Probe>("Probe"), std::logic_error);
 }
 
 // The game's own templates, as the build lays them out.
