@@ -227,7 +227,7 @@ TEST_F(BuildTemplatesTest, TheSampleScreenDrawsWithItsControlsOnTheScreen) {
 }
 
 TEST_F(BuildTemplatesTest, EveryTemplateFileAndRegisteredScreenIsValid) {
-    // Walks the shared screen catalog too, so screens the game registered are checked with the files.
+    // Walks the shared screen catalog too; the game's own screens are registered, and checked, in ui_tests.
     TemplateLibrary shared(&assets_, &registry_, &ScreenCatalog::Shared());
     std::string report;
     for (const TemplateFault& fault : TemplateValidator(shared).CheckAll()) report += fault.Describe() + "\n";
