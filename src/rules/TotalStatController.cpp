@@ -1,6 +1,7 @@
 #include "rules/TotalStatController.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -118,11 +119,23 @@ BigInteger Damage(BigInteger product, std::initializer_list<std::int64_t> factor
 }  // namespace
 
 TotalStatController& TotalStatController::I() {
-    static TotalStatController instance(nullptr, Deferred{});
+    static std::unique_ptr<TotalStatController> instance;
     // Building can ask for the instance again (the ranking display info reads the attack and
-    // HP); by then attack and HP are computed.
-    if (!instance.started_) instance.Start();
-    return instance;
+    // HP); by then attack and HP are computed. A failed build leaves no instance behind.
+    static TotalStatController* building = nullptr;
+    if (instance) return *instance;
+    if (building) return *building;
+    std::unique_ptr<TotalStatController> made(new TotalStatController(nullptr, Deferred{}));
+    building = made.get();
+    try {
+        made->Start();
+    } catch (...) {
+        building = nullptr;
+        throw;
+    }
+    building = nullptr;
+    instance = std::move(made);
+    return *instance;
 }
 
 TotalStatController::TotalStatController(engine::Scheduler& scheduler) : scheduler_(&scheduler) { Start(); }
@@ -134,7 +147,6 @@ TotalStatController::~TotalStatController() {
 }
 
 void TotalStatController::Start() {
-    started_ = true;
     isBibleLocked_ = StatRules::FeatureLocks().CheckIsLocked(Data::LockType::Pet);
     for (const StatDefinition& stat : kStats) stats_[stat.type] = CalculateStat(stat.type);
     if (isBibleLocked_) WatchBibleLock();

@@ -83,7 +83,7 @@ private:
     struct Deferred {};
     TotalStatController(engine::Scheduler* scheduler, Deferred);
 
-    // Construction's computation, once.
+    // Construction's computation.
     void Start();
     void Recompute(StatType type, float hunterSpeed);
     std::int64_t TypeSpecific(StatType type) const;
@@ -106,7 +106,6 @@ private:
     BigInteger prevPower_;
     // None: the engine's.
     engine::Scheduler* scheduler_ = nullptr;
-    bool started_ = false;
 };
 
 }  // namespace Controller
