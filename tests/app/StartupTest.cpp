@@ -24,7 +24,10 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "userdata/RulesHooks.h"
+#include "userdata/WalletHooks.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
 
@@ -180,6 +183,14 @@ TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
                   std::string::npos)
             << key << " in " << display;
     }
+}
+
+TEST_F(StartupTest, TheStartUpInstallsWhatTheFinalStatsNeed) {
+    ASSERT_TRUE(StartGame().reachedField);
+    const Controller::StatRules& rules = Controller::StatRules::Installed();
+    EXPECT_TRUE(rules.boughtStats && rules.featureLocks && rules.abilityPresets && rules.powerToast);
+    EXPECT_TRUE(Data::Rules().totalStatApply);
+    EXPECT_TRUE(Data::WalletRules().totalStatDisapply);
 }
 
 TEST_F(StartupTest, EveryStatTextAnswers) {

@@ -53,6 +53,16 @@ TEST_F(TotalStatDamageTest, NeutralHitWithoutBuffIsTheAttack) {
     EXPECT_EQ(stats->GetSkillAttack(false, 1500, 0), 18517);
 }
 
+TEST_F(TotalStatDamageTest, AnAttackThatTruncatesToZeroDealsZero) {
+    // 1 x 1 / 100 = 0 after the products' division.
+    bought_.gold = {{Attack, 1}, {AttackBonus, -99}};
+    SetWallet({kDamageCostume});
+    const auto stats = Build();
+    EXPECT_EQ(stats->GetAttack(true, true, 500), 0);
+    EXPECT_EQ(stats->GetDashAttack(true, true, 500), 0);
+    EXPECT_EQ(stats->GetSkillAttack(true, 3000, 500), 0);
+}
+
 TEST_F(TotalStatDamageTest, BigAttackStaysExact) {
     bought_.gold = {{Attack, 9'000'000'000'000'000'000}, {AttackBonus, 9'000'000'000'000'000'000}};
     SetWallet({kDamageCostume});
