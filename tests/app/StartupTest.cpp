@@ -28,6 +28,8 @@
 #include "rules/TotalStatController.h"
 #include "userdata/RulesHooks.h"
 #include "userdata/WalletHooks.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
 
@@ -176,6 +178,8 @@ TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
     EXPECT_GT(power, 0);
     EXPECT_GT(attack, 1);
     EXPECT_GT(stats.Hp(), 0);
+    // The first power of a player with none stored becomes the best power the ranking row packs.
+    EXPECT_EQ(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxPower.Value(), power);
     const std::string display = Data::ProfileInfo::ConvertDisplayInfo();
     for (const auto& [key, value] : {std::pair{"_PlayerPower", power}, std::pair{"_PlayerAttack", attack},
                                      std::pair{"_PlayerHp", stats.Hp()}}) {
