@@ -146,5 +146,14 @@ TEST_F(AdBuffTest, HunterSpeedDoublesTheTimeScaleWhileItRuns) {
     EXPECT_EQ(stats_->GetStat(StageHunterSpeed), 100);
 }
 
+TEST_F(AdBuffTest, OnlyTheHunterBuffTouchesTheTimeScale) {
+    const platform::DateTime start = UserDataTest::Utc(2025, 3, 1, 12);
+    Buff(1).Use(start);
+    Buff(0).Use(start);
+    Buff(0).CatchUp(start + platform::TimeSpan(0, 1, 0, 0), 1800);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.f) << "the gold buff ending leaves the hunter speed on";
+    EXPECT_EQ(stats_->GetStat(StageGoldEarn), 100);
+}
+
 }  // namespace
 }  // namespace StatTest
