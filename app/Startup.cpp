@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "GameScenes.h"
+#include "RulesWiring.h"
 #include "core/ILoginScreen.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
@@ -75,6 +76,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireHub();
     WireLogin();
     WireField();
+    WireRules();
     RegisterScenes(engine.scenes());
 }
 
