@@ -217,7 +217,9 @@ TEST_F(UIManagerTest, EveryPopupShowAndCloseRearmsThePowerSavingTimer) {
     EXPECT_EQ(PowerSavingTimers(), 1);
     Advance(200);
     EXPECT_TRUE(shown.empty());
-    Advance(101);
+    Advance(99.9f);  // just short of 300 s since the close
+    EXPECT_TRUE(shown.empty());
+    Advance(0.2f);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->Name(), "UI_PowerSaving");
     EXPECT_EQ(shown[0]->parent(), UI().Root());
