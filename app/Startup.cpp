@@ -11,6 +11,7 @@
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
 #include "core/ScreenHooks.h"
+#include "core/EffectComponents.h"
 #include "core/ScrollViewComponents.h"
 #include "core/StartupHooks.h"
 #include "core/EnumNames.h"
@@ -96,6 +97,7 @@ void Startup::WireHub() {
     Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
     Features::RegisterScrollViewComponents(engine::ComponentRegistry::Shared());
+    Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
     SetCollectionCheckers(&g_noCollectionDone);
     hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),

@@ -29,9 +29,12 @@ std::shared_ptr<const re2::RE2> Compile(std::string_view pattern) {
 std::string Folded(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())));
+    const icu::StringPiece bytes(name.data(), static_cast<std::int32_t>(name.size()));
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(bytes);
     if (U_SUCCESS(status)) text = nfkc->normalize(text, status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("Unicode normalisation failed: ") + u_errorName(status));
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("Unicode normalisation failed: ") + u_errorName(status));
+    }
     text.toLower(icu::Locale::getRoot());
     icu::UnicodeString spaced;
     for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {

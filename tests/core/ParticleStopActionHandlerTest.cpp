@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "core/EffectComponents.h"
 #include "core/HubFixture.h"
 #include "core/PoolManager.h"
 #include "core/Poolable.h"
 #include "core/ResourceManager.h"
 #include "engine/anim/Animated.h"
+#include "engine/template/ComponentRegistry.h"
 
 namespace Managers::test {
 namespace {
@@ -82,6 +84,17 @@ TEST_F(ParticleStopActionHandlerTest, EachStopActionReleasesOrEndsTheRightObject
             EXPECT_EQ(child->GetComponent<TestSkillEffect>()->ends, c.childEnds);
         }
     }
+}
+
+TEST_F(ParticleStopActionHandlerTest, AnEffectTemplateNamesItsStopAction) {
+    Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
+    WriteTemplate("Prefabs/Effect/FX_Named",
+                  R"("components": [{"type": "ParticleStopActionHandler", "stopAction": "StopSkillItSelf"}])");
+    GameObject* effect = Manager::Resource()->Instantiate("Effect/FX_Named");
+    ASSERT_NE(effect, nullptr);
+    auto* handler = effect->GetComponent<ParticleStopActionHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->stopAction, Action::StopSkillItSelf);
 }
 
 }  // namespace
