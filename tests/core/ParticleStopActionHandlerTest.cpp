@@ -73,14 +73,15 @@ TEST_F(ParticleStopActionHandlerTest, EachStopActionReleasesOrEndsTheRightObject
                          Case{Action::StopSkillItSelf, true, false, 0, 1}}) {
         const std::string name = "FX_" + std::to_string(static_cast<int>(c.action));
         SCOPED_TRACE(name);
-        GameObject* effect = Effect(name, c.action, c.onChild);
-        GameObject* child = c.onChild ? effect->GetChild(0) : nullptr;
+        const engine::Handle<GameObject> effect(Effect(name, c.action, c.onChild));
+        const engine::Handle<GameObject> child(c.onChild ? effect->GetChild(0) : nullptr);
         engine_.RunFrames(40);  // past the duration and the last particle
-        ASSERT_TRUE(effect->IsAlive()) << "a pooled effect is kept, never destroyed";
+        ASSERT_TRUE(effect) << "a pooled effect is kept, never destroyed";
         EXPECT_EQ(Idle(name), c.pooled ? 1u : 0u);
         EXPECT_EQ(effect->activeSelf(), !c.pooled);
         EXPECT_EQ(effect->GetComponent<TestSkillEffect>()->ends, c.effectEnds);
-        if (child) {
+        if (c.onChild) {
+            ASSERT_TRUE(child);
             EXPECT_EQ(child->GetComponent<TestSkillEffect>()->ends, c.childEnds);
         }
     }
