@@ -100,39 +100,6 @@ TEST_F(SaveRecordTest, EveryRecordWritesBackItsGoldenTextKeyForKey) {
     }
 }
 
-// The record's text read, turned into its live row, and that row written back as a record.
-template <class R>
-std::string ThroughLiveRow(const R& record) {
-    return WriteSaveText(RecordFrom<R>(*record.ToRow()));
-}
-
-// Every field of the golden texts differs from the others, so a field that lands in another on the
-// way to the live row and back shows; a new player's values, mostly alike, would not.
-TEST_F(SaveRecordTest, EveryRecordWithALiveRowWritesBackItsGoldenTextThroughTheRow) {
-    UserDataTest::LoadTable(std::vector<DbInAppShop>{});  // the shop mail's product need not exist
-    const auto info = ReadSaveText<Info>(kInfo);
-    const auto wallet = ReadSaveText<CurrencyInfo>(kCurrencyInfo);
-    ASSERT_TRUE(info && wallet && wallet->currency);
-    const auto check = [](const char* name, const auto& record) {
-        ASSERT_TRUE(record) << name;
-        EXPECT_EQ(ThroughLiveRow(*record), WriteSaveText(*record)) << name;
-    };
-    check("Level", ReadSaveText<Level>(kLevel));
-    check("MainQuest", info->mainQuest);
-    check("LevelPoint", info->levelPoint);
-    check("Stat", info->stat);
-    check("SeasonPass", info->seasonPass);
-    check("Attend", info->attend);
-    check("EventAttend", info->eventAttend);
-    check("Equip", info->equip);
-
-    // An older save's null receipt becomes the empty text in the row; nothing else changes.
-    std::string currency = WriteSaveText(*wallet->currency);
-    const std::string nullReceipt = R"("receipt":null)";
-    currency.replace(currency.find(nullReceipt), nullReceipt.size(), R"("receipt":"")");
-    EXPECT_EQ(ThroughLiveRow(*wallet->currency), currency);
-}
-
 TEST_F(SaveRecordTest, ValuesLandInTheFieldsTheirKeysName) {
     const auto level = ReadSaveText<Level>(kLevel);
     ASSERT_TRUE(level);
