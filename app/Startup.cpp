@@ -12,6 +12,7 @@
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
 #include "core/ScreenHooks.h"
+#include "core/EffectComponents.h"
 #include "core/StartupHooks.h"
 #include "core/EnumNames.h"
 #include "core/TimeAwayHooks.h"
@@ -99,6 +100,7 @@ void Startup::WireHub() {
     Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
+    Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
     SetCollectionCheckers(&g_noCollectionDone);
     hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),
