@@ -559,7 +559,10 @@ std::optional<SnapshotError> UserInfo::SetLiveTables(int dayDiff, bool isNewWeek
     auto wallet = currency ? currency->ConvertToCurrency()
                            : platform::Expected<std::optional<DbUserCurrency::Rows>, SnapshotError>(std::nullopt);
     if (!wallet) return wallet.error();
-    const auto fromInfo = [this](auto convert) { return info ? convert(*info) : decltype(convert(*info))(); };
+    // Without an Info every table it feeds builds its initial rows.
+    const auto fromInfo = [this](auto convert) {
+        return info ? ((*info).*convert)() : decltype(((*info).*convert)())();
+    };
     return SetTables(SavedTables{}, [&]<class Table>(std::type_identity<Table>) -> std::optional<typename Table::Rows> {
         if constexpr (std::is_same_v<Table, DbUserWisdom>) return ConvertToWisdom();
         if constexpr (std::is_same_v<Table, DbUserAccessory>) return ConvertToAccessory();
@@ -572,22 +575,14 @@ std::optional<SnapshotError> UserInfo::SetLiveTables(int dayDiff, bool isNewWeek
         if constexpr (std::is_same_v<Table, DbUserTitle>) return ConvertToTitle();
         if constexpr (std::is_same_v<Table, DbUserPet>) return ConvertToPet();
         if constexpr (std::is_same_v<Table, DbUserRelic>) return ConvertToRelic();
-        if constexpr (std::is_same_v<Table, DbUserEquip>) return fromInfo([](const Info& i) { return i.ConvertToEquip(); });
-        if constexpr (std::is_same_v<Table, DbUserLevel>) return fromInfo([](const Info& i) { return i.ConvertToLevel(); });
-        if constexpr (std::is_same_v<Table, DbUserLevelPoint>) {
-            return fromInfo([](const Info& i) { return i.ConvertToLevelPoint(); });
-        }
-        if constexpr (std::is_same_v<Table, DbUserStat>) return fromInfo([](const Info& i) { return i.ConvertToStat(); });
-        if constexpr (std::is_same_v<Table, DbUserSeasonPass>) {
-            return fromInfo([](const Info& i) { return i.ConvertToSeasonPass(); });
-        }
-        if constexpr (std::is_same_v<Table, DbUserMainQuest>) {
-            return fromInfo([](const Info& i) { return i.ConvertToMainQuest(); });
-        }
-        if constexpr (std::is_same_v<Table, DbUserAttend>) return fromInfo([](const Info& i) { return i.ConvertToAttend(); });
-        if constexpr (std::is_same_v<Table, DbUserEventAttend>) {
-            return fromInfo([](const Info& i) { return i.ConvertToEventAttend(); });
-        }
+        if constexpr (std::is_same_v<Table, DbUserEquip>) return fromInfo(&Info::ConvertToEquip);
+        if constexpr (std::is_same_v<Table, DbUserLevel>) return fromInfo(&Info::ConvertToLevel);
+        if constexpr (std::is_same_v<Table, DbUserLevelPoint>) return fromInfo(&Info::ConvertToLevelPoint);
+        if constexpr (std::is_same_v<Table, DbUserStat>) return fromInfo(&Info::ConvertToStat);
+        if constexpr (std::is_same_v<Table, DbUserSeasonPass>) return fromInfo(&Info::ConvertToSeasonPass);
+        if constexpr (std::is_same_v<Table, DbUserMainQuest>) return fromInfo(&Info::ConvertToMainQuest);
+        if constexpr (std::is_same_v<Table, DbUserAttend>) return fromInfo(&Info::ConvertToAttend);
+        if constexpr (std::is_same_v<Table, DbUserEventAttend>) return fromInfo(&Info::ConvertToEventAttend);
         if constexpr (std::is_same_v<Table, DbUserCurrency>) return std::move(*wallet);
     });
 }

@@ -335,7 +335,8 @@ TEST_F(RowRoundTripTest, EveryKeyLandsInItsLiveFieldAndTheRowWritesTheSameText) 
              };
              RoundTrip<Currency, C>{
                  R"({"money":{"Dia":1500,"Gold":7300},"diaUse":10,"diaGain":20,"buyLog":{"101":2},)"
-                 R"("stones":{"WeaponGrowthStone":5},"tickets":{"SkillGrowthDungeonTicket":2},"books":{"NormalBook1":1},)"
+                 R"("stones":{"WeaponGrowthStone":5},"tickets":{"SkillGrowthDungeonTicket":2},)"
+                 R"("books":{"NormalBook1":1},)"
                  R"("have":{"LevelPass1":true},"etc":{"AdSkip":3},)"
                  R"("pass":[{"type":16,"free":2,"premium":-1,"progress":30,"season":0}],"costumes":[1,2],)"
                  R"("buy":[{"ItemId":101,"BuyCnt":2}],)"
@@ -347,7 +348,8 @@ TEST_F(RowRoundTripTest, EveryKeyLandsInItsLiveFieldAndTheRowWritesTheSameText) 
                  R"("lastPassionRewardedTime":"2024-06-03T01:00:00Z",)"
                  R"("mail":[{"id":1,"mailId":900,"isRewarded":false,"isHide":false,"isShop":true,)"
                  R"("rewardedTime":"0001-01-01T00:00:00","receipt":"GPA.1234"},)"
-                 R"({"id":2,"mailId":5,"isRewarded":true,"isHide":true,"isShop":false,"rewardedTime":"2024-06-03T08:00:00Z",)"
+                 R"({"id":2,"mailId":5,"isRewarded":true,"isHide":true,"isShop":false,)"
+                 R"("rewardedTime":"2024-06-03T08:00:00Z",)"
                  R"("receipt":""}]})",
                  {{"money", normal(&C::Money)},
                   {"diaUse", Field(&C::DiaUse)},
