@@ -18,6 +18,10 @@
 #include "userdata/Ability.h"
 #include "userdata/Attend.h"
 #include "userdata/Currency.h"
+#include "userdata/DbUserAccessory.h"
+#include "userdata/DbUserNecklace.h"
+#include "userdata/DbUserPet.h"
+#include "userdata/DbUserSkill.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/Equip.h"
 #include "userdata/EventAttend.h"
@@ -102,6 +106,18 @@ struct RoundTrip {
         EXPECT_EQ(WriteSaveText(back), text) << record;
     }
 };
+
+// The five owned-item kinds share one record.
+template <class Row>
+void CheckItem(const char* kind) {
+    RoundTrip<ItemRecord, Row>{
+        R"({"id":1001,"cnt":3,"aw":1,"gr":2})",
+        {{"id", RowId<Row>()},
+         {"cnt", Field(&Row::Count)},
+         {"aw", Field(&Row::Awakening)},
+         {"gr", Field(&Row::Growth)}}}
+        .Check(kind);
+}
 
 class RowRoundTripTest : public ::testing::Test {
 protected:
@@ -276,16 +292,11 @@ TEST_F(RowRoundTripTest, EveryKeyLandsInItsLiveFieldAndTheRowWritesTheSameText) 
                   {"rune", Field(&A::Rune)}}}
                  .Check("Ability");
          }},
-        {"Weapon",
-         [] {
-             using I = DbUserWeapon;
-             RoundTrip<ItemRecord, I>{R"({"id":1001,"cnt":3,"aw":1,"gr":2})",
-                                      {{"id", RowId<I>()},
-                                       {"cnt", Field(&I::Count)},
-                                       {"aw", Field(&I::Awakening)},
-                                       {"gr", Field(&I::Growth)}}}
-                 .Check("Weapon");
-         }},
+        {"Weapon", [] { CheckItem<DbUserWeapon>("Weapon"); }},
+        {"Accessory", [] { CheckItem<DbUserAccessory>("Accessory"); }},
+        {"Skill", [] { CheckItem<DbUserSkill>("Skill"); }},
+        {"Pet", [] { CheckItem<DbUserPet>("Pet"); }},
+        {"Necklace", [] { CheckItem<DbUserNecklace>("Necklace"); }},
         {"Equip",
          [] {
              using Q = DbUserEquip;
