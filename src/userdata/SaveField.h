@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "data/DbField.h"
+#include "data/DbFieldList.h"
 #include "userdata/SaveRecord.h"
 
 // The field table of a save record that has a live row: every saved field is declared once, with
@@ -54,6 +55,11 @@ constexpr bool kIsDbField = false;
 template <class T>
 constexpr bool kIsDbField<DbField<T>> = true;
 
+template <class T>
+constexpr bool kIsDbFieldList = false;
+template <class T>
+constexpr bool kIsDbFieldList<DbFieldList<T>> = true;
+
 template <class Entry>
 constexpr bool kHasColumn = requires(const Entry& entry) { entry.column; };
 
@@ -73,11 +79,13 @@ To Converted(const From& value) {
 }
 
 template <class C>
-const auto& Stored(const C& column) {
+decltype(auto) Stored(const C& column) {
     if constexpr (kIsDbField<C>) {
         return column.Value();
+    } else if constexpr (kIsDbFieldList<C>) {
+        return column.ToList();
     } else {
-        return column;
+        return (column);
     }
 }
 
@@ -87,6 +95,8 @@ void Store(C& column, const V& value) {
     if constexpr (kIsDbField<C>) {
         using T = std::remove_cvref_t<decltype(column.Value())>;
         column.Load(Converted<T>(value));
+    } else if constexpr (kIsDbFieldList<C>) {
+        column.Load(Converted<decltype(column.ToList())>(value));
     } else {
         column = Converted<C>(value);
     }
