@@ -10,8 +10,8 @@
 
 namespace Data {
 
-// The saved progress row: level, stages, dungeon levels, ranking maxima and summon tracks. The
-// table's values are the new player's row.
+// The saved progress row: level, stages, dungeon levels, ranking maxima and summon tracks. A
+// table entry's last value is the new player's, where it is not zero.
 struct Level {
     std::int32_t level = 0;
     platform::BigInteger exp;
