@@ -156,7 +156,7 @@ void BM_ProcessHelpFloor(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ProcessHelpFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessHelpFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Headless to the start prompt; range 0 starts in a new data folder each time, 1 keeps it.
 void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
@@ -180,6 +180,6 @@ void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
     state.counters["frames"] = std::stod(frames);
     fs::remove_all(folder);
 }
-BENCHMARK(BM_ProcessHeadlessToPrompt)->ArgName("keptFolder")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessHeadlessToPrompt)->ArgName("keptFolder")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

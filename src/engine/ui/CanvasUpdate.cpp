@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutParts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -28,8 +29,7 @@ void ForEachOwn(const GameObject& object, F&& visit) {
     const auto& components = object.components();
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (auto* found = dynamic_cast<T*>(c); found && c->IsAlive()) {
+        if (T* found = AsLayoutPart<T>(components[i].get())) {
             if (!visit(*found)) return;
         }
     }
