@@ -54,7 +54,8 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFps) 
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
 
-// The software image the last frame is saved from; it follows the screen's size.
+// The software image the last frame is saved from; it follows the screen's size. Software
+// drawing is slow, so a run of known length draws into it on its last frame only.
 class Screenshot {
 public:
     Screenshot(engine::RenderSystem& renderer, std::filesystem::path file) : renderer_(renderer), file_(std::move(file)) {}
@@ -68,6 +69,14 @@ public:
         target_ = std::make_unique<engine::SoftwareTarget>(engine::Screen::width(), engine::Screen::height());
         if (!target_->valid()) return false;
         renderer_.AddTarget(target_->painter());
+        return true;
+    }
+
+    // A run that quit before its last frame draws where it stopped.
+    bool CatchUp(engine::World& world) {
+        if (target_) return true;
+        if (!FollowScreen()) return false;
+        engine::RenderSystem::DrawFrame(world, target_->painter());
         return true;
     }
 
@@ -143,7 +152,8 @@ int Run(const app::Options& options) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->PollEvents(engine, events, [&audio](const SDL_Event& e) { audio.HandleEvent(e); });
         if (headlessStart) headlessStart->BeforeFrame();
-        if (screenshot && !screenshot->FollowScreen()) {
+        const bool mayBeLast = options.frames < 0 || frame + 1 == options.frames;
+        if (screenshot && mayBeLast && !screenshot->FollowScreen()) {
             status = 1;
             break;
         }
@@ -153,6 +163,7 @@ int Run(const app::Options& options) {
             PaceFrame(frameStart, engine::Time::targetFrameRate());
         }
     }
+    if (screenshot && status == 0 && engine.quitRequested() && !screenshot->CatchUp(engine.world())) status = 1;
     engine.Shutdown();
     if (screenshot && status == 0 && !screenshot->Save()) status = 1;
     engine::PlayerPrefs::Save();

@@ -1,11 +1,11 @@
 #include "engine/render/Atlas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <rapidjson/document.h>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/render/ImageFiles.h"
 
 namespace engine {
 namespace {
@@ -41,9 +41,8 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
             sprite.borderRight = b[2].GetFloat();
             sprite.borderTop = b[3].GetFloat();
         }
-        const SDL_Surface* image = atlas.image();
         if (sprite.x < 0 || sprite.y < 0 || sprite.width <= 0 || sprite.height <= 0 ||
-            sprite.x + sprite.width > image->w || sprite.y + sprite.height > image->h) {
+            sprite.x + sprite.width > atlas.width() || sprite.y + sprite.height > atlas.height()) {
             error = "sprite '" + sprite.name + "' lies outside the image";
             return false;
         }
@@ -54,7 +53,27 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
 
 }  // namespace
 
-Atlas::Atlas(std::string name, SDL_Surface* image) : name_(std::move(name)), image_(image) {}
+Atlas::Atlas(std::string name, SDL_Surface* image)
+    : name_(std::move(name)), size_{image ? image->w : 0, image ? image->h : 0}, image_(image) {}
+
+Atlas::Atlas(std::string name, std::string imagePath, ImageSize size)
+    : name_(std::move(name)), imagePath_(std::move(imagePath)), size_(size), image_(nullptr) {}
+
+SDL_Surface* Atlas::image() const {
+    if (imagePath_.empty()) return image_;
+    std::call_once(decoded_, [this] {
+        std::string error;
+        image_ = ReadImageRgba(imagePath_, error);
+        if (!image_) {
+            Log::Error("Atlas ", name_, ": cannot read ", imagePath_, ": ", error);
+        } else if (image_->w != size_.width || image_->h != size_.height) {
+            Log::Error("Atlas ", name_, ": ", imagePath_, " is not the size its header gives");
+            SDL_FreeSurface(image_);
+            image_ = nullptr;
+        }
+    });
+    return image_;
+}
 
 Atlas::~Atlas() { SDL_FreeSurface(image_); }
 
@@ -84,14 +103,15 @@ std::unique_ptr<Atlas> Atlas::Load(const Assets& assets, std::string_view name) 
         return nullptr;
     }
     const std::string imagePath = (file->parent_path() / image->value.GetString()).string();
-    SDL_Surface* loaded = IMG_Load(imagePath.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Atlas ", name, ": cannot read ", imagePath, ": ", IMG_GetError());
+    std::unique_ptr<Atlas> atlas;
+    if (const auto size = ReadPngSize(imagePath)) {
+        atlas = std::make_unique<Atlas>(std::string(name), imagePath, *size);
+    } else if (std::string error; SDL_Surface* rgba = ReadImageRgba(imagePath, error)) {
+        atlas = std::make_unique<Atlas>(std::string(name), rgba);
+    } else {
+        Log::Error("Atlas ", name, ": cannot read ", imagePath, ": ", error);
         return nullptr;
     }
-    auto atlas = std::make_unique<Atlas>(std::string(name), rgba);
     std::string error;
     auto sprites = doc.FindMember("sprites");
     if (sprites == doc.MemberEnd() || !ReadSprites(sprites->value, *atlas, error)) {

@@ -15,7 +15,9 @@
 namespace platform::backend {
 namespace {
 
+// Write-ahead logging: a commit is one append and one sync, where a rollback journal costs several.
 constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
     "CREATE TABLE IF NOT EXISTS account(gamerId TEXT NOT NULL, nickname TEXT);"
     "CREATE TABLE IF NOT EXISTS rows(tableName TEXT PRIMARY KEY, columns TEXT NOT NULL, updatedAt TEXT NOT NULL);";
 
