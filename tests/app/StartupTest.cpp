@@ -52,6 +52,7 @@ public:
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
         return backend_.Insert(table, columns);
     }
+    bool WriteRows(const std::vector<platform::backend::TableRow>& rows) override { return backend_.WriteRows(rows); }
 
 private:
     LocalBackend& backend_;
