@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 // Past the field's start, with the first start's rows long stored.
 constexpr int kFrames = 1500;
-constexpr int kLanes = 4;
+constexpr int kLanes = 6;
 
 int EnvOr(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -46,8 +46,14 @@ std::string Tables(const Store& store) {
 // restart has found its whole player.
 class Lane {
 public:
-    Lane(std::filesystem::path folder, bool startsNew, unsigned seed, Clock::duration runTime)
-        : folder_(std::move(folder)), startsNew_(startsNew), random_(seed), runTime_(runTime) {
+    // Half the kills fall anywhere in a start, half within moments of the log line that comes
+    // just before the player's rows are read or stored.
+    struct Timing {
+        Clock::duration run;
+    };
+
+    Lane(std::filesystem::path folder, bool startsNew, unsigned seed, Timing timing)
+        : folder_(std::move(folder)), startsNew_(startsNew), random_(seed), timing_(timing) {
         before_ = ReadStore(Store());
     }
 
@@ -70,9 +76,14 @@ private:
     std::filesystem::path Output() const { return folder_.parent_path() / (folder_.filename().string() + ".out"); }
 
     void Once() {
-        std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::milliseconds>(runTime_).count());
+        using std::chrono::milliseconds;
+        const auto runMs = std::chrono::duration_cast<milliseconds>(timing_.run).count();
         GameProcess game(folder_, kFrames, Output());
-        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random_)));
+        if (random_() % 2) {
+            std::this_thread::sleep_for(milliseconds(std::uniform_int_distribution<long long>(0, runMs)(random_)));
+        } else if (game.WaitForOutput("UserDataLoad:", milliseconds(1))) {
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random_)));
+        }
         game.Kill();
         const Exit exit = game.Wait();
         if (exit.killed) {
@@ -111,7 +122,7 @@ private:
     std::filesystem::path folder_;
     bool startsNew_;
     std::mt19937 random_;
-    Clock::duration runTime_;
+    Timing timing_;
     gametest::Store before_;
     int kills_ = 0;
     std::vector<std::string> faults_;
@@ -127,7 +138,7 @@ TEST(CrashConsistency, EveryRestartAfterAKillFindsThePlayerWholeOrAsItWas) {
     // A returning player's folder, and how long a whole start takes on this machine.
     const auto started = Clock::now();
     const Exit first = RunGame(root / "player", kFrames, root / "player.out");
-    const Clock::duration runTime = Clock::now() - started;
+    const Lane::Timing timing{Clock::now() - started};
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_TRUE(IsWhole(ReadStore(root / "player" / "backend.sqlite")));
 
@@ -136,7 +147,7 @@ TEST(CrashConsistency, EveryRestartAfterAKillFindsThePlayerWholeOrAsItWas) {
         const bool startsNew = i % 2 == 0;
         const std::filesystem::path folder = root / ("lane" + std::to_string(i));
         if (!startsNew) std::filesystem::copy(root / "player", folder, std::filesystem::copy_options::recursive);
-        lanes.push_back(std::make_unique<Lane>(folder, startsNew, seed + i, runTime));
+        lanes.push_back(std::make_unique<Lane>(folder, startsNew, seed + i, timing));
     }
     std::vector<std::thread> threads;
     for (auto& lane : lanes) {

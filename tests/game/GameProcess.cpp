@@ -52,7 +52,7 @@ void GameProcess::Signal(int signal) {
     killSent_ = killSent_ || signal == SIGKILL;
 }
 
-bool GameProcess::WaitForOutput(const std::string& text) {
+bool GameProcess::WaitForOutput(const std::string& text, std::chrono::milliseconds poll) {
     while (pid_ > 0) {
         if (ReadAll(outputFile_).find(text) != std::string::npos) return true;
         int status = 0;
@@ -61,7 +61,7 @@ bool GameProcess::WaitForOutput(const std::string& text) {
             finished_ = status;
             return ReadAll(outputFile_).find(text) != std::string::npos;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(poll);
     }
     return false;
 }

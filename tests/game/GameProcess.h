@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,7 +27,7 @@ public:
                 const std::vector<std::string>& extra = {});
 
     // Waits until the output holds the text or the game ends; false in the second case.
-    bool WaitForOutput(const std::string& text);
+    bool WaitForOutput(const std::string& text, std::chrono::milliseconds poll = std::chrono::milliseconds(20));
     void Signal(int signal);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
