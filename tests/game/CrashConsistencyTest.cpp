@@ -108,6 +108,8 @@ private:
         Expect(now.rows.empty() || IsWhole(now), when + ": a partial player, with the rows of" + Tables(now));
         if (!before_.gamerIds.empty()) Expect(now.gamerIds == before_.gamerIds, when + ": the account changed");
         if (IsWhole(before_)) Expect(now.rows == before_.rows, when + ": the player's rows changed");
+        // A kill leaves a transaction half done, which the next start rolls back: no damage.
+        Expect(!std::filesystem::exists(folder_ / "backend.sqlite.damaged"), when + ": the store was taken for damaged");
         const std::string preferences = ReadAll(folder_ / "preferences.txt");
         Expect(preferences.empty() || engine::preference_file::Read(preferences).has_value(),
                when + ": torn preferences");
