@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,15 @@ namespace {
 constexpr int kWidth = 16;
 constexpr int kHeight = 8;
 
-// An asset folder with the image "Sheet.png", made once a run.
+// Never destroyed, so that the removal at exit can still use it.
+const std::filesystem::path* g_folder = nullptr;
+
+void RemoveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(*g_folder, ignored);
+}
+
+// An asset folder with the image "Sheet.png", made once a run and removed at its end.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "idle-hero-fuzz-XXXXXX").string();
@@ -29,7 +38,9 @@ const std::filesystem::path& Folder() {
         if (!image || IMG_SavePNG(image, (std::filesystem::path(pattern) / "Atlases" / "Sheet.png").c_str()) != 0) __builtin_trap();
         SDL_FreeSurface(image);
         engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-        return std::filesystem::path(pattern);
+        g_folder = new std::filesystem::path(pattern);
+        std::atexit(RemoveFolder);
+        return *g_folder;
     }();
     return folder;
 }
