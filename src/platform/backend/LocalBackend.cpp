@@ -105,9 +105,8 @@ bool MakeOwnerOnly(const std::filesystem::path& file) {
 bool IsUsable(const std::filesystem::path& file) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(file, code) || std::filesystem::file_size(file, code) == 0 || code) return false;
-    // Read-write, so that a transaction a kill left half done is rolled back first, not taken
-    // for damage.
-    const Database db = OpenDatabase(file, SQLITE_OPEN_READWRITE);
+    // SQLite rolls back a transaction a kill left half done even here, so that is no damage.
+    const Database db = OpenDatabase(file, SQLITE_OPEN_READONLY);
     if (!db) return false;
     Statement check = Prepare(db.get(), "PRAGMA quick_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW || Column(check.get(), 0) != "ok") return false;
