@@ -53,7 +53,8 @@ void GameProcess::Signal(int signal) {
 }
 
 bool GameProcess::WaitForOutput(const std::string& text, std::chrono::milliseconds poll) {
-    while (pid_ > 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
         if (ReadAll(outputFile_).find(text) != std::string::npos) return true;
         int status = 0;
         if (::waitpid(pid_, &status, WNOHANG) == pid_) {

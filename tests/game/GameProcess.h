@@ -26,7 +26,7 @@ public:
     GameProcess(const std::filesystem::path& dataDir, int frames, std::filesystem::path outputFile,
                 const std::vector<std::string>& extra = {});
 
-    // Waits until the output holds the text or the game ends; false in the second case.
+    // Waits until the output holds the text, or else until the game ends or two minutes pass.
     bool WaitForOutput(const std::string& text, std::chrono::milliseconds poll = std::chrono::milliseconds(20));
     void Signal(int signal);
     ~GameProcess();
