@@ -1,6 +1,7 @@
 #include "engine/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,15 +49,20 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
     return ReadAll<std::vector<std::uint8_t>>(path);
 }
 
-bool WriteSynced(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
-    // Owner-only: the file may hold account ids and saved games.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+bool WriteSynced(const std::filesystem::path& path, std::string_view bytes, std::string& error, Readers readers) {
+    const mode_t mode = readers == Readers::Owner ? 0600 : 0644;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
         error = Describe("Cannot create", path);
         return false;
     }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) error = Describe("Cannot write", path);
+    // Also for a file that was already there with another mode.
+    bool ok = ::fchmod(fd, mode) == 0;
+    if (!ok) error = Describe("Cannot set the mode of", path);
+    if (ok && !WriteAll(fd, bytes)) {
+        error = Describe("Cannot write", path);
+        ok = false;
+    }
     if (ok && ::fsync(fd) != 0) {
         error = Describe("Cannot sync", path);
         ok = false;
