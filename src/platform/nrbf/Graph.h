@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,20 @@ struct Object {
     std::variant<ClassObject, ArrayObject, StringObject> body;
 };
 
+// Object ids to positions. Writers hand ids out from 1 upwards, so those land in a dense table
+// kept within a few times the object count; any other id, a hostile one included, goes to a map.
+class ObjectIndex {
+public:
+    // False, and nothing added, when the id is there already.
+    bool Add(std::int32_t id, std::size_t position);
+    std::optional<std::size_t> Find(std::int32_t id) const;
+
+private:
+    std::vector<std::size_t> dense_; // position + 1 by id; 0 for none
+    std::unordered_map<std::int32_t, std::size_t> sparse_;
+    std::size_t count_ = 0;
+};
+
 // One record of the stream in stream order, for record-by-record inspection.
 struct RecordEntry {
     RecordType type;
@@ -83,7 +98,7 @@ private:
 
     std::int32_t rootId_ = 0;
     std::vector<Object> objects_;
-    std::unordered_map<std::int32_t, std::size_t> index_;
+    ObjectIndex index_;
     std::vector<ClassInfo> classes_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<RecordEntry> records_;

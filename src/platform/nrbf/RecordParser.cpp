@@ -371,7 +371,7 @@ void RecordParser::Register(Object object) {
     if (graph_.objects_.size() >= limits_.maxObjects) {
         in_.Fail("count over cap: more than " + std::to_string(limits_.maxObjects) + " objects", object.offset);
     }
-    if (!graph_.index_.emplace(object.id, graph_.objects_.size()).second) {
+    if (!graph_.index_.Add(object.id, graph_.objects_.size())) {
         in_.Fail("duplicate object id " + std::to_string(object.id), object.offset);
     }
     graph_.objects_.push_back(std::move(object));

@@ -45,7 +45,7 @@ std::string_view MemberName(std::string_view name) {
 
 class Decoder {
 public:
-    Decoder(const Graph& graph, const TableSchema& schema) : graph_(graph), schema_(schema) {}
+    Decoder(const Graph& graph, const TableSchema& schema) : graph_(graph), schema_(schema), key_(schema.KeyIndex()) {}
 
     std::vector<Cells> Decode();
 
@@ -64,6 +64,7 @@ private:
 
     const Graph& graph_;
     const TableSchema& schema_;
+    const std::optional<std::size_t> key_;
     std::unordered_map<std::size_t, std::vector<std::optional<std::size_t>>> memberMaps_;
 };
 
@@ -134,7 +135,6 @@ const std::vector<std::optional<std::size_t>>& Decoder::MemberMap(std::size_t cl
 
 Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
     const auto& map = MemberMap(object.classIndex);
-    const std::optional<std::size_t> key = schema_.KeyIndex();
     Cells cells;
     cells.reserve(schema_.columns.size());
     for (std::size_t column = 0; column < schema_.columns.size(); ++column) {
@@ -144,7 +144,7 @@ Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
             continue;
         }
         const Value& value = object.values[*map[column]];
-        if (key == column && value.IsNull()) {
+        if (key_ == column && value.IsNull()) {
             Refuse("row " + std::to_string(row) + " has a null Id");
         }
         try {
