@@ -20,8 +20,12 @@ TEST(NrbfObjectIndex, FindsEveryIdAndRefusesEachSecondUse) {
     ObjectIndex index;
     std::size_t position = 0;
     for (std::int32_t id : ids) EXPECT_TRUE(index.Add(id, position++)) << id;
-    // Enough ids that 5000, kept aside when it came, now falls in the dense range.
-    for (std::int32_t id = 4; id < 4000; ++id) ASSERT_TRUE(index.Add(id, position++)) << id;
+    // Ids counting up both ways, as writers give objects and inline values, until 5000, kept aside
+    // when it came, falls in the dense range.
+    for (std::int32_t id = 4; id < 2000; ++id) {
+        ASSERT_TRUE(index.Add(id, position++)) << id;
+        ASSERT_TRUE(index.Add(-id, position++)) << -id;
+    }
 
     for (std::size_t i = 0; i < ids.size(); ++i) {
         SCOPED_TRACE(ids[i]);
@@ -29,8 +33,9 @@ TEST(NrbfObjectIndex, FindsEveryIdAndRefusesEachSecondUse) {
         EXPECT_FALSE(index.Add(ids[i], 99999));
         EXPECT_EQ(index.Find(ids[i]), i);
     }
-    EXPECT_EQ(index.Find(3999), position - 1);
-    EXPECT_EQ(index.Find(4000), std::nullopt);
+    EXPECT_EQ(index.Find(1999), position - 2);
+    EXPECT_EQ(index.Find(-1999), position - 1);
+    EXPECT_EQ(index.Find(2000), std::nullopt);
     EXPECT_EQ(index.Find(-2), std::nullopt);
     EXPECT_EQ(index.Find(4999), std::nullopt);
 }

@@ -5,6 +5,11 @@ namespace platform::nrbf {
 namespace {
 // Room for the dense table beyond the ids seen, so the first objects need no growth steps.
 constexpr std::size_t kDenseSlack = 1024;
+
+
+std::size_t Magnitude(std::int32_t id) {
+    return static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : id);
+}
 } // namespace
 
 bool ObjectIndex::Add(std::int32_t id, std::size_t position) {
@@ -12,12 +17,13 @@ bool ObjectIndex::Add(std::int32_t id, std::size_t position) {
         return false;
     }
     ++count_;
-    const auto slot = static_cast<std::size_t>(id);
-    if (id > 0 && slot < 2 * count_ + kDenseSlack) {
-        if (slot >= dense_.size()) {
-            dense_.resize(slot + 1);
+    const std::size_t slot = Magnitude(id);
+    std::vector<std::size_t>& dense = id < 0 ? negative_ : positive_;
+    if (id != 0 && slot < 2 * count_ + kDenseSlack) {
+        if (slot >= dense.size()) {
+            dense.resize(slot + 1);
         }
-        dense_[slot] = position + 1;
+        dense[slot] = position + 1;
     } else {
         sparse_.emplace(id, position);
     }
@@ -25,9 +31,10 @@ bool ObjectIndex::Add(std::int32_t id, std::size_t position) {
 }
 
 std::optional<std::size_t> ObjectIndex::Find(std::int32_t id) const {
-    const auto slot = static_cast<std::size_t>(id);
-    if (id > 0 && slot < dense_.size() && dense_[slot] != 0) {
-        return dense_[slot] - 1;
+    const std::size_t slot = Magnitude(id);
+    const std::vector<std::size_t>& dense = id < 0 ? negative_ : positive_;
+    if (id != 0 && slot < dense.size() && dense[slot] != 0) {
+        return dense[slot] - 1;
     }
     const auto found = sparse_.find(id);
     return found == sparse_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
