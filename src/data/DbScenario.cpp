@@ -45,8 +45,8 @@ std::vector<std::string> DbScenario::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbScenario> registration;
-}  // namespace
+DesignTable DbScenarioEntry() {
+    return RuledTable<DbScenario>();
+}
 
 }  // namespace Data

@@ -53,8 +53,8 @@ std::vector<std::string> DbScenarioScript::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbScenarioScript> registration;
-}  // namespace
+DesignTable DbScenarioScriptEntry() {
+    return RuledTable<DbScenarioScript>();
+}
 
 }  // namespace Data

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine::files {
 namespace {
@@ -16,10 +15,15 @@ template <typename Container>
 std::optional<Container> ReadAll(const std::filesystem::path& path) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    Container contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One sized read rather than a byte at a time; a file that shrank meanwhile gives what is left.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    Container contents(static_cast<std::size_t>(size), {});
+    in.read(reinterpret_cast<char*>(contents.data()), size);
     if (in.bad()) return std::nullopt;
+    contents.resize(static_cast<std::size_t>(in.gcount()));
     return contents;
 }
 

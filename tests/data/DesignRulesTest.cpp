@@ -67,7 +67,6 @@
 #include "data/DbWisdomSummonProbability.h"
 #include "data/TableLoad.h"
 #include "engine/Assets.h"
-#include "platform/nrbf/TableRegistry.h"
 
 namespace {
 
@@ -354,13 +353,16 @@ TEST(DesignRules, QuestStoryAndEventRowsFailWhenBroken) {
     });
 }
 
-// A link check after loading the tables that the fixture writes.
+// T's data check, as the game runs it, after loading the tables that the fixture writes.
 template <class T>
 std::function<std::vector<std::string>()> Links(std::function<void(const DataTest::AssetFolder&)> write) {
     return [write] {
         DataTest::AssetFolder assets;
         write(assets);
-        return CheckTable<T>();
+        for (const DesignTable& table : DesignTables()) {
+            if (table.name == T::Binding().Schema().className) return table.check();
+        }
+        return std::vector<std::string>{"no design table " + T::Binding().Schema().className};
     };
 }
 
@@ -507,7 +509,7 @@ TEST(DesignRules, LinksToEarlierTablesFailWhenBroken) {
 
 // What the table tool says of one table's CSV source.
 std::vector<std::string> ToolFindings(const std::string& className, const std::string& csv) {
-    for (const auto& table : platform::nrbf::TableRegistry::Instance().Tables()) {
+    for (const auto& table : TableDeclarations()) {
         if (table.schema.className != className) continue;
         std::vector<std::string> findings;
         for (const auto& error : platform::nrbf::CompileTable(table.schema, csv, className + ".csv", table.check).errors) {
