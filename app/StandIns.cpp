@@ -11,6 +11,10 @@ void LoggedSave::ForceSave(FORCESAVE reason) {
     engine::Log::Warning("ForceSave ", Utils::EnumToString(reason), ": no save connection yet");
 }
 
+void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
+    engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
+}
+
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SaveTrigger.h"
@@ -17,7 +18,6 @@
 #include "userdata/CurrencyRules.h"
 #include "userdata/ItemRules.h"
 #include "userdata/QuestRules.h"
-#include "userdata/StatRules.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
@@ -27,16 +27,6 @@ namespace Game {
 class LoggedSave final : public ISaveTrigger {
 public:
     void ForceSave(FORCESAVE reason) override;
-};
-
-// Until the stat rules exist no stat is recomputed and the hero's totals read 0.
-class NoStatRules final : public Data::IStatRules {
-public:
-    void Apply(Data::StatType) override {}
-    void Disapply(Data::StatType) override {}
-    platform::BigInteger CombatPower() const override { return 0; }
-    platform::BigInteger Attack() const override { return 0; }
-    platform::BigInteger Hp() const override { return 0; }
 };
 
 // Until the quest rules exist no progress is counted.
@@ -105,6 +95,13 @@ class NoPlayMinute final : public Managers::Base::IPlayMinute {
 public:
     void DoPlayTimeQuest() override {}
     void TryDropEvent() override {}
+};
+
+// Until the dungeon entrance screens exist none is ever busy and showing one logs that it is missing.
+class NoDungeonEntrance final : public Managers::Base::IDungeonEntrance {
+public:
+    bool IsBusy() const override { return false; }
+    void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
 };
 
 // Until the battle field exists the field scene is the running field and it runs the stage ladder.

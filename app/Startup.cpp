@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "GameScenes.h"
+#include "RulesWiring.h"
 #include "StandIns.h"
 #include "core/ILoginScreen.h"
 #include "core/Manager.h"
@@ -13,7 +14,7 @@
 #include "core/ResourceLoadChecker.h"
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
-#include "core/ScrollViewComponents.h"
+#include "core/EffectComponents.h"
 #include "core/ServerClock.h"
 #include "core/StartupHooks.h"
 #include "core/StringMaker.h"
@@ -28,9 +29,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/ScreenCatalog.h"
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
 #include "ui/hud/UI_FadeOnScene.h"
+#include "ui/Screens.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserSetting.h"
@@ -89,7 +92,7 @@ Startup::~Startup() {
     Data::DbSelector::UserEquipment().Uninstall();
     Data::DbSelector::RelicSummonProbability().Uninstall();
     Data::DbProfile::CostumeOwnership().Uninstall();
-    Data::StatRules().Uninstall();
+    UninstallRules();
     Data::QuestRules().Uninstall();
     Data::ItemRules().Uninstall();
     Data::CurrencyRules().Uninstall();
@@ -99,6 +102,7 @@ Startup::~Startup() {
     Managers::Base::PowerSaving().Uninstall();
     Managers::Base::QuitPopup().Uninstall();
     Managers::Base::PlayMinute().Uninstall();
+    Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
     Managers::Base::AbsenceScreens().Uninstall();
 }
@@ -109,7 +113,7 @@ void Startup::InstallSeams() {
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
     Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
-    Data::StatRules().Install(statRules_);
+    InstallRules();
     Data::QuestRules().Install(questRules_);
     Data::ItemRules().Install(itemRules_);
     Data::CurrencyRules().Install(currencyRules_);
@@ -119,6 +123,7 @@ void Startup::InstallSeams() {
     Managers::Base::PowerSaving().Install(powerSaving_);
     Managers::Base::QuitPopup().Install(quitPopup_);
     Managers::Base::PlayMinute().Install(playMinute_);
+    Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
     Managers::Base::FieldRun().Install(fieldRun_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     SetCollectionCheckers(&noCollectionDone_);
@@ -133,7 +138,8 @@ void Startup::WireHub() {
     Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
     timeAway.lastUpdatedTime = [this] { return serverClock_.LastLogin().value_or(platform::DateTime()); };
     timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
-    Features::RegisterScrollViewComponents(engine::ComponentRegistry::Shared());
+    UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
+    Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
     hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),
                            FollowSetting(&Data::DbUserSetting::BGMSound),

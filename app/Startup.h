@@ -62,7 +62,6 @@ private:
     LoginServerClock serverClock_;
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
-    NoStatRules statRules_;
     NoQuestRules questRules_;
     NoItemRules itemRules_;
     NoCurrencyRules currencyRules_;
@@ -72,6 +71,7 @@ private:
     SettingPowerSaving powerSaving_;
     NoQuitPopup quitPopup_;
     NoPlayMinute playMinute_;
+    NoDungeonEntrance dungeonEntrance_;
     SceneFieldRun fieldRun_;
     NoAbsenceScreens absenceScreens_;
     // The time away of the last return from the background, which the backend connection will send.

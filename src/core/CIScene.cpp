@@ -17,6 +17,22 @@ engine::Routine LoadLoginLater() {
 
 }  // namespace
 
+engine::ScreenDecl CIScene::Declaration() {
+    engine::ScreenDecl decl{.className = "CIScene", .templatePath = kTemplate};
+    for (const char* path : kLogoPaths) decl.children.push_back(engine::Child<engine::ui::Image>(path));
+    decl.children.push_back(engine::Child<engine::GameObject>(kOpenPath));
+    return decl;
+}
+
+void CIScene::TakeFrom(engine::GameObject& screen) {
+    for (const char* path : kLogoPaths) {
+        if (engine::GameObject* image = screen.FindChild(path)) {
+            cis.emplace_back(image->GetComponent<engine::ui::Image>());
+        }
+    }
+    open = screen.FindChild(kOpenPath);
+}
+
 void CIScene::Start() {
     for (const auto& image : cis) {
         if (image) Fade(*image);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/template/ScreenCatalog.h"
 
 namespace engine {
 class GameObject;
@@ -24,9 +26,18 @@ public:
     // Counted on the unscaled clock, so the hand-over never waits for the fades.
     static constexpr float kLoginDelaySeconds = 2.2f;
 
-    // Set by the scene's builder.
+    // The logo screen's template and what the scene takes from it.
+    static constexpr const char* kTemplate = "Prefabs/Scenes/CIScene";
+    static constexpr std::array<const char*, 2> kLogoPaths{"IMG_Logo1", "IMG_Logo2"};
+    static constexpr const char* kOpenPath = "Open";
+    static engine::ScreenDecl Declaration();
+
+    // Set by the scene's builder, from the screen (TakeFrom) or by hand.
     std::vector<engine::Handle<engine::ui::Image>> cis;
     engine::Handle<engine::GameObject> open;
+
+    // The logos and the closing object of an instance of the template.
+    void TakeFrom(engine::GameObject& screen);
 
     void Start() override;
     void OnDestroy() override;

@@ -25,7 +25,7 @@ const engine::Sprite* ResourceManager::LoadSprite(std::string_view name, bool is
 }
 
 engine::GameObject* ResourceManager::Instantiate(std::string_view path, int count, engine::GameObject* parent) {
-    const auto original = Load<engine::Template>("Prefabs/" + std::string(path), true);
+    const auto original = Load<engine::Template>(kPrefabFolder + std::string(path), true);
     return original ? FromTemplate(original, count, parent) : nullptr;
 }
 

@@ -20,6 +20,8 @@ class ResourceManager {
 public:
     static constexpr const char* kUIAtlas = "UI";
     static constexpr const char* kCharacterAtlas = "Characters";
+    // In front of every path Instantiate is given.
+    static constexpr const char* kPrefabFolder = "Prefabs/";
 
     // engine::Template: the template at path (the pool's when a pool of that path's last part
     // holds it); engine::Sprite: the sprite named path from the atlas "UI" when isUI, else

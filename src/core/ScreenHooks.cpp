@@ -17,6 +17,7 @@ Utils::Seam<IFieldCamera> g_fieldCamera("Managers::Base::FieldCamera");
 Utils::Seam<IPowerSaving> g_powerSaving("Managers::Base::PowerSaving");
 Utils::Seam<IQuitPopup> g_quitPopup("Managers::Base::QuitPopup");
 Utils::Seam<IPlayMinute> g_playMinute("Managers::Base::PlayMinute");
+Utils::Seam<IDungeonEntrance> g_dungeonEntrance("Managers::Base::DungeonEntrance");
 }  // namespace
 
 Utils::Seam<IGuide>& Guide() { return g_guide; }
@@ -24,6 +25,7 @@ Utils::Seam<IFieldCamera>& FieldCamera() { return g_fieldCamera; }
 Utils::Seam<IPowerSaving>& PowerSaving() { return g_powerSaving; }
 Utils::Seam<IQuitPopup>& QuitPopup() { return g_quitPopup; }
 Utils::Seam<IPlayMinute>& PlayMinute() { return g_playMinute; }
+Utils::Seam<IDungeonEntrance>& DungeonEntrance() { return g_dungeonEntrance; }
 
 void PlugScreenManagers(ManagerHooks& hooks) {
     hooks.input = [] { return MakeOwnedManager<InputManager>(); };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/DefineTypes.h"
 #include "core/Seam.h"
 
 namespace engine {
@@ -88,11 +91,28 @@ protected:
     IPlayMinute& operator=(const IPlayMinute&) = default;
 };
 
+// What the UI manager asks of the dungeon entrance screens.
+class IDungeonEntrance {
+public:
+    virtual ~IDungeonEntrance() = default;
+    // Whether a summon result is open or the character screen is changing abilities (a forced
+    // refresh then waits).
+    virtual bool IsBusy() const = 0;
+    // Shows the entrance popup of that class name and gives it its field (SetFieldType).
+    virtual void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) = 0;
+
+protected:
+    IDungeonEntrance() = default;
+    IDungeonEntrance(const IDungeonEntrance&) = default;
+    IDungeonEntrance& operator=(const IDungeonEntrance&) = default;
+};
+
 Utils::Seam<IGuide>& Guide();
 Utils::Seam<IFieldCamera>& FieldCamera();
 Utils::Seam<IPowerSaving>& PowerSaving();
 Utils::Seam<IQuitPopup>& QuitPopup();
 Utils::Seam<IPlayMinute>& PlayMinute();
+Utils::Seam<IDungeonEntrance>& DungeonEntrance();
 
 // Fills the hub's slots for the UI, input, update and time managers.
 void PlugScreenManagers(ManagerHooks& hooks);

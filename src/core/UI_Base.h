@@ -19,14 +19,27 @@
 
 namespace UIBases {
 
+// One binding enumeration of a screen and the kind it binds: Binds<engine::ui::Text, Texts>.
+template <class T, class E>
+struct Binds {
+    using Kind = T;
+    using Names = E;
+};
+
+// A screen's binding enumerations, declared once as its `Bindings`: its Init binds them all
+// (BindAll) and its declaration (DeclareScreen) lists them for the template checks.
+template <class... B>
+struct BindingList {};
+
 // Base of every screen, popup, HUD layer and list row. A screen names its controls in binding
 // enumerations (IDLE_BIND_ENUM), binds each kind of control once in Init and fetches them by
 // member:
 //
 //     IDLE_BIND_ENUM(Texts, T_Title, T_Gold)
+//     using Bindings = BindingList<Binds<engine::ui::Text, Texts>>;
 //     bool Init() override {
 //         if (!UI_Base::Init()) return false;
-//         Bind<engine::ui::Text>(Texts{});
+//         BindAll(Bindings{});
 //         Get<engine::ui::Text>(Texts::T_Gold)->text = "0";
 //         return true;
 //     }
@@ -51,6 +64,11 @@ public:
     // twice throws std::logic_error.
     template <class T, class E>
     void Bind(E);
+    // Bind for every enumeration of the list, in its order.
+    template <class... B>
+    void BindAll(BindingList<B...>) {
+        (Bind<typename B::Kind>(typename B::Names{}), ...);
+    }
 
     // The object bound for T at the member's position; none when T was never bound.
     template <class T>

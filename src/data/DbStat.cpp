@@ -2,7 +2,7 @@
 
 #include "core/EnumNames.h"
 #include "data/NotDefinedExceptions.h"
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -28,9 +28,11 @@ public:
     }
 };
 
-const DesignTableRegistration<DbStat> registration;
-
 }  // namespace
+
+DesignTable DbStatEntry() {
+    return EveryMemberTable<DbStat>();
+}
 
 const IStatFormats& DbStat::Formats() {
     static const StatRowFormats formats;

@@ -18,9 +18,17 @@ std::unique_ptr<DbUserCollection> NewCollection(std::int32_t id) {
 }  // namespace
 
 void DbUserCollection::Set(std::optional<Rows> saved) {
+    SetUnjudged(std::move(saved));
+    JudgeAll();
+}
+
+void DbUserCollection::SetUnjudged(std::optional<Rows> saved) {
     Init(std::move(saved));
+    ForEach([](DbUserCollection& row) { row.meta_ = DbWisdomCollection::Get(row.Id()); });
+}
+
+void DbUserCollection::JudgeAll() {
     ForEach([](DbUserCollection& row) {
-        row.meta_ = DbWisdomCollection::Get(row.Id());
         if (row.IsRewarded.Value()) {
             row.CanRewarded = false;
         } else {
@@ -44,11 +52,13 @@ bool DbUserCollection::CheckCanRewarded() {
     return CanRewarded;
 }
 
-void DbUserCollection::GetReward() {
+bool DbUserCollection::GetReward() {
+    if (IsRewarded.Value()) return false;
     if (meta_) ItemRules().Call(&IItemRules::WisdomAddExp, std::int64_t{meta_->RewardExp});
     IsRewarded.SetValue(true);
     CanRewarded = false;
     ItemRules().Call(&IItemRules::CollectionSetCanRewarded);
+    return true;
 }
 
 }  // namespace Data

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +32,14 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/StatRules.h"
+#include "rules/TotalStatController.h"
+#include "userdata/DbUserLevel.h"
 #include "userdata/DbUserWeapon.h"
+#include "userdata/LiveRow.h"
+#include "userdata/ProfileInfo.h"
+#include "userdata/StatRules.h"
+#include "userdata/UserInfo.h"
 
 namespace {
 
@@ -63,6 +72,7 @@ public:
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
         return backend_.Insert(table, columns);
     }
+    bool WriteRows(const std::vector<platform::backend::TableRow>& rows) override { return backend_.WriteRows(rows); }
 
 private:
     LocalBackend& backend_;
@@ -191,7 +201,8 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules", "Data::QuestRules",
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
-          "Managers::Base::PlayMinute", "Managers::Base::FieldRun", "Managers::Base::AbsenceScreens"}) {
+          "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
+          "Managers::Base::AbsenceScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
@@ -240,6 +251,105 @@ TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
     ASSERT_TRUE(start.reachedField);
     EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "ForceSave PAUSE: no save connection yet"),
               start.allLines.end());
+}
+
+TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
+    std::string display;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) { display = Data::ProfileInfo::ConvertDisplayInfo(); }).reachedField);
+    const Controller::TotalStatController& stats = Controller::TotalStatController::I();
+    const platform::BigInteger power = Controller::TotalStatController::Power.Value();
+    const platform::BigInteger attack = stats.GetAttack(false, false, 0);
+    // A new player's first gold-stat levels.
+    EXPECT_GT(power, 0);
+    EXPECT_GT(attack, 1);
+    EXPECT_GT(stats.Hp(), 0);
+    // The first power of a player with none stored becomes the best power the ranking row packs.
+    EXPECT_EQ(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxPower.Value(), power);
+    for (const auto& [key, value] : {std::pair{"_PlayerPower", power}, std::pair{"_PlayerAttack", attack},
+                                     std::pair{"_PlayerHp", stats.Hp()}}) {
+        EXPECT_NE(display.find('"' + std::string(key) + "\":" + std::to_string(Data::UserInfo::Encode(value))),
+                  std::string::npos)
+            << key << " in " << display;
+    }
+}
+
+TEST_F(StartupTest, TheStartUpInstallsWhatTheFinalStatsNeed) {
+    bool partsInstalled = false;
+    platform::BigInteger seamPower;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    const Controller::StatRules& rules = Controller::StatRules::Installed();
+                    partsInstalled = rules.boughtStats && rules.featureLocks && rules.abilityPresets && rules.powerToast;
+                    seamPower = Data::StatRules().Call(&Data::IStatRules::CombatPower);
+                }).reachedField);
+    EXPECT_TRUE(partsInstalled);
+    // The user rows' stat seam reaches the final stats, not a stand-in.
+    EXPECT_GT(seamPower, 0);
+    EXPECT_EQ(seamPower, Controller::TotalStatController::Power.Value());
+}
+
+TEST_F(StartupTest, EveryStatTextAnswers) {
+    std::vector<std::string> texts;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    engine::Localization localization(engine::Assets::Shared().root() / "strings");
+                    // A skill's own bonus names the skill; the other stats show a value.
+                    for (const auto& member : Utils::EnumMembers<Data::StatType>()) {
+                        texts.push_back(member.value == Data::StatType::SpecificSkillAttackBonus
+                                            ? StringMaker::GetAwakeningString(member.value, 15, "Slash")
+                                            : StringMaker::GetFinalString(member.value, 15));
+                    }
+                }).reachedField);
+    ASSERT_EQ(texts.size(), Utils::EnumMembers<Data::StatType>().size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_FALSE(texts[i].empty()) << Utils::EnumMembers<Data::StatType>()[i].name;
+    }
+    EXPECT_EQ(texts[0], "Attack +15");
+}
+
+}  // namespace
+
+namespace {
+
+// A player left partial by an interrupted first start of an older build is made whole.
+TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
+    const struct {
+        const char* name;
+        const char* removed;  // the rows the kill left unwritten
+        const char* loaded;   // the load's line
+    } cases[] = {
+        {"killed before Info", "tableName <> 'Equipments'",
+         "UserDataLoad: a new player; the user tables start from their initial rows"},
+        {"killed after Info", "tableName IN ('Ability', 'RankingInfo')",
+         "UserDataLoad: the saved player has no row of Ability, RankingInfo; stored from their initial rows"},
+    };
+    const auto rowCount = [this] {
+        sqlite3* db = nullptr;
+        sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM rows", -1, &count, nullptr);
+        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return rows;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder_ / "backend.sqlite");
+        std::filesystem::remove(folder_ / "backend.sqlite.bak");
+        ASSERT_TRUE(StartGame().reachedField);
+        sqlite3* db = nullptr;
+        sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM rows WHERE ") + c.removed).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+
+        const Start repaired = StartGame();
+        EXPECT_TRUE(repaired.reachedField);
+        EXPECT_NE(std::find(repaired.lines.begin(), repaired.lines.end(), c.loaded), repaired.lines.end());
+        EXPECT_EQ(rowCount(), 7);
+        const Start next = StartGame();
+        EXPECT_EQ(next.newPlayer, false);
+        EXPECT_EQ(next.gamerId, repaired.gamerId);
+    }
 }
 
 }  // namespace

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/ScreenHooks.h"
 
 namespace CoreTest {
 
-// Stands in for the guide, the field camera, the power saving, the quit popup and the play-minute
-// rules while it lives: each call runs the function a test set for it, and does nothing (or
+// Stands in for the guide, the field camera, the power saving, the quit popup, the play-minute
+// rules and the dungeon entrances while it lives: each call runs the function a test set for it, and does nothing (or
 // answers false) otherwise.
 class ScreenSlots final : public Managers::Base::IGuide,
                           public Managers::Base::IFieldCamera,
                           public Managers::Base::IPowerSaving,
                           public Managers::Base::IQuitPopup,
-                          public Managers::Base::IPlayMinute {
+                          public Managers::Base::IPlayMinute,
+                          public Managers::Base::IDungeonEntrance {
 public:
     ScreenSlots() {
         Managers::Base::Guide().Install(*this);
@@ -21,6 +23,7 @@ public:
         Managers::Base::PowerSaving().Install(*this);
         Managers::Base::QuitPopup().Install(*this);
         Managers::Base::PlayMinute().Install(*this);
+        Managers::Base::DungeonEntrance().Install(*this);
     }
     ~ScreenSlots() override {
         Managers::Base::Guide().Uninstall();
@@ -28,6 +31,7 @@ public:
         Managers::Base::PowerSaving().Uninstall();
         Managers::Base::QuitPopup().Uninstall();
         Managers::Base::PlayMinute().Uninstall();
+        Managers::Base::DungeonEntrance().Uninstall();
     }
     ScreenSlots(const ScreenSlots&) = delete;
     ScreenSlots& operator=(const ScreenSlots&) = delete;
@@ -55,6 +59,10 @@ public:
     void TryDropEvent() override {
         if (tryDropEvent) tryDropEvent();
     }
+    bool IsBusy() const override { return isEntranceBusy && isEntranceBusy(); }
+    void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override {
+        if (showDungeonEntrance) showDungeonEntrance(popup, field, forceRefresh);
+    }
 
     std::function<void(UIBases::UI_Popup& popup)> guideCheck;
     std::function<void()> guideCheckCurQuest;
@@ -65,6 +73,8 @@ public:
     std::function<void()> showQuit;
     std::function<void()> doPlayTimeQuest;
     std::function<void()> tryDropEvent;
+    std::function<bool()> isEntranceBusy;
+    std::function<void(std::string_view popup, Data::FieldType field, bool forceRefresh)> showDungeonEntrance;
 };
 
 }  // namespace CoreTest

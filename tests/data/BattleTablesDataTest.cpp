@@ -15,12 +15,12 @@
 #include "data/DbMonster.h"
 #include "data/DbSkill.h"
 #include "data/DbStageLevel.h"
+#include "data/DbStageReward.h"
 #include "data/DbSummonProbabilities.h"
 #include "data/DbTrainingGroundLevel.h"
 #include "data/DbWeapon.h"
 #include "data/TableLoad.h"
 #include "platform/nrbf/TableCompiler.h"
-#include "platform/nrbf/TableRegistry.h"
 #include "platform/nrbf/TableWriter.h"
 
 namespace {
@@ -88,8 +88,8 @@ std::string ReadText(const fs::path& path) {
 }
 
 const platform::nrbf::TableDeclaration& Declared(const std::string& asset) {
-    for (const auto& table : platform::nrbf::TableRegistry::Instance().Tables()) {
-        if (table.schema.assetName == asset) return table;
+    for (const DesignTable& table : DesignTables()) {
+        if (table.declaration.schema.assetName == asset) return table.declaration;
     }
     throw std::logic_error("no table declared for " + asset);
 }
@@ -333,6 +333,32 @@ std::vector<std::string> CheckWith(const std::string& fixture) {
         if (replaced.contains(table.name)) table.load();
     }
     return problems;
+}
+
+// The shipped rows stop at 30%, so the bounds themselves are checked here on each drop column.
+TEST(StageRewardRules, DropChancesRunFromZeroToAHundredInclusive) {
+    using Percent = std::int32_t DbStageReward::*;
+    for (const auto& [column, field] : {std::pair<const char*, Percent>{"GrowthStoneProbability",
+                                                                         &DbStageReward::GrowthStoneProbability},
+                                        {"WeaponProbability", &DbStageReward::WeaponProbability},
+                                        {"AccessoryProbability", &DbStageReward::AccessoryProbability}}) {
+        for (const auto& [percent, accepted] :
+             {std::pair{0, true}, {100, true}, {-1, false}, {101, false}}) {
+            DbStageReward row;
+            row.Weapons = {1};
+            row.Accessories = {1};
+            row.*field = percent;
+            const auto problems = DbStageReward::CheckRows({&row});
+            SCOPED_TRACE(std::string(column) + " " + std::to_string(percent));
+            if (accepted) {
+                EXPECT_TRUE(problems.empty()) << problems.front().message;
+            } else {
+                ASSERT_EQ(problems.size(), 1u);
+                EXPECT_EQ(problems[0].column, column);
+                EXPECT_EQ(problems[0].message, std::to_string(percent) + " is not a percent from 0 to 100");
+            }
+        }
+    }
 }
 
 TEST(BrokenBattleTables, TheDataCheckNamesTheTableAndRow) {

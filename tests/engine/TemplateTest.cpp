@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -155,11 +156,11 @@ static_assert(ui::BindNames<SampleScreen::Images>()[2] == "IMG_Exp");
 static_assert(static_cast<int>(SampleScreen::Texts::T_Gem) == 2);
 
 ScreenDecl SampleScreen() {
-    return {"UI_Sample",
-            "Prefabs/UI/Scene/UI_Sample",
-            false,
-            {Binding<Text, SampleScreen::Texts>("Text"), Binding<Image, SampleScreen::Images>("Image"),
-             Binding<Button, SampleScreen::Buttons>("Button"), Binding<GameObject, SampleScreen::Objects>("GameObject")}};
+    return {.className = "UI_Sample",
+            .templatePath = "Prefabs/UI/Scene/UI_Sample",
+            .bindings = {Binding<Text, SampleScreen::Texts>("Text"), Binding<Image, SampleScreen::Images>("Image"),
+                         Binding<Button, SampleScreen::Buttons>("Button"),
+                         Binding<GameObject, SampleScreen::Objects>("GameObject")}};
 }
 
 TEST(BindEnumTest, NamesComeInDeclarationOrder) {
@@ -168,6 +169,14 @@ TEST(BindEnumTest, NamesComeInDeclarationOrder) {
               (std::vector<std::string_view>{"T_Title", "T_Gold", "T_Gem"}));
     const BindingDecl binding = Binding<Text, SampleScreen::Texts>("Text");
     EXPECT_EQ(binding.names, (std::vector<std::string>{"T_Title", "T_Gold", "T_Gem"}));
+}
+
+TEST(ScreenDeclTest, KindsAreNamedAsTheSharedRegistryKnowsThemAndAnUnknownKindIsAnError) {
+    EXPECT_EQ(Child<Text>("T_Title").kind, "Text");
+    EXPECT_EQ(Child<GameObject>("Panel").kind, "GameObject");
+    EXPECT_EQ((Binding<Button, SampleScreen::Buttons>().kind), "Button");
+    // No template could ever carry it, so no screen may read it.
+    EXPECT_THROW(Child<Probe>("Probe"), std::logic_error);
 }
 
 // The game's own templates, as the build lays them out.
@@ -218,7 +227,7 @@ TEST_F(BuildTemplatesTest, TheSampleScreenDrawsWithItsControlsOnTheScreen) {
 }
 
 TEST_F(BuildTemplatesTest, EveryTemplateFileAndRegisteredScreenIsValid) {
-    // Walks the shared screen catalog too, so screens the game registered are checked with the files.
+    // Walks the shared screen catalog too; the game's own screens are registered, and checked, in ui_tests.
     TemplateLibrary shared(&assets_, &registry_, &ScreenCatalog::Shared());
     std::string report;
     for (const TemplateFault& fault : TemplateValidator(shared).CheckAll()) report += fault.Describe() + "\n";
@@ -240,10 +249,15 @@ struct NoFileRow {
 TEST_F(TemplateTest, AScreenWithoutAFileGetsATemplateFromItsBoundNames) {
     using Popup = NoFilePopup;
     using Row = NoFileRow;
-    screens_.Register({"UI_RowNoFile", "Prefabs/UI/SubItem/UI_RowNoFile", true, {Binding<Text, Row::Texts>("Text")}});
-    screens_.Register({"UI_NoFile", "Prefabs/UI/Popup/UI_NoFile", false,
-                       {Binding<Text, Popup::Texts>("Text"), Binding<Button, Popup::Buttons>("Button"),
-                        Binding<GameObject, Popup::Objects>("GameObject"), Binding<GameObject, Popup::Rows>("UI_RowNoFile")}});
+    screens_.Register({.className = "UI_RowNoFile",
+                       .templatePath = "Prefabs/UI/SubItem/UI_RowNoFile",
+                       .poolable = true,
+                       .bindings = {Binding<Text, Row::Texts>("Text")}});
+    screens_.Register({.className = "UI_NoFile",
+                       .templatePath = "Prefabs/UI/Popup/UI_NoFile",
+                       .bindings = {Binding<Text, Popup::Texts>("Text"), Binding<Button, Popup::Buttons>("Button"),
+                                    Binding<GameObject, Popup::Objects>("GameObject"),
+                                    Binding<GameObject, Popup::Rows>("UI_RowNoFile")}});
     LogCapture log;
     GameObject* screen = library_.Instantiate("Prefabs/UI/Popup/UI_NoFile");
     ASSERT_NE(screen, nullptr);
@@ -287,6 +301,7 @@ TEST_F(BrokenTemplateTest, EachFileShowsItsOwnFault) {
         {"Prefabs/Cycle", TemplateFaultKind::ReferenceCycle, "Cycle"},
         {"Prefabs/BadClip", TemplateFaultKind::BadClip, "WhenAnimationDone"},
         {"Prefabs/RootName", TemplateFaultKind::RootName, "SomethingElse"},
+        {"Prefabs/BadLocalizeText", TemplateFaultKind::BadProperty, "needs a Text on its object"},
     };
     TemplateValidator validator(library_);
     for (const auto& c : cases) {
@@ -315,14 +330,27 @@ TEST_F(BrokenTemplateTest, BadSettingsAreEachReported) {
     }
 }
 
+TEST_F(BrokenTemplateTest, ALocalizedTextNeedsItsIdAndAText) {
+    std::string all;
+    for (const TemplateFault& f : TemplateValidator(library_).CheckFile("Prefabs/BadLocalizeText")) {
+        all += f.Describe() + "\n";
+    }
+    for (const char* expected : {"T_NoId (LocalizeText): bad property: a LocalizeText needs a 'table' and an 'id'",
+                                 "IMG_NoText (LocalizeText): bad property: a LocalizeText needs a Text"}) {
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
+    }
+}
+
 struct Broken {
     IDLE_BIND_ENUM(Texts, T_Title, T_Missing, T_Hidden, T_Twice)
     IDLE_BIND_ENUM(Buttons, B_Close, B_Text)
 };
 
 TEST_F(BrokenTemplateTest, EveryBindingFaultOfAScreenIsFound) {
-    const ScreenDecl decl{"UI_Broken", "Prefabs/UI/Popup/UI_Broken", true,
-                          {Binding<Text, Broken::Texts>("Text"), Binding<Button, Broken::Buttons>("Button")}};
+    const ScreenDecl decl{.className = "UI_Broken",
+                          .templatePath = "Prefabs/UI/Popup/UI_Broken",
+                          .poolable = true,
+                          .bindings = {Binding<Text, Broken::Texts>("Text"), Binding<Button, Broken::Buttons>("Button")}};
     const auto faults = TemplateValidator(library_).CheckScreen(decl);
     const std::vector<std::pair<TemplateFaultKind, std::string>> expected{
         {TemplateFaultKind::NotPoolable, "pooled"},
@@ -335,6 +363,58 @@ TEST_F(BrokenTemplateTest, EveryBindingFaultOfAScreenIsFound) {
     for (std::size_t i = 0; i < faults.size(); ++i) {
         EXPECT_EQ(faults[i].kind, expected[i].first) << faults[i].Describe();
         EXPECT_NE(faults[i].message.find(expected[i].second), std::string::npos) << faults[i].Describe();
+    }
+}
+
+// A plain component at "Screen" in its template, reading children by path, and a panel beside it.
+TEST_F(BrokenTemplateTest, EveryFaultOfAChildReadByPathIsFound) {
+    using From = ChildDecl::From;
+    ScreenDecl decl{.className = "PlainScreen", .templatePath = "Prefabs/Scenes/PlainScene", .objectPath = "Screen"};
+    decl.children = {Child<Text>("Bar/T_Value"),  // inactive, which a path lookup finds all the same
+                     Child<Text>("Bar/T_Missing"),
+                     Child<GameObject>("Twice"),
+                     Child<GameObject>("Group/Inner"),
+                     Child<Button>("B_NotAButton"),
+                     Child<Button>("Panel/B_Yes", From::Parent),
+                     Child<Button>("Panel/B_No", From::Parent),
+                     Child<GameObject>("Bar", From::Parent)};
+    const auto faults = TemplateValidator(library_).CheckScreen(decl);
+    const std::vector<std::pair<TemplateFaultKind, std::string>> expected{
+        {TemplateFaultKind::MissingBinding, "Bar/T_Missing (Text) is missing"},
+        {TemplateFaultKind::DuplicateBinding, "Twice (GameObject): Twice is found 2 times"},
+        {TemplateFaultKind::DuplicateBinding, "Group/Inner (GameObject): Inner is found 2 times"},
+        {TemplateFaultKind::WrongKindBinding, "B_NotAButton (Button) is there without a Button"},
+        {TemplateFaultKind::MissingBinding, "Panel/B_No (Button, beside the screen) is missing"},
+        {TemplateFaultKind::MissingBinding, "Bar (GameObject, beside the screen) is missing"},
+    };
+    ASSERT_EQ(faults.size(), expected.size());
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        EXPECT_EQ(faults[i].kind, expected[i].first) << faults[i].Describe();
+        EXPECT_NE(faults[i].message.find(expected[i].second), std::string::npos) << faults[i].Describe();
+    }
+}
+
+TEST_F(BrokenTemplateTest, AScreenObjectOrAPanelOutsideTheTemplateIsMissing) {
+    const struct {
+        const char* objectPath;
+        ChildDecl child;
+        const char* mentions;
+    } cases[] = {
+        {"NoScreen", Child<GameObject>("Bar"), "the screen's object NoScreen is missing"},
+        {"", Child<GameObject>("Panel", ChildDecl::From::Parent), "Panel (GameObject, beside the screen) is missing"},
+        {"", Child<GameObject>("Screen/Bar"), ""},
+    };
+    for (const auto& c : cases) {
+        const ScreenDecl decl{.className = "PlainScreen", .templatePath = "Prefabs/Scenes/PlainScene",
+                              .objectPath = c.objectPath, .children = {c.child}};
+        const auto faults = TemplateValidator(library_).CheckScreen(decl);
+        if (std::string(c.mentions).empty()) {
+            EXPECT_TRUE(faults.empty()) << c.child.path;
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.mentions;
+        EXPECT_EQ(faults[0].kind, TemplateFaultKind::MissingBinding);
+        EXPECT_NE(faults[0].message.find(c.mentions), std::string::npos) << faults[0].Describe();
     }
 }
 

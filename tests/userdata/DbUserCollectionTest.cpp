@@ -74,10 +74,14 @@ TEST_F(DbUserCollectionTest, AClaimPaysOnceAndStaysClaimed) {
     DbUserCollection().Set(std::nullopt);
     ASSERT_TRUE(Row(2).CanRewarded);
 
-    Row(2).GetReward();
+    EXPECT_TRUE(Row(2).GetReward());
     EXPECT_EQ(rules.Take(), (std::vector<std::string>{"WisdomAddExp 70", "CollectionSetCanRewarded"}));
     EXPECT_TRUE(Row(2).IsRewarded.Value());
     EXPECT_FALSE(Row(2).CanRewarded);
+
+    // A second claim, as a double tap sends it, pays nothing.
+    EXPECT_FALSE(Row(2).GetReward());
+    EXPECT_EQ(rules.Take(), std::vector<std::string>{});
 
     // A later awakening completes it again: still not claimable.
     EXPECT_FALSE(Row(2).CheckCanRewarded());

@@ -1,5 +1,7 @@
 #include "engine/template/ComponentRegistry.h"
 
+#include <stdexcept>
+
 #include "engine/render/Atlas.h"
 #include "engine/template/EngineComponents.h"
 
@@ -14,6 +16,12 @@ void ComponentRegistry::Read(std::string_view type, Component& component, Proper
     auto it = types_.find(type);
     if (it != types_.end() && it->second.read) it->second.read(component, settings);
     settings.Finish();
+}
+
+const std::string& ComponentRegistry::NameOf(std::type_index type) const {
+    auto it = names_.find(type);
+    if (it == names_.end()) throw std::logic_error(std::string("no template can add a ") + type.name());
+    return it->second;
 }
 
 ComponentRegistry& ComponentRegistry::Shared() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "engine/GameObject.h"
 #include "engine/template/PropertyReader.h"
@@ -22,6 +23,12 @@ public:
     void Register(std::string name, std::function<void(T&, PropertyReader&)> read = {});
 
     bool Has(std::string_view name) const { return types_.find(name) != types_.end(); }
+    // The name T was registered under; std::logic_error when it never was.
+    template <class T>
+    const std::string& NameOf() const {
+        return NameOf(std::type_index(typeid(T)));
+    }
+    const std::string& NameOf(std::type_index type) const;
     // Adds the component and reads its settings; null for an unregistered type.
     Component* Add(std::string_view type, GameObject& object) const;
     void Read(std::string_view type, Component& component, PropertyReader& settings) const;
@@ -35,6 +42,7 @@ private:
         Reader read;
     };
     std::map<std::string, Entry, std::less<>> types_;
+    std::map<std::type_index, std::string> names_;
 };
 
 template <class T>
@@ -42,6 +50,7 @@ void ComponentRegistry::Register(std::string name, std::function<void(T&, Proper
     Entry entry;
     entry.add = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
     if (read) entry.read = [read](Component& c, PropertyReader& settings) { read(static_cast<T&>(c), settings); };
+    names_.insert_or_assign(std::type_index(typeid(T)), name);
     types_.insert_or_assign(std::move(name), std::move(entry));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/template/EngineComponents.h"
 
+#include "engine/localization/LocalizeText.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -137,6 +138,24 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
         Set(text.richText, r.Bool("richText"));
         Set(text.wrap, r.Bool("wrap"));
         Set(text.lineSpacing, r.Float("lineSpacing"));
+    });
+    // The text of the Text on its object, kept in the selected language.
+    registry.Register<LocalizeText>("LocalizeText", [](LocalizeText& localize, PropertyReader& r) {
+        const auto table = r.String("table");
+        const auto id = r.Int("id");
+        if (!table || !id) {
+            r.Fault("a LocalizeText needs a 'table' and an 'id'");
+            return;
+        }
+        Text* text = r.object().GetComponent<Text>();
+        if (!text) {
+            r.Fault("a LocalizeText needs a Text on its object");
+            return;
+        }
+        localize.SetTarget([target = Handle<Text>(text)](const std::string& shown) {
+            if (target) target->text = shown;
+        });
+        localize.SetString(LocalizedString(*table, *id));
     });
     registry.Register<Mask>("Mask", [](Mask& mask, PropertyReader& r) { Set(mask.showMaskGraphic, r.Bool("showMaskGraphic")); });
     registry.Register<Button>("Button", [](Button& b, PropertyReader& r) { ReadSelectable(b, r); });

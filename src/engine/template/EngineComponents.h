@@ -9,7 +9,7 @@ namespace ui {
 class RectTransform;
 }
 
-// Image, Text, Button, Toggle, Slider, InputField, Canvas, CanvasScaler, GraphicRaycaster,
+// Image, Text, LocalizeText, Button, Toggle, Slider, InputField, Canvas, CanvasScaler, GraphicRaycaster,
 // CanvasGroup, Mask, the layout groups, ContentSizeFitter, ScrollRect and SpriteRenderer, with
 // sprites looked up in the given atlases.
 void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases);

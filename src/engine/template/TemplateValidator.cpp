@@ -54,6 +54,54 @@ void CheckBinding(GameObject& instance, const BindingDecl& binding, const std::s
     }
 }
 
+// Follows the path as GameObject::FindChild does; a second child of one name on the way is one
+// the lookup can never reach, so it counts as found twice.
+void CheckChild(GameObject* from, const ChildDecl& child, const std::string& where,
+                std::vector<TemplateFault>& faults) {
+    const bool beside = child.from == ChildDecl::From::Parent;
+    const std::string what = child.path + " (" + child.kind + (beside ? ", beside the screen)" : ")");
+    GameObject* current = from;
+    std::string_view rest = child.path;
+    while (current && !rest.empty()) {
+        const std::string_view part = rest.substr(0, rest.find('/'));
+        rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : std::string_view{};
+        GameObject* first = nullptr;
+        int count = 0;
+        for (std::size_t i = 0; i < current->childCount(); ++i) {
+            GameObject* candidate = current->GetChild(i);
+            if (candidate->Name() != part) continue;
+            if (!first) first = candidate;
+            ++count;
+        }
+        if (count > 1) {
+            faults.push_back({TemplateFaultKind::DuplicateBinding, where,
+                              what + ": " + std::string(part) + " is found " + std::to_string(count) + " times"});
+            return;
+        }
+        current = first;
+    }
+    if (!current) {
+        faults.push_back({TemplateFaultKind::MissingBinding, where, what + " is missing"});
+    } else if (!child.carries(*current)) {
+        faults.push_back({TemplateFaultKind::WrongKindBinding, where, what + " is there without a " + child.kind});
+    }
+}
+
+void CheckChildren(GameObject& instance, const ScreenDecl& screen, const std::string& where,
+                   std::vector<TemplateFault>& faults) {
+    GameObject* own = screen.objectPath.empty() ? &instance : instance.FindChild(screen.objectPath);
+    if (!own) {
+        faults.push_back(
+            {TemplateFaultKind::MissingBinding, where, "the screen's object " + screen.objectPath + " is missing"});
+        return;
+    }
+    // Beside the template's root is outside the template.
+    GameObject* parent = own == &instance ? nullptr : own->parent();
+    for (const ChildDecl& child : screen.children) {
+        CheckChild(child.from == ChildDecl::From::Parent ? parent : own, child, where, faults);
+    }
+}
+
 std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 }  // namespace
@@ -86,6 +134,7 @@ std::vector<TemplateFault> TemplateValidator::CheckScreen(const ScreenDecl& scre
     GameObject* instance = library_.Instantiate(*source, nullptr, buildFaults);
     if (source->generated) faults.insert(faults.end(), buildFaults.begin(), buildFaults.end());
     for (const BindingDecl& binding : screen.bindings) CheckBinding(*instance, binding, where, faults);
+    CheckChildren(*instance, screen, where, faults);
     return faults;
 }
 

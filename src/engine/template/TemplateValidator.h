@@ -16,7 +16,8 @@ struct ScreenDecl;
 // themselves, clips have names and lengths and their events lie inside them, the root's name
 // is the file's, and no two files in different folders share a name. For every registered
 // screen class (its file, or the template generated for it): every bound name is found exactly
-// once among the active objects with the bound kind, and a pooled screen's template is poolable.
+// once among the active objects with the bound kind, every child read by path is there, once,
+// with its kind, and a pooled screen's template is poolable.
 class TemplateValidator {
 public:
     explicit TemplateValidator(TemplateLibrary& library) : library_(library) {}

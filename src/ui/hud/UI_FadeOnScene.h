@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Tween.h"
+#include "engine/template/ScreenCatalog.h"
 
 namespace engine::ui {
 class Image;
@@ -18,6 +19,9 @@ public:
     static constexpr const char* kTemplate = "Prefabs/UI/Scene/UI_FadeOnScene";
     static constexpr float kSeconds = 0.5f;
     static constexpr int kSortingOrder = 200;
+
+    // It reads no child by name; its template is checked with the other screens'.
+    static engine::ScreenDecl Declaration() { return {.className = "UI_FadeOnScene", .templatePath = kTemplate}; }
 
     // From clear to opaque black, then finish runs; it stays black.
     void FadeIn(std::function<void()> finish);

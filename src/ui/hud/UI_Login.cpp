@@ -1,5 +1,6 @@
 #include "ui/hud/UI_Login.h"
 
+#include <string>
 #include <utility>
 
 #include "core/EnumNames.h"
@@ -22,6 +23,22 @@ namespace UIs {
 namespace {
 
 engine::Handle<UI_Login> g_instance;
+
+using From = engine::ChildDecl::From;
+
+// The children the screen reads, by path from its object.
+constexpr const char* kLoadingText = "LoadingText";
+constexpr const char* kLoadingPercent = "LoadingText/T_LoadingPercent";
+constexpr const char* kLoadingGauge = "LoadingText/IMG_LoadingGauge";
+constexpr const char* kTouchToLogin = "TouchToLogin";
+constexpr const char* kErrorText = "T_Error";
+constexpr const char* kTerms = "Terms";
+constexpr const char* kServerStatus = "ServerStatus";
+// The panels beside it, and the button of a panel.
+constexpr const char* kNetworkPanel = "UI_Network";
+constexpr const char* kMaintenancePanel = "UI_Maintenance";
+constexpr const char* kFailLoginPanel = "UI_FailLogin";
+constexpr const char* kPanelButton = "SafeArea/B_Yes";
 
 void SetShown(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
@@ -46,15 +63,30 @@ UI_Login::Services& UI_Login::Hooks() {
 
 UI_Login* UI_Login::I() { return g_instance.Get(); }
 
+engine::ScreenDecl UI_Login::Declaration() {
+    using engine::Child;
+    using engine::GameObject;
+    using engine::ui::Button;
+    return {.className = "UI_Login",
+            .templatePath = kTemplate,
+            .objectPath = kObjectPath,
+            .children = {Child<GameObject>(kLoadingText), Child<engine::ui::Text>(kLoadingPercent),
+                         Child<engine::ui::Image>(kLoadingGauge), Child<Button>(kTouchToStart),
+                         Child<Button>(kTouchToLogin), Child<engine::ui::Text>(kErrorText), Child<GameObject>(kTerms),
+                         Child<GameObject>(kServerStatus), Child<GameObject>(kNetworkPanel, From::Parent),
+                         Child<GameObject>(kMaintenancePanel, From::Parent),
+                         Child<Button>(std::string(kFailLoginPanel) + "/" + kPanelButton, From::Parent)}};
+}
+
 void UI_Login::Awake() {
     g_instance = this;
     SetLoadingPercent(0);
     const engine::Handle<UI_Login> self(this);
-    OnClick(Child("TouchToStart"), [self] {
+    OnClick(Child(kTouchToStart), [self] {
         if (self) self->LoadScene();
     });
     // Only back to the logging-in look; it starts no new login.
-    OnClick(Child("TouchToLogin"), [self] {
+    OnClick(Child(kTouchToLogin), [self] {
         if (self) self->SetLook(Look::LoggingIn);
     });
     SetLook(Look::LoggingIn);
@@ -72,37 +104,44 @@ engine::GameObject* UI_Login::Panel(std::string_view name) const {
 }
 
 void UI_Login::SetLook(Look look) {
-    SetShown(Child("LoadingText"), look == Look::Loading);
-    SetShown(Child("TouchToStart"), look == Look::Ready);
-    SetShown(Child("TouchToLogin"), false);
+    SetShown(Child(kLoadingText), look == Look::Loading);
+    SetShown(Child(kTouchToStart), look == Look::Ready);
+    SetShown(Child(kTouchToLogin), false);
     if (look == Look::LoggingIn) {
-        if (auto* error = ComponentOf<engine::ui::Text>(Child("T_Error"))) error->text.clear();
-        SetShown(Child("ServerStatus"), false);
+        if (auto* error = ComponentOf<engine::ui::Text>(Child(kErrorText))) error->text.clear();
+        SetShown(Child(kServerStatus), false);
     }
 }
 
 bool UI_Login::IsReady() const {
-    const engine::GameObject* prompt = gameObject().FindChild("TouchToStart");
+    const engine::GameObject* prompt = gameObject().FindChild(kTouchToStart);
     return prompt && prompt->activeInHierarchy();
 }
 
-void UI_Login::NetworkCheck() { SetShown(Panel("UI_Network"), true); }
+void UI_Login::NetworkCheck() { SetShown(Panel(kNetworkPanel), true); }
 
-void UI_Login::NetworkMaintenance() { SetShown(Panel("UI_Maintenance"), true); }
+void UI_Login::NetworkMaintenance() { SetShown(Panel(kMaintenancePanel), true); }
 
 void UI_Login::NetworkLoginFailed() {
-    engine::GameObject* panel = Panel("UI_FailLogin");
+    engine::GameObject* panel = Panel(kFailLoginPanel);
     SetShown(panel, true);
-    if (panel) OnClick(panel->FindChild("SafeArea/B_Yes"), [] { engine::Engine::Current().Quit(); });
+    if (panel) OnClick(panel->FindChild(kPanelButton), [] { engine::Engine::Current().Quit(); });
+}
+
+bool UI_Login::HasStopped() const {
+    for (const char* name : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) {
+        if (const engine::GameObject* panel = Panel(name); panel && panel->activeSelf()) return true;
+    }
+    return false;
 }
 
 void UI_Login::StartLoading() { SetLook(Look::Loading); }
 
 void UI_Login::SetLoadingPercent(float percent) {
-    if (auto* text = ComponentOf<engine::ui::Text>(Child("LoadingText/T_LoadingPercent"))) {
+    if (auto* text = ComponentOf<engine::ui::Text>(Child(kLoadingPercent))) {
         text->text = engine::FormatNumber(percent * 100.f, 0) + "%";
     }
-    if (auto* gauge = ComponentOf<engine::ui::Image>(Child("LoadingText/IMG_LoadingGauge"))) gauge->SetFillAmount(percent);
+    if (auto* gauge = ComponentOf<engine::ui::Image>(Child(kLoadingGauge))) gauge->SetFillAmount(percent);
 }
 
 void UI_Login::FinishLoading() {
@@ -111,7 +150,7 @@ void UI_Login::FinishLoading() {
         if (self) engine::Engine::Current().scheduler().Start(self->InitDevKit(), {}, self->Life());
     };
     const auto& processTerms = Hooks().processTerms;
-    engine::GameObject* terms = Child("Terms");
+    engine::GameObject* terms = Child(kTerms);
     if (engine::PlayerPrefs::GetInt(kTermsKey, 0) != 0 || !processTerms || !terms) {
         startKit();
         return;

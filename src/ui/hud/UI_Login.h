@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/template/ScreenCatalog.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,14 @@ public:
     static Services& Hooks();
 
     static constexpr const char* kTermsKey = "Terms";
+    // The login scene's template and the screen's object in it.
+    static constexpr const char* kTemplate = "Prefabs/Scenes/LoginScene";
+    static constexpr const char* kObjectPath = "UI_Login";
+    // Its child the touch-to-start prompt.
+    static constexpr const char* kTouchToStart = "TouchToStart";
+
+    // The children it reads and the panels beside it.
+    static engine::ScreenDecl Declaration();
 
     // The screen of the running login scene, or none.
     static UI_Login* I();
@@ -53,6 +62,8 @@ public:
 
     // The touch-to-start prompt shows.
     bool IsReady() const;
+    // A failure panel shows: the login goes no further.
+    bool HasStopped() const;
 
 private:
     enum class Look { LoggingIn, Loading, Ready };

@@ -1,0 +1,21 @@
+#include "ui/Screens.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/CIScene.h"
+#include "core/ScrollViewComponents.h"
+#include "engine/template/ScreenCatalog.h"
+#include "ui/hud/UI_FadeOnScene.h"
+#include "ui/hud/UI_Login.h"
+
+namespace UIs {
+
+void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
+    Features::RegisterScrollViewComponents(components);
+    std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
+                                                 UI_FadeOnScene::Declaration()};
+    for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
+}
+
+}  // namespace UIs
