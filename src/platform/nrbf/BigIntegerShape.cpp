@@ -1,5 +1,7 @@
 #include "platform/nrbf/BigIntegerShape.h"
 
+#include <gmpxx.h>
+
 #include <limits>
 #include <string>
 
