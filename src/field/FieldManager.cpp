@@ -1,0 +1,251 @@
+#include "field/FieldManager.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "core/EnumNames.h"
+#include "core/Manager.h"
+#include "core/ResourceManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/Tween.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Managers::Game {
+namespace {
+
+using Data::FieldType;
+using Utils::GameOverType;
+
+// Entering these, the entering screen starts the run itself (story or countdown).
+bool StartsByScreen(FieldType field) {
+    return field == FieldType::Promotion || field == FieldType::TrainingDungeon || field == FieldType::UnlimitedDungeon;
+}
+
+}  // namespace
+
+FieldManager::FieldManager(engine::Scheduler& scheduler, engine::TweenManager* tweens, const FieldParts& parts)
+    : scheduler_(scheduler), tweens_(tweens), parts_(parts) {}
+
+FieldManager::~FieldManager() {
+    scheduler_.Kill(resetHandle_);
+    scheduler_.Kill(startSpawnHandle_);
+    scheduler_.Kill(spawningHandle_);
+    scheduler_.Kill(saveWaitHandle_);
+    if (tweens_ && fade_) tweens_->KillTarget(fade_.Get());
+}
+
+StageInfo FieldManager::StageMeta() const { return parts_.Rules().Stage(curField_, curStage_); }
+
+engine::GameObject* FieldManager::MonsterParent() {
+    if (engine::GameObject* parent = monsterParent_.Get()) return parent;
+    engine::GameObject* parent = engine::GameObject::Find(kMonsterRootName);
+    if (!parent) {
+        parent = engine::GameObject::Create(kMonsterRootName);
+        isInit_ = true;
+    }
+    monsterParent_ = parent;
+    return parent;
+}
+
+engine::GameObject* FieldManager::CurrentMap() const { return map_.Get(); }
+
+void FieldManager::Init() {
+    if (engine::GameObject* fade = engine::GameObject::Find(kFadeName)) {
+        fade_ = fade->GetComponent<engine::SpriteRenderer>();
+        if (fade_) fade_->color = {0, 0, 0, 0};
+    }
+    SetMap();
+    isGameOver_ = true;
+}
+
+void FieldManager::SetMap() {
+    Base::ResourceManager* resource = Manager::Resource();
+    if (!resource) throw MissingFieldPartException("ResourceManager");
+    if (engine::GameObject* old = map_.Get()) {
+        if (tweens_) tweens_->KillTarget(old);
+        resource->Destroy(old);
+    }
+    const std::string path = std::string(kMapTemplate) + StageMeta().background;
+    engine::GameObject* map = resource->Instantiate(path, 1);
+    if (!map) {
+        engine::Log::Error("FieldManager: no background \"", path, "\"");
+        return;
+    }
+    map->transform().SetPosition(FieldGeometry::kMapPosition);
+    const float scale = std::max(1.0f, FieldGeometry::kWidth / 40.0f);
+    map->transform().localScale = {scale, scale, 1};
+    map_ = map;
+}
+
+void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset) {
+    monsters_.Clear();
+    engine::Log::Warning("=======> SpawnGame");
+    OfferNewbiePackage();
+    IFieldUnits& units = parts_.Units();
+    units.ClearMonsters();
+    const StageInfo stage = StageMeta();
+    const bool boss = stage.type == Data::StageType::Boss;
+    if (checkBoss && boss && curField_ == FieldType::Stage) {
+        parts_.Screens().ShowBossBanner();
+        return;
+    }
+    parts_.Rules().OnStageRefreshed();
+    isGameOver_ = false;
+    spawningHandle_ = scheduler_.Start(units.Spawning(curField_), kRunTag);
+    if (checkSkillPreset) units.ChangeCurSkillPreset(curField_, boss);
+    if (!isFirst) {
+        stageChanged_ = !stageChanged_;
+        parts_.Screens().WhenStageChanged();
+    }
+}
+
+void FieldManager::OfferNewbiePackage() {
+    if (curField_ != FieldType::Stage) return;
+    const StageInfo stage = StageMeta();
+    if (stage.stage != kNewbieOfferStage || stage.cleared) return;
+    if (std::ranges::find(eventPopups_, kNewbieOfferStage) != eventPopups_.end()) return;
+    if (!parts_.Rules().CanBuyNewbiePackage()) return;
+    eventPopups_.push_back(kNewbieOfferStage);
+    parts_.Screens().OpenNewbieOffer();
+}
+
+void FieldManager::GameOver(GameOverType gameOverReason, int restartDelay, FieldType prevField) {
+    if (gameOverReason != GameOverType::StageMove && isGameOver_) return;
+    isGameOver_ = true;
+    IRunRules& rules = parts_.Rules();
+    IFieldUnits& units = parts_.Units();
+    IFieldScreens& screens = parts_.Screens();
+    rules.KillTimeLimit();
+    scheduler_.Kill(resetHandle_);
+    scheduler_.Kill(startSpawnHandle_);
+    scheduler_.KillTag(kRunTag);
+    if (prevField == FieldType::Pet) units.BibleUseDone();
+    units.ClearSkills();
+    units.ClearMonsters();
+    units.PlayerGameOver();
+    screens.WhenGameOver();
+
+    int delay = restartDelay;
+    if (gameOverReason == GameOverType::DungeonFail) curField_ = FieldType::Stage;
+    if (gameOverReason == GameOverType::Success) {
+        curField_ = FieldType::Stage;
+        delay = rules.OnStageClear(prevField, curStage_);
+    } else if (prevField == FieldType::UnlimitedDungeon) {
+        // The unlimited ground pays every ending as a clear.
+        delay = rules.OnStageClear(prevField, curStage_);
+    } else {
+        delay = FailDelay(gameOverReason, restartDelay, prevField);
+    }
+
+    FadeInOut();
+    resetHandle_ = scheduler_.Start(After(kResetAfter, [this] { ResetGame(); }));
+    if (delay != -1) {
+        startSpawnHandle_ = scheduler_.Start(After(static_cast<float>(delay), [this] { SpawnGame(false, true, true); }));
+    }
+    screens.StopSkillTimers();
+    screens.PlayStageMusic();
+}
+
+int FieldManager::FailDelay(GameOverType reason, int restartDelay, FieldType prevField) {
+    const bool failScreen = parts_.Rules().OnStageFailed(prevField, reason);
+    if (reason != GameOverType::GiveUp && prevField == FieldType::Promotion) {
+        parts_.Screens().ShowFailStory(curStage_);
+        return -1;
+    }
+    return failScreen ? 3 : restartDelay;
+}
+
+void FieldManager::FadeInOut() {
+    engine::SpriteRenderer* fade = fade_.Get();
+    if (!tweens_ || !fade) return;
+    tweens_->KillTarget(fade);
+    // Through the handle: the scene may go while the fade runs.
+    auto alpha = [target = fade_] { return target ? target->color.a : 0.0f; };
+    auto setAlpha = [target = fade_](float a) {
+        if (target) target->color = {0, 0, 0, a};
+    };
+    engine::TweenManager* tweens = tweens_;
+    tweens_->To(alpha, setAlpha, 1, kFadeSeconds).SetTarget(fade).OnComplete([tweens, alpha, setAlpha, fade] {
+        tweens->To(alpha, setAlpha, 0, kFadeSeconds).SetTarget(fade);
+    });
+}
+
+void FieldManager::ResetGame() {
+    std::lock_guard lock(monsters_.Lock());
+    monsters_.Clear();
+    parts_.Rules().MonsterCountChanged(0);
+    if (curField_ == FieldType::Pet) parts_.Units().SpawnBible(FieldGeometry::kHome);
+    SetMap();
+    parts_.Units().SpawnPlayer(FieldGeometry::kHome);
+}
+
+void FieldManager::EnterDungeon(FieldType fieldType, int enterStage) {
+    const FieldType prevField = curField_;
+    curStage_ = enterStage;
+    curField_ = fieldType;
+    GameOver(GameOverType::StageMove, StartsByScreen(fieldType) ? -1 : 2, prevField);
+    monsters_.Clear();
+    engine::Log::Info("===> Enter _monsters.Count : ", monsters_.Count());
+}
+
+void FieldManager::GiveUpDungeon() {
+    const FieldType prevField = curField_;
+    curField_ = FieldType::Stage;
+    GameOver(GameOverType::GiveUp, 2, prevField);
+}
+
+void FieldManager::MoveStageInDungeon(int enterStage) {
+    curStage_ = enterStage;
+    std::lock_guard lock(monsters_.Lock());
+    monsters_.Clear();
+    scheduler_.Kill(spawningHandle_);
+    scheduler_.Kill(startSpawnHandle_);
+    parts_.Screens().WhenStageChanged();
+    startSpawnHandle_ = scheduler_.Start(After(0, [this] { SpawnGame(false, false, false); }));
+}
+
+void FieldManager::MonsterDie(int id) {
+    if (isGameOver_) return;
+    std::lock_guard lock(monsters_.Lock());
+    monsters_.Remove(id);
+    parts_.Rules().MonsterCountChanged(monsters_.Count());
+}
+
+void FieldManager::ProcessSave(std::function<void()> todo) {
+    saveWaitTime_ = kSaveCoolDown;
+    if (todo) todo();
+    IFieldScreens& screens = parts_.Screens();
+    screens.SaveBackend([&screens](bool saved) {
+        if (saved) {
+            screens.ShowToast(200004);
+        } else {
+            engine::Log::Error("===> 저장 실패");
+        }
+    });
+    scheduler_.Kill(saveWaitHandle_);
+    saveWaitHandle_ = scheduler_.Start(SaveWait(std::move(todo)));
+}
+
+engine::Routine FieldManager::After(float seconds, std::function<void()> step) {
+    // Zero seconds still waits for the next frame.
+    if (seconds > 0) {
+        co_await engine::WaitForSeconds(seconds);
+    } else {
+        co_await engine::NextFrame();
+    }
+    step();
+}
+
+engine::Routine FieldManager::SaveWait(std::function<void()> todo) {
+    while (saveWaitTime_ > 0) {
+        co_await engine::WaitForSeconds(1);
+        --saveWaitTime_;
+    }
+    if (todo) todo();
+}
+
+}  // namespace Managers::Game
