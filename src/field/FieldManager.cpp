@@ -30,13 +30,8 @@ bool StartsByScreen(FieldType field) {
 FieldManager::FieldManager(engine::Scheduler& scheduler, engine::TweenManager* tweens, const FieldParts& parts)
     : scheduler_(scheduler), tweens_(tweens), parts_(parts) {}
 
-FieldManager::~FieldManager() {
-    scheduler_.Kill(resetHandle_);
-    scheduler_.Kill(startSpawnHandle_);
-    scheduler_.Kill(spawningHandle_);
-    scheduler_.Kill(saveWaitHandle_);
-    if (tweens_ && fade_) tweens_->KillTarget(fade_.Get());
-}
+// Its routines are tied to its life, so they end with it even when the engine goes first.
+FieldManager::~FieldManager() { life_->alive = false; }
 
 StageInfo FieldManager::StageMeta() const { return parts_.Rules().Stage(curField_, curStage_); }
 
@@ -95,7 +90,7 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     }
     parts_.Rules().OnStageRefreshed();
     isGameOver_ = false;
-    spawningHandle_ = scheduler_.Start(units.Spawning(curField_), kRunTag);
+    spawningHandle_ = scheduler_.Start(units.Spawning(curField_), kRunTag, life_);
     if (checkSkillPreset) units.ChangeCurSkillPreset(curField_, boss);
     if (!isFirst) {
         stageChanged_ = !stageChanged_;
@@ -142,9 +137,10 @@ void FieldManager::GameOver(GameOverType gameOverReason, int restartDelay, Field
     }
 
     FadeInOut();
-    resetHandle_ = scheduler_.Start(After(kResetAfter, [this] { ResetGame(); }));
+    resetHandle_ = scheduler_.Start(After(kResetAfter, [this] { ResetGame(); }), {}, life_);
     if (delay != -1) {
-        startSpawnHandle_ = scheduler_.Start(After(static_cast<float>(delay), [this] { SpawnGame(false, true, true); }));
+        startSpawnHandle_ = scheduler_.Start(After(static_cast<float>(delay), [this] { SpawnGame(false, true, true); }), {},
+                                             life_);
     }
     screens.StopSkillTimers();
     screens.PlayStageMusic();
@@ -205,7 +201,7 @@ void FieldManager::MoveStageInDungeon(int enterStage) {
     scheduler_.Kill(spawningHandle_);
     scheduler_.Kill(startSpawnHandle_);
     parts_.Screens().WhenStageChanged();
-    startSpawnHandle_ = scheduler_.Start(After(0, [this] { SpawnGame(false, false, false); }));
+    startSpawnHandle_ = scheduler_.Start(After(0, [this] { SpawnGame(false, false, false); }), {}, life_);
 }
 
 void FieldManager::MonsterDie(int id) {
@@ -227,7 +223,7 @@ void FieldManager::ProcessSave(std::function<void()> todo) {
         }
     });
     scheduler_.Kill(saveWaitHandle_);
-    saveWaitHandle_ = scheduler_.Start(SaveWait(std::move(todo)));
+    saveWaitHandle_ = scheduler_.Start(SaveWait(std::move(todo)), {}, life_);
 }
 
 engine::Routine FieldManager::After(float seconds, std::function<void()> step) {

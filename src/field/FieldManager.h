@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/GameOverType.h"
@@ -72,6 +73,7 @@ private:
     engine::Routine After(float seconds, std::function<void()> step);
     engine::Routine SaveWait(std::function<void()> todo);
 
+    std::shared_ptr<engine::LifeToken> life_ = std::make_shared<engine::LifeToken>();
     engine::Scheduler& scheduler_;
     engine::TweenManager* tweens_;
     const FieldParts& parts_;

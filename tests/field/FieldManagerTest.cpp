@@ -10,6 +10,7 @@
 #include "core/HubFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Managers::Game {
 namespace {
@@ -178,10 +179,20 @@ TEST_F(FieldManagerTest, SecondGameOverIsIgnoredUnlessItIsAStageMove) {
 }
 
 TEST_F(FieldManagerTest, GameOverEndsTheRunRoutinesAndFadesToBlackAndBack) {
-    StartRun();
+    auto* fade = engine::GameObject::Create(FieldManager::kFadeName)->AddComponent<engine::SpriteRenderer>();
+    FieldManager field(engine_.scheduler(), &engine_.tweens(), installed_);
+    field.Init();
+    EXPECT_EQ(fade->color, (engine::Color{0, 0, 0, 0}));
+    field.SpawnGame(true, false, false);
     EXPECT_EQ(engine_.scheduler().CountTag(FieldManager::kRunTag), 1);
-    field_.GameOver(GameOverType::StageFail, 2, FieldType::Stage);
+    field.GameOver(GameOverType::StageFail, 2, FieldType::Stage);
     EXPECT_EQ(engine_.scheduler().CountTag(FieldManager::kRunTag), 0);
+    Seconds(0.5);
+    EXPECT_GT(fade->color.a, 0.2f);
+    Seconds(0.5);
+    EXPECT_NEAR(fade->color.a, 1.0f, 1e-4f);  // black when the field resets
+    Seconds(1.25);
+    EXPECT_EQ(fade->color.a, 0.0f);
 }
 
 TEST_F(FieldManagerTest, DungeonEnteredDuringTheFadeCancelsTheOldRestart) {
