@@ -56,7 +56,7 @@ public:
     void SpawnBible(engine::Vector3) override {}
     void BibleUseDone() override {}
     void ClearSkills() override {}
-    void ClearMonsters() override {}
+    void ClearMonsters(engine::GameObject&) override {}
     engine::Routine Spawning(FieldType) override { return {}; }
     void ChangeCurSkillPreset(FieldType, bool) override {}
 

@@ -81,7 +81,7 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     engine::Log::Warning("=======> SpawnGame");
     OfferNewbiePackage();
     IFieldUnits& units = parts_.Units();
-    units.ClearMonsters();
+    units.ClearMonsters(*MonsterParent());
     const StageInfo stage = StageMeta();
     const bool boss = stage.type == Data::StageType::Boss;
     if (checkBoss && boss && curField_ == FieldType::Stage) {
@@ -93,7 +93,7 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     spawningHandle_ = scheduler_.Start(units.Spawning(curField_), kRunTag, life_);
     if (checkSkillPreset) units.ChangeCurSkillPreset(curField_, boss);
     if (!isFirst) {
-        stageChanged_ = !stageChanged_;
+        stageChanged_.SetValue(!stageChanged_.Value());
         parts_.Screens().WhenStageChanged();
     }
 }
@@ -120,7 +120,7 @@ void FieldManager::GameOver(GameOverType gameOverReason, int restartDelay, Field
     scheduler_.KillTag(kRunTag);
     if (prevField == FieldType::Pet) units.BibleUseDone();
     units.ClearSkills();
-    units.ClearMonsters();
+    units.ClearMonsters(*MonsterParent());
     units.PlayerGameOver();
     screens.WhenGameOver();
 

@@ -6,6 +6,7 @@
 
 #include "core/GameOverType.h"
 #include "data/Enums.h"
+#include "data/UIField.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "field/FieldGeometry.h"
@@ -57,7 +58,8 @@ public:
     int SaveWaitTime() const { return saveWaitTime_; }
     Data::FieldType CurField() const { return curField_; }
     int CurStage() const { return curStage_; }
-    bool StageChanged() const { return stageChanged_; }
+    // Flipped at every run start but the first, so that its watchers re-arm.
+    Data::UIField<bool>& StageChanged() { return stageChanged_; }
     StageInfo StageMeta() const;
     MonsterTable& Monsters() { return monsters_; }
     // Gets or creates "@Monster_Root"; creating it marks the field as running.
@@ -84,7 +86,7 @@ private:
     engine::Handle<engine::GameObject> map_;
     Data::FieldType curField_ = Data::FieldType::Stage;
     int curStage_ = 0;
-    bool stageChanged_ = false;
+    Data::UIField<bool> stageChanged_{false};
     bool isGameOver_ = true;
     engine::RoutineHandle resetHandle_;
     engine::RoutineHandle startSpawnHandle_;

@@ -9,6 +9,10 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Managers::Game {
 
 // Asking a field part that nobody installed.
@@ -52,8 +56,8 @@ public:
     virtual void SpawnBible(engine::Vector3 home) = 0;
     virtual void BibleUseDone() = 0;
     virtual void ClearSkills() = 0;
-    // Returns every monster object to its pool.
-    virtual void ClearMonsters() = 0;
+    // Returns every monster object under the container to its pool.
+    virtual void ClearMonsters(engine::GameObject& monsterParent) = 0;
     // The run's spawn loop.
     virtual engine::Routine Spawning(Data::FieldType field) = 0;
     virtual void ChangeCurSkillPreset(Data::FieldType field, bool boss) = 0;

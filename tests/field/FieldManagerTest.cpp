@@ -44,7 +44,7 @@ public:
     void SpawnBible(engine::Vector3) override { Note("bible"); }
     void BibleUseDone() override { Note("bible done"); }
     void ClearSkills() override {}
-    void ClearMonsters() override {}
+    void ClearMonsters(engine::GameObject& parent) override { Note("clear monsters under " + parent.Name()); }
     engine::Routine Spawning(FieldType) override {
         for (;;) co_await engine::NextFrame();
     }
@@ -246,6 +246,7 @@ TEST_F(FieldManagerTest, MoveInsideADungeonKeepsTheRunWithoutAFade) {
 TEST_F(FieldManagerTest, GiveUpLeavesForTheLadderAndThePetFieldReturnsItsBook) {
     field_.EnterDungeon(FieldType::Pet, 1);
     Seconds(3);
+    EXPECT_EQ(parts_.CountOf("bible"), 1);  // the pet field's reset brings its book unit
     parts_.Mark();
     field_.GiveUpDungeon();
     EXPECT_EQ(field_.CurField(), FieldType::Stage);
@@ -281,9 +282,11 @@ TEST_F(FieldManagerTest, BossStageOfTheLadderWaitsForItsBanner) {
     field_.SpawnGame(true, true, true);
     EXPECT_EQ(parts_.CountOf("banner"), 1);
     EXPECT_TRUE(field_.IsGameOver());
+    EXPECT_FALSE(field_.StageChanged().Value());
     field_.SpawnGame(false, false, true);
     EXPECT_FALSE(field_.IsGameOver());
     EXPECT_EQ(parts_.CountOf("run"), 1);
+    EXPECT_TRUE(field_.StageChanged().Value());  // not a first run
 }
 
 TEST_F(FieldManagerTest, MonsterDeathsCountOnlyDuringARun) {
@@ -328,9 +331,15 @@ TEST_F(FieldManagerTest, ResetBuildsTheBackgroundAndTheMonsterRoot) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->transform().position(), FieldGeometry::kMapPosition);
     EXPECT_FALSE(field_.IsInit());
-    ASSERT_NE(field_.MonsterParent(), nullptr);
-    EXPECT_TRUE(field_.IsInit());
-    EXPECT_EQ(field_.MonsterParent()->Name(), FieldManager::kMonsterRootName);
+    StartRun();
+    EXPECT_TRUE(field_.IsInit());  // the first run made the monster container
+    ASSERT_NE(engine::GameObject::Find(FieldManager::kMonsterRootName), nullptr);
+    EXPECT_EQ(field_.MonsterParent(), engine::GameObject::Find(FieldManager::kMonsterRootName));
+
+    // A scene holding the container already: found, and the field is not marked by it.
+    FieldManager again(engine_.scheduler(), &engine_.tweens(), installed_);
+    EXPECT_EQ(again.MonsterParent(), field_.MonsterParent());
+    EXPECT_FALSE(again.IsInit());
 }
 
 TEST_F(FieldManagerTest, MissingPartIsNamed) {
