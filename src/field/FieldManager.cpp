@@ -7,12 +7,18 @@
 
 #include "core/EnumNames.h"
 #include "core/Manager.h"
+#include "core/LocalString.h"
 #include "core/ResourceManager.h"
+#include "core/TextFormat.h"
+#include "data/DbDungeonMeta.h"
+#include "data/DbStageLevel.h"
+#include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rules/DesignRow.h"
 
 namespace Managers::Game {
 namespace {
@@ -209,6 +215,35 @@ void FieldManager::MonsterDie(int id) {
     std::lock_guard lock(monsters_.Lock());
     monsters_.Remove(id);
     parts_.Rules().MonsterCountChanged(monsters_.Count());
+}
+
+std::string FieldManager::GetStageName() const {
+    const auto titled = [](int textId, int number) {
+        return Utils::FormatText(Utils::LocalString::Get(textId), std::to_string(number));
+    };
+    switch (curField_) {
+        case FieldType::Stage: {
+            const StageInfo stage = StageMeta();
+            if (stage.type == Data::StageType::Boss) {
+                return Controller::DesignRow<Data::DbStageLevel>(stage.stage).GetBossName();
+            }
+            return titled(kStageTitle, stage.stage);
+        }
+        case FieldType::Awakening:
+        case FieldType::SkillGrowth:
+        case FieldType::Promotion:
+        case FieldType::Pet:
+            return Utils::LocalString::Get(Controller::DesignRow<Data::DbDungeonMeta>(curField_).NameId);
+        case FieldType::WeaponGrowth:
+        case FieldType::AccessoryGrowth:
+        case FieldType::RaidDungeon:
+            return titled(kDungeonLevelTitle, curStage_);
+        case FieldType::UnlimitedDungeon:
+            return titled(kUnlimitedTitle, curStage_);
+        case FieldType::TrainingDungeon:
+            return {};
+    }
+    throw Exceptions::NotDefinedFieldException(curField_);
 }
 
 void FieldManager::ProcessSave(std::function<void()> todo) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/GameOverType.h"
@@ -35,6 +36,9 @@ public:
     static constexpr int kNewbieOfferStage = 40;
     static constexpr float kResetAfter = 1.0f;
     static constexpr float kFadeSeconds = 1.0f;
+    static constexpr int kStageTitle = 210017;
+    static constexpr int kDungeonLevelTitle = 210019;
+    static constexpr int kUnlimitedTitle = 210509;
 
     // The scheduler runs the reset, the restart and the save wait; tweens run the fade (none in
     // tests without a fade object).
@@ -52,6 +56,8 @@ public:
     void MonsterDie(int id);
     void ProcessSave(std::function<void()> todo);
     bool CanSave() const { return saveWaitTime_ == 0; }
+    // The localised title of what is being played; the training ground has none of its own.
+    std::string GetStageName() const;
 
     bool IsInit() const { return isInit_; }
     bool IsGameOver() const { return isGameOver_; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/HubFixture.h"
+#include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/render/SpriteRenderer.h"
@@ -340,6 +341,13 @@ TEST_F(FieldManagerTest, ResetBuildsTheBackgroundAndTheMonsterRoot) {
     FieldManager again(engine_.scheduler(), &engine_.tweens(), installed_);
     EXPECT_EQ(again.MonsterParent(), field_.MonsterParent());
     EXPECT_FALSE(again.IsInit());
+}
+
+TEST_F(FieldManagerTest, StageNameHasNoneForTheTrainingGroundAndRefusesUnknownFields) {
+    field_.EnterDungeon(FieldType::TrainingDungeon, 1);
+    EXPECT_EQ(field_.GetStageName(), "");
+    field_.EnterDungeon(static_cast<FieldType>(42), 1);
+    EXPECT_THROW(field_.GetStageName(), Exceptions::NotDefinedFieldException);
 }
 
 TEST_F(FieldManagerTest, MissingPartIsNamed) {
