@@ -44,6 +44,9 @@ public:
     void KillTimeLimit() override {}
     void MonsterCountChanged(int) override {}
     bool CanBuyNewbiePackage() const override { return false; }
+    int DayDiff() const override { return 0; }
+    void ClearDayDiff() override {}
+    void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override { granted({}); }
 
     void SpawnPlayer(engine::Vector3 home) override {
         if (engine::GameObject* hero = hero_.Get()) hero->transform().SetPosition(home);
@@ -71,6 +74,8 @@ public:
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
     void ShowToast(int) override {}
+    void ShowRewardToast(int, const std::vector<Data::DbReward>&) override {}
+    void SaveForVip() override {}
     void SaveBackend(std::function<void(bool)> done) override {
         engine::Log::Warning("FieldWiring: no server write yet");
         done(false);

@@ -102,6 +102,25 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
         stageChanged_.SetValue(!stageChanged_.Value());
         parts_.Screens().WhenStageChanged();
     }
+    VipReward();
+}
+
+void FieldManager::VipReward() {
+    IRunRules& rules = parts_.Rules();
+    if (rules.DayDiff() > 0) {
+        rules.VipDailyReward([this, life = std::weak_ptr<const engine::LifeToken>(life_)](std::vector<Data::DbReward> lines) {
+            const auto alive = life.lock();
+            if (alive && alive->alive) scheduler_.Start(ShowVipReward(std::move(lines)), {}, life_);
+        });
+    }
+    rules.ClearDayDiff();
+}
+
+engine::Routine FieldManager::ShowVipReward(std::vector<Data::DbReward> rewards) {
+    co_await engine::WaitForSeconds(kVipRewardAfter);
+    if (rewards.empty()) co_return;
+    parts_.Screens().SaveForVip();
+    parts_.Screens().ShowRewardToast(kVipRewardTitle, rewards);
 }
 
 void FieldManager::OfferNewbiePackage() {

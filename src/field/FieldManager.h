@@ -39,6 +39,8 @@ public:
     static constexpr int kStageTitle = 210017;
     static constexpr int kDungeonLevelTitle = 210019;
     static constexpr int kUnlimitedTitle = 210509;
+    static constexpr int kVipRewardTitle = 216025;
+    static constexpr float kVipRewardAfter = 3.0f;
 
     // The scheduler runs the reset, the restart and the save wait; tweens run the fade (none in
     // tests without a fade object).
@@ -78,6 +80,8 @@ private:
     void FadeInOut();
     int FailDelay(Utils::GameOverType reason, int restartDelay, Data::FieldType prevField);
     void OfferNewbiePackage();
+    void VipReward();
+    engine::Routine ShowVipReward(std::vector<Data::DbReward> rewards);
     engine::Routine After(float seconds, std::function<void()> step);
     engine::Routine SaveWait(std::function<void()> todo);
 

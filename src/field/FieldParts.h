@@ -3,8 +3,10 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/GameOverType.h"
+#include "data/DbReward.h"
 #include "data/Enums.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -44,6 +46,11 @@ public:
     virtual void MonsterCountChanged(int count) = 0;
     // Whether the newbie package (shop row 1026) can still be bought.
     virtual bool CanBuyNewbiePackage() const = 0;
+    // Calendar days since the last save when a new day was found; 0 otherwise.
+    virtual int DayDiff() const = 0;
+    virtual void ClearDayDiff() = 0;
+    // Pays the VIP daily reward and hands over the lines granted (none without a VIP benefit).
+    virtual void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) = 0;
 };
 
 // The units, skills and spawning on the field.
@@ -76,6 +83,9 @@ public:
     virtual void OpenNewbieOffer() = 0;
     virtual void PlayStageMusic() = 0;
     virtual void ShowToast(int textId) = 0;
+    virtual void ShowRewardToast(int titleId, const std::vector<Data::DbReward>& rewards) = 0;
+    // The local save with the VIP reason.
+    virtual void SaveForVip() = 0;
     // The server write; done(true) on success.
     virtual void SaveBackend(std::function<void(bool)> done) = 0;
 };

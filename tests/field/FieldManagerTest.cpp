@@ -38,6 +38,12 @@ public:
     void KillTimeLimit() override {}
     void MonsterCountChanged(int count) override { Note("count " + std::to_string(count)); }
     bool CanBuyNewbiePackage() const override { return canBuy; }
+    int DayDiff() const override { return dayDiff; }
+    void ClearDayDiff() override { dayDiff = 0; }
+    void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override {
+        Note("vip");
+        granted(std::vector<Data::DbReward>(vipLines, Data::DbReward(Data::CurrencyType::Dia, 10, 0)));
+    }
 
     void SpawnPlayer(engine::Vector3) override { Note("reset"); }
     void PlayerGameOver() override { Note("over"); }
@@ -59,6 +65,10 @@ public:
     void OpenNewbieOffer() override { Note("newbie"); }
     void PlayStageMusic() override {}
     void ShowToast(int textId) override { Note("toast " + std::to_string(textId)); }
+    void ShowRewardToast(int titleId, const std::vector<Data::DbReward>& rewards) override {
+        Note("reward toast " + std::to_string(titleId) + " x" + std::to_string(rewards.size()));
+    }
+    void SaveForVip() override { Note("vip save"); }
     void SaveBackend(std::function<void(bool)> done) override {
         Note("save");
         done(saveSucceeds);
@@ -87,6 +97,8 @@ public:
     bool failScreen = false;
     bool canBuy = true;
     bool saveSucceeds = true;
+    int dayDiff = 0;
+    std::size_t vipLines = 0;
 
 private:
     void Note(std::string what) { journal.push_back({std::move(what), engine_.time().frame.time - mark_}); }
@@ -348,6 +360,29 @@ TEST_F(FieldManagerTest, StageNameHasNoneForTheTrainingGroundAndRefusesUnknownFi
     EXPECT_EQ(field_.GetStageName(), "");
     field_.EnterDungeon(static_cast<FieldType>(42), 1);
     EXPECT_THROW(field_.GetStageName(), Exceptions::NotDefinedFieldException);
+}
+
+TEST_F(FieldManagerTest, VipRewardOnANewDaySavesAndShowsItsLinesThreeSecondsLater) {
+    struct Case {
+        int dayDiff;
+        std::size_t lines;
+        int asked, shown;
+    };
+    for (const Case& c : {Case{2, 3, 1, 1}, Case{1, 0, 1, 0}, Case{0, 3, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.dayDiff) + " days, " + std::to_string(c.lines) + " lines");
+        parts_.dayDiff = c.dayDiff;
+        parts_.vipLines = c.lines;
+        parts_.Mark();
+        field_.SpawnGame(true, false, false);
+        EXPECT_EQ(parts_.dayDiff, 0);  // cleared also when nothing is paid
+        EXPECT_EQ(parts_.CountOf("vip"), c.asked);
+        Seconds(2.75);
+        EXPECT_EQ(parts_.CountOf("vip save"), 0);
+        Seconds(0.5);
+        EXPECT_EQ(parts_.CountOf("vip save"), c.shown);
+        EXPECT_EQ(parts_.CountOf("reward toast 216025 x3"), c.shown);
+        field_.GameOver(GameOverType::StageFail, -1, FieldType::Stage);
+    }
 }
 
 TEST_F(FieldManagerTest, MissingPartIsNamed) {
