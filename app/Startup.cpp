@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "FieldWiring.h"
 #include "GameScenes.h"
 #include "RulesWiring.h"
 #include "core/ILoginScreen.h"
@@ -78,6 +79,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireLogin();
     WireField();
     WireRules();
+    WireBattleField(engine);
     RegisterScenes(engine.scenes());
 }
 

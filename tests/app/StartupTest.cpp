@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldWiring.h"
 #include "GameScenes.h"
 #include "Startup.h"
 #include "Touch.h"
@@ -19,8 +20,12 @@
 #include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
+#include "engine/GameObject.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
@@ -262,6 +267,28 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         EXPECT_EQ(next.newPlayer, false);
         EXPECT_EQ(next.gamerId, repaired.gamerId);
     }
+}
+
+TEST_F(StartupTest, TheFieldSceneBuildsTheBattleFieldAndStartsTheFirstRun) {
+    using Managers::Game::FieldGeometry;
+    using Managers::Game::FieldManager;
+    const Start start = StartGame([] {
+        FieldManager& field = Game::BattleField();
+        EXPECT_FALSE(field.IsGameOver());
+        EXPECT_TRUE(field.IsInit());
+        EXPECT_NE(engine::GameObject::Find(FieldManager::kMonsterRootName), nullptr);
+        const engine::GameObject* map = field.CurrentMap();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->Name(), "Chapter1");  // a new player's first stage
+        EXPECT_EQ(map->transform().position(), FieldGeometry::kMapPosition);
+        const engine::GameObject* fade = engine::GameObject::Find(FieldManager::kFadeName);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(fade->GetComponent<engine::SpriteRenderer>()->color.a, 0.0f);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->transform().position().x, FieldGeometry::kHome.x);
+    });
+    EXPECT_TRUE(start.reachedField);
 }
 
 }  // namespace
