@@ -304,8 +304,10 @@ std::vector<Data::DbRewardBig> CurrencyController::CalculateOfflineReward(std::i
     const auto& row = DesignRow<Data::DbStageReward>(std::max(LevelRow().MaxStage.Value(), 1));
     const BigInteger units(OfflineUnits(seconds));
     std::vector<Data::DbRewardBig> lines;
-    lines.emplace_back(CurrencyType::Gold, Earned(row.Gold * units, StatType::StageGoldEarn, StatType::AbilityGoldEarn),
-                       0);
+    if (type != OfflineRewardType::Exp) {
+        lines.emplace_back(CurrencyType::Gold,
+                           Earned(row.Gold * units, StatType::StageGoldEarn, StatType::AbilityGoldEarn), 0);
+    }
     if (type == OfflineRewardType::Gold) return lines;
     lines.emplace_back(CurrencyType::Exp, Earned(row.Exp * units, StatType::StageExpEarn, StatType::AbilityExpEarn), 0);
     if (type == OfflineRewardType::Exp) return lines;

@@ -138,7 +138,7 @@ TEST_F(CurrencyControllerTest, NegativeCountsNeverGoBelowZero) {
                           Case{LevelPoint, 4, -4, 0}, Case{NormalBook1, 1, std::numeric_limits<std::int64_t>::min(), 1},
                           Case{Exp, 3, -4, 3}}) {
         SCOPED_TRACE(Utils::EnumToString(c.currency) + " " + std::to_string(c.count));
-        SetUp();
+        Fresh();
         Wallet().GetReward(c.currency, c.held, 0);
         engine::LogCapture log;
         Wallet().GetReward(c.currency, c.count, 0);
@@ -195,7 +195,7 @@ TEST_F(CurrencyControllerTest, StartUpCorrectsTheLevelPoints) {
     };
     for (const Case& c : {Case{10, 5, 2, 8}, Case{10, 5, 8, 2}, Case{10, 2, 8, 2}, Case{3, 0, 5, 0}}) {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.held) + " " + std::to_string(c.bought));
-        SetUp();
+        Fresh();
         LevelRow().Level.SetValue(c.level);
         Wallet().GetReward(LevelPoint, std::int64_t{c.held}, 0);
         Data::LiveRow<Data::DbUserLevelPoint>("DbUserLevelPoint").AttackLevel.SetValue(c.bought);

@@ -21,6 +21,7 @@
 #include "data/DbVVIP.h"
 #include "engine/Random.h"
 #include "rules/CurrencyController.h"
+#include "rules/DesignRow.h"
 #include "rules/LevelController.h"
 #include "rules/WalletParts.h"
 #include "userdata/DbUserLevelPoint.h"
@@ -207,6 +208,18 @@ public:
     void TearDown() override {
         Controller::WalletParts::Installed() = {};
         engine::Random::SetShared(nullptr);
+    }
+
+    // New tables and recorders, for one case of a table.
+    void Fresh() {
+        SetUp();
+        stats_ = {};
+        quests_ = {};
+        items_ = {};
+        rewards_ = {};
+        save_ = {};
+        random_.script.clear();
+        random_.ranges.clear();
     }
 
     static CurrencyController& Wallet() { return CurrencyController::I(); }
