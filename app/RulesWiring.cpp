@@ -173,7 +173,11 @@ void WireWallet() {
         for (const std::string& problem : Controller::LevelController::CheckVipBenefitRows()) {
             engine::Log::Error(problem);
         }
-        CurrencyController::I().Init();
+        CurrencyController& wallet = CurrencyController::I();
+        wallet.Init();
+        engine::Log::Info("Level points after the start-up correction: ",
+                          wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
+                          Controller::LevelController::I().GetCurrentVipGrade());
     };
 }
 

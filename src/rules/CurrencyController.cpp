@@ -9,7 +9,9 @@
 #include "core/EnumNames.h"
 #include "data/DbCostume.h"
 #include "data/DbCurrency.h"
+#include "core/Define.h"
 #include "data/DbStageReward.h"
+#include "data/DbSummonProduct.h"
 #include "data/DbSVIP.h"
 #include "data/DbVVIP.h"
 #include "engine/Log.h"
@@ -246,6 +248,39 @@ void CurrencyController::SetDiaLog(const BigInteger& toIncrease) {
     } else {
         wallet.DiaUse -= toIncrease;
     }
+}
+
+namespace {
+
+const Data::DbSummonProduct& Product(Data::SummonType type, std::int32_t summonNumber) {
+    if (const Data::DbSummonProduct* product = Data::DbSummonProduct::Get(type, summonNumber)) return *product;
+    throw MissingDesignRowException("DbSummonProduct has no product " + std::to_string(summonNumber) + " of " +
+                                    Utils::EnumToString(type));
+}
+
+CurrencyType PaidIn(Data::SummonType type, SummonCurrency paidWith) {
+    return paidWith == SummonCurrency::Ticket ? Define::SummonTypeToTicket(type) : CurrencyType::Dia;
+}
+
+}  // namespace
+
+bool CurrencyController::CheckSummonCurrency(Data::SummonType type, SummonCurrency paidWith,
+                                             std::int32_t summonNumber) const {
+    const Data::DbSummonProduct& product = Product(type, summonNumber);
+    return HaveIt(PaidIn(type, paidWith), product.GetNeed(paidWith == SummonCurrency::Dia));
+}
+
+bool CurrencyController::TrySummon(Data::SummonType type, SummonCurrency paidWith, std::int32_t summonNumber) {
+    const Data::DbSummonProduct& product = Product(type, summonNumber);
+    const bool isDia = paidWith == SummonCurrency::Dia;
+    if (!TryUse(PaidIn(type, paidWith), product.GetNeed(isDia))) return false;
+    if (isDia) SetDiaLog(BigInteger(-product.Cost));
+    ISummons& summons = WalletParts::Summons();
+    summons.ShowResultPopup();
+    LevelController::I().AddSummonExp(type, product.Cost);
+    summons.Draw(type, product.Counts, summonNumber, paidWith);
+    WalletParts::Save().ForceSave("SUMMON");
+    return true;
 }
 
 void CurrencyController::Init() {

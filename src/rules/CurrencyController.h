@@ -9,6 +9,7 @@
 #include "data/DbReward.h"
 #include "data/Enums.h"
 #include "platform/bigint/BigInteger.h"
+#include "rules/WalletParts.h"
 
 namespace Data {
 class DbStageReward;
@@ -65,6 +66,13 @@ public:
 
     // Above 0 adds to the diamonds gained, otherwise minus it to the diamonds spent.
     void SetDiaLog(const BigInteger& toIncrease);
+
+    // Whether product summonNumber of the kind can be paid: its diamond cost, or one ticket of
+    // the kind per item drawn.
+    bool CheckSummonCurrency(Data::SummonType type, SummonCurrency paidWith, std::int32_t summonNumber) const;
+    // Pays and performs the summon; false, changing nothing, when it cannot be paid. The summon
+    // level gains the product's diamond cost however it was paid.
+    bool TrySummon(Data::SummonType type, SummonCurrency paidWith, std::int32_t summonNumber);
 
     // Corrects the unspent level points to the character level minus the levels bought.
     void Init();

@@ -24,5 +24,6 @@ IQuests& WalletParts::Quests() { return Need(Installed().quests, "IQuests"); }
 IItemOwners& WalletParts::Items() { return Need(Installed().items, "IItemOwners"); }
 IRewardDisplay& WalletParts::Rewards() { return Need(Installed().rewards, "IRewardDisplay"); }
 ILocalSave& WalletParts::Save() { return Need(Installed().save, "ILocalSave"); }
+ISummons& WalletParts::Summons() { return Need(Installed().summons, "ISummons"); }
 
 }  // namespace Controller

@@ -49,12 +49,26 @@ public:
     virtual void ForceSave(std::string_view reason) = 0;
 };
 
+// How a summon is paid.
+enum class SummonCurrency { Dia = 0, Ticket = 1 };
+
+// The summon result popup and the item controllers' random picks of a paid summon.
+class ISummons {
+public:
+    virtual ~ISummons() = default;
+    // Takes the open result popup, or shows it.
+    virtual void ShowResultPopup() = 0;
+    // Draws count items of the kind and hands them to the popup with the product and payment.
+    virtual void Draw(Data::SummonType type, std::int32_t count, std::int32_t summonNumber, SummonCurrency paidWith) = 0;
+};
+
 struct WalletParts {
     IFinalStats* stats = nullptr;
     IQuests* quests = nullptr;
     IItemOwners* items = nullptr;
     IRewardDisplay* rewards = nullptr;
     ILocalSave* save = nullptr;
+    ISummons* summons = nullptr;
 
     static WalletParts& Installed();
 
@@ -63,6 +77,7 @@ struct WalletParts {
     static IItemOwners& Items();
     static IRewardDisplay& Rewards();
     static ILocalSave& Save();
+    static ISummons& Summons();
 };
 
 }  // namespace Controller

@@ -217,3 +217,47 @@ TEST_F(CurrencyControllerTest, MissingPartsFailLoudly) {
 
 }  // namespace
 }  // namespace WalletTest
+
+namespace WalletTest {
+namespace {
+
+using Controller::SummonCurrency;
+using Data::SummonType;
+
+class SummonPaymentTest : public WalletFixture {};
+
+// A ticket summon of ten items spends ten tickets, yet the summon level gains the diamond cost.
+TEST_F(SummonPaymentTest, TicketSummon) {
+    Wallet().GetReward(CurrencyType::WeaponSummonTicket, std::int64_t{10}, 0);
+    ASSERT_TRUE(Wallet().CheckSummonCurrency(SummonType::Weapon, SummonCurrency::Ticket, 1));
+    EXPECT_FALSE(Wallet().CheckSummonCurrency(SummonType::Weapon, SummonCurrency::Dia, 1));
+    EXPECT_TRUE(Wallet().TrySummon(SummonType::Weapon, SummonCurrency::Ticket, 1));
+    EXPECT_EQ(Wallet().GetTicketModel(CurrencyType::WeaponSummonTicket).Value(), 0);
+    // 450 experience: levels 2 to 5 take 20 + 30 + 40 + 50; row 6 needs 0, so the track stops.
+    EXPECT_EQ(Levels().GetSummonLevel(SummonType::Weapon), 5);
+    EXPECT_EQ(Levels().GetSummonExp(SummonType::Weapon), 450 - (20 + 30 + 40 + 50));
+    EXPECT_EQ(summons_.steps, (std::vector<std::string>{"popup", "draw Weapon 10 #1 ticket"}));
+    EXPECT_EQ(save_.reasons, (std::vector<std::string>{"SUMMON"}));
+    EXPECT_EQ(WalletRow().DiaUse, 0);
+}
+
+TEST_F(SummonPaymentTest, DiamondSummonRecordsTheSpend) {
+    Wallet().GetReward(CurrencyType::Dia, std::int64_t{60}, 0);
+    EXPECT_TRUE(Wallet().TrySummon(SummonType::Weapon, SummonCurrency::Dia, 0));
+    EXPECT_EQ(Money(CurrencyType::Dia), 10);
+    EXPECT_EQ(WalletRow().DiaUse, 50);
+    EXPECT_EQ(summons_.steps, (std::vector<std::string>{"popup", "draw Weapon 1 #0 dia"}));
+}
+
+TEST_F(SummonPaymentTest, AnUnpaidSummonChangesNothing) {
+    Wallet().GetReward(CurrencyType::WeaponSummonTicket, std::int64_t{9}, 0);
+    EXPECT_FALSE(Wallet().TrySummon(SummonType::Weapon, SummonCurrency::Ticket, 1));
+    EXPECT_EQ(Wallet().GetTicketModel(CurrencyType::WeaponSummonTicket).Value(), 9);
+    EXPECT_EQ(Levels().GetSummonExp(SummonType::Weapon), 0);
+    EXPECT_TRUE(summons_.steps.empty());
+    EXPECT_TRUE(save_.reasons.empty());
+    EXPECT_THROW(Wallet().TrySummon(SummonType::Weapon, SummonCurrency::Dia, 3), Controller::MissingDesignRowException);
+}
+
+}  // namespace
+}  // namespace WalletTest

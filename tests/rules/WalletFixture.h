@@ -16,6 +16,7 @@
 #include "data/DbCharacterLevel.h"
 #include "data/DbStageReward.h"
 #include "data/DbSummonLevel.h"
+#include "data/DbSummonProduct.h"
 #include "data/DbSVIP.h"
 #include "data/DbVIPGrade.h"
 #include "data/DbVVIP.h"
@@ -82,6 +83,17 @@ public:
     void ForceSave(std::string_view reason) override { reasons.emplace_back(reason); }
 
     std::vector<std::string> reasons;
+};
+
+class SummonRecorder final : public Controller::ISummons {
+public:
+    void ShowResultPopup() override { steps.emplace_back("popup"); }
+    void Draw(Data::SummonType type, std::int32_t count, std::int32_t number, Controller::SummonCurrency paid) override {
+        steps.push_back("draw " + Utils::EnumToString(type) + " " + std::to_string(count) + " #" +
+                        std::to_string(number) + (paid == Controller::SummonCurrency::Dia ? " dia" : " ticket"));
+    }
+
+    std::vector<std::string> steps;
 };
 
 // Integer draws come from the script in order (the range's low end once it is empty).
@@ -192,6 +204,11 @@ inline void LoadWalletTables() {
         summons.push_back(row);
     }
     LoadTable(summons);
+    // Weapon product 1 draws 10 for 450 diamonds.
+    std::vector<DbSummonProduct> products(2);
+    products[0].Id = SummonFullType::WeaponSummon1, products[0].Counts = 1, products[0].Cost = 50;
+    products[1].Id = SummonFullType::WeaponSummon2, products[1].Counts = 10, products[1].Cost = 450;
+    LoadTable(products);
 }
 
 class WalletFixture : public ::testing::Test {
@@ -201,7 +218,7 @@ public:
         Data::DbUserLevel().Set(std::nullopt);
         Data::DbUserLevelPoint().Set(std::nullopt);
         Data::DbUserCurrency().Set(std::nullopt);
-        Controller::WalletParts::Installed() = {&stats_, &quests_, &items_, &rewards_, &save_};
+        Controller::WalletParts::Installed() = {&stats_, &quests_, &items_, &rewards_, &save_, &summons_};
         engine::Random::SetShared(&random_);
     }
 
@@ -218,6 +235,7 @@ public:
         items_ = {};
         rewards_ = {};
         save_ = {};
+        summons_ = {};
         random_.script.clear();
         random_.ranges.clear();
     }
@@ -236,6 +254,7 @@ public:
     ItemRecorder items_;
     RewardRecorder rewards_;
     SaveRecorder save_;
+    SummonRecorder summons_;
     ScriptedRandom random_;
 };
 
