@@ -241,6 +241,20 @@ Data::DbField<std::int32_t>& CurrencyController::GetBookModel(CurrencyType curre
     return Entry(Wallet().Books, currency);
 }
 
+Data::DbField<BigInteger>& CurrencyController::GetStoneModel(Data::EquipmentType type) const {
+    return GetStoneModel(Define::EquipmentToGrowthStone(type));
+}
+
+BigInteger CurrencyController::GetEquipGrowthStoneCount(Data::EquipmentType type) const {
+    return GetStoneModel(type).Value();
+}
+
+std::vector<Data::DbField<std::int32_t>*> CurrencyController::GetAllBookModels() const {
+    std::vector<Data::DbField<std::int32_t>*> books;
+    for (auto& [currency, field] : Wallet().Books) books.push_back(&field);
+    return books;
+}
+
 void CurrencyController::SetDiaLog(const BigInteger& toIncrease) {
     Data::DbUserCurrency& wallet = Wallet();
     if (toIncrease.Sign() > 0) {

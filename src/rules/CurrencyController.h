@@ -64,6 +64,11 @@ public:
     Data::DbField<std::int32_t>& GetEtcModel(CurrencyType currency) const;
     Data::DbField<std::int32_t>& GetBookModel(CurrencyType currency) const;
 
+    // The growth stone of an equipment kind; NotDefinedEquipmentException for another kind.
+    Data::DbField<BigInteger>& GetStoneModel(Data::EquipmentType type) const;
+    BigInteger GetEquipGrowthStoneCount(Data::EquipmentType type) const;
+    std::vector<Data::DbField<std::int32_t>*> GetAllBookModels() const;
+
     // Above 0 adds to the diamonds gained, otherwise minus it to the diamonds spent.
     void SetDiaLog(const BigInteger& toIncrease);
 

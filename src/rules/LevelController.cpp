@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "core/EnumNames.h"
+#include "data/DbBibleLevel.h"
 #include "data/DbCharacterLevel.h"
 #include "data/DbStageReward.h"
 #include "data/DbSummonLevel.h"
@@ -198,6 +200,12 @@ void LevelController::BibleLevelUp() {
     stats.Apply(Data::StatType::Hp);
     WalletParts::Quests().SetQuest(QuestType::CheckBibleLevel, level.Value());
     WalletParts::Save().ForceSave("BIBLE_LEVEL_UP");
+}
+
+std::int64_t LevelController::GetBibleHp() const {
+    const std::int64_t hp = DesignRow<Data::DbBibleLevel>(Row().BibleLevel.Value()).Hp;
+    const BigInteger raised = BigInteger(hp) * (100 + WalletParts::Pets().GetPetHpBonus()) / 100;
+    return raised.TryToInt64().value_or(std::numeric_limits<std::int64_t>::max());
 }
 
 std::int32_t LevelController::GetCurrentVipGrade() const {

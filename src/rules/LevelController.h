@@ -64,6 +64,8 @@ public:
     void GetSummonLevelReward(SummonType type);
 
     void BibleLevelUp();
+    // The book unit's HP: its level row's Hp raised by the equipped pets' bonuses.
+    std::int64_t GetBibleHp() const;
 
     // 0 to kMaxVipGrade; a grade's goal must be exceeded to pass it.
     std::int32_t GetCurrentVipGrade() const;

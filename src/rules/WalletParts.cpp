@@ -25,5 +25,6 @@ IItemOwners& WalletParts::Items() { return Need(Installed().items, "IItemOwners"
 IRewardDisplay& WalletParts::Rewards() { return Need(Installed().rewards, "IRewardDisplay"); }
 ILocalSave& WalletParts::Save() { return Need(Installed().save, "ILocalSave"); }
 ISummons& WalletParts::Summons() { return Need(Installed().summons, "ISummons"); }
+const IEquippedPets& WalletParts::Pets() { return Need(Installed().pets, "IEquippedPets"); }
 
 }  // namespace Controller

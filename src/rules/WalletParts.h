@@ -62,6 +62,13 @@ public:
     virtual void Draw(Data::SummonType type, std::int32_t count, std::int32_t summonNumber, SummonCurrency paidWith) = 0;
 };
 
+// EquipController's sum of the book-unit HP bonuses of the equipped pets, in percent.
+class IEquippedPets {
+public:
+    virtual ~IEquippedPets() = default;
+    virtual std::int64_t GetPetHpBonus() const = 0;
+};
+
 struct WalletParts {
     IFinalStats* stats = nullptr;
     IQuests* quests = nullptr;
@@ -69,6 +76,7 @@ struct WalletParts {
     IRewardDisplay* rewards = nullptr;
     ILocalSave* save = nullptr;
     ISummons* summons = nullptr;
+    IEquippedPets* pets = nullptr;
 
     static WalletParts& Installed();
 
@@ -78,6 +86,7 @@ struct WalletParts {
     static IRewardDisplay& Rewards();
     static ILocalSave& Save();
     static ISummons& Summons();
+    static const IEquippedPets& Pets();
 };
 
 }  // namespace Controller

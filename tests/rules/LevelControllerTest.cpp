@@ -1,6 +1,9 @@
 // Experience and level-ups, the level-point balance, summon levels and their rewards, the book
 // unit's level and the VIP grade with its benefit rows.
+#include <limits>
+
 #include "WalletFixture.h"
+#include "data/DbBibleLevel.h"
 
 namespace WalletTest {
 namespace {
@@ -186,6 +189,41 @@ TEST_F(LevelControllerTest, SVipAtGradeZero) {
     Hold(SVipBenefit);
     SetVipPoints(50);
     EXPECT_EQ(Wallet().SVipAddGold(BigInteger(100)), 110);
+}
+
+}  // namespace
+}  // namespace WalletTest
+
+namespace WalletTest {
+namespace {
+
+class PetBonus final : public Controller::IEquippedPets {
+public:
+    std::int64_t GetPetHpBonus() const override { return bonus; }
+    std::int64_t bonus = 0;
+};
+
+// Two equipped pets with book-unit HP bonuses of 10 and 20: the row's Hp x 130 / 100.
+TEST_F(LevelControllerTest, BookUnitHpWithThePetBonuses) {
+    std::vector<Data::DbBibleLevel> rows(2);
+    rows[0].Id = 0, rows[0].Hp = 0;
+    rows[1].Id = 1, rows[1].Hp = 1001;
+    UserDataTest::LoadTable(rows);
+    PetBonus pets;
+    pets.bonus = 10 + 20;
+    Controller::WalletParts::Installed().pets = &pets;
+    LevelRow().BibleLevel.SetValue(1);
+    EXPECT_EQ(Levels().GetBibleHp(), 1301);
+    rows[1].Hp = std::numeric_limits<std::int64_t>::max();
+    UserDataTest::LoadTable(rows);
+    EXPECT_EQ(Levels().GetBibleHp(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(LevelControllerTest, GrowthStonesOfAnEquipmentKind) {
+    Wallet().GetReward(CurrencyType::SkillGrowthStone, std::int64_t{8}, 0);
+    EXPECT_EQ(Wallet().GetEquipGrowthStoneCount(Data::EquipmentType::Skill), 8);
+    EXPECT_EQ(&Wallet().GetStoneModel(Data::EquipmentType::Weapon), &Wallet().GetStoneModel(CurrencyType::WeaponGrowthStone));
+    EXPECT_EQ(Wallet().GetAllBookModels().size(), 1u);
 }
 
 }  // namespace
