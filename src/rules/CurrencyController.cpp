@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/EnumNames.h"
 #include "data/DbCostume.h"
