@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/EnumNames.h"
@@ -14,13 +15,19 @@
 #include "data/DbSelector.h"
 #include "data/DbStat.h"
 #include "engine/Log.h"
+#include "core/StartupHooks.h"
+#include "rules/BoughtLevels.h"
+#include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
+#include "rules/LevelController.h"
+#include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "userdata/DbUserAbility.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
+#include "userdata/EquipmentHooks.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/RulesHooks.h"
@@ -62,32 +69,8 @@ public:
     }
 
 private:
-    using StatRow = Data::DbUserStat;
-    using PointRow = Data::DbUserLevelPoint;
-    static inline const std::map<StatType, Level StatRow::*> kGold{
-        {Attack, &StatRow::AttackLevel},
-        {Hp, &StatRow::HpLevel},
-        {CriticalProbability, &StatRow::CriticalProbabilityLevel},
-        {CriticalAttackBonus, &StatRow::CriticalAttackBonusLevel},
-        {AttackBonus, &StatRow::AttackBonusLevel},
-        {HpBonus, &StatRow::HpBonusLevel},
-        {BossAttackBonus, &StatRow::BossAttackBonusLevel},
-    };
-    static inline const std::map<StatType, Level PointRow::*> kLevelPoint{
-        {Attack, &PointRow::AttackLevel},
-        {Hp, &PointRow::HpLevel},
-        {CriticalProbability, &PointRow::CriticalProbabilityLevel},
-        {CriticalAttackBonus, &PointRow::CriticalAttackBonusLevel},
-        {StageExpEarn, &PointRow::ExpBonusRateLevel},
-        {StageGoldEarn, &PointRow::GoldBonusRateLevel},
-        {DashAttackBonus, &PointRow::DashAttackBonusLevel},
-        {DebuffMonsterAttack, &PointRow::DebuffMonsterAttackLevel},
-        {DebuffMonsterHp, &PointRow::DebuffMonsterHpLevel},
-        {WisdomAttackBonus, &PointRow::WisdomAttackBonusLevel},
-        {WisdomHpBonus, &PointRow::WisdomHpBonusLevel},
-        {SoulAttackBonus, &PointRow::SoulAttackBonusLevel},
-        {SoulHpBonus, &PointRow::SoulHpBonusLevel},
-    };
+    static const std::map<StatType, Level Data::DbUserStat::*>& kGold;
+    static const std::map<StatType, Level Data::DbUserLevelPoint::*>& kLevelPoint;
 };
 
 // Until LevelController lands: the locks whose condition is a field of the level row.
@@ -147,6 +130,59 @@ public:
     }
 };
 
+const std::map<StatType, Level Data::DbUserStat::*>& BoughtStatsFromRows::kGold =
+    Controller::BoughtLevels::GoldStatFields();
+const std::map<StatType, Level Data::DbUserLevelPoint::*>& BoughtStatsFromRows::kLevelPoint =
+    Controller::BoughtLevels::LevelPointFields();
+
+// The final stats as the wallet and levels read them.
+class FinalStats final : public Controller::IFinalStats {
+public:
+    std::int64_t GetStat(StatType type) const override { return TotalStatController::I().GetStat(type); }
+    void Apply(StatType type) override { TotalStatController::I().Apply(type); }
+};
+
+// Until the HUD's reward log and toast exist: the lines go to the log.
+class RewardLines final : public Controller::IRewardDisplay {
+public:
+    void Log(Data::CurrencyType currency, const platform::BigInteger& count, std::int32_t id) override {
+        engine::Log::Info("Reward ", Utils::EnumToString(currency), " ", count.ToString(), " (", id, ")");
+    }
+    void Toast(std::int32_t textId, Data::CurrencyType currency, std::int64_t count, std::int32_t id) override {
+        engine::Log::Info("Reward toast ", textId, ": ", Utils::EnumToString(currency), " ", count, " (", id, ")");
+    }
+};
+
+// The wallet's entries for the equipment rows.
+void WireWallet() {
+    using Controller::CurrencyController;
+    Data::EquipmentHooks& equipment = Data::EquipmentRules();
+    equipment.stoneAmount = [](Data::CurrencyType stone) { return CurrencyController::I().GetStoneModel(stone).Value(); };
+    equipment.tryUse = [](Data::CurrencyType currency, const platform::BigInteger& count) {
+        return CurrencyController::I().TryUse(currency, count);
+    };
+    equipment.getReward = [](Data::CurrencyType currency, const platform::BigInteger& count, std::int32_t id,
+                             bool doNotDiaQuest) { CurrencyController::I().GetReward(currency, count, id, doNotDiaQuest); };
+    equipment.setDiaLog = [](const std::string&, const platform::BigInteger& toIncrease) {
+        CurrencyController::I().SetDiaLog(toIncrease);
+    };
+    Data::WalletRules().getRewards = [](const std::vector<Data::DbReward>& lines) {
+        CurrencyController::I().GetRewards(lines);
+    };
+    Scenes::FieldHook().initControllers = [] {
+        for (const std::string& problem : Controller::LevelController::CheckVipBenefitRows()) {
+            engine::Log::Error(problem);
+        }
+        CurrencyController& wallet = CurrencyController::I();
+        wallet.Init();
+        engine::Log::Info("Level points after the start-up correction: ",
+                          wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
+                          Controller::LevelController::I().GetCurrentVipGrade());
+    };
+}
+
+FinalStats g_finalStats;
+RewardLines g_rewardLines;
 BoughtStatsFromRows g_boughtStats;
 LevelRowLocks g_locks;
 AbilityRows g_abilities;
@@ -161,6 +197,9 @@ StatFormat FormatOf(StatType type) {
 
 void WireRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &g_locks, &g_abilities, &g_powerToast};
+    // Quests, item owners and the local save are installed by their own rules when they land.
+    Controller::WalletParts::Installed() = {.stats = &g_finalStats, .rewards = &g_rewardLines};
+    WireWallet();
     Data::Rules().totalStatApply = [](StatType type) { TotalStatController::I().Apply(type); };
     Data::WalletRules().totalStatDisapply = [](StatType type) { TotalStatController::I().Disapply(type); };
     Data::ProfileHooks& profile = Data::ProfileSources();
