@@ -1,5 +1,7 @@
 #include "UserDataLoad.h"
 
+#include "LoadDaySteps.h"
+
 #include <string>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "platform/backend/Backend.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserPlay.h"
+#include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
 
 namespace Game {
@@ -68,6 +71,8 @@ void UserDataLoad::CreateNew(platform::DateTime now) {
     UserInfo().SetLiveTables(0, false);
     BuildMemoryTables();
     UserInfo::WhenCreated(now);
+    Data::ProfileInfo::Created();
+    RunNewPlayerDaySteps(now);
     UserInfo& saved = UserInfo::saved;
     isNewPlayer_ = true;
     offlineTime_ = {};
@@ -76,6 +81,7 @@ void UserDataLoad::CreateNew(platform::DateTime now) {
                         Store("Relic", OneColumn("relic", saved.GetRelic())) &&
                         Store("Currency", OneColumn("currency", saved.GetCurrency())) &&
                         Store("Info", saved.GetInfoParam()) && Store("Ability", OneColumn("ability", saved.GetAbility())) &&
+                        Store("RankingPlayerDisplayInfo", OneColumn("display", Data::ProfileInfo::ConvertDisplayInfo())) &&
                         Store("RankingInfo", saved.GetRankToParam());
     if (!stored) engine::Log::Error("UserDataLoad: the new player's rows could not all be stored");
 }
@@ -114,6 +120,7 @@ bool UserDataLoad::LoadReturning(platform::DateTime now, platform::DateTime last
         Refuse(error->part + ": " + error->message);
         return false;
     }
+    RunReturningDaySteps(now, lastSave, dayDiff);
     BuildMemoryTables();
     isNewPlayer_ = false;
     offlineTime_ = now - lastSave;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@
 #include "rules/TotalStatController.h"
 #include "userdata/RulesHooks.h"
 #include "userdata/WalletHooks.h"
+#include "userdata/DbUserAttend.h"
+#include "userdata/DbUserCurrency.h"
+#include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserSeasonPass.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
@@ -47,6 +52,7 @@ public:
     explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
 
     std::optional<int> countdownAtStatus;
+    Lines inserted;  // the tables given a row, in order
 
     bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
     platform::backend::SERVER_STATUS GetServerState() override {
@@ -62,6 +68,7 @@ public:
     std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
     platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
+        inserted.emplace_back(table);
         return backend_.Insert(table, columns);
     }
 
@@ -77,6 +84,7 @@ struct Start {
     TimeSpan offlineTime;
     std::string gamerId;
     std::optional<int> countdownAtStatus;
+    Lines inserted;
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -120,6 +128,7 @@ protected:
             start.offlineTime = startup.userData().OfflineTime();
             start.gamerId = startup.account().gamerId;
             start.countdownAtStatus = spy.countdownAtStatus;
+            start.inserted = spy.inserted;
         }
         for (const auto& line : log.Lines()) {
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
@@ -147,6 +156,15 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
     EXPECT_EQ(start.newPlayer, true);
     EXPECT_FALSE(start.gamerId.empty());
     EXPECT_TRUE(Data::DbLoadChecker::I().IsAllLoaded());
+}
+
+TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
+    EXPECT_EQ(StartGame().inserted, (Lines{"Equipments", "Records", "Relic", "Currency", "Info", "Ability",
+                                           "RankingPlayerDisplayInfo", "RankingInfo"}));
+    now_ = now_ + TimeSpan(3, 0, 0, 0);
+    const Start second = StartGame();
+    EXPECT_TRUE(second.reachedField);
+    EXPECT_EQ(second.inserted, Lines{});
 }
 
 TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
@@ -214,5 +232,104 @@ TEST_F(StartupTest, EveryStatTextAnswers) {
     }
     EXPECT_EQ(texts[0], "Attack +15");
 }
+
+// What the load's day steps leave in the calendar rows and the wallet on one start's date.
+struct DayRows {
+    std::int32_t month = 0, today = 0, year = 0;
+    std::int32_t eventId = 0;
+    bool eventClaimable = false;
+    std::int32_t seasonId = 0;
+    std::vector<std::string> seasonQuests;  // "type=value"
+    std::vector<std::string> passes;
+    std::vector<std::string> buffs;  // "type using count"
+    std::int32_t passionLeft = -1;
+    friend bool operator==(const DayRows&, const DayRows&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DayRows& r) {
+    out << r.year << "-" << r.month << " day " << r.today << ", event " << r.eventId << (r.eventClaimable ? " claimable" : "")
+        << ", season " << r.seasonId << " [";
+    for (const auto& q : r.seasonQuests) out << q << " ";
+    out << "], passes [";
+    for (const auto& p : r.passes) out << p << " ";
+    out << "], buffs [";
+    for (const auto& b : r.buffs) out << b << "; ";
+    return out << "], passion " << r.passionLeft;
+}
+
+DayRows ReadDayRows() {
+    DayRows rows;
+    const Data::DbUserAttend& attend = *Data::DbUserAttend::Get(0);
+    rows.month = attend.CurrentMonth.Value();
+    rows.today = attend.Today.Value();
+    rows.year = attend.Year;
+    const Data::DbUserEventAttend& event = *Data::DbUserEventAttend::Get(0);
+    rows.eventId = event.CurrentId.Value();
+    rows.eventClaimable = event.CanRewarded.Value();
+    const Data::DbUserSeasonPass& season = *Data::DbUserSeasonPass::Get(0);
+    rows.seasonId = season.CurrentId.Value();
+    for (const auto& [type, value] : season.Quest) {
+        rows.seasonQuests.push_back(std::string(Utils::EnumToString(type)) + "=" + std::to_string(value->Value()));
+    }
+    const Data::DbUserCurrency& wallet = *Data::DbUserCurrency::Get(0);
+    // A pass entry holds the currency of its own pass, the shop row's PassType.
+    for (const auto& pass : wallet.Pass.Value()) {
+        rows.passes.push_back(Utils::EnumToString(static_cast<Data::CurrencyType>(pass->Value()->PassType)));
+    }
+    std::sort(rows.passes.begin(), rows.passes.end());
+    for (const auto& buff : wallet.AdBuff.Value()) {
+        const Data::DbUserAdBuff& b = *buff->Value();
+        rows.buffs.push_back(std::string(Utils::EnumToString(b.AdBuffType)) + (b.IsUsing.Value() ? " on " : " off ") +
+                             std::to_string(b.UseCount));
+    }
+    rows.passionLeft = wallet.PassionLeftTime;
+    return rows;
+}
+
+struct DayStepsCase {
+    const char* name;
+    DateTime first;
+    DateTime second;
+    DayRows atFirst;
+    DayRows atSecond;
+};
+
+void PrintTo(const DayStepsCase& c, std::ostream* out) { *out << c.name; }
+
+class LoadDayStepsTest : public StartupTest, public ::testing::WithParamInterface<DayStepsCase> {};
+
+DayRows Sorted(DayRows rows) {
+    std::sort(rows.seasonQuests.begin(), rows.seasonQuests.end());
+    return rows;
+}
+
+TEST_P(LoadDayStepsTest, TheLoadTakesUpTheRunningSeasonEventAndPassesOnEachStartsDate) {
+    const DayStepsCase& c = GetParam();
+    now_ = c.first;
+    ASSERT_TRUE(StartGame().reachedField);
+    EXPECT_EQ(Sorted(ReadDayRows()), Sorted(c.atFirst)) << "the new player's start";
+    now_ = c.second;
+    ASSERT_TRUE(StartGame().reachedField);
+    EXPECT_EQ(Sorted(ReadDayRows()), Sorted(c.atSecond)) << "the start three days later";
+}
+
+DateTime At10(int year, int month, int day) { return {year, month, day, 10, 0, 0, 0, platform::DateTimeKind::Utc}; }
+
+const std::vector<std::string> kPasses{"LevelPass1", "LevelPass2", "LevelPass3", "LevelPass4", "LevelPass5", "SoulPass",
+                                       "StagePass1", "StagePass2", "StagePass3", "StagePass4", "StagePass5"};
+const std::vector<std::string> kBuffsOff{"GoldBuff off 0", "GrowthStoneBuff off 0", "HunterSpeedBuff off 0"};
+const std::vector<std::string> kFreshQuests{"Attend=0",  "PlayTime=0", "MonsterKillCount=0",
+                                            "BossKillCount=0", "AdWatch=0", "DungeonClear=0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, LoadDayStepsTest,
+    ::testing::Values(
+        DayStepsCase{"InsideTheFirstSeasonAndEventBothTimes", At10(2026, 1, 5), At10(2026, 1, 8),
+                     {1, 5, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0},
+                     {1, 8, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0}},
+        DayStepsCase{"OverTheEndOfTheMonthSeasonAndEvent", At10(2026, 1, 30), At10(2026, 2, 2),
+                     {1, 30, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0},
+                     {2, 2, 2026, 2, true, 2, kFreshQuests, kPasses, kBuffsOff, 0}}),
+    [](const ::testing::TestParamInfo<DayStepsCase>& dates) { return std::string(dates.param.name); });
 
 }  // namespace
