@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "DataFolder.h"
 #include "GameScenes.h"
+#include "Signals.h"
 #include "Startup.h"
 #include "Touch.h"
 #include "core/ServerClock.h"
@@ -36,6 +38,8 @@ namespace {
 constexpr engine::Vector2 kPortrait{1000, 2165};
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 1169;
+// The logs of this many earlier runs are kept beside the current one.
+constexpr int kKeptLogs = 4;
 
 std::filesystem::path AssetRoot() {
     // An installed build keeps its assets beside the executable; a build tree uses its own folder.
@@ -113,15 +117,23 @@ int Run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
     const std::filesystem::path dataDir = engine::DataDir();
     if (dataDir.empty()) return 1;
-    engine::Log::OpenFile(dataDir / "idle-hero.log");
+    std::string lockError;
+    const auto lock = Game::DataFolderLock::Acquire(dataDir, lockError);
+    if (!lock) {
+        Game::Notice(lockError, options.headless);
+        return 1;
+    }
+    engine::Log::OpenFile(dataDir / "idle-hero.log", kKeptLogs);
     engine::Assets::SetRoot(AssetRoot());
     if (options.checkData) return CheckData();
     engine::FilePreferenceStore preferences(dataDir / "preferences.txt");
     engine::PlayerPrefs::SetStore(&preferences);
+    engine::PreferenceSaver preferenceSaver(preferences, std::chrono::seconds(1));
     // Both outlive the engine, whose teardown may still play or look up texts.
     engine::AudioSystem audio(options.headless);
     // The stand-ins for the game backend and the platform sign-in keep their account here.
     platform::backend::LocalBackend backend(dataDir / "backend.sqlite", &ServerClock::SystemUtcNow);
+    Game::ReportLostProgress(backend, options.headless);
     platform::gameservices::LocalGameServices gameServices(backend);
     engine::Localization localization(engine::Assets::Shared().root() / "strings");
     if (!options.locale.empty()) localization.SetLocale(options.locale);
@@ -148,7 +160,9 @@ int Run(const app::Options& options) {
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);
     engine.LoadScene(Game::kLogoScene);
     int status = 0;
-    for (long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+    Game::StopOnSignals();
+    for (long frame = 0; !engine.quitRequested() && !Game::StopSignal() && (options.frames < 0 || frame < options.frames);
+         ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->PollEvents(engine, events, [&audio](const SDL_Event& e) { audio.HandleEvent(e); });
         if (headlessStart) headlessStart->BeforeFrame();
@@ -158,12 +172,15 @@ int Run(const app::Options& options) {
             break;
         }
         engine.RunFrame();
+        preferenceSaver.Tick(std::chrono::steady_clock::now());
         if (window) {
             window->Present();
             PaceFrame(frameStart, engine::Time::targetFrameRate());
         }
     }
     if (screenshot && status == 0 && engine.quitRequested() && !screenshot->CatchUp(engine.world())) status = 1;
+    if (Game::StopSignal()) engine::Log::Info("Stopping on signal ", Game::StopSignal());
+    if (headlessStart && headlessStart->loginStopped()) status = 1;
     engine.Shutdown();
     if (screenshot && status == 0 && !screenshot->Save()) status = 1;
     engine::PlayerPrefs::Save();

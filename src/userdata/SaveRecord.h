@@ -33,6 +33,10 @@ struct SaveKey {
     T Record::*member;
 };
 
+// Spelled out for compilers without class template argument deduction for aggregates.
+template <class Record, class T>
+SaveKey(std::string_view, T Record::*) -> SaveKey<Record, T>;
+
 template <class R>
 concept SaveRecord = requires { R::Keys(); };
 

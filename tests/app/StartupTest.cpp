@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -52,7 +53,7 @@ public:
     explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
 
     std::optional<int> countdownAtStatus;
-    Lines inserted;  // the tables given a row, in order
+    Lines written;  // the tables given a row, in order
 
     bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
     platform::backend::SERVER_STATUS GetServerState() override {
@@ -68,8 +69,12 @@ public:
     std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
     platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
-        inserted.emplace_back(table);
+        written.emplace_back(table);
         return backend_.Insert(table, columns);
+    }
+    bool WriteRows(const std::vector<platform::backend::TableRow>& rows) override {
+        for (const auto& [table, columns] : rows) written.push_back(table);
+        return backend_.WriteRows(rows);
     }
 
 private:
@@ -84,7 +89,7 @@ struct Start {
     TimeSpan offlineTime;
     std::string gamerId;
     std::optional<int> countdownAtStatus;
-    Lines inserted;
+    Lines written;
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -128,7 +133,7 @@ protected:
             start.offlineTime = startup.userData().OfflineTime();
             start.gamerId = startup.account().gamerId;
             start.countdownAtStatus = spy.countdownAtStatus;
-            start.inserted = spy.inserted;
+            start.written = spy.written;
         }
         for (const auto& line : log.Lines()) {
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
@@ -159,12 +164,12 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
 }
 
 TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
-    EXPECT_EQ(StartGame().inserted, (Lines{"Equipments", "Records", "Relic", "Currency", "Info", "Ability",
-                                           "RankingPlayerDisplayInfo", "RankingInfo"}));
+    EXPECT_EQ(StartGame().written, (Lines{"Equipments", "Records", "Relic", "Currency", "Ability", "RankingInfo",
+                                          "Info", "RankingPlayerDisplayInfo"}));
     now_ = now_ + TimeSpan(3, 0, 0, 0);
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
-    EXPECT_EQ(second.inserted, Lines{});
+    EXPECT_EQ(second.written, Lines{});
 }
 
 TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
@@ -331,5 +336,52 @@ INSTANTIATE_TEST_SUITE_P(
                      {1, 30, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0},
                      {2, 2, 2026, 2, true, 2, kFreshQuests, kPasses, kBuffsOff, 0}}),
     [](const ::testing::TestParamInfo<DayStepsCase>& dates) { return std::string(dates.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A player left partial by an interrupted first start of an older build is made whole.
+TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
+    const struct {
+        const char* name;
+        const char* removed;  // the rows the kill left unwritten
+        const char* loaded;   // the load's line
+    } cases[] = {
+        {"killed before Info", "tableName <> 'Equipments'",
+         "UserDataLoad: a new player; the user tables start from their initial rows"},
+        {"killed after Info", "tableName IN ('Ability', 'RankingInfo')",
+         "UserDataLoad: the saved player has no row of Ability, RankingInfo; stored from their initial rows"},
+    };
+    const auto rowCount = [this] {
+        sqlite3* db = nullptr;
+        sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM rows", -1, &count, nullptr);
+        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return rows;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder_ / "backend.sqlite");
+        std::filesystem::remove(folder_ / "backend.sqlite.bak");
+        ASSERT_TRUE(StartGame().reachedField);
+        sqlite3* db = nullptr;
+        sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM rows WHERE ") + c.removed).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+
+        const Start repaired = StartGame();
+        EXPECT_TRUE(repaired.reachedField);
+        EXPECT_NE(std::find(repaired.lines.begin(), repaired.lines.end(), c.loaded), repaired.lines.end());
+        EXPECT_EQ(rowCount(), 8);  // the seven parts and the ranking display row
+        const Start next = StartGame();
+        EXPECT_EQ(next.newPlayer, false);
+        EXPECT_EQ(next.gamerId, repaired.gamerId);
+    }
+}
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/render/ImageFiles.h"
@@ -21,7 +24,7 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
         return false;
     }
     for (const auto& entry : list.GetArray()) {
-        auto name = entry.FindMember("name");
+        const auto name = entry.IsObject() ? entry.FindMember("name") : rapidjson::Value::ConstMemberIterator();
         if (!entry.IsObject() || name == entry.MemberEnd() || !name->value.IsString()) {
             error = "a sprite has no name";
             return false;
@@ -34,15 +37,18 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
         sprite.width = IntMember(entry, "w");
         sprite.height = IntMember(entry, "h");
         auto border = entry.FindMember("border");
-        if (border != entry.MemberEnd() && border->value.IsArray() && border->value.Size() == 4) {
+        if (border != entry.MemberEnd() && border->value.IsArray() && border->value.Size() == 4 &&
+            std::all_of(border->value.Begin(), border->value.End(), [](const auto& b) { return b.IsNumber(); })) {
             const auto& b = border->value;
             sprite.borderLeft = b[0].GetFloat();
             sprite.borderBottom = b[1].GetFloat();
             sprite.borderRight = b[2].GetFloat();
             sprite.borderTop = b[3].GetFloat();
         }
+        // In 64 bits, so that no corner beyond the int range wraps back inside the image.
         if (sprite.x < 0 || sprite.y < 0 || sprite.width <= 0 || sprite.height <= 0 ||
-            sprite.x + sprite.width > atlas.width() || sprite.y + sprite.height > atlas.height()) {
+            std::int64_t{sprite.x} + sprite.width > atlas.width() ||
+            std::int64_t{sprite.y} + sprite.height > atlas.height()) {
             error = "sprite '" + sprite.name + "' lies outside the image";
             return false;
         }
@@ -102,7 +108,14 @@ std::unique_ptr<Atlas> Atlas::Load(const Assets& assets, std::string_view name) 
         Log::Error("Atlas ", name, ": ", file->string(), " is not an atlas description");
         return nullptr;
     }
-    const std::string imagePath = (file->parent_path() / image->value.GetString()).string();
+    // The image's name comes from the file, so it goes through the asset folder's path check.
+    const std::string imageName(image->value.GetString(), image->value.GetStringLength());
+    const auto imageFile = assets.Resolve((std::filesystem::path(logical).parent_path() / imageName).generic_string());
+    if (!imageFile) {
+        Log::Error("Atlas ", name, ": no image '", imageName, "' in the asset folder");
+        return nullptr;
+    }
+    const std::string imagePath = imageFile->string();
     std::unique_ptr<Atlas> atlas;
     if (const auto size = ReadPngSize(imagePath)) {
         atlas = std::make_unique<Atlas>(std::string(name), imagePath, *size);
