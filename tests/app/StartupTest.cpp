@@ -384,4 +384,26 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
     }
 }
 
+// A save from before the reset dates were kept counts its resets from the save itself, not from
+// the zero date, so its first start does not take a day as passed.
+TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
+    const DateTime saved = now_;
+    ASSERT_TRUE(StartGame().reachedField);
+    sqlite3* db = nullptr;
+    sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "UPDATE rows SET columns = json_set(columns, '$.questResetDate', '0001-01-01T00:00:00', "
+                           "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE tableName = 'Info'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    now_ = now_ + TimeSpan(0, 1, 0, 0);
+    ASSERT_TRUE(StartGame().reachedField);
+    const Data::Info& info = *Data::UserInfo::saved.info;
+    EXPECT_EQ(info.questResetDate, saved);
+    // The wallet's day step then stamps the start itself.
+    EXPECT_EQ(info.currencyResetDate, now_);
+}
+
 }  // namespace
