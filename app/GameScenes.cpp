@@ -12,8 +12,10 @@
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "ui/hud/UI_Login.h"
@@ -25,6 +27,9 @@ namespace {
 using Scenes::SceneType;
 
 constexpr const char* kSoundName = "@Sound";
+// The fade's 16-pixel sprite scaled past any view, drawn over every field sprite.
+constexpr float kFadeCover = 400;
+constexpr int kFadeOrder = 1000;
 
 std::string SceneName(SceneType scene) { return Utils::EnumToString(scene); }
 
@@ -73,8 +78,20 @@ void BuildLogin() {
     engine::GameObject::Create("LoginScene")->AddComponent<Scenes::LoginScene>();
 }
 
+// The black sprite over the whole view that fades between runs; it moves with the camera.
+void MakeFade() {
+    engine::Camera* main = engine::Camera::main();
+    engine::GameObject* fade = engine::GameObject::Create("@Fade", main ? &main->gameObject() : nullptr);
+    fade->transform().localScale = {kFadeCover, kFadeCover, 1};
+    auto* sprite = fade->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = engine::AtlasLibrary::Shared().GetSprite("Characters", "Fade");
+    sprite->color = {0, 0, 0, 0};
+    sprite->sortingOrder = kFadeOrder;
+}
+
 void BuildField() {
     MakeCameras();
+    MakeFade();
     engine::GameObject::Create("FieldScene")->AddComponent<Scenes::FieldScene>();
 }
 

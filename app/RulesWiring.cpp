@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/EnumNames.h"
@@ -12,13 +13,19 @@
 #include "data/DbLock.h"
 #include "data/DbSelector.h"
 #include "engine/Log.h"
+#include "core/StartupHooks.h"
+#include "rules/BoughtLevels.h"
+#include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
+#include "rules/LevelController.h"
+#include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "userdata/DbUserAbility.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
+#include "userdata/CurrencyRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/StatRules.h"
 
@@ -58,32 +65,8 @@ public:
     }
 
 private:
-    using StatRow = Data::DbUserStat;
-    using PointRow = Data::DbUserLevelPoint;
-    static inline const std::map<StatType, Level StatRow::*> kGold{
-        {Attack, &StatRow::AttackLevel},
-        {Hp, &StatRow::HpLevel},
-        {CriticalProbability, &StatRow::CriticalProbabilityLevel},
-        {CriticalAttackBonus, &StatRow::CriticalAttackBonusLevel},
-        {AttackBonus, &StatRow::AttackBonusLevel},
-        {HpBonus, &StatRow::HpBonusLevel},
-        {BossAttackBonus, &StatRow::BossAttackBonusLevel},
-    };
-    static inline const std::map<StatType, Level PointRow::*> kLevelPoint{
-        {Attack, &PointRow::AttackLevel},
-        {Hp, &PointRow::HpLevel},
-        {CriticalProbability, &PointRow::CriticalProbabilityLevel},
-        {CriticalAttackBonus, &PointRow::CriticalAttackBonusLevel},
-        {StageExpEarn, &PointRow::ExpBonusRateLevel},
-        {StageGoldEarn, &PointRow::GoldBonusRateLevel},
-        {DashAttackBonus, &PointRow::DashAttackBonusLevel},
-        {DebuffMonsterAttack, &PointRow::DebuffMonsterAttackLevel},
-        {DebuffMonsterHp, &PointRow::DebuffMonsterHpLevel},
-        {WisdomAttackBonus, &PointRow::WisdomAttackBonusLevel},
-        {WisdomHpBonus, &PointRow::WisdomHpBonusLevel},
-        {SoulAttackBonus, &PointRow::SoulAttackBonusLevel},
-        {SoulHpBonus, &PointRow::SoulHpBonusLevel},
-    };
+    static const std::map<StatType, Level Data::DbUserStat::*>& kGold;
+    static const std::map<StatType, Level Data::DbUserLevelPoint::*>& kLevelPoint;
 };
 
 // Until LevelController lands: the locks whose condition is a field of the level row.
@@ -153,6 +136,72 @@ public:
     platform::BigInteger Hp() const override { return TotalStatController::I().Hp(); }
 };
 
+const std::map<StatType, Level Data::DbUserStat::*>& BoughtStatsFromRows::kGold =
+    Controller::BoughtLevels::GoldStatFields();
+const std::map<StatType, Level Data::DbUserLevelPoint::*>& BoughtStatsFromRows::kLevelPoint =
+    Controller::BoughtLevels::LevelPointFields();
+
+// The final stats as the wallet and levels read them.
+class FinalStats final : public Controller::IFinalStats {
+public:
+    std::int64_t GetStat(StatType type) const override { return TotalStatController::I().GetStat(type); }
+    void Apply(StatType type) override { TotalStatController::I().Apply(type); }
+};
+
+// Until the HUD's reward log and toast exist: the lines go to the log.
+class RewardLines final : public Controller::IRewardDisplay {
+public:
+    void Log(Data::CurrencyType currency, const platform::BigInteger& count, std::int32_t id) override {
+        engine::Log::Info("Reward ", Utils::EnumToString(currency), " ", count.ToString(), " (", id, ")");
+    }
+    void Toast(std::int32_t textId, Data::CurrencyType currency, std::int64_t count, std::int32_t id) override {
+        engine::Log::Info("Reward toast ", textId, ": ", Utils::EnumToString(currency), " ", count, " (", id, ")");
+    }
+};
+
+// The currency rules as the wallet and the item rows ask for them; until BadgeController,
+// SeasonPassController and the event packages land their calls do nothing, as before.
+class WalletCurrencyRules final : public Data::ICurrencyRules {
+public:
+    platform::BigInteger StoneAmount(Data::CurrencyType stone) const override {
+        return Controller::CurrencyController::I().GetStoneModel(stone).Value();
+    }
+    bool TryUse(Data::CurrencyType currency, const platform::BigInteger& count) override {
+        return Controller::CurrencyController::I().TryUse(currency, count);
+    }
+    void GetReward(Data::CurrencyType currency, const platform::BigInteger& count, std::int32_t id,
+                   bool doNotDiaQuest) override {
+        Controller::CurrencyController::I().GetReward(currency, count, id, doNotDiaQuest);
+    }
+    void GetRewards(const std::vector<Data::DbReward>& lines) override {
+        Controller::CurrencyController::I().GetRewards(lines);
+    }
+    void GetBookReward(const Data::DbBook&, std::int32_t) override {}
+    void SetDiaLog(const std::string&, const platform::BigInteger& toIncrease) override {
+        Controller::CurrencyController::I().SetDiaLog(toIncrease);
+    }
+    void EventPackagesChanged() override {}
+    void OnBookUpdated() override {}
+    void SeasonPassInit() override {}
+};
+
+// The wallet's start-up on the field.
+void WireWallet() {
+    Scenes::FieldHook().initControllers = [] {
+        for (const std::string& problem : Controller::LevelController::CheckVipBenefitRows()) {
+            engine::Log::Error(problem);
+        }
+        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+        wallet.Init();
+        engine::Log::Info("Level points after the start-up correction: ",
+                          wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
+                          Controller::LevelController::I().GetCurrentVipGrade());
+    };
+}
+
+FinalStats g_finalStats;
+RewardLines g_rewardLines;
+WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
 LevelRowLocks g_locks;
 AbilityRows g_abilities;
@@ -163,11 +212,17 @@ TotalStats g_totalStats;
 
 void InstallRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &g_locks, &g_abilities, &g_powerToast};
+    // Quests, item owners and the local save are installed by their own rules when they land.
+    Controller::WalletParts::Installed() = {.stats = &g_finalStats, .rewards = &g_rewardLines};
+    WireWallet();
     Data::StatRules().Install(g_totalStats);
+    Data::CurrencyRules().Install(g_currencyRules);
 }
 
 void UninstallRules() {
+    Data::CurrencyRules().Uninstall();
     Data::StatRules().Uninstall();
+    Controller::WalletParts::Installed() = {};
     Controller::StatRules::Installed() = {};
 }
 

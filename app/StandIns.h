@@ -15,7 +15,6 @@
 #include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
-#include "userdata/CurrencyRules.h"
 #include "userdata/ItemRules.h"
 #include "userdata/QuestRules.h"
 
@@ -46,20 +45,6 @@ public:
     void CheckNecklaceUpgrade() override {}
     void WisdomAddExp(std::int64_t) override {}
     void CollectionSetCanRewarded() override {}
-};
-
-// Until the currency rules exist no stone is held, nothing can be paid and no reward is granted.
-class NoCurrencyRules final : public Data::ICurrencyRules {
-public:
-    platform::BigInteger StoneAmount(Data::CurrencyType) const override { return 0; }
-    bool TryUse(Data::CurrencyType, const platform::BigInteger&) override { return false; }
-    void GetReward(Data::CurrencyType, const platform::BigInteger&, std::int32_t, bool) override {}
-    void GetRewards(const std::vector<Data::DbReward>&) override {}
-    void GetBookReward(const Data::DbBook&, std::int32_t) override {}
-    void SetDiaLog(const std::string&, const platform::BigInteger&) override {}
-    void EventPackagesChanged() override {}
-    void OnBookUpdated() override {}
-    void SeasonPassInit() override {}
 };
 
 // Until the guide exists no popup moves it on.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "FieldWiring.h"
 #include "GameScenes.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
@@ -75,6 +76,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireHub();
     WireLogin();
     WireField();
+    WireBattleField(engine);
     RegisterScenes(engine.scenes());
 }
 
@@ -95,7 +97,6 @@ Startup::~Startup() {
     UninstallRules();
     Data::QuestRules().Uninstall();
     Data::ItemRules().Uninstall();
-    Data::CurrencyRules().Uninstall();
     SaveTrigger().Uninstall();
     Managers::Base::Guide().Uninstall();
     Managers::Base::FieldCamera().Uninstall();
@@ -116,7 +117,6 @@ void Startup::InstallSeams() {
     InstallRules();
     Data::QuestRules().Install(questRules_);
     Data::ItemRules().Install(itemRules_);
-    Data::CurrencyRules().Install(currencyRules_);
     SaveTrigger().Install(save_);
     Managers::Base::Guide().Install(guide_);
     Managers::Base::FieldCamera().Install(fieldCamera_);

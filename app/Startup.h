@@ -64,7 +64,6 @@ private:
     NoCollectionDone noCollectionDone_;
     NoQuestRules questRules_;
     NoItemRules itemRules_;
-    NoCurrencyRules currencyRules_;
     LoggedSave save_;
     NoGuide guide_;
     NoFieldCamera fieldCamera_;

@@ -1,5 +1,7 @@
 #include "UserDataLoad.h"
 
+#include "LoadDaySteps.h"
+
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/backend/Backend.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserPlay.h"
+#include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
 
 namespace Game {
@@ -86,6 +89,8 @@ bool UserDataLoad::CreateNew(platform::DateTime now) {
     UserInfo().SetLiveTables(0, false);
     BuildMemoryTables();
     UserInfo::WhenCreated(now);
+    Data::ProfileInfo::Created();
+    RunNewPlayerDaySteps(now);
     UserInfo& saved = UserInfo::saved;
     isNewPlayer_ = true;
     offlineTime_ = {};
@@ -93,6 +98,8 @@ bool UserDataLoad::CreateNew(platform::DateTime now) {
     // without an Info row by an older, interrupted first start are replaced.
     std::vector<platform::backend::TableRow> rows;
     for (const Part& part : kParts) rows.emplace_back(part.table, part.columns(saved));
+    // Only written: other players' ranking screens read it.
+    rows.emplace_back("RankingPlayerDisplayInfo", OneColumn("display", Data::ProfileInfo::ConvertDisplayInfo()));
     if (!backend_.WriteRows(rows)) {
         Refuse("the new player's rows could not be stored");
         return false;
@@ -132,6 +139,7 @@ bool UserDataLoad::LoadReturning(platform::DateTime now, platform::DateTime last
         return false;
     }
     if (!Complete(missing)) return false;
+    RunReturningDaySteps(now, lastSave, dayDiff);
     BuildMemoryTables();
     isNewPlayer_ = false;
     offlineTime_ = now - lastSave;

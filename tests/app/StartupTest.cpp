@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "FieldWiring.h"
 #include "GameScenes.h"
 #include "Startup.h"
 #include "Touch.h"
@@ -26,15 +28,23 @@
 #include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
+#include "engine/GameObject.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "userdata/DbUserAttend.h"
+#include "userdata/DbUserCurrency.h"
+#include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserSeasonPass.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
@@ -55,6 +65,7 @@ public:
     explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
 
     std::optional<int> countdownAtStatus;
+    Lines written;  // the tables given a row, in order
 
     bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
     platform::backend::SERVER_STATUS GetServerState() override {
@@ -70,9 +81,13 @@ public:
     std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
     platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
+        written.emplace_back(table);
         return backend_.Insert(table, columns);
     }
-    bool WriteRows(const std::vector<platform::backend::TableRow>& rows) override { return backend_.WriteRows(rows); }
+    bool WriteRows(const std::vector<platform::backend::TableRow>& rows) override {
+        for (const auto& [table, columns] : rows) written.push_back(table);
+        return backend_.WriteRows(rows);
+    }
 
 private:
     LocalBackend& backend_;
@@ -87,6 +102,7 @@ struct Start {
     TimeSpan offlineTime;
     std::string gamerId;
     std::optional<int> countdownAtStatus;
+    Lines written;
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -133,6 +149,7 @@ protected:
             start.offlineTime = startup.userData().OfflineTime();
             start.gamerId = startup.account().gamerId;
             start.countdownAtStatus = spy.countdownAtStatus;
+            start.written = spy.written;
         }
         for (const auto& line : log.Lines()) {
             start.allLines.push_back(line.text);
@@ -161,6 +178,15 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
     EXPECT_EQ(start.newPlayer, true);
     EXPECT_FALSE(start.gamerId.empty());
     EXPECT_TRUE(Data::DbLoadChecker::I().IsAllLoaded());
+}
+
+TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
+    EXPECT_EQ(StartGame().written, (Lines{"Equipments", "Records", "Relic", "Currency", "Ability", "RankingInfo",
+                                          "Info", "RankingPlayerDisplayInfo"}));
+    now_ = now_ + TimeSpan(3, 0, 0, 0);
+    const Start second = StartGame();
+    EXPECT_TRUE(second.reachedField);
+    EXPECT_EQ(second.written, Lines{});
 }
 
 TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
@@ -305,6 +331,105 @@ TEST_F(StartupTest, EveryStatTextAnswers) {
     EXPECT_EQ(texts[0], "Attack +15");
 }
 
+// What the load's day steps leave in the calendar rows and the wallet on one start's date.
+struct DayRows {
+    std::int32_t month = 0, today = 0, year = 0;
+    std::int32_t eventId = 0;
+    bool eventClaimable = false;
+    std::int32_t seasonId = 0;
+    std::vector<std::string> seasonQuests;  // "type=value"
+    std::vector<std::string> passes;
+    std::vector<std::string> buffs;  // "type using count"
+    std::int32_t passionLeft = -1;
+    friend bool operator==(const DayRows&, const DayRows&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DayRows& r) {
+    out << r.year << "-" << r.month << " day " << r.today << ", event " << r.eventId << (r.eventClaimable ? " claimable" : "")
+        << ", season " << r.seasonId << " [";
+    for (const auto& q : r.seasonQuests) out << q << " ";
+    out << "], passes [";
+    for (const auto& p : r.passes) out << p << " ";
+    out << "], buffs [";
+    for (const auto& b : r.buffs) out << b << "; ";
+    return out << "], passion " << r.passionLeft;
+}
+
+DayRows ReadDayRows() {
+    DayRows rows;
+    const Data::DbUserAttend& attend = *Data::DbUserAttend::Get(0);
+    rows.month = attend.CurrentMonth.Value();
+    rows.today = attend.Today.Value();
+    rows.year = attend.Year;
+    const Data::DbUserEventAttend& event = *Data::DbUserEventAttend::Get(0);
+    rows.eventId = event.CurrentId.Value();
+    rows.eventClaimable = event.CanRewarded.Value();
+    const Data::DbUserSeasonPass& season = *Data::DbUserSeasonPass::Get(0);
+    rows.seasonId = season.CurrentId.Value();
+    for (const auto& [type, value] : season.Quest) {
+        rows.seasonQuests.push_back(std::string(Utils::EnumToString(type)) + "=" + std::to_string(value->Value()));
+    }
+    const Data::DbUserCurrency& wallet = *Data::DbUserCurrency::Get(0);
+    // A pass entry holds the currency of its own pass, the shop row's PassType.
+    for (const auto& pass : wallet.Pass.Value()) {
+        rows.passes.push_back(Utils::EnumToString(static_cast<Data::CurrencyType>(pass->Value()->PassType)));
+    }
+    std::sort(rows.passes.begin(), rows.passes.end());
+    for (const auto& buff : wallet.AdBuff.Value()) {
+        const Data::DbUserAdBuff& b = *buff->Value();
+        rows.buffs.push_back(std::string(Utils::EnumToString(b.AdBuffType)) + (b.IsUsing.Value() ? " on " : " off ") +
+                             std::to_string(b.UseCount));
+    }
+    rows.passionLeft = wallet.PassionLeftTime;
+    return rows;
+}
+
+struct DayStepsCase {
+    const char* name;
+    DateTime first;
+    DateTime second;
+    DayRows atFirst;
+    DayRows atSecond;
+};
+
+void PrintTo(const DayStepsCase& c, std::ostream* out) { *out << c.name; }
+
+class LoadDayStepsTest : public StartupTest, public ::testing::WithParamInterface<DayStepsCase> {};
+
+DayRows Sorted(DayRows rows) {
+    std::sort(rows.seasonQuests.begin(), rows.seasonQuests.end());
+    return rows;
+}
+
+TEST_P(LoadDayStepsTest, TheLoadTakesUpTheRunningSeasonEventAndPassesOnEachStartsDate) {
+    const DayStepsCase& c = GetParam();
+    now_ = c.first;
+    ASSERT_TRUE(StartGame().reachedField);
+    EXPECT_EQ(Sorted(ReadDayRows()), Sorted(c.atFirst)) << "the new player's start";
+    now_ = c.second;
+    ASSERT_TRUE(StartGame().reachedField);
+    EXPECT_EQ(Sorted(ReadDayRows()), Sorted(c.atSecond)) << "the start three days later";
+}
+
+DateTime At10(int year, int month, int day) { return {year, month, day, 10, 0, 0, 0, platform::DateTimeKind::Utc}; }
+
+const std::vector<std::string> kPasses{"LevelPass1", "LevelPass2", "LevelPass3", "LevelPass4", "LevelPass5", "SoulPass",
+                                       "StagePass1", "StagePass2", "StagePass3", "StagePass4", "StagePass5"};
+const std::vector<std::string> kBuffsOff{"GoldBuff off 0", "GrowthStoneBuff off 0", "HunterSpeedBuff off 0"};
+const std::vector<std::string> kFreshQuests{"Attend=0",  "PlayTime=0", "MonsterKillCount=0",
+                                            "BossKillCount=0", "AdWatch=0", "DungeonClear=0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, LoadDayStepsTest,
+    ::testing::Values(
+        DayStepsCase{"InsideTheFirstSeasonAndEventBothTimes", At10(2026, 1, 5), At10(2026, 1, 8),
+                     {1, 5, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0},
+                     {1, 8, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0}},
+        DayStepsCase{"OverTheEndOfTheMonthSeasonAndEvent", At10(2026, 1, 30), At10(2026, 2, 2),
+                     {1, 30, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0},
+                     {2, 2, 2026, 2, true, 2, kFreshQuests, kPasses, kBuffsOff, 0}}),
+    [](const ::testing::TestParamInfo<DayStepsCase>& dates) { return std::string(dates.param.name); });
+
 }  // namespace
 
 namespace {
@@ -345,11 +470,55 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         const Start repaired = StartGame();
         EXPECT_TRUE(repaired.reachedField);
         EXPECT_NE(std::find(repaired.lines.begin(), repaired.lines.end(), c.loaded), repaired.lines.end());
-        EXPECT_EQ(rowCount(), 7);
+        EXPECT_EQ(rowCount(), 8);  // the seven parts and the ranking display row
         const Start next = StartGame();
         EXPECT_EQ(next.newPlayer, false);
         EXPECT_EQ(next.gamerId, repaired.gamerId);
     }
+}
+
+TEST_F(StartupTest, TheFieldSceneBuildsTheBattleFieldAndStartsTheFirstRun) {
+    using Managers::Game::FieldGeometry;
+    using Managers::Game::FieldManager;
+    const Start start = StartGame([](engine::Engine&) {
+        FieldManager& field = Game::BattleField();
+        EXPECT_FALSE(field.IsGameOver());
+        EXPECT_TRUE(field.IsInit());
+        EXPECT_NE(engine::GameObject::Find(FieldManager::kMonsterRootName), nullptr);
+        const engine::GameObject* map = field.CurrentMap();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->Name(), "Chapter1");  // a new player's first stage
+        EXPECT_EQ(map->transform().position(), FieldGeometry::kMapPosition);
+        const engine::GameObject* fade = engine::GameObject::Find(FieldManager::kFadeName);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(fade->GetComponent<engine::SpriteRenderer>()->color.a, 0.0f);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->transform().position().x, FieldGeometry::kHome.x);
+    });
+    EXPECT_TRUE(start.reachedField);
+}
+
+// A save from before the reset dates were kept counts its resets from the save itself, not from
+// the zero date, so its first start does not take a day as passed.
+TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
+    const DateTime saved = now_;
+    ASSERT_TRUE(StartGame().reachedField);
+    sqlite3* db = nullptr;
+    sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "UPDATE rows SET columns = json_set(columns, '$.questResetDate', '0001-01-01T00:00:00', "
+                           "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE tableName = 'Info'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    now_ = now_ + TimeSpan(0, 1, 0, 0);
+    ASSERT_TRUE(StartGame().reachedField);
+    const Data::Info& info = *Data::UserInfo::saved.info;
+    EXPECT_EQ(info.questResetDate, saved);
+    // The wallet's day step then stamps the start itself.
+    EXPECT_EQ(info.currencyResetDate, now_);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ Store ReadStore(const std::filesystem::path& file) {
 
 const std::vector<std::string>& PlayerTables() {
     static const std::vector<std::string> tables{"Ability", "Currency", "Equipments", "Info",
-                                                 "RankingInfo", "Records", "Relic"};
+                                                 "RankingInfo", "RankingPlayerDisplayInfo", "Records", "Relic"};
     return tables;
 }
 
