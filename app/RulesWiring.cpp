@@ -1,5 +1,7 @@
 #include "RulesWiring.h"
 
+#include "QuestWiring.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -168,6 +170,7 @@ void WireRules() {
     profile.attack = [] { return TotalStatController::I().GetAttack(false, false, 0); };
     profile.hp = [] { return TotalStatController::I().Hp(); };
     StringMaker::SetStatSource(FormatOf);
+    WireQuestsAndSettings();
 }
 
 }  // namespace Game
