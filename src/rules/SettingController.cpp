@@ -1,8 +1,9 @@
 #include "rules/SettingController.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
-#include "core/EnumNames.h"
+#include "data/NotDefinedExceptions.h"
 #include "engine/Log.h"
 #include "rules/QuestController.h"
 #include "userdata/LiveRow.h"
@@ -10,9 +11,6 @@
 namespace Controller {
 
 using Data::FieldType;
-
-NotDefinedFieldException::NotDefinedFieldException(FieldType type)
-    : std::invalid_argument(Utils::EnumToString(type) + " is not defined in this function") {}
 
 namespace {
 
@@ -48,7 +46,7 @@ Data::DbField<std::int32_t>& SettingController::PresetField(FieldType type) {
         case FieldType::TrainingDungeon: return row.TrainingSkillPreset;
         case FieldType::UnlimitedDungeon: return row.UnlimitedSkillPreset;
         case FieldType::RaidDungeon: return row.GuildDungeonSkillPreset;
-        default: throw NotDefinedFieldException(type);
+        default: throw Exceptions::NotDefinedFieldException(type);
     }
 }
 

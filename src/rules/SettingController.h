@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +12,6 @@
 #include "userdata/DbUserSetting.h"
 
 namespace Controller {
-
-// A field type that has no setting of its own, such as the skill preset of the stage ladder.
-class NotDefinedFieldException : public std::invalid_argument {
-public:
-    explicit NotDefinedFieldException(Data::FieldType type);
-};
 
 // What the settings ask of the stage ladder when automatic progress is switched on.
 class IAutoProgressLadder {
@@ -42,6 +35,7 @@ public:
     // Builds the settings row from the preferences and stores every later change under its key.
     void Init();
 
+    // Stage and Promotion have no preset: Exceptions::NotDefinedFieldException.
     void ChangeSkillPresetFor(Data::FieldType type, std::int32_t preset);
     std::int32_t GetSkillPresetFor(Data::FieldType type) const;
     void SetSfxSound(float volume);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QuestFixture.h"
+#include "data/NotDefinedExceptions.h"
 #include "engine/Preferences.h"
 #include "rules/SettingController.h"
 
@@ -101,10 +102,10 @@ TEST_F(SettingTest, TheLadderAndPromotionHaveNoPreset) {
         try {
             Settings().GetSkillPresetFor(type);
             ADD_FAILURE() << name;
-        } catch (const Controller::NotDefinedFieldException& error) {
+        } catch (const Exceptions::NotDefinedFieldException& error) {
             EXPECT_EQ(error.what(), name + " is not defined in this function");
         }
-        EXPECT_THROW(Settings().ChangeSkillPresetFor(type, 1), Controller::NotDefinedFieldException);
+        EXPECT_THROW(Settings().ChangeSkillPresetFor(type, 1), Exceptions::NotDefinedFieldException);
     }
 }
 

@@ -1,0 +1,230 @@
+#include "rules/LevelController.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/EnumNames.h"
+#include "data/DbStageReward.h"
+#include "data/NotDefinedExceptions.h"
+#include "rules/DesignRow.h"
+#include "rules/QuestController.h"
+#include "rules/SettingController.h"
+#include "userdata/DbUserStat.h"
+#include "userdata/LiveRow.h"
+
+namespace Controller {
+
+using Data::DbStageLevel;
+using Data::FieldType;
+using Utils::GameOverType;
+
+namespace {
+
+constexpr std::int32_t kUnreleasedStage = 999999;
+
+bool IsAutoProgress() { return SettingController::Data().IsAutoProgress.Value(); }
+
+Data::DbUserStat& GoldStats() { return Data::LiveRow<Data::DbUserStat>("DbUserStat"); }
+
+}  // namespace
+
+Data::DbUserLevel& LevelController::Data() { return Data::LiveRow<Data::DbUserLevel>("DbUserLevel"); }
+
+const DbStageLevel& LevelController::StageMeta() { return DesignRow<DbStageLevel>(Data().Stage.Value()); }
+
+ILadderNeighbours& LevelController::Neighbours() {
+    if (!neighbours) throw std::logic_error("LevelController's neighbours are not installed");
+    return *neighbours;
+}
+
+void LevelController::PlayStage(const DbStageLevel& row, bool isClear) {
+    Data().Stage.SetValue(row.Id);
+    Data().IsStageClear.SetValue(isClear);
+}
+
+void LevelController::SetFirstStage() {
+    Data::DbUserLevel& level = Data();
+    if (!IsAutoProgress() || !level.IsStageClear.Value() || level.Stage.Value() >= DbStageLevel::Count()) return;
+    PlayStage(DesignRow<DbStageLevel>(level.Stage.Value() + 1), false);
+}
+
+const DbStageLevel& LevelController::GetNextStage() {
+    const std::int32_t max = Data().MaxStage.Value();
+    if (const DbStageLevel* next = DbStageLevel::Get(max + 1)) {
+        if (!IsAutoProgress() || !IsPass(*next)) return *next;
+        const DbStageLevel* after = DbStageLevel::Get(max + 2);
+        return after ? *after : StageMeta();
+    }
+    if (max == DbStageLevel::Count()) {
+        // The last stage is cleared: there is nowhere further to go on its own.
+        SettingController::I().OnStageFailed();
+        return DesignRow<DbStageLevel>(max);
+    }
+    return StageMeta();
+}
+
+void LevelController::GoNextStage() {
+    const DbStageLevel* meta = &StageMeta();
+    if (IsAutoProgress()) {
+        meta = &GetNextStage();
+    } else if (meta->StageType == Data::StageType::Boss) {
+        // After a last row that is a boss stage there is no next row: the stage stays.
+        if (const DbStageLevel* next = DbStageLevel::Get(meta->Id + 1)) meta = next;
+    }
+    PlayStage(*meta, IsPass(*meta) || Data().MaxStage.Value() >= meta->Id);
+}
+
+void LevelController::MoveStage(std::int32_t toMove) {
+    Neighbours().EndRunForMove();
+    const DbStageLevel& row = DesignRow<DbStageLevel>(toMove);
+    PlayStage(row, Data().MaxStage.Value() >= row.Id);
+}
+
+bool LevelController::GetIsStageClear() const {
+    const FieldType field = Neighbours().CurField();
+    if (field == FieldType::Stage) {
+        return Data().MaxStage.Value() >= Data().Stage.Value() || Data().IsStageClear.Value();
+    }
+    if (field > FieldType::Stage && field <= FieldType::RaidDungeon) return false;
+    throw Exceptions::NotDefinedFieldException(field);
+}
+
+std::int32_t LevelController::OnStageClear(FieldType clearType, std::int32_t) {
+    std::int32_t wait = kNoSpawn;
+    switch (clearType) {
+        case FieldType::Stage: ClearLadderStage(wait); break;
+        case FieldType::RaidDungeon: Neighbours().OpenDungeonEntrance(clearType); break;
+        default:
+            throw std::logic_error("The clear of " + Utils::EnumToString(clearType) +
+                                   " needs the dungeon rewards, which are not built");
+    }
+    GoNextStage();
+    return wait;
+}
+
+void LevelController::ClearLadderStage(std::int32_t& wait) {
+    ILadderNeighbours& around = Neighbours();
+    Data::DbUserLevel& level = Data();
+    const std::int32_t stage = level.Stage.Value();
+    around.CheckEventPackage(stage);
+    if (level.MaxStage.Value() >= stage) {
+        if (IsAutoProgress()) wait = kNextRunDelay;
+        return;
+    }
+    const Data::DbStageReward& reward = DesignRow<Data::DbStageReward>(stage);
+    around.GetReward(reward.FirstClearReward, reward.FirstClearRewardCounts);
+    around.SetDiaLog(reward.FirstClearRewardCounts);
+    if (stage == kReviewStage) around.ShowReview();
+    const DbStageLevel* next = DbStageLevel::Get(stage + 1);
+    level.MaxStage.SetValue(next && IsPass(*next) ? stage + 1 : stage);
+    around.SetDisplayInfo();
+    level.IsStageClear.SetValue(true);
+    QuestController::I().SetQuest(Data::QuestType::CheckStageClear, stage);
+    around.ShowStageClear(reward.FirstClearReward, reward.FirstClearRewardCounts);
+}
+
+bool LevelController::OnStageFailed(FieldType failedType, GameOverType gameOverReason) {
+    const bool sequence = failedType == FieldType::WeaponGrowth || failedType == FieldType::AccessoryGrowth;
+    const bool shown =
+        (gameOverReason == GameOverType::StageFail && !Data().IsStageClear.Value()) ||
+        (gameOverReason == GameOverType::DungeonFail && !sequence && failedType != FieldType::UnlimitedDungeon);
+    if (shown) Neighbours().ShowStageFailed(failedType);
+    switch (failedType) {
+        case FieldType::Awakening:
+        case FieldType::SkillGrowth:
+        case FieldType::Pet:
+        case FieldType::TrainingDungeon:
+        case FieldType::UnlimitedDungeon:
+        case FieldType::RaidDungeon: Neighbours().OpenDungeonEntrance(failedType); break;
+        case FieldType::WeaponGrowth:
+        case FieldType::AccessoryGrowth:
+            throw std::logic_error("The pay-out of " + Utils::EnumToString(failedType) +
+                                   " needs the sequence dungeon rewards, which are not built");
+        case FieldType::Promotion: break;
+        case FieldType::Stage: FailLadderStage(gameOverReason); break;
+        default: throw Exceptions::NotDefinedFieldException(failedType);
+    }
+    return shown;
+}
+
+void LevelController::FailLadderStage(GameOverType reason) {
+    Neighbours().CheckEventPackage(Data().Stage.Value());
+    if (reason == GameOverType::StageFail) SettingController::I().OnStageFailed();
+    if (reason == GameOverType::StageMove) return;
+    const DbStageLevel& meta = StageMeta();
+    if (Data().IsStageClear.Value() || meta.Id == 1 || IsPass(meta)) {
+        Data().Stage.SetValue(meta.Id);
+        return;
+    }
+    PlayStage(DesignRow<DbStageLevel>(meta.Id - 1), true);
+}
+
+bool LevelController::CheckIsLocked(Data::LockType lock) const { return CheckIsLocked(DesignRow<Data::DbLock>(lock)); }
+
+std::vector<Utils::WatchedField> LevelController::GetUpdatedFieldForLock(Data::LockType lock) const {
+    return GetUpdatedFieldForLock(DesignRow<Data::DbLock>(lock));
+}
+
+bool LevelController::CheckIsLocked(const Data::DbLock& lock) const {
+    using enum Data::LockConditionType;
+    Data::DbUserLevel& level = Data();
+    switch (lock.Condition) {
+        case Stage: return level.MaxStage.Value() < lock.Goal;
+        case Promotion: return level.Promotion.Value() < lock.Goal;
+        case GuideQuest: {
+            const Data::DbUserMainQuest& quest = QuestController::Data();
+            return quest.IsOnGuide.Value() && quest.QuestId.Value() < lock.Goal;
+        }
+        case BibleLevel: return level.BibleLevel.Value() < lock.Goal;
+        case GuildLevel: return Neighbours().GuildLevel() < lock.Goal;
+        case Update: return level.MaxStage.Value() < kUnreleasedStage;
+        default: throw Exceptions::NotDefinedLockConditionException(lock.Condition);
+    }
+}
+
+std::vector<Utils::WatchedField> LevelController::GetUpdatedFieldForLock(const Data::DbLock& lock) const {
+    using enum Data::LockConditionType;
+    Data::DbUserLevel& level = Data();
+    switch (lock.Condition) {
+        case Stage: return {&level.MaxStage};
+        case Promotion: return {&level.Promotion};
+        case GuideQuest: return {&QuestController::Data().QuestId};
+        case BibleLevel: return {&level.BibleLevel};
+        case GuildLevel:
+        case Update: return {};
+        default: throw std::invalid_argument(Utils::EnumToString(lock.Condition) + " is not defined lock type");
+    }
+}
+
+namespace {
+
+std::invalid_argument NotDefinedStatLock(Data::StatConditionType condition) {
+    return std::invalid_argument(Utils::EnumToString(condition) + " is not defined gold stat lock type");
+}
+
+}  // namespace
+
+bool LevelController::CheckIsLocked(Data::StatConditionType condition, std::int32_t goal) const {
+    using enum Data::StatConditionType;
+    switch (condition) {
+        case None: return false;
+        case AttackLevel: return GoldStats().AttackLevel.Value() < goal;
+        case HpLevel: return GoldStats().HpLevel.Value() < goal;
+        case Stage: return Data().MaxStage.Value() < goal;
+        case Level: return Data().Level.Value() < goal;
+        default: throw NotDefinedStatLock(condition);
+    }
+}
+
+std::vector<Utils::WatchedField> LevelController::GetUpdatedFieldForLock(Data::StatConditionType condition) const {
+    using enum Data::StatConditionType;
+    switch (condition) {
+        case AttackLevel: return {&GoldStats().AttackLevel};
+        case HpLevel: return {&GoldStats().HpLevel};
+        case Stage: return {&Data().MaxStage};
+        case Level: return {&Data().Level};
+        default: throw NotDefinedStatLock(condition);
+    }
+}
+
+}  // namespace Controller

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/EventsManager.h"
+#include "core/GameOverType.h"
+#include "core/Singleton.h"
+#include "data/DbLock.h"
+#include "data/DbStageLevel.h"
+#include "data/Enums.h"
+#include "rules/StatRules.h"
+#include "userdata/DbUserLevel.h"
+
+namespace Controller {
+
+// What the stage ladder asks of the wallet, the shop, the field and the screens.
+class ILadderNeighbours {
+public:
+    virtual ~ILadderNeighbours() = default;
+    // CurrencyController.CheckEventPackage(Stage): the stage's one-time event package.
+    virtual void CheckEventPackage(std::int32_t stage) = 0;
+    // CurrencyController.GetReward with item id 0, and SetDiaLog.
+    virtual void GetReward(Data::CurrencyType type, std::int64_t amount) = 0;
+    virtual void SetDiaLog(std::int64_t amount) = 0;
+    // ZorvikManager.ShowReview.
+    virtual void ShowReview() = 0;
+    // ProfileInfo.SetDisplayInfo.
+    virtual void SetDisplayInfo() = 0;
+    // UI_StageClear with the one reward line.
+    virtual void ShowStageClear(Data::CurrencyType type, std::int64_t amount) = 0;
+    // UI_StageFailed, and the dungeon entrance of a field type, refreshed.
+    virtual void ShowStageFailed(Data::FieldType type) = 0;
+    virtual void OpenDungeonEntrance(Data::FieldType type) = 0;
+    // FieldManager.GameOver(StageMove, 2, Stage) and FieldManager.CurField.
+    virtual void EndRunForMove() = 0;
+    virtual Data::FieldType CurField() const = 0;
+    // The player's guild level; 0 without a guild.
+    virtual std::int32_t GuildLevel() const = 0;
+};
+
+// The stage ladder, the results of runs that end on it, and the feature locks.
+class LevelController : public Utils::Singleton<LevelController>, public IFeatureLocks {
+public:
+    static constexpr std::int32_t kReviewStage = 100;
+    // The wait before the next run after a replayed stage with automatic progress.
+    static constexpr std::int32_t kNextRunDelay = 2;
+    static constexpr std::int32_t kNoSpawn = -1;
+
+    static Data::DbUserLevel& Data();
+    // The DbStageLevel row of the stage being played.
+    static const Data::DbStageLevel& StageMeta();
+
+    void SetFirstStage();
+    const Data::DbStageLevel& GetNextStage();
+    void GoNextStage();
+    void MoveStage(std::int32_t toMove);
+    bool GetIsStageClear() const;
+    // The wait in seconds before the field spawns the next run, or kNoSpawn.
+    std::int32_t OnStageClear(Data::FieldType clearType, std::int32_t clearStage);
+    // Whether the stage-failed screen showed.
+    bool OnStageFailed(Data::FieldType failedType, Utils::GameOverType gameOverReason);
+
+    bool CheckIsLocked(Data::LockType lock) const override;
+    std::vector<Utils::WatchedField> GetUpdatedFieldForLock(Data::LockType lock) const override;
+    bool CheckIsLocked(const Data::DbLock& lock) const;
+    std::vector<Utils::WatchedField> GetUpdatedFieldForLock(const Data::DbLock& lock) const;
+    bool CheckIsLocked(Data::StatConditionType condition, std::int32_t goal) const;
+    std::vector<Utils::WatchedField> GetUpdatedFieldForLock(Data::StatConditionType condition) const;
+
+    // Installed by the start-up.
+    static inline ILadderNeighbours* neighbours = nullptr;
+
+private:
+    static ILadderNeighbours& Neighbours();
+    static bool IsPass(const Data::DbStageLevel& row) { return row.StageType == Data::StageType::Pass; }
+    static void PlayStage(const Data::DbStageLevel& row, bool isClear);
+    void ClearLadderStage(std::int32_t& wait);
+    void FailLadderStage(Utils::GameOverType reason);
+};
+
+}  // namespace Controller

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QuestFixture.h"
+#include "data/DbLock.h"
+#include "data/DbStageLevel.h"
+#include "data/DbStageReward.h"
+#include "data/NotDefinedExceptions.h"
+#include "engine/Preferences.h"
+#include "rules/LevelController.h"
+#include "rules/SettingController.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/DbUserStat.h"
+
+namespace {
+
+using Controller::LevelController;
+using Controller::SettingController;
+using Data::FieldType;
+using Data::StageType;
+using Utils::GameOverType;
+
+class FakeLadderNeighbours final : public Controller::ILadderNeighbours {
+public:
+    void CheckEventPackage(std::int32_t stage) override { packages.push_back(stage); }
+    void GetReward(Data::CurrencyType type, std::int64_t amount) override { paid.emplace_back(type, amount); }
+    void SetDiaLog(std::int64_t amount) override { diaLog += amount; }
+    void ShowReview() override { ++reviews; }
+    void SetDisplayInfo() override { ++displayInfos; }
+    void ShowStageClear(Data::CurrencyType, std::int64_t) override { ++clearScreens; }
+    void ShowStageFailed(FieldType type) override { failScreens.push_back(type); }
+    void OpenDungeonEntrance(FieldType type) override { entrances.push_back(type); }
+    void EndRunForMove() override { ++moves; }
+    FieldType CurField() const override { return field; }
+    std::int32_t GuildLevel() const override { return guildLevel; }
+
+    std::vector<std::int32_t> packages;
+    std::vector<std::pair<Data::CurrencyType, std::int64_t>> paid;
+    std::int64_t diaLog = 0;
+    int reviews = 0, displayInfos = 0, clearScreens = 0, moves = 0;
+    std::vector<FieldType> failScreens, entrances;
+    FieldType field = FieldType::Stage;
+    std::int32_t guildLevel = 0;
+};
+
+// A ladder of six stages: 3 is a boss, 4 a pass stage, 6 the last row.
+class LadderTest : public QuestTest::QuestFixture {
+protected:
+    void SetUp() override {
+        QuestFixture::SetUp();
+        engine::PlayerPrefs::SetStore(&store_);
+        SettingController::I().Init();
+        const std::vector<StageType> types{StageType::Normal, StageType::Normal, StageType::Boss,
+                                           StageType::Pass,   StageType::Normal, StageType::Normal};
+        std::vector<Data::DbStageLevel> stages(types.size());
+        std::vector<Data::DbStageReward> rewards(types.size());
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            stages[i].Id = rewards[i].Id = static_cast<std::int32_t>(i + 1);
+            stages[i].StageType = types[i];
+            rewards[i].FirstClearReward = Data::CurrencyType::Dia;
+            rewards[i].FirstClearRewardCounts = 10 * static_cast<std::int32_t>(i + 1);
+        }
+        UserDataTest::LoadTable(stages);
+        UserDataTest::LoadTable(rewards);
+        Data::DbUserLevel().Set(std::nullopt);
+        Data::DbUserStat().Set(std::nullopt);
+        LevelController::neighbours = &ladder_;
+    }
+    void TearDown() override {
+        LevelController::neighbours = nullptr;
+        engine::PlayerPrefs::SetStore(nullptr);
+        QuestFixture::TearDown();
+    }
+
+    static LevelController& Ladder() { return LevelController::I(); }
+    static Data::DbUserLevel& Level() { return LevelController::Data(); }
+    static void Stand(std::int32_t stage, std::int32_t max, bool clear) {
+        Level().Stage.SetValue(stage);
+        Level().MaxStage.SetValue(max);
+        Level().IsStageClear.SetValue(clear);
+    }
+    static void AutoProgress(bool on) { SettingController::Data().IsAutoProgress.SetValue(on); }
+
+    engine::MemoryPreferenceStore store_;
+    FakeLadderNeighbours ladder_;
+};
+
+TEST_F(LadderTest, AFirstClearBeforeAPassStageSkipsIt) {
+    AutoProgress(true);
+    Stand(3, 2, false);
+    EXPECT_EQ(Ladder().OnStageClear(FieldType::Stage, 3), LevelController::kNoSpawn);
+    EXPECT_EQ(Level().MaxStage.Value(), 4);
+    EXPECT_EQ(ladder_.paid, (std::vector{std::pair{Data::CurrencyType::Dia, std::int64_t{30}}}));
+    EXPECT_EQ(ladder_.diaLog, 30);
+    EXPECT_EQ(ladder_.clearScreens, 1);
+    EXPECT_EQ(around_.states.back(), (std::pair{Data::QuestType::CheckStageClear, 3}));
+    // Automatic progress goes on to stage 5, a new stage.
+    EXPECT_EQ(Level().Stage.Value(), 5);
+    EXPECT_FALSE(Level().IsStageClear.Value());
+}
+
+TEST_F(LadderTest, AReplayedStagePaysNothingAndWaitsWithAutomaticProgress) {
+    AutoProgress(true);
+    Stand(2, 5, true);
+    EXPECT_EQ(Ladder().OnStageClear(FieldType::Stage, 2), LevelController::kNextRunDelay);
+    EXPECT_TRUE(ladder_.paid.empty());
+    EXPECT_EQ(ladder_.packages, (std::vector{2}));
+    EXPECT_EQ(Level().Stage.Value(), 6);
+}
+
+TEST_F(LadderTest, WithoutAutomaticProgressOnlyABossClearMovesOn) {
+    Stand(2, 1, false);
+    Ladder().OnStageClear(FieldType::Stage, 2);
+    EXPECT_EQ(Level().Stage.Value(), 2);
+    EXPECT_TRUE(Level().IsStageClear.Value());
+    Stand(3, 2, false);
+    Ladder().OnStageClear(FieldType::Stage, 3);
+    EXPECT_EQ(Level().Stage.Value(), 4);
+    EXPECT_TRUE(Level().IsStageClear.Value());
+}
+
+TEST_F(LadderTest, TheLastRowSwitchesAutomaticProgressOff) {
+    AutoProgress(true);
+    Stand(6, 6, true);
+    EXPECT_EQ(Ladder().GetNextStage().Id, 6);
+    EXPECT_FALSE(SettingController::Data().IsAutoProgress.Value());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsAutoProgress"), 0);
+}
+
+TEST_F(LadderTest, TheNextStageSkipsAPassStageOnlyWithAutomaticProgress) {
+    Stand(3, 3, true);
+    EXPECT_EQ(Ladder().GetNextStage().Id, 4);
+    AutoProgress(true);
+    EXPECT_EQ(Ladder().GetNextStage().Id, 5);
+}
+
+struct FailCase {
+    const char* name;
+    std::int32_t stage;
+    std::int32_t max;
+    bool clear;
+    GameOverType reason;
+    std::int32_t expectedStage;
+    bool expectedClear;
+    bool shown;
+    bool autoAfter;
+};
+
+class LadderFailTest : public LadderTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(LadderFailTest, AFailureStepsBackFromANewStageOnly) {
+    const FailCase& c = GetParam();
+    AutoProgress(true);
+    Stand(c.stage, c.max, c.clear);
+    EXPECT_EQ(Ladder().OnStageFailed(FieldType::Stage, c.reason), c.shown);
+    EXPECT_EQ(Level().Stage.Value(), c.expectedStage);
+    EXPECT_EQ(Level().IsStageClear.Value(), c.expectedClear);
+    EXPECT_EQ(SettingController::Data().IsAutoProgress.Value(), c.autoAfter);
+    EXPECT_EQ(ladder_.packages, (std::vector{c.stage}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LadderFailTest,
+    ::testing::Values(FailCase{"NewStageStepsBack", 5, 4, false, GameOverType::StageFail, 4, true, true, false},
+                      FailCase{"FirstStageStays", 1, 0, false, GameOverType::StageFail, 1, false, true, false},
+                      FailCase{"ClearedStageStays", 2, 5, true, GameOverType::StageFail, 2, true, false, false},
+                      FailCase{"PassStageStays", 4, 3, false, GameOverType::StageFail, 4, false, true, false},
+                      FailCase{"MoveChangesNothing", 5, 4, false, GameOverType::StageMove, 5, false, false, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LadderTest, AMoveEndsTheRunAndPlaysTheTarget) {
+    Stand(5, 4, false);
+    Ladder().MoveStage(2);
+    EXPECT_EQ(ladder_.moves, 1);
+    EXPECT_EQ(Level().Stage.Value(), 2);
+    EXPECT_TRUE(Level().IsStageClear.Value());
+    Ladder().MoveStage(5);
+    EXPECT_FALSE(Level().IsStageClear.Value());
+}
+
+TEST_F(LadderTest, FieldStartMovesOnFromAClearedStageWithAutomaticProgress) {
+    Stand(2, 2, true);
+    Ladder().SetFirstStage();
+    EXPECT_EQ(Level().Stage.Value(), 2);
+    AutoProgress(true);
+    Ladder().SetFirstStage();
+    EXPECT_EQ(Level().Stage.Value(), 3);
+    EXPECT_FALSE(Level().IsStageClear.Value());
+    Stand(6, 6, true);
+    Ladder().SetFirstStage();
+    EXPECT_EQ(Level().Stage.Value(), 6);
+}
+
+TEST_F(LadderTest, ADungeonFailureShowsTheScreenAndReturnsToTheEntrance) {
+    EXPECT_TRUE(Ladder().OnStageFailed(FieldType::Pet, GameOverType::DungeonFail));
+    EXPECT_FALSE(Ladder().OnStageFailed(FieldType::UnlimitedDungeon, GameOverType::DungeonFail));
+    EXPECT_FALSE(Ladder().OnStageFailed(FieldType::Promotion, GameOverType::GiveUp));
+    EXPECT_EQ(ladder_.entrances, (std::vector{FieldType::Pet, FieldType::UnlimitedDungeon}));
+    EXPECT_EQ(ladder_.failScreens, (std::vector{FieldType::Pet}));
+}
+
+TEST_F(LadderTest, TheStageIsClearOnlyOnTheLadder) {
+    Stand(3, 3, false);
+    EXPECT_TRUE(Ladder().GetIsStageClear());
+    ladder_.field = FieldType::Awakening;
+    EXPECT_FALSE(Ladder().GetIsStageClear());
+}
+
+struct LockCase {
+    const char* name;
+    Data::LockConditionType condition;
+    std::int32_t goal;
+    bool locked;
+};
+
+class LockTest : public LadderTest, public ::testing::WithParamInterface<LockCase> {};
+
+// A player at MaxStage 10, promotion 2, book level 3, guild level 4, on guide quest 10005.
+TEST_P(LockTest, LockedWhileTheValueIsBelowTheGoal) {
+    Level().MaxStage.SetValue(10);
+    Level().Promotion.SetValue(2);
+    Level().BibleLevel.SetValue(3);
+    ladder_.guildLevel = 4;
+    MainRow().QuestId.SetValue(10005);
+    Data::DbLock lock;
+    lock.Condition = GetParam().condition;
+    lock.Goal = GetParam().goal;
+    EXPECT_EQ(Ladder().CheckIsLocked(lock), GetParam().locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockTest,
+                         ::testing::Values(LockCase{"StageReached", Data::LockConditionType::Stage, 10, false},
+                                           LockCase{"StageAhead", Data::LockConditionType::Stage, 11, true},
+                                           LockCase{"Promotion", Data::LockConditionType::Promotion, 3, true},
+                                           LockCase{"GuideAhead", Data::LockConditionType::GuideQuest, 10006, true},
+                                           LockCase{"GuidePassed", Data::LockConditionType::GuideQuest, 10005, false},
+                                           LockCase{"BibleLevel", Data::LockConditionType::BibleLevel, 3, false},
+                                           LockCase{"GuildLevel", Data::LockConditionType::GuildLevel, 5, true},
+                                           LockCase{"Update", Data::LockConditionType::Update, 0, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LadderTest, AGuideLockOpensForGoodWhenTheGuideEnds) {
+    Data::DbLock lock;
+    lock.Condition = Data::LockConditionType::GuideQuest;
+    lock.Goal = 10003;
+    EXPECT_TRUE(Ladder().CheckIsLocked(lock));
+    MainRow().IsOnGuide.SetValue(false);
+    MainRow().QuestId.SetValue(11001);
+    EXPECT_FALSE(Ladder().CheckIsLocked(lock));
+    EXPECT_EQ(Ladder().GetUpdatedFieldForLock(lock).size(), 1u);
+}
+
+TEST_F(LadderTest, GoldStatLocksAndTheirMessages) {
+    Level().MaxStage.SetValue(4);
+    EXPECT_FALSE(Ladder().CheckIsLocked(Data::StatConditionType::None, 100));
+    EXPECT_TRUE(Ladder().CheckIsLocked(Data::StatConditionType::Stage, 5));
+    EXPECT_FALSE(Ladder().CheckIsLocked(Data::StatConditionType::Stage, 4));
+    try {
+        Ladder().GetUpdatedFieldForLock(Data::StatConditionType::None);
+        FAIL() << "no throw";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "None is not defined gold stat lock type");
+    }
+}
+
+}  // namespace
