@@ -1,7 +1,6 @@
 #include "QuestWiring.h"
 
 #include <cstdint>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,24 +84,12 @@ public:
     void SetDayDiff(int dayDiff) override { engine::Log::Info("Quests: ", dayDiff, " days passed"); }
 };
 
-// Until LevelController and FieldManager land: the ladder's cleared flag, and a move that
-// names what is missing.
-class LadderFromRows final : public Controller::IAutoProgressLadder {
-public:
-    bool IsOnClearedLadderStage() const override {
-        return Data::LiveRow<Data::DbUserLevel>("DbUserLevel").IsStageClear.Value();
-    }
-    void MoveToNextStage() override { throw std::logic_error("LevelController.MoveStage is not built"); }
-};
-
 QuestNeighbours g_neighbours;
-LadderFromRows g_ladder;
 
 }  // namespace
 
-void WireQuestsAndSettings() {
+void WireQuests() {
     QuestController::neighbours = &g_neighbours;
-    SettingController::ladder = &g_ladder;
     Data::EquipmentHooks& equipment = Data::EquipmentRules();
     equipment.doQuests = [](QuestType toDo, std::int32_t add) { QuestController::I().DoQuests(toDo, add); };
     equipment.setQuest = [](QuestType toDo, std::int32_t count) { QuestController::I().SetQuest(toDo, count); };
@@ -110,9 +97,8 @@ void WireQuestsAndSettings() {
     Scenes::FieldHook().initControllers = [] { QuestController::I().Init(ServerClock::Now()); };
 }
 
-void UnwireQuestsAndSettings() {
+void UnwireQuests() {
     QuestController::neighbours = nullptr;
-    SettingController::ladder = nullptr;
     Data::EquipmentRules().doQuests = {};
     Data::EquipmentRules().setQuest = {};
 }

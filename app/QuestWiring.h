@@ -2,10 +2,10 @@
 
 namespace Game {
 
-// Installs what the quests and the settings ask of the rest of the game, and routes the user
-// rows' quest reports and the day changes to the quests.
-void WireQuestsAndSettings();
-// Removes what WireQuestsAndSettings installed.
-void UnwireQuestsAndSettings();
+// Installs what the quests ask of the rest of the game, and routes the user rows' quest reports
+// and the day changes to the quests.
+void WireQuests();
+// Removes what WireQuests installed.
+void UnwireQuests();
 
 }  // namespace Game

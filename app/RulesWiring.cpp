@@ -1,5 +1,6 @@
 #include "RulesWiring.h"
 
+#include "LadderWiring.h"
 #include "QuestWiring.h"
 
 #include <algorithm>
@@ -12,11 +13,11 @@
 #include "core/StringMaker.h"
 #include "data/DbLevelPoint.h"
 #include "data/IDbCharacterStat.h"
-#include "data/DbLock.h"
 #include "data/DbSelector.h"
 #include "data/DbStat.h"
 #include "engine/Log.h"
 #include "rules/DesignRow.h"
+#include "rules/LevelController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "userdata/DbUserAbility.h"
@@ -92,32 +93,6 @@ private:
     };
 };
 
-// Until LevelController lands: the locks whose condition is a field of the level row.
-class LevelRowLocks final : public Controller::IFeatureLocks {
-public:
-    bool CheckIsLocked(Data::LockType lock) const override {
-        const Data::DbLock& row = Controller::DesignRow<Data::DbLock>(lock);
-        return Field(row).Value() < row.Goal;
-    }
-
-    std::vector<Utils::WatchedField> GetUpdatedFieldForLock(Data::LockType lock) const override {
-        return {&Field(Controller::DesignRow<Data::DbLock>(lock))};
-    }
-
-private:
-    static Level& Field(const Data::DbLock& row) {
-        auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
-        switch (row.Condition) {
-            case Data::LockConditionType::Stage: return level.MaxStage;
-            case Data::LockConditionType::Promotion: return level.Promotion;
-            case Data::LockConditionType::BibleLevel: return level.BibleLevel;
-            default:
-                throw std::logic_error("The lock condition " + Utils::EnumToString(row.Condition) +
-                                       " needs LevelController, which is not built");
-        }
-    }
-};
-
 // Until AbilityController lands: the preset in use and its runes, from the ability rows.
 class AbilityRows final : public Controller::IAbilityPresets {
 public:
@@ -150,7 +125,6 @@ public:
 };
 
 BoughtStatsFromRows g_boughtStats;
-LevelRowLocks g_locks;
 AbilityRows g_abilities;
 PowerToastLine g_powerToast;
 
@@ -162,7 +136,8 @@ StatFormat FormatOf(StatType type) {
 }  // namespace
 
 void WireRules() {
-    Controller::StatRules::Installed() = {&g_boughtStats, &g_locks, &g_abilities, &g_powerToast};
+    Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &g_abilities,
+                                           &g_powerToast};
     Data::Rules().totalStatApply = [](StatType type) { TotalStatController::I().Apply(type); };
     Data::WalletRules().totalStatDisapply = [](StatType type) { TotalStatController::I().Disapply(type); };
     Data::ProfileHooks& profile = Data::ProfileSources();
@@ -170,7 +145,8 @@ void WireRules() {
     profile.attack = [] { return TotalStatController::I().GetAttack(false, false, 0); };
     profile.hp = [] { return TotalStatController::I().Hp(); };
     StringMaker::SetStatSource(FormatOf);
-    WireQuestsAndSettings();
+    WireQuests();
+    WireLadder();
 }
 
 }  // namespace Game

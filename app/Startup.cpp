@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "GameScenes.h"
+#include "LadderWiring.h"
 #include "QuestWiring.h"
 #include "RulesWiring.h"
 #include "core/ILoginScreen.h"
@@ -89,7 +90,8 @@ Startup::~Startup() {
     Managers::Base::TimeAwayHook() = {};
     Scenes::LoginHook() = {};
     Scenes::FieldHook() = {};
-    UnwireQuestsAndSettings();
+    UnwireQuests();
+    UnwireLadder();
     UIs::UI_Login::Hooks() = {};
     Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
