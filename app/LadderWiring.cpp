@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/EnumNames.h"
 #include "core/StartupHooks.h"
@@ -10,9 +11,11 @@
 #include "engine/Log.h"
 #include "rules/LevelController.h"
 #include "rules/SettingController.h"
+#include "rules/TotalStatController.h"
 #include "userdata/EquipmentHooks.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
+#include "userdata/WalletHooks.h"
 
 namespace Game {
 namespace {
@@ -57,6 +60,18 @@ public:
         const auto& guild = Data::UserInfo::saved.guild;
         return guild ? guild->level : 0;
     }
+    bool TryUse(Data::CurrencyType type, std::int64_t amount) override {
+        return Installed(Data::EquipmentRules().tryUse, "CurrencyController.TryUse")(type, amount);
+    }
+    void GetRewards(const std::vector<Data::DbReward>& rewards) override {
+        Installed(Data::WalletRules().getRewards, "CurrencyController.GetRewards")(rewards);
+    }
+    // The VVIP bonus of the kill and offline rewards is not built yet: the lines stay as they are.
+    void VVipAddDungeonReward(std::vector<Data::DbReward>&) override {}
+    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool) override {
+        Installed(Data::WalletRules().showRewardToast, "UI_RewardToast.SetReward")(textId, rewards);
+    }
+    std::int64_t Stat(Data::StatType type) const override { return Controller::TotalStatController::I().GetStat(type); }
 };
 
 // Automatic progress switched on over a cleared ladder stage moves on at once.

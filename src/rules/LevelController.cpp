@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/EnumNames.h"
+#include "data/DbDungeonMeta.h"
+#include "data/DbSelector.h"
 #include "data/DbStageReward.h"
+#include "data/IDbDungeonReward.h"
 #include "data/NotDefinedExceptions.h"
 #include "rules/DesignRow.h"
 #include "rules/QuestController.h"
@@ -89,10 +92,16 @@ bool LevelController::GetIsStageClear() const {
     throw Exceptions::NotDefinedFieldException(field);
 }
 
-std::int32_t LevelController::OnStageClear(FieldType clearType, std::int32_t) {
+std::int32_t LevelController::OnStageClear(FieldType clearType, std::int32_t clearStage) {
     std::int32_t wait = kNoSpawn;
     switch (clearType) {
         case FieldType::Stage: ClearLadderStage(wait); break;
+        case FieldType::Awakening:
+        case FieldType::SkillGrowth:
+        case FieldType::Pet:
+            ClearDungeonStage(clearType, clearStage);
+            Neighbours().OpenDungeonEntrance(clearType);
+            break;
         case FieldType::RaidDungeon: Neighbours().OpenDungeonEntrance(clearType); break;
         default:
             throw std::logic_error("The clear of " + Utils::EnumToString(clearType) +
@@ -121,6 +130,65 @@ void LevelController::ClearLadderStage(std::int32_t& wait) {
     level.IsStageClear.SetValue(true);
     QuestController::I().SetQuest(Data::QuestType::CheckStageClear, stage);
     around.ShowStageClear(reward.FirstClearReward, reward.FirstClearRewardCounts);
+}
+
+Data::DbField<std::int32_t>* LevelController::StageField(FieldType type) {
+    Data::DbUserLevel& level = Data();
+    switch (type) {
+        case FieldType::Awakening: return &level.AwakeningDungeonStage;
+        case FieldType::SkillGrowth: return &level.SkillGrowthDungeonStage;
+        case FieldType::Pet: return &level.PetDungeonStage;
+        case FieldType::WeaponGrowth: return &level.WeaponGrowthDungeonStage;
+        case FieldType::AccessoryGrowth: return &level.AccessoryGrowthDungeonStage;
+        case FieldType::TrainingDungeon: return &level.TrainingGroundStage;
+        case FieldType::UnlimitedDungeon: return &level.UnlimitedGroundStage;
+        case FieldType::RaidDungeon: return nullptr;
+        default: throw Exceptions::NotDefinedFieldException(type);
+    }
+}
+
+std::int32_t LevelController::GetCurStage(FieldType type) const {
+    Data::DbField<std::int32_t>* field = StageField(type);
+    // The training ground is read by its level, never as a stage to clear.
+    if (!field || type == FieldType::TrainingDungeon) throw Exceptions::NotDefinedFieldException(type);
+    return field->Value();
+}
+
+void LevelController::SetCurStage(FieldType type, std::int32_t stage) {
+    if (Data::DbField<std::int32_t>* field = StageField(type)) field->SetValue(stage);
+}
+
+void LevelController::ClearDungeonStage(FieldType dungeon, std::int32_t stage) {
+    ILadderNeighbours& around = Neighbours();
+    if (!around.TryUse(DesignRow<Data::DbDungeonMeta>(dungeon).Use, 1)) return;
+    Data::IDbDungeonReward* row = Data::DbSelector::GetReward(dungeon, stage);
+    if (!row) throw MissingDesignRowException("The " + Utils::EnumToString(dungeon) + " dungeon has no reward row " +
+                                              std::to_string(stage));
+    std::vector<Data::DbReward> rewards = row->GetRewards();
+    const auto earn = dungeon == FieldType::Awakening     ? Data::StatType::AwakeningDungeonEarn
+                      : dungeon == FieldType::SkillGrowth ? Data::StatType::SkillGrowthDungeonEarn
+                                                          : Data::StatType::None;
+    if (earn != Data::StatType::None) {
+        for (Data::DbReward& line : rewards) line.count = line.count * around.Stat(earn) / 100;
+    }
+    around.VVipAddDungeonReward(rewards);
+    around.GetRewards(rewards);
+    // Only the first clear of the newest stage pays its first-clear lines.
+    if (stage >= GetCurStage(dungeon)) {
+        const std::vector<Data::DbReward> first = row->GetFirstClearReward();
+        around.GetRewards(first);
+        for (const Data::DbReward& line : first) {
+            if (line.currencyType == Data::CurrencyType::Dia) around.SetDiaLog(line.count);
+        }
+        rewards.insert(rewards.end(), first.begin(), first.end());
+        SetCurStage(dungeon, stage + 1);
+    }
+    around.ShowRewardToast(kDungeonClearToast, rewards, true);
+    QuestController::I().DoQuests(Data::QuestType::DungeonClear, 1);
+    const auto check = dungeon == FieldType::Awakening     ? Data::QuestType::CheckAwakeningDungeonClear
+                       : dungeon == FieldType::SkillGrowth ? Data::QuestType::CheckSkillDungeonClear
+                                                           : Data::QuestType::CheckPetDungeonClear;
+    QuestController::I().SetQuest(check, GetCurStage(dungeon) - 1);
 }
 
 bool LevelController::OnStageFailed(FieldType failedType, GameOverType gameOverReason) {

@@ -7,6 +7,7 @@
 #include "core/GameOverType.h"
 #include "core/Singleton.h"
 #include "data/DbLock.h"
+#include "data/DbReward.h"
 #include "data/DbStageLevel.h"
 #include "data/Enums.h"
 #include "rules/StatRules.h"
@@ -37,6 +38,14 @@ public:
     virtual Data::FieldType CurField() const = 0;
     // The player's guild level; 0 without a guild.
     virtual std::int32_t GuildLevel() const = 0;
+    // CurrencyController.TryUse, GetRewards and VVipAddDungeonReward.
+    virtual bool TryUse(Data::CurrencyType type, std::int64_t amount) = 0;
+    virtual void GetRewards(const std::vector<Data::DbReward>& rewards) = 0;
+    virtual void VVipAddDungeonReward(std::vector<Data::DbReward>& rewards) = 0;
+    // UI_RewardToast.SetReward; with restart, the toast starts the next run when it closes.
+    virtual void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool restart) = 0;
+    // TotalStatController.GetStat.
+    virtual std::int64_t Stat(Data::StatType type) const = 0;
 };
 
 // The stage ladder, the results of runs that end on it, and the feature locks.
@@ -46,6 +55,7 @@ public:
     // The wait before the next run after a replayed stage with automatic progress.
     static constexpr std::int32_t kNextRunDelay = 2;
     static constexpr std::int32_t kNoSpawn = -1;
+    static constexpr std::int32_t kDungeonClearToast = 210216;
 
     static Data::DbUserLevel& Data();
     // The DbStageLevel row of the stage being played.
@@ -56,6 +66,9 @@ public:
     void GoNextStage();
     void MoveStage(std::int32_t toMove);
     bool GetIsStageClear() const;
+    // The next stage to clear of a dungeon; fields without one raise NotDefinedFieldException.
+    std::int32_t GetCurStage(Data::FieldType type) const;
+    void SetCurStage(Data::FieldType type, std::int32_t stage);
     // The wait in seconds before the field spawns the next run, or kNoSpawn.
     std::int32_t OnStageClear(Data::FieldType clearType, std::int32_t clearStage);
     // Whether the stage-failed screen showed.
@@ -76,6 +89,8 @@ private:
     static bool IsPass(const Data::DbStageLevel& row) { return row.StageType == Data::StageType::Pass; }
     static void PlayStage(const Data::DbStageLevel& row, bool isClear);
     void ClearLadderStage(std::int32_t& wait);
+    void ClearDungeonStage(Data::FieldType dungeon, std::int32_t stage);
+    static Data::DbField<std::int32_t>* StageField(Data::FieldType type);
     void FailLadderStage(Utils::GameOverType reason);
 };
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "QuestFixture.h"
+#include "data/DbDungeonMeta.h"
+#include "data/DbDungeonRewards.h"
 #include "data/DbLock.h"
 #include "data/DbStageLevel.h"
 #include "data/DbStageReward.h"
@@ -35,6 +37,16 @@ public:
     void EndRunForMove() override { ++moves; }
     FieldType CurField() const override { return field; }
     std::int32_t GuildLevel() const override { return guildLevel; }
+    bool TryUse(Data::CurrencyType, std::int64_t) override { return tickets-- > 0; }
+    void GetRewards(const std::vector<Data::DbReward>& rewards) override {
+        for (const Data::DbReward& line : rewards) paid.emplace_back(line.currencyType, line.count);
+    }
+    void VVipAddDungeonReward(std::vector<Data::DbReward>&) override {}
+    void ShowRewardToast(std::int32_t, const std::vector<Data::DbReward>& rewards, bool restart) override {
+        toastLines = rewards.size();
+        toastRestarts = restart;
+    }
+    std::int64_t Stat(Data::StatType type) const override { return type == Data::StatType::AwakeningDungeonEarn ? 150 : 0; }
 
     std::vector<std::int32_t> packages;
     std::vector<std::pair<Data::CurrencyType, std::int64_t>> paid;
@@ -43,6 +55,9 @@ public:
     std::vector<FieldType> failScreens, entrances;
     FieldType field = FieldType::Stage;
     std::int32_t guildLevel = 0;
+    int tickets = 5;
+    std::size_t toastLines = 0;
+    bool toastRestarts = false;
 };
 
 // A ladder of six stages: 3 is a boss, 4 a pass stage, 6 the last row.
@@ -64,6 +79,17 @@ protected:
         }
         UserDataTest::LoadTable(stages);
         UserDataTest::LoadTable(rewards);
+        Data::DbDungeonMeta meta;
+        meta.Id = FieldType::Awakening;
+        meta.Use = Data::CurrencyType::AwakeningDungeonTicket;
+        UserDataTest::LoadTable(std::vector{meta});
+        std::vector<Data::DbAwakeningDungeonReward> awakening(2);
+        for (std::int32_t i = 0; i < 2; ++i) {
+            awakening[i].Id = i + 1;
+            awakening[i].Reward = {"AwakeningStone:100"};
+            awakening[i].FirstClearReward = {"Dia:" + std::to_string(50 * (i + 1))};
+        }
+        UserDataTest::LoadTable(awakening);
         Data::DbUserLevel().Set(std::nullopt);
         Data::DbUserStat().Set(std::nullopt);
         LevelController::neighbours = &ladder_;
@@ -199,6 +225,43 @@ TEST_F(LadderTest, ADungeonFailureShowsTheScreenAndReturnsToTheEntrance) {
     EXPECT_FALSE(Ladder().OnStageFailed(FieldType::Promotion, GameOverType::GiveUp));
     EXPECT_EQ(ladder_.entrances, (std::vector{FieldType::Pet, FieldType::UnlimitedDungeon}));
     EXPECT_EQ(ladder_.failScreens, (std::vector{FieldType::Pet}));
+}
+
+TEST_F(LadderTest, ADungeonClearPaysScaledAndTheFirstClearOnlyOnTheNewestStage) {
+    Level().AwakeningDungeonStage.SetValue(2);
+    EXPECT_EQ(Ladder().OnStageClear(FieldType::Awakening, 2), LevelController::kNoSpawn);
+    EXPECT_EQ(ladder_.paid, (std::vector<std::pair<Data::CurrencyType, std::int64_t>>{
+                                {Data::CurrencyType::AwakeningStone, 150}, {Data::CurrencyType::Dia, 100}}));
+    EXPECT_EQ(ladder_.diaLog, 100);
+    EXPECT_EQ(ladder_.toastLines, 2u);
+    EXPECT_TRUE(ladder_.toastRestarts);
+    EXPECT_EQ(Level().AwakeningDungeonStage.Value(), 3);
+    EXPECT_EQ(around_.states.back(), (std::pair{Data::QuestType::CheckAwakeningDungeonClear, 2}));
+    EXPECT_EQ(ladder_.entrances, (std::vector{FieldType::Awakening}));
+    // A replay of stage 1 pays the scaled reward alone.
+    ladder_.paid.clear();
+    Ladder().OnStageClear(FieldType::Awakening, 1);
+    EXPECT_EQ(ladder_.paid, (std::vector{std::pair{Data::CurrencyType::AwakeningStone, std::int64_t{150}}}));
+    EXPECT_EQ(Level().AwakeningDungeonStage.Value(), 3);
+    EXPECT_EQ(ladder_.diaLog, 100);
+}
+
+TEST_F(LadderTest, ADungeonClearWithoutATicketPaysNothingButReturnsToTheEntrance) {
+    ladder_.tickets = 0;
+    Ladder().OnStageClear(FieldType::Awakening, 1);
+    EXPECT_TRUE(ladder_.paid.empty());
+    EXPECT_EQ(ladder_.entrances, (std::vector{FieldType::Awakening}));
+}
+
+TEST_F(LadderTest, DungeonStagesByFieldType) {
+    Ladder().SetCurStage(FieldType::UnlimitedDungeon, 7);
+    EXPECT_EQ(Ladder().GetCurStage(FieldType::UnlimitedDungeon), 7);
+    Ladder().SetCurStage(FieldType::TrainingDungeon, 4);
+    EXPECT_EQ(Level().TrainingGroundStage.Value(), 4);
+    EXPECT_THROW(Ladder().GetCurStage(FieldType::TrainingDungeon), Exceptions::NotDefinedFieldException);
+    Ladder().SetCurStage(FieldType::RaidDungeon, 3);
+    EXPECT_THROW(Ladder().GetCurStage(FieldType::RaidDungeon), Exceptions::NotDefinedFieldException);
+    EXPECT_THROW(Ladder().SetCurStage(FieldType::Stage, 3), Exceptions::NotDefinedFieldException);
 }
 
 TEST_F(LadderTest, TheStageIsClearOnlyOnTheLadder) {
