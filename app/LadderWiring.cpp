@@ -71,6 +71,18 @@ public:
     void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool) override {
         Installed(Data::WalletRules().showRewardToast, "UI_RewardToast.SetReward")(textId, rewards);
     }
+    void RemoveTrainingStage() override {
+        if (const auto& remove = Managers::Base::TimeAwayHook().removeTrainingStage) remove();
+    }
+    void ShowTrainingResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevLevel, std::int32_t level,
+                            const platform::BigInteger&, const platform::BigInteger& curDamage) override {
+        engine::Log::Info("Training result: level ", prevLevel, " -> ", level, ", damage ", curDamage.ToString(), ", ",
+                          rewards.size(), " reward lines");
+    }
+    void ShowUnlimitedResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevStage,
+                             std::int32_t stage) override {
+        engine::Log::Info("Unlimited result: stage ", prevStage, " -> ", stage, ", ", rewards.size(), " reward lines");
+    }
     std::int64_t Stat(Data::StatType type) const override { return Controller::TotalStatController::I().GetStat(type); }
 };
 

@@ -1,15 +1,19 @@
 #include "rules/LevelController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "core/EnumNames.h"
 #include "data/DbDungeonMeta.h"
 #include "data/DbSelector.h"
+#include "data/DbDungeonRewards.h"
 #include "data/DbStageReward.h"
+#include "data/DbTrainingGroundLevel.h"
 #include "data/IDbDungeonReward.h"
 #include "data/NotDefinedExceptions.h"
 #include "rules/DesignRow.h"
+#include "rules/PlayController.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
 #include "userdata/DbUserStat.h"
@@ -20,6 +24,7 @@ namespace Controller {
 using Data::DbStageLevel;
 using Data::FieldType;
 using Utils::GameOverType;
+using platform::BigInteger;
 
 namespace {
 
@@ -102,10 +107,19 @@ std::int32_t LevelController::OnStageClear(FieldType clearType, std::int32_t cle
             ClearDungeonStage(clearType, clearStage);
             Neighbours().OpenDungeonEntrance(clearType);
             break;
+        case FieldType::TrainingDungeon:
+            TrainingResult();
+            wait = kTrainingRunDelay;
+            Neighbours().OpenDungeonEntrance(clearType);
+            break;
+        case FieldType::UnlimitedDungeon:
+            UnlimitedResult(clearStage);
+            wait = kTrainingRunDelay;
+            Neighbours().OpenDungeonEntrance(clearType);
+            break;
         case FieldType::RaidDungeon: Neighbours().OpenDungeonEntrance(clearType); break;
         default:
-            throw std::logic_error("The clear of " + Utils::EnumToString(clearType) +
-                                   " needs the dungeon rewards, which are not built");
+            throw std::logic_error("The clear of " + Utils::EnumToString(clearType) + " is not built");
     }
     GoNextStage();
     return wait;
@@ -189,6 +203,64 @@ void LevelController::ClearDungeonStage(FieldType dungeon, std::int32_t stage) {
                        : dungeon == FieldType::SkillGrowth ? Data::QuestType::CheckSkillDungeonClear
                                                            : Data::QuestType::CheckPetDungeonClear;
     QuestController::I().SetQuest(check, GetCurStage(dungeon) - 1);
+}
+
+template <class Reward>
+std::vector<Data::DbReward> LevelController::PayLevels(std::int32_t from, std::int32_t to) {
+    std::vector<Data::DbReward> merged;
+    for (std::int32_t index = from + 1; index <= to; ++index) {
+        const Reward& row = DesignRow<Reward>(index);
+        Neighbours().GetReward(row.RewardType, row.RewardCount);
+        const auto same = std::find_if(merged.begin(), merged.end(), [&](const Data::DbReward& line) {
+            return line.currencyType == row.RewardType && line.id == row.RewardId;
+        });
+        if (same != merged.end()) {
+            same->count += row.RewardCount;
+        } else {
+            merged.emplace_back(row.RewardType, row.RewardCount, row.RewardId);
+        }
+    }
+    return merged;
+}
+
+void LevelController::TallyDia(const std::vector<Data::DbReward>& rewards) {
+    for (const Data::DbReward& line : rewards) {
+        if (line.currencyType == Data::CurrencyType::Dia) Neighbours().SetDiaLog(line.count);
+    }
+}
+
+void LevelController::TrainingResult() {
+    ILadderNeighbours& around = Neighbours();
+    Data::DbUserLevel& level = Data();
+    PlayController& play = PlayController::I();
+    const BigInteger curDamage = play.damage.Value();
+    const std::int32_t reached = Data::DbTrainingGroundLevel::GetLevelOfDamage(curDamage);
+    const std::int32_t prevLevel = level.TrainingGroundStage.Value();
+    const BigInteger prevDamage = level.MaxTraining.Value();
+    play.damage.SetValue(BigInteger());
+    if (curDamage > prevDamage) {
+        level.MaxTraining.SetValue(curDamage);
+        around.SetDisplayInfo();
+    }
+    std::vector<Data::DbReward> rewards;
+    if (prevLevel < reached) {
+        rewards = PayLevels<Data::DbTrainingGroundReward>(prevLevel, reached);
+        SetCurStage(FieldType::TrainingDungeon, reached);
+    }
+    TallyDia(rewards);
+    around.RemoveTrainingStage();
+    around.ShowTrainingResult(rewards, prevLevel, reached, prevDamage, curDamage);
+}
+
+void LevelController::UnlimitedResult(std::int32_t stage) {
+    const std::int32_t prevStage = Data().UnlimitedGroundStage.Value();
+    std::vector<Data::DbReward> rewards;
+    if (prevStage < stage) {
+        rewards = PayLevels<Data::DbUnlimitedGroundReward>(prevStage, stage);
+        SetCurStage(FieldType::UnlimitedDungeon, stage);
+    }
+    TallyDia(rewards);
+    Neighbours().ShowUnlimitedResult(rewards, prevStage, stage);
 }
 
 bool LevelController::OnStageFailed(FieldType failedType, GameOverType gameOverReason) {

@@ -44,6 +44,13 @@ public:
     virtual void VVipAddDungeonReward(std::vector<Data::DbReward>& rewards) = 0;
     // UI_RewardToast.SetReward; with restart, the toast starts the next run when it closes.
     virtual void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool restart) = 0;
+    // UI_MainStage.RemoveTrainingStage and the training and unlimited result layers.
+    virtual void RemoveTrainingStage() = 0;
+    virtual void ShowTrainingResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevLevel,
+                                    std::int32_t level, const platform::BigInteger& prevDamage,
+                                    const platform::BigInteger& curDamage) = 0;
+    virtual void ShowUnlimitedResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevStage,
+                                     std::int32_t stage) = 0;
     // TotalStatController.GetStat.
     virtual std::int64_t Stat(Data::StatType type) const = 0;
 };
@@ -56,6 +63,7 @@ public:
     static constexpr std::int32_t kNextRunDelay = 2;
     static constexpr std::int32_t kNoSpawn = -1;
     static constexpr std::int32_t kDungeonClearToast = 210216;
+    static constexpr std::int32_t kTrainingRunDelay = 2;
 
     static Data::DbUserLevel& Data();
     // The DbStageLevel row of the stage being played.
@@ -90,6 +98,12 @@ private:
     static void PlayStage(const Data::DbStageLevel& row, bool isClear);
     void ClearLadderStage(std::int32_t& wait);
     void ClearDungeonStage(Data::FieldType dungeon, std::int32_t stage);
+    void TrainingResult();
+    void UnlimitedResult(std::int32_t stage);
+    // Grants the reward rows of the levels after from up to to, merged per currency and id.
+    template <class Reward>
+    std::vector<Data::DbReward> PayLevels(std::int32_t from, std::int32_t to);
+    void TallyDia(const std::vector<Data::DbReward>& rewards);
     static Data::DbField<std::int32_t>* StageField(Data::FieldType type);
     void FailLadderStage(Utils::GameOverType reason);
 };

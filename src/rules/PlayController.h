@@ -4,6 +4,7 @@
 
 #include "core/GameOverType.h"
 #include "core/Singleton.h"
+#include "data/ControllerField.h"
 #include "data/Enums.h"
 #include "engine/Routine.h"
 #include "engine/Scheduler.h"
@@ -70,6 +71,8 @@ public:
     bool isPowerSave = false;
     KillPaid powerSaving;
     std::int64_t sequenceReward = 0;
+    // Damage dealt to the training dummy in the current training run.
+    Data::ControllerField<platform::BigInteger> damage{platform::BigInteger()};
 
     // Installed by the start-up; the time limit runs on the scheduler.
     static inline IPlayNeighbours* neighbours = nullptr;

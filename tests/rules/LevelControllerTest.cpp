@@ -11,7 +11,9 @@
 #include "data/DbStageReward.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/Preferences.h"
+#include "data/DbTrainingGroundLevel.h"
 #include "rules/LevelController.h"
+#include "rules/PlayController.h"
 #include "rules/SettingController.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserStat.h"
@@ -23,6 +25,7 @@ using Controller::SettingController;
 using Data::FieldType;
 using Data::StageType;
 using Utils::GameOverType;
+using platform::BigInteger;
 
 class FakeLadderNeighbours final : public Controller::ILadderNeighbours {
 public:
@@ -46,6 +49,17 @@ public:
         toastLines = rewards.size();
         toastRestarts = restart;
     }
+    void RemoveTrainingStage() override {}
+    void ShowTrainingResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevLevel, std::int32_t level,
+                            const BigInteger&, const BigInteger&) override {
+        shownRewards = rewards;
+        shownLevels = {prevLevel, level};
+    }
+    void ShowUnlimitedResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevStage,
+                             std::int32_t stage) override {
+        shownRewards = rewards;
+        shownLevels = {prevStage, stage};
+    }
     std::int64_t Stat(Data::StatType type) const override { return type == Data::StatType::AwakeningDungeonEarn ? 150 : 0; }
 
     std::vector<std::int32_t> packages;
@@ -56,6 +70,8 @@ public:
     FieldType field = FieldType::Stage;
     std::int32_t guildLevel = 0;
     int tickets = 5;
+    std::vector<Data::DbReward> shownRewards;
+    std::pair<std::int32_t, std::int32_t> shownLevels;
     std::size_t toastLines = 0;
     bool toastRestarts = false;
 };
@@ -90,6 +106,20 @@ protected:
             awakening[i].FirstClearReward = {"Dia:" + std::to_string(50 * (i + 1))};
         }
         UserDataTest::LoadTable(awakening);
+        // Training levels 1 to 4 at 100, 200, 300 and 400 damage.
+        std::vector<Data::DbTrainingGroundReward> training(4);
+        std::vector<Data::DbTrainingGroundLevel> trainingLevels(4);
+        const std::vector<std::pair<Data::CurrencyType, std::int32_t>> lines{
+            {Data::CurrencyType::Dia, 10}, {Data::CurrencyType::Gold, 20}, {Data::CurrencyType::Dia, 30},
+            {Data::CurrencyType::Gold, 40}};
+        for (std::int32_t i = 0; i < 4; ++i) {
+            training[i].Id = trainingLevels[i].Id = i + 1;
+            training[i].RewardType = lines[i].first;
+            training[i].RewardCount = lines[i].second;
+            trainingLevels[i].Damage = BigInteger(100 * (i + 1));
+        }
+        UserDataTest::LoadTable(training);
+        UserDataTest::LoadTable(trainingLevels);
         Data::DbUserLevel().Set(std::nullopt);
         Data::DbUserStat().Set(std::nullopt);
         LevelController::neighbours = &ladder_;
@@ -262,6 +292,31 @@ TEST_F(LadderTest, DungeonStagesByFieldType) {
     Ladder().SetCurStage(FieldType::RaidDungeon, 3);
     EXPECT_THROW(Ladder().GetCurStage(FieldType::RaidDungeon), Exceptions::NotDefinedFieldException);
     EXPECT_THROW(Ladder().SetCurStage(FieldType::Stage, 3), Exceptions::NotDefinedFieldException);
+}
+
+TEST_F(LadderTest, TrainingPaysEachNewLevelOnceMergedPerCurrency) {
+    Level().TrainingGroundStage.SetValue(1);
+    Level().MaxTraining.SetValue(BigInteger(150));
+    Controller::PlayController::I().damage.SetValue(BigInteger(420));
+    EXPECT_EQ(Ladder().OnStageClear(FieldType::TrainingDungeon, 0), LevelController::kTrainingRunDelay);
+    ASSERT_EQ(ladder_.shownRewards.size(), 2u);
+    EXPECT_EQ(ladder_.shownRewards[0].currencyType, Data::CurrencyType::Gold);
+    EXPECT_EQ(ladder_.shownRewards[0].count, 60);
+    EXPECT_EQ(ladder_.shownRewards[1].currencyType, Data::CurrencyType::Dia);
+    EXPECT_EQ(ladder_.shownRewards[1].count, 30);
+    EXPECT_EQ(ladder_.paid.size(), 3u);
+    EXPECT_EQ(ladder_.diaLog, 30);
+    EXPECT_EQ(ladder_.shownLevels, (std::pair{1, 4}));
+    EXPECT_EQ(Level().TrainingGroundStage.Value(), 4);
+    EXPECT_EQ(Level().MaxTraining.Value(), BigInteger(420));
+    EXPECT_EQ(ladder_.displayInfos, 1);
+    EXPECT_TRUE(Controller::PlayController::I().damage.Value().IsZero());
+    // A weaker run pays nothing and keeps the record.
+    ladder_.paid.clear();
+    Controller::PlayController::I().damage.SetValue(BigInteger(50));
+    Ladder().OnStageClear(FieldType::TrainingDungeon, 0);
+    EXPECT_TRUE(ladder_.paid.empty());
+    EXPECT_EQ(Level().MaxTraining.Value(), BigInteger(420));
 }
 
 TEST_F(LadderTest, TheStageIsClearOnlyOnTheLadder) {
