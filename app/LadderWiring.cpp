@@ -56,6 +56,8 @@ public:
         const auto& field = Managers::Base::TimeAwayHook().curField;
         return field ? field() : FieldType::Stage;
     }
+    // Until FieldManager lands, a dungeon run has no stage of its own.
+    std::int32_t CurStage() const override { throw std::logic_error("FieldManager.CurStage is not built"); }
     std::int32_t GuildLevel() const override {
         const auto& guild = Data::UserInfo::saved.guild;
         return guild ? guild->level : 0;

@@ -278,13 +278,41 @@ bool LevelController::OnStageFailed(FieldType failedType, GameOverType gameOverR
         case FieldType::RaidDungeon: Neighbours().OpenDungeonEntrance(failedType); break;
         case FieldType::WeaponGrowth:
         case FieldType::AccessoryGrowth:
-            throw std::logic_error("The pay-out of " + Utils::EnumToString(failedType) +
-                                   " needs the sequence dungeon rewards, which are not built");
+            if (gameOverReason != GameOverType::GiveUp) PaySequenceDungeon(failedType, gameOverReason);
+            Neighbours().OpenDungeonEntrance(failedType);
+            break;
         case FieldType::Promotion: break;
         case FieldType::Stage: FailLadderStage(gameOverReason); break;
         default: throw Exceptions::NotDefinedFieldException(failedType);
     }
     return shown;
+}
+
+void LevelController::PaySequenceDungeon(FieldType dungeon, GameOverType reason) {
+    ILadderNeighbours& around = Neighbours();
+    if (reason == GameOverType::StageMove) return;
+    if (!around.TryUse(DesignRow<Data::DbDungeonMeta>(dungeon).Use, 1)) return;
+    const std::int32_t stage = around.CurStage();
+    Data::IDbDungeonReward* row = Data::DbSelector::GetReward(dungeon, stage);
+    if (!row || row->GetRewards().empty()) {
+        throw MissingDesignRowException("The " + Utils::EnumToString(dungeon) + " dungeon has no reward row " +
+                                        std::to_string(stage));
+    }
+    std::vector<Data::DbReward> rewards = row->GetRewards();
+    PlayController& play = PlayController::I();
+    Data::DbReward& stones = rewards.front();
+    stones.count += play.sequenceReward;
+    const bool weapon = dungeon == FieldType::WeaponGrowth;
+    Data::DbField<std::int64_t>& best = weapon ? Data().WeaponGrowthDungeonReward : Data().AccessoryGrowthDungeonReward;
+    best.SetValue(std::max(best.Value(), stones.count));
+    stones.count = stones.count *
+                   around.Stat(weapon ? Data::StatType::WeaponGrowthDungeonEarn : Data::StatType::AccessoryGrowthDungeonEarn) /
+                   100;
+    play.sequenceReward = 0;
+    around.GetRewards(rewards);
+    SetCurStage(dungeon, stage);
+    around.ShowRewardToast(kSequencePayToast, rewards, false);
+    QuestController::I().DoQuests(Data::QuestType::DungeonClear, 1);
 }
 
 void LevelController::FailLadderStage(GameOverType reason) {

@@ -36,6 +36,8 @@ public:
     // FieldManager.GameOver(StageMove, 2, Stage) and FieldManager.CurField.
     virtual void EndRunForMove() = 0;
     virtual Data::FieldType CurField() const = 0;
+    // FieldManager.CurStage: the stage reached inside the dungeon.
+    virtual std::int32_t CurStage() const = 0;
     // The player's guild level; 0 without a guild.
     virtual std::int32_t GuildLevel() const = 0;
     // CurrencyController.TryUse, GetRewards and VVipAddDungeonReward.
@@ -64,6 +66,7 @@ public:
     static constexpr std::int32_t kNoSpawn = -1;
     static constexpr std::int32_t kDungeonClearToast = 210216;
     static constexpr std::int32_t kTrainingRunDelay = 2;
+    static constexpr std::int32_t kSequencePayToast = 210215;
 
     static Data::DbUserLevel& Data();
     // The DbStageLevel row of the stage being played.
@@ -98,6 +101,7 @@ private:
     static void PlayStage(const Data::DbStageLevel& row, bool isClear);
     void ClearLadderStage(std::int32_t& wait);
     void ClearDungeonStage(Data::FieldType dungeon, std::int32_t stage);
+    void PaySequenceDungeon(Data::FieldType dungeon, Utils::GameOverType reason);
     void TrainingResult();
     void UnlimitedResult(std::int32_t stage);
     // Grants the reward rows of the levels after from up to to, merged per currency and id.

@@ -39,6 +39,7 @@ public:
     void OpenDungeonEntrance(FieldType type) override { entrances.push_back(type); }
     void EndRunForMove() override { ++moves; }
     FieldType CurField() const override { return field; }
+    std::int32_t CurStage() const override { return dungeonStage; }
     std::int32_t GuildLevel() const override { return guildLevel; }
     bool TryUse(Data::CurrencyType, std::int64_t) override { return tickets-- > 0; }
     void GetRewards(const std::vector<Data::DbReward>& rewards) override {
@@ -60,7 +61,9 @@ public:
         shownRewards = rewards;
         shownLevels = {prevStage, stage};
     }
-    std::int64_t Stat(Data::StatType type) const override { return type == Data::StatType::AwakeningDungeonEarn ? 150 : 0; }
+    std::int64_t Stat(Data::StatType type) const override {
+        return type == Data::StatType::AwakeningDungeonEarn || type == Data::StatType::WeaponGrowthDungeonEarn ? 150 : 0;
+    }
 
     std::vector<std::int32_t> packages;
     std::vector<std::pair<Data::CurrencyType, std::int64_t>> paid;
@@ -70,6 +73,7 @@ public:
     FieldType field = FieldType::Stage;
     std::int32_t guildLevel = 0;
     int tickets = 5;
+    std::int32_t dungeonStage = 2;
     std::vector<Data::DbReward> shownRewards;
     std::pair<std::int32_t, std::int32_t> shownLevels;
     std::size_t toastLines = 0;
@@ -98,7 +102,6 @@ protected:
         Data::DbDungeonMeta meta;
         meta.Id = FieldType::Awakening;
         meta.Use = Data::CurrencyType::AwakeningDungeonTicket;
-        UserDataTest::LoadTable(std::vector{meta});
         std::vector<Data::DbAwakeningDungeonReward> awakening(2);
         for (std::int32_t i = 0; i < 2; ++i) {
             awakening[i].Id = i + 1;
@@ -106,6 +109,16 @@ protected:
             awakening[i].FirstClearReward = {"Dia:" + std::to_string(50 * (i + 1))};
         }
         UserDataTest::LoadTable(awakening);
+        Data::DbDungeonMeta weaponMeta;
+        weaponMeta.Id = FieldType::WeaponGrowth;
+        weaponMeta.Use = Data::CurrencyType::WeaponGrowthDungeonTicket;
+        UserDataTest::LoadTable(std::vector{meta, weaponMeta});
+        std::vector<Data::DbWeaponGrowthDungeonReward> weaponRows(2);
+        for (std::int32_t i = 0; i < 2; ++i) {
+            weaponRows[i].Id = i + 1;
+            weaponRows[i].Reward = {"WeaponGrowthStone:" + std::to_string(100 * (i + 1))};
+        }
+        UserDataTest::LoadTable(weaponRows);
         // Training levels 1 to 4 at 100, 200, 300 and 400 damage.
         std::vector<Data::DbTrainingGroundReward> training(4);
         std::vector<Data::DbTrainingGroundLevel> trainingLevels(4);
@@ -317,6 +330,23 @@ TEST_F(LadderTest, TrainingPaysEachNewLevelOnceMergedPerCurrency) {
     Ladder().OnStageClear(FieldType::TrainingDungeon, 0);
     EXPECT_TRUE(ladder_.paid.empty());
     EXPECT_EQ(Level().MaxTraining.Value(), BigInteger(420));
+}
+
+TEST_F(LadderTest, ASequenceDungeonPaysItsCollectedStonesOnFailure) {
+    Controller::PlayController::I().sequenceReward = 60;
+    Level().WeaponGrowthDungeonReward.SetValue(500);
+    EXPECT_FALSE(Ladder().OnStageFailed(FieldType::WeaponGrowth, GameOverType::DungeonFail));
+    // Stage 2's 200 stones and the 60 collected, then the earn stat of 150 %.
+    EXPECT_EQ(ladder_.paid, (std::vector{std::pair{Data::CurrencyType::WeaponGrowthStone, std::int64_t{390}}}));
+    EXPECT_EQ(Level().WeaponGrowthDungeonReward.Value(), 500);
+    EXPECT_EQ(Level().WeaponGrowthDungeonStage.Value(), 2);
+    EXPECT_EQ(Controller::PlayController::I().sequenceReward, 0);
+    EXPECT_FALSE(ladder_.toastRestarts);
+    EXPECT_EQ(ladder_.entrances, (std::vector{FieldType::WeaponGrowth}));
+    // Giving up pays nothing.
+    ladder_.paid.clear();
+    Ladder().OnStageFailed(FieldType::WeaponGrowth, GameOverType::GiveUp);
+    EXPECT_TRUE(ladder_.paid.empty());
 }
 
 TEST_F(LadderTest, TheStageIsClearOnlyOnTheLadder) {
