@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
+#include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserStat.h"
 #include "userdata/EquipmentHooks.h"
@@ -51,6 +52,8 @@ public:
     void CheckCurQuest() override { engine::Log::Info("Main quest ", QuestController::Data().QuestId.Value(), " done"); }
     void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
 
+    static Data::DbUserEquip& Equip() { return Data::LiveRow<Data::DbUserEquip>("DbUserEquip"); }
+
     std::int32_t CurrentState(QuestType toDo) const override {
         auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
         auto& stat = Data::LiveRow<Data::DbUserStat>("DbUserStat");
@@ -66,6 +69,8 @@ public:
             case QuestType::CheckAwakeningDungeonClear: return level.AwakeningDungeonStage.Value() - 1;
             case QuestType::CheckSkillDungeonClear: return level.SkillGrowthDungeonStage.Value() - 1;
             case QuestType::CheckPetDungeonClear: return level.PetDungeonStage.Value() - 1;
+            case QuestType::CheckWeaponEquip: return Equip().Weapon.Value() != 0 ? 1 : 0;
+            case QuestType::CheckAccessoryEquip: return Equip().Accessory.Value() != 0 ? 1 : 0;
             case QuestType::CheckAutoSkillOn: return SettingController::Data().IsAutoSkill.Value() ? 1 : 0;
             default:
                 throw std::logic_error("The quest state " + Utils::EnumToString(toDo) +
