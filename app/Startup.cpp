@@ -7,6 +7,8 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "LadderWiring.h"
+#include "QuestWiring.h"
 #include "RulesWiring.h"
 #include "core/ILoginScreen.h"
 #include "core/Manager.h"
@@ -31,6 +33,7 @@
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/Screens.h"
 #include "ui/hud/UI_Login.h"
+#include "rules/SettingController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -89,6 +92,8 @@ Startup::~Startup() {
     Managers::Base::TimeAwayHook() = {};
     Scenes::LoginHook() = {};
     Scenes::FieldHook() = {};
+    UnwireQuests();
+    UnwireLadder();
     UIs::UI_Login::Hooks() = {};
     Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
@@ -118,10 +123,7 @@ void Startup::WireHub() {
 void Startup::WireLogin() {
     Scenes::LoginHooks& login = Scenes::LoginHook();
     login = {};
-    login.createSettings = [this] {
-        Data::DbUserSetting::Set();
-        settingWrites_ = Data::LiveRow<Data::DbUserSetting>("DbUserSetting").WriteBackToPreferences();
-    };
+    login.createSettings = [] { Controller::SettingController::I().Init(); };
     login.loadDesignTables = [] {
         try {
             Data::LoadDesignTables();
@@ -178,6 +180,9 @@ engine::Routine Startup::GetUserInfo(std::function<void()> success, std::functio
         *answered = true;
         if (reply) {
             *account = {reply->gamerId, reply->nickname};
+            Controller::SettingController::Id = reply->gamerId;
+            Controller::SettingController::Nickname = reply->nickname;
+            Controller::SettingController::I().ChangeCountryCode(nullptr);
             if (success) success();
         } else if (fail) {
             fail();

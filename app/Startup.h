@@ -56,7 +56,6 @@ private:
     std::shared_ptr<Account> account_ = std::make_shared<Account>();
     UserDataLoad userData_;
     // Writes every change of a setting back to the preferences while they live.
-    std::vector<engine::Subscription> settingWrites_;
 };
 
 }  // namespace Game

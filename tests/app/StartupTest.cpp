@@ -31,6 +31,9 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/LevelController.h"
+#include "rules/QuestController.h"
+#include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "userdata/RulesHooks.h"
@@ -40,6 +43,7 @@
 #include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSeasonPass.h"
+#include "userdata/EquipmentHooks.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
@@ -223,6 +227,25 @@ TEST_F(StartupTest, TheStartUpInstallsWhatTheFinalStatsNeed) {
     EXPECT_TRUE(rules.boughtStats && rules.featureLocks && rules.abilityPresets && rules.powerToast);
     EXPECT_TRUE(Data::Rules().totalStatApply);
     EXPECT_TRUE(Data::WalletRules().totalStatDisapply);
+}
+
+TEST_F(StartupTest, TheStartUpInstallsWhatTheQuestsSettingsAndLadderNeed) {
+    bool installed = false, reported = false;
+    int storedLevelUpCount = 0;
+    std::int32_t questId = 0;
+    ASSERT_TRUE(StartGame([&] {
+                    installed = Controller::QuestController::neighbours && Controller::LevelController::neighbours &&
+                                Controller::SettingController::ladder;
+                    reported = Data::EquipmentRules().doQuests && Data::EquipmentRules().setQuest;
+                    // The settings row was built from the preferences and writes back to them.
+                    Controller::SettingController::I().ChangeLevelUpCount(10);
+                    storedLevelUpCount = engine::PlayerPrefs::GetInt("LevelUpCount");
+                    questId = Controller::QuestController::Data().QuestId.Value();
+                }).reachedField);
+    EXPECT_TRUE(installed);
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(storedLevelUpCount, 10);
+    EXPECT_EQ(questId, Data::DbGuideQuest::kFirstId);
 }
 
 TEST_F(StartupTest, EveryStatTextAnswers) {
@@ -428,8 +451,9 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     now_ = now_ + TimeSpan(0, 1, 0, 0);
     ASSERT_TRUE(StartGame().reachedField);
     const Data::Info& info = *Data::UserInfo::saved.info;
-    EXPECT_EQ(info.questResetDate, saved);
-    // The wallet's day step then stamps the start itself.
+    // The quests then stamp the field's start; either way the zero date is gone.
+    EXPECT_GE(info.questResetDate, saved);
+    // The wallet's day step stamps the start itself.
     EXPECT_EQ(info.currencyResetDate, now_);
 }
 
