@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "GameScenes.h"
+#include "RulesWiring.h"
 #include "core/ILoginScreen.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
 #include "core/ScreenHooks.h"
+#include "core/EffectComponents.h"
 #include "core/StartupHooks.h"
 #include "core/EnumNames.h"
 #include "core/TimeAwayHooks.h"
@@ -75,6 +77,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireHub();
     WireLogin();
     WireField();
+    WireRules();
     RegisterScenes(engine.scenes());
 }
 
@@ -97,6 +100,7 @@ void Startup::WireHub() {
     Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
+    Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
     SetCollectionCheckers(&g_noCollectionDone);
     hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
     hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),

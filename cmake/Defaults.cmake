@@ -43,8 +43,7 @@ function(idle_add_tests name dir)
   target_link_libraries(${name} PRIVATE idle_defaults GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   target_compile_definitions(${name} PRIVATE
     IDLE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    IDLE_ASSET_DIR="${IDLE_ASSET_DIR}"
-    IDLE_SHARED_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata")
+    IDLE_ASSET_DIR="${IDLE_ASSET_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
 endfunction()
 

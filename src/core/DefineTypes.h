@@ -15,7 +15,9 @@ enum class RenewalType : std::int32_t;
 enum class StatType : std::int32_t;
 enum class SummonType : std::int32_t;
 
+class DbDropEventShop;
 class DbReward;
 class DbRewardBig;
+class IDbShop;
 
 }  // namespace Data

@@ -140,6 +140,16 @@ Game::GuideManager* Manager::Guide() { return Take(&Manager::guide_); }
 Game::AdManager* Manager::Ad() { return Take(&Manager::ad_); }
 engine::Transform* Manager::EffectParent() { return Take(&Manager::effectParent_); }
 
+namespace {
+std::string FontOf(Manager* hub, std::string Manager::*font) { return hub ? hub->*font : std::string(); }
+}  // namespace
+
+std::string Manager::Font() { return FontOf(Built(), &Manager::font_); }
+std::string Manager::ThinFont() { return FontOf(Built(), &Manager::thinFont_); }
+std::string Manager::OutlineFont() { return FontOf(Built(), &Manager::outlineFont_); }
+std::string Manager::ShadowFont() { return FontOf(Built(), &Manager::shadowFont_); }
+std::string Manager::NormalFont() { return FontOf(Built(), &Manager::normalFont_); }
+
 void Manager::Start() { Init(); }
 
 void Manager::Update() {

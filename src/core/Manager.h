@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/ManagerHooks.h"
 #include "engine/Component.h"
@@ -55,6 +56,13 @@ public:
     static Game::AdManager* Ad();
     // The default parent of pooled effects: the persistent object "@Effects".
     static engine::Transform* EffectParent();
+    // The text font and text materials the hub's object is set up with, by name (empty: the
+    // renderer's default); no part of the game reads them. Empty when the hub cannot be made.
+    static std::string Font();
+    static std::string ThinFont();
+    static std::string OutlineFont();
+    static std::string ShadowFont();
+    static std::string NormalFont();
 
     // Set by the hero and the companion book unit when they are made; reading them never makes the hub.
     inline static engine::Handle<Fight::Units::Player> Player;
@@ -83,6 +91,7 @@ private:
     Base::DayDiffManager* dayDiff_ = nullptr;
     std::shared_ptr<Base::TimeManager> time_;
     engine::Transform* effectParent_ = nullptr;
+    std::string font_, thinFont_, outlineFont_, shadowFont_, normalFont_;
 };
 
 }  // namespace Managers

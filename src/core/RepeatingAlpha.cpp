@@ -2,19 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/anim/Animator.h"
 
 namespace Features {
 
 void RepeatingAlpha::Start() {
-    auto* group = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
-    group->alpha = 1;
-    engine::Engine::Current()
-        .tweens()
-        .To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, kLowAlpha, kHalfPeriod)
-        .SetEase(engine::Ease::InOutQuad)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetTarget(&transform());
+    auto* animator = gameObject().GetOrAddComponent<engine::Animator>();
+    animator->SetController(kController);
+    animator->defaultState = kState;
+    animator->Play(kState);
 }
 
 void RepeatingAlpha::OnDisable() {

@@ -4,11 +4,12 @@
 
 namespace Features {
 
-// A repeating fade of its object, from its start until it is disabled.
+// A repeating fade of its object, played by the "Animator/Alpha" controller from its start;
+// disabling it stops the value animations on its transform.
 class RepeatingAlpha : public engine::Component {
 public:
-    static constexpr float kLowAlpha = 0.3f;
-    static constexpr float kHalfPeriod = 0.5f;
+    static constexpr const char* kController = "Animator/Alpha";
+    static constexpr const char* kState = "Alpha";
 
     void Start() override;
     void OnDisable() override;

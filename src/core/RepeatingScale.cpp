@@ -1,19 +1,20 @@
 #include "core/RepeatingScale.h"
 
-#include "core/UITween.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
 
 namespace Features {
 
 void RepeatingScale::Start() {
+    auto* animator = gameObject().GetOrAddComponent<engine::Animator>();
+    animator->SetController(kController);
+    animator->defaultState = kState;
+    // A stopped game gives the animator no time at any speed; it then keeps speed 1.
     const float timeScale = engine::Time::timeScale();
-    const engine::Vector3 peak{kPeakScale, kPeakScale, 1};
-    // Scaled time at the start's time scale keeps real-time pace; a stopped game pulses on real time.
-    Utils::ScaleTo(transform(), peak, timeScale > 0 ? kHalfPeriod * timeScale : kHalfPeriod, engine::Ease::InOutQuad)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUpdate(timeScale <= 0);
+    animator->speed = timeScale > 0 ? 1 / timeScale : 1;
+    animator->Play(kState);
 }
 
 void RepeatingScale::OnDisable() {

@@ -4,12 +4,13 @@
 
 namespace Features {
 
-// A repeating pulse of its object's scale (red-dot badges), from its start until it is
-// disabled. It keeps the real-time pace of the time scale it started under.
+// A repeating pulse of its object's scale (red-dot badges), played by the "Animator/Badge"
+// controller from its start at the real-time pace of the time scale it started under;
+// disabling it stops the value animations on its transform.
 class RepeatingScale : public engine::Component {
 public:
-    static constexpr float kPeakScale = 1.2f;
-    static constexpr float kHalfPeriod = 0.4f;
+    static constexpr const char* kController = "Animator/Badge";
+    static constexpr const char* kState = "Badge";
 
     void Start() override;
     void OnDisable() override;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
+
+#include "core/DefineTypes.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +38,11 @@ struct ScreenHooks {
     // The play-minute tick: one step of the play-time quests, one try of the drop event.
     std::function<void()> doPlayTimeQuest;
     std::function<void()> tryDropEvent;
+    // The dungeon entrances: whether a summon result is open or the character screen is changing
+    // abilities (a forced refresh then waits), and the entrance popup of that class name shown and
+    // given its field (SetFieldType).
+    std::function<bool()> isEntranceBusy;
+    std::function<void(std::string_view popup, Data::FieldType field, bool forceRefresh)> showDungeonEntrance;
 };
 
 // The process-wide slots.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/TextFormat.h"
@@ -188,14 +189,35 @@ std::string StringMaker::GetAwakeningStringWithColor(Data::StatType type, float 
     return AwakeningText(ColorLastPlaceholder(Text(FormatOf(type).nameId)), type, value, value2);
 }
 
-std::string StringMaker::GetBuyLimitText(Data::RenewalType renewal, int buyLimit, int canBuyCount) {
+namespace {
+
+StringMaker::BuyCounts& Counts() {
+    static StringMaker::BuyCounts counts;
+    return counts;
+}
+
+template <class Row>
+int AskCount(const std::function<int(const Row&)>& count, const Row& row) {
+    if (!count) throw std::logic_error("StringMaker: CurrencyController.CanBuyCount is not installed");
+    return count(row);
+}
+
+}  // namespace
+
+void StringMaker::SetBuyCounts(BuyCounts counts) { Counts() = std::move(counts); }
+
+int StringMaker::CanBuyCount(const Data::IDbShop& shop) { return AskCount(Counts().shop, shop); }
+
+int StringMaker::CanBuyCount(const Data::DbDropEventShop& shop) { return AskCount(Counts().eventShop, shop); }
+
+std::string StringMaker::BuyLimitText(Data::RenewalType renewal, int buyLimit, const std::function<int()>& canBuyCount) {
     const int kind = static_cast<int>(renewal);
     if (kind == renewal::Infinite || buyLimit == -1) return "";
     const int id = kind == renewal::Daily     ? text::DailyLimit
                    : kind == renewal::Weekly  ? text::WeeklyLimit
                    : kind == renewal::Monthly ? text::MonthlyLimit
                                               : text::OtherLimit;
-    return Utils::FormatText(Text(id), std::to_string(canBuyCount), std::to_string(buyLimit));
+    return Utils::FormatText(Text(id), std::to_string(canBuyCount()), std::to_string(buyLimit));
 }
 
 std::string StringMaker::GetResetTime(int stringId) {

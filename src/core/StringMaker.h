@@ -49,9 +49,18 @@ public:
     template <class Costume>
     static std::string GetCostumeOptionString(const Costume& costume);
 
-    // The buy-limit text of a shop or event-shop row: its renewal, its limit (-1 for none) and
-    // how many more the player can buy; empty for rows without a limit.
-    static std::string GetBuyLimitText(Data::RenewalType renewal, int buyLimit, int canBuyCount);
+    // How many more of a shop row and of an event-shop row the player can buy now
+    // (CurrencyController.CanBuyCount); the game rules install them.
+    struct BuyCounts {
+        std::function<int(const Data::IDbShop&)> shop;
+        std::function<int(const Data::DbDropEventShop&)> eventShop;
+    };
+    static void SetBuyCounts(BuyCounts counts);
+
+    // The buy-limit text of a shop row (an IDbShop) or an event-shop row (DbDropEventShop): its
+    // renewal, how many more the player can buy and its limit; empty for rows without a limit.
+    template <class Shop>
+    static std::string GetBuyLimitText(const Shop& shop);
 
     // The text with {0} the local hour at which the daily resets (00:00 UTC) happen.
     static std::string GetResetTime(int stringId);
@@ -63,7 +72,21 @@ public:
 
 private:
     static std::string NoCostumeOptionText();
+    // canBuyCount is asked only for a row with a limit.
+    static std::string BuyLimitText(Data::RenewalType renewal, int buyLimit, const std::function<int()>& canBuyCount);
+    static int CanBuyCount(const Data::IDbShop& shop);
+    static int CanBuyCount(const Data::DbDropEventShop& shop);
 };
+
+template <class Shop>
+std::string StringMaker::GetBuyLimitText(const Shop& shop) {
+    if constexpr (requires { shop.GetBuyLimit(); }) {
+        return BuyLimitText(shop.GetRenewalInterval(), shop.GetBuyLimit(),
+                            [&shop] { return CanBuyCount(static_cast<const Data::IDbShop&>(shop)); });
+    } else {
+        return BuyLimitText(shop.RenewalInterval, shop.BuyLimit, [&shop] { return CanBuyCount(shop); });
+    }
+}
 
 template <class Costume>
 std::string StringMaker::GetCostumeOptionString(const Costume& costume) {

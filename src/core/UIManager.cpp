@@ -1,5 +1,6 @@
 #include "core/UIManager.h"
 
+#include <array>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <utility>
@@ -88,11 +89,12 @@ bool UIManager::ClosePopupUI() {
     if (!top->CanClose()) return true;
 
     popups_.pop_back();
+    // Lowered first: a popup the callback opens takes the freed order, not the next one's.
+    --order_;
     top->WhenPopupClosed();
     if (top) {
         if (ResourceManager* resource = Manager::Resource()) resource->Destroy(&top->gameObject());
     }
-    --order_;
 
     Prune();
     if (!popups_.empty()) {
@@ -195,6 +197,34 @@ engine::GameObject* UIManager::Root() {
         matchWidthOrHeight_ = Define::GetCanvasRatio(engine::Screen::width(), engine::Screen::height());
     }
     return root_.Get();
+}
+
+namespace {
+
+// Entrance popups by field kind value: Stage, Awakening, SkillGrowth, Promotion (none), Pet,
+// WeaponGrowth, AccessoryGrowth, TrainingDungeon, UnlimitedDungeon, RaidDungeon.
+constexpr std::array<std::string_view, 10> kEntrances = {
+    "UI_DungeonStage", "UI_DungeonStage",          "UI_DungeonStage",           "",
+    "UI_DungeonStage", "UI_DungeonLevel",          "UI_DungeonLevel",           "UI_DungeonTrainingGround",
+    "UI_DungeonUnlimitedGround", "UI_DungeonRaidGround"};
+
+}  // namespace
+
+std::string_view UIManager::DungeonEntranceName(Data::FieldType field) {
+    const auto value = static_cast<std::size_t>(static_cast<std::uint32_t>(field));
+    return value < kEntrances.size() ? kEntrances[value] : std::string_view{};
+}
+
+void UIManager::OpenDungeonEntrance(Data::FieldType field, bool forceRefresh) {
+    const ScreenHooks& hooks = ScreenHook();
+    if (forceRefresh && hooks.isEntranceBusy && hooks.isEntranceBusy()) return;
+    const std::string_view popup = DungeonEntranceName(field);
+    if (popup.empty()) return;
+    if (!hooks.showDungeonEntrance) {
+        engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
+        return;
+    }
+    hooks.showDungeonEntrance(popup, field, forceRefresh);
 }
 
 engine::Camera* UIManager::UICamera() {

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/DefineTypes.h"
 #include "core/UI_Popup.h"
 #include "core/UI_Scene.h"
 #include "engine/GameObject.h"
@@ -93,6 +94,16 @@ public:
     void SetPowerSavingTimer(bool doNotRestart);
     void StartPowerSaving();
 
+    // Opens the entrance popup of a dungeon kind and gives it the field; nothing for Promotion or
+    // a kind without one. A forced refresh waits while a summon result or an ability change runs.
+    void OpenDungeonEntrance(Data::FieldType field, bool forceRefresh);
+    // The entrance popup's class name for a field kind; empty when it has none.
+    static std::string_view DungeonEntranceName(Data::FieldType field);
+
+    // The reward log (T is UI_RewardLog): the first such open scene UI, kept once found.
+    template <class T>
+    T* RewardLog();
+
     // "@UI_Root", found or made anew once the previous one is gone.
     engine::GameObject* Root();
     engine::Camera* UICamera();
@@ -127,6 +138,7 @@ private:
     float matchWidthOrHeight_ = 0;
     engine::Handle<engine::GameObject> root_;
     engine::Handle<engine::Camera> uiCamera_;
+    engine::Handle<UIBases::UI_Scene> rewardLog_;
     // Owns the power-saving routine, so it never outlives the manager.
     std::shared_ptr<engine::LifeToken> life_;
 };
@@ -167,6 +179,12 @@ T* UIManager::GetSceneUI() {
         if (T* found = scene->gameObject().template GetComponent<T>()) return found;
     }
     return nullptr;
+}
+
+template <class T>
+T* UIManager::RewardLog() {
+    if (!rewardLog_) rewardLog_ = engine::Handle<UIBases::UI_Scene>(GetSceneUI<T>());
+    return dynamic_cast<T*>(rewardLog_.Get());
 }
 
 template <class T>

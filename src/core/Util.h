@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "platform/time/DateTime.h"
@@ -24,6 +26,20 @@ public:
     template <class T>
     static T* GetOrAddComponent(engine::GameObject& go) {
         return go.GetOrAddComponent<T>();
+    }
+
+    // A deep copy of a list of plain records: every element copied, none shared with the list
+    // (reward lists and ranking entries are edited by the screens that show them).
+    template <class T>
+    static std::vector<T> Clone(const std::vector<T>& list) {
+        return list;
+    }
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& list) {
+        std::vector<std::shared_ptr<T>> copy;
+        copy.reserve(list.size());
+        for (const auto& element : list) copy.push_back(element ? std::make_shared<T>(*element) : nullptr);
+        return copy;
     }
 
 private:

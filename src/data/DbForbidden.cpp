@@ -1,6 +1,12 @@
 #include "data/DbForbidden.h"
 
 #include <re2/re2.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <stdexcept>
 
 #include "engine/Log.h"
 
@@ -17,12 +23,27 @@ std::shared_ptr<const re2::RE2> Compile(std::string_view pattern) {
     return std::make_shared<const re2::RE2>(re2::StringPiece(pattern.data(), pattern.size()), options);
 }
 
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// The name as the patterns see it: compatibility forms made plain (a full-width letter or space
+// becomes its ordinary one), lower-cased in Unicode, and every Unicode space made an ASCII space,
+// since RE2's \s knows ASCII spaces only. Bytes that are not UTF-8 read as U+FFFD.
+std::string Folded(std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    const icu::StringPiece bytes(name.data(), static_cast<std::int32_t>(name.size()));
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(bytes);
+    if (U_SUCCESS(status)) text = nfkc->normalize(text, status);
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("Unicode normalisation failed: ") + u_errorName(status));
     }
-    return lower;
+    text.toLower(icu::Locale::getRoot());
+    icu::UnicodeString spaced;
+    for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 c = text.char32At(at);
+        spaced.append(u_isUWhiteSpace(c) ? UChar32{' '} : c);
+    }
+    std::string folded;
+    spaced.toUTF8String(folded);
+    return folded;
 }
 
 }  // namespace
@@ -44,7 +65,7 @@ bool DbForbidden::Matches(std::string_view text) const {
 
 bool DbForbidden::IsForbidden(std::string_view name) {
     if (name.size() > kMaxNameLength) return true;
-    const std::string lower = LowerAscii(name);
+    const std::string lower = Folded(name);
     for (std::int32_t id = 0; id < Count(); ++id) {
         const DbForbidden* row = Get(id);
         if (row && row->Matches(lower)) return true;

@@ -30,7 +30,8 @@ public:
     bool Matches(std::string_view text) const;
 
     // Whether a guild name is refused: too long, or its lower-cased form matched by any row keyed
-    // 0 to the row count - 1. Lower-casing touches ASCII letters only.
+    // 0 to the row count - 1. The name is compared in its plain Unicode form (NFKC), lower-cased
+    // in Unicode, with every kind of space read as an ASCII space.
     static bool IsForbidden(std::string_view name);
 
     // The table tool's rule for a pattern: whether it compiles.

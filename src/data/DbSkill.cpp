@@ -6,13 +6,22 @@
 #include "core/TextFormat.h"
 #include "data/NotDefinedExceptions.h"
 #include "data/SoundColumns.h"
+#include "engine/localization/NumberFormat.h"
 
 namespace Data {
 namespace {
 
-// The growth bonus shown at a level: tenths, in single precision as the skill rules add it.
+// The growth bonus at a level, GrowthAttack x level tenths, to the tenth in the player's number
+// format: a whole number or one decimal, never the noise of a float (8.4f prints "8.400001").
 std::string GrowthText(std::int32_t growthAttack, std::int32_t level) {
-    return FloatText(static_cast<float>(growthAttack * level) * 0.1f);
+    const std::int64_t tenths = std::int64_t{growthAttack} * level;
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+    std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        text += engine::NumberFormat::Current().decimalSeparator;
+        text += std::to_string(magnitude % 10);
+    }
+    return text;
 }
 
 bool DealsDamage(const SkillToDo& action) {

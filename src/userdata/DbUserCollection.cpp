@@ -44,11 +44,13 @@ bool DbUserCollection::CheckCanRewarded() {
     return CanRewarded;
 }
 
-void DbUserCollection::GetReward() {
+bool DbUserCollection::GetReward() {
+    if (IsRewarded.Value()) return false;
     if (meta_) CallHook(Rules().wisdomAddExp, std::int64_t{meta_->RewardExp});
     IsRewarded.SetValue(true);
     CanRewarded = false;
     CallHook(Rules().collectionSetCanRewarded);
+    return true;
 }
 
 }  // namespace Data

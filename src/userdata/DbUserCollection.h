@@ -35,8 +35,9 @@ public:
     // Asks the collection checker of the item kind (DbSelector), which must be set; stores and
     // returns whether the collection is complete and not yet claimed.
     bool CheckCanRewarded();
-    // Pays the wisdom experience, marks the collection claimed and refreshes the red dots.
-    void GetReward();
+    // Pays the wisdom experience, marks the collection claimed and refreshes the red dots; false,
+    // with nothing paid, when it was claimed before.
+    bool GetReward();
 
 protected:
     Rows GetInitials() override;

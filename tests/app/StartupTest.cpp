@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "GameScenes.h"
 #include "Startup.h"
 #include "Touch.h"
+#include "core/EnumNames.h"
+#include "core/StringMaker.h"
 #include "data/DbLoadChecker.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
 #include "engine/render/Atlas.h"
@@ -20,6 +24,14 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/StatRules.h"
+#include "rules/TotalStatController.h"
+#include "userdata/RulesHooks.h"
+#include "userdata/WalletHooks.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/LiveRow.h"
+#include "userdata/ProfileInfo.h"
+#include "userdata/UserInfo.h"
 
 namespace {
 
@@ -85,7 +97,8 @@ protected:
         engine::AtlasLibrary::Shared().Clear();
     }
 
-    Start StartGame() {
+    // whileInField runs once the field is up, before the engine goes.
+    Start StartGame(const std::function<void()>& whileInField = {}) {
         engine::LogCapture log;
         Start start;
         {
@@ -102,6 +115,7 @@ protected:
                 engine.RunFrame();
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
+            if (start.reachedField && whileInField) whileInField();
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
             start.gamerId = startup.account().gamerId;
@@ -153,6 +167,52 @@ TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
     EXPECT_EQ(second.newPlayer, false);
     EXPECT_EQ(second.offlineTime, TimeSpan(0, 0, 16, 40));
     EXPECT_EQ(second.gamerId, first.gamerId);
+}
+
+TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
+    ASSERT_TRUE(StartGame().reachedField);
+    const Controller::TotalStatController& stats = Controller::TotalStatController::I();
+    const platform::BigInteger power = Controller::TotalStatController::Power.Value();
+    const platform::BigInteger attack = stats.GetAttack(false, false, 0);
+    // A new player's first gold-stat levels.
+    EXPECT_GT(power, 0);
+    EXPECT_GT(attack, 1);
+    EXPECT_GT(stats.Hp(), 0);
+    // The first power of a player with none stored becomes the best power the ranking row packs.
+    EXPECT_EQ(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxPower.Value(), power);
+    const std::string display = Data::ProfileInfo::ConvertDisplayInfo();
+    for (const auto& [key, value] : {std::pair{"_PlayerPower", power}, std::pair{"_PlayerAttack", attack},
+                                     std::pair{"_PlayerHp", stats.Hp()}}) {
+        EXPECT_NE(display.find('"' + std::string(key) + "\":" + std::to_string(Data::UserInfo::Encode(value))),
+                  std::string::npos)
+            << key << " in " << display;
+    }
+}
+
+TEST_F(StartupTest, TheStartUpInstallsWhatTheFinalStatsNeed) {
+    ASSERT_TRUE(StartGame().reachedField);
+    const Controller::StatRules& rules = Controller::StatRules::Installed();
+    EXPECT_TRUE(rules.boughtStats && rules.featureLocks && rules.abilityPresets && rules.powerToast);
+    EXPECT_TRUE(Data::Rules().totalStatApply);
+    EXPECT_TRUE(Data::WalletRules().totalStatDisapply);
+}
+
+TEST_F(StartupTest, EveryStatTextAnswers) {
+    std::vector<std::string> texts;
+    ASSERT_TRUE(StartGame([&] {
+                    engine::Localization localization(engine::Assets::Shared().root() / "strings");
+                    // A skill's own bonus names the skill; the other stats show a value.
+                    for (const auto& member : Utils::EnumMembers<Data::StatType>()) {
+                        texts.push_back(member.value == Data::StatType::SpecificSkillAttackBonus
+                                            ? StringMaker::GetAwakeningString(member.value, 15, "Slash")
+                                            : StringMaker::GetFinalString(member.value, 15));
+                    }
+                }).reachedField);
+    ASSERT_EQ(texts.size(), Utils::EnumMembers<Data::StatType>().size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_FALSE(texts[i].empty()) << Utils::EnumMembers<Data::StatType>()[i].name;
+    }
+    EXPECT_EQ(texts[0], "Attack +15");
 }
 
 }  // namespace

@@ -153,6 +153,11 @@ TEST_F(ManagerTest, ManagersNotPluggedInReadAsNull) {
     EXPECT_EQ(Manager::Skill(), nullptr);
     EXPECT_EQ(Manager::Guide(), nullptr);
     EXPECT_EQ(Manager::Ad(), nullptr);
+    // No font was set up on the hub's object: every text draws in the renderer's default face.
+    for (const std::string& font :
+         {Manager::Font(), Manager::ThinFont(), Manager::OutlineFont(), Manager::ShadowFont(), Manager::NormalFont()}) {
+        EXPECT_EQ(font, "");
+    }
 }
 
 TEST_F(ManagerTest, MissingSoundObjectLeavesTheSoundManagerNullWithAWarning) {

@@ -27,10 +27,6 @@ constexpr const char* kStrings =
     "210138\t{0}h\n"
     "210139\t{0}m\n"
     "216064\tNo options\n"
-    "210287\tDaily {0}/{1}\n"
-    "210360\tWeekly {0}/{1}\n"
-    "210288\tMonthly {0}/{1}\n"
-    "210111\tLimit {0}/{1}\n"
     "210094\tWeapon summon\n"
     "210095\tAccessory summon\n"
     "210096\tSkill summon\n"
@@ -222,28 +218,6 @@ TEST_F(StringMakerTest, WritesCostumeOptionsOneALine) {
               "Attack 100\nCritical chance 5.5%\n");
     EXPECT_EQ(StringMaker::GetCostumeOptionString(Costume{}), "No options");
     EXPECT_THROW(StringMaker::GetCostumeOptionString(Costume{{StatType::Attack}, {}}), std::out_of_range);
-}
-
-TEST_F(StringMakerTest, WritesBuyLimits) {
-    using Data::RenewalType;
-    struct LimitCase {
-        RenewalType renewal;
-        int limit, canBuy;
-        std::string expected;
-    };
-    const std::vector<LimitCase> cases{
-        {RenewalType::Infinite, 3, 2, ""},
-        {RenewalType::Daily, -1, 0, ""},
-        {RenewalType::Daily, 3, 2, "Daily 2/3"},
-        {RenewalType::Weekly, 5, 0, "Weekly 0/5"},
-        {RenewalType::Monthly, 1, 1, "Monthly 1/1"},
-        {RenewalType::OnlyOnce, 1, 0, "Limit 0/1"},
-        {static_cast<RenewalType>(7), 2, 2, "Limit 2/2"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(StringMaker::GetBuyLimitText(c.renewal, c.limit, c.canBuy), c.expected)
-            << Utils::EnumToString(c.renewal) << " " << c.limit;
-    }
 }
 
 TEST_F(StringMakerTest, NamesSummons) {

@@ -6,10 +6,14 @@
 #include "core/CanvasDefaultSetting.h"
 #include "core/CanvasFadeInOut.h"
 #include "core/Define.h"
+#include "core/RepeatingAlpha.h"
 #include "core/RepeatingScale.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/anim/Animated.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,6 +28,8 @@ constexpr float kFrame = 1.f / 64;
 
 class UIEffectsTest : public ::testing::Test {
 protected:
+    UIEffectsTest() { engine::Animated::Install(engine_); }
+
     void Advance(double seconds) {
         const double end = engine::Time::time() + seconds;
         while (engine::Time::time() < end - 1e-9) engine_.Step(kFrame);
@@ -83,16 +89,22 @@ TEST_F(UIEffectsTest, ALoopingFadeKeepsItsObjectAndStartsAgain) {
     EXPECT_FLOAT_EQ(Alpha(), 1);
 }
 
+// One round of a repeating controller's state, in seconds of its own time.
+float Period(const char* controller) { return engine::AnimatorController::Find(controller)->states.at(0).length; }
+
 TEST_F(UIEffectsTest, APulseKeepsRealTimePaceAtTheTimeScaleItStartedUnder) {
+    const float period = Period(RepeatingScale::kController);
     // The scale a quarter and a half period of real time after the pulse starts.
-    auto pulse = [this](float timeScale) {
+    auto pulse = [&](float timeScale) {
         engine::Time::SetTimeScale(timeScale);
         GameObject* badge = GameObject::Create("Badge");
         badge->AddComponent<RepeatingScale>();
         engine_.Step(kFrame);  // started
+        EXPECT_EQ(badge->GetComponent<engine::Animator>()->controller(),
+                  engine::AnimatorController::Find("Animator/Badge"));
         std::vector<float> scales;
         for (int quarter = 1; quarter <= 2; ++quarter) {
-            for (int i = 0; i < 16; ++i) engine_.Step(RepeatingScale::kHalfPeriod / 32);
+            for (int i = 0; i < 16; ++i) engine_.Step(period / 64);
             scales.push_back(badge->transform().localScale.x);
         }
         badge->SetActive(false);  // stops the pulse where it is
@@ -104,11 +116,28 @@ TEST_F(UIEffectsTest, APulseKeepsRealTimePaceAtTheTimeScaleItStartedUnder) {
     };
     const std::vector<float> normal = pulse(1);
     EXPECT_GT(normal[0], 1.f);
-    EXPECT_LT(normal[0], RepeatingScale::kPeakScale);
-    EXPECT_NEAR(normal[1], RepeatingScale::kPeakScale, 0.01f);
+    EXPECT_GT(normal[1], normal[0]);  // half way round is the peak
     const std::vector<float> fast = pulse(2);
     EXPECT_NEAR(fast[0], normal[0], 1e-4f);
     EXPECT_NEAR(fast[1], normal[1], 1e-4f);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(UIEffectsTest, ARepeatingFadeDimsItsObjectAndBrightensItAgainEachRound) {
+    const float period = Period(RepeatingAlpha::kController);
+    GameObject* icon = GameObject::Create("Icon");
+    icon->AddComponent<RepeatingAlpha>();
+    engine_.Step(kFrame);
+    EXPECT_EQ(icon->GetComponent<engine::Animator>()->controller(),
+              engine::AnimatorController::Find("Animator/Alpha"));
+    const auto alpha = [&] { return icon->GetComponent<engine::ui::CanvasGroup>()->alpha; };
+    std::vector<float> alphas;
+    for (int half = 1; half <= 2; ++half) {
+        for (int i = 0; i < 32; ++i) engine_.Step(period / 64);
+        alphas.push_back(alpha());
+    }
+    EXPECT_LT(alphas[0], 0.5f);
+    EXPECT_GT(alphas[1], 0.95f);
 }
 
 TEST_F(UIEffectsTest, TheAnimationEventRunsTheLatestActionSet) {

@@ -96,8 +96,13 @@ TEST_F(UIEventHandlerTest, ATapOnALongPressControlFiresItOnceThroughTheClick) {
     Hold(0.3);
     Release(a_);
     EXPECT_EQ(longs, 1);
-    Hold(1);
+    Hold(0.5);
     EXPECT_EQ(longs, 1);
+    // The released press's wait ran out with nothing held: the next tap is not taken for its end.
+    Tap(a_);
+    EXPECT_EQ(longs, 2);
+    Hold(1);
+    EXPECT_EQ(longs, 2);
 }
 
 TEST_F(UIEventHandlerTest, AHeldLongPressRepeatsFasterAndSwallowsTheClickAfter) {

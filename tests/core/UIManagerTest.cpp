@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Define.h"
+#include "core/DefineTypes.h"
 #include "core/InputManager.h"
 #include "core/Poolable.h"
 #include "core/ScreenFixture.h"
@@ -29,6 +30,16 @@ public:
 };
 
 class UI_Quit : public UI_TestPopup {};
+
+// Opens another popup from its own close, as a result popup opens the next step.
+class UI_Chaining : public UI_TestPopup {
+public:
+    UIBases::UI_Popup* opened = nullptr;
+    void WhenPopupClosed() override {
+        UI_TestPopup::WhenPopupClosed();
+        opened = Managers::Manager::UI()->ShowPopupUI<UI_TestPopup>("UI_PopupC");
+    }
+};
 
 class UI_TestScene : public UIBases::UI_Scene {
 public:
@@ -110,6 +121,72 @@ TEST_F(UIManagerTest, AClosedPopupsOrderIsGivenToTheNextAndTheExtraOffsetAddsToI
     UI().SetTmpOrder(2);
     EXPECT_EQ(SortingOrder(Show("UI_TestPopup")), 25);
     EXPECT_EQ(UI().Order(), 24);
+}
+
+TEST_F(UIManagerTest, APopupOpenedWhileAnotherClosesTakesTheFreedOrder) {
+    Show("UI_PopupA");
+    auto* chaining = UI().ShowPopupUI<UI_Chaining>("UI_PopupB");
+    ASSERT_NE(chaining, nullptr);
+    ASSERT_TRUE(UI().ClosePopupUI());
+    ASSERT_NE(chaining->opened, nullptr);
+    EXPECT_EQ(SortingOrder(chaining->opened), 21);
+    EXPECT_EQ(UI().Order(), 22);
+    EXPECT_EQ(SortingOrder(Show("UI_TestPopup")), 22);
+}
+
+TEST_F(UIManagerTest, EachDungeonKindOpensItsEntrancePopupAndPromotionNone) {
+    struct Shown {
+        std::string popup;
+        int field;
+        bool forceRefresh;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    bool busy = false;
+    ScreenHook().isEntranceBusy = [&] { return busy; };
+    ScreenHook().showDungeonEntrance = [&](std::string_view popup, Data::FieldType field, bool forceRefresh) {
+        shown.push_back({std::string(popup), static_cast<int>(field), forceRefresh});
+    };
+    const std::vector<std::pair<int, std::string>> table = {
+        {0, "UI_DungeonStage"},          {1, "UI_DungeonStage"}, {2, "UI_DungeonStage"},
+        {3, ""},                         {4, "UI_DungeonStage"}, {5, "UI_DungeonLevel"},
+        {6, "UI_DungeonLevel"},          {7, "UI_DungeonTrainingGround"},
+        {8, "UI_DungeonUnlimitedGround"}, {9, "UI_DungeonRaidGround"},
+        {10, ""},                        {-1, ""},
+    };
+    for (const auto& [field, popup] : table) {
+        shown.clear();
+        UI().OpenDungeonEntrance(static_cast<Data::FieldType>(field), false);
+        if (popup.empty()) {
+            EXPECT_TRUE(shown.empty()) << field;
+        } else {
+            EXPECT_EQ(shown, (std::vector<Shown>{{popup, field, false}})) << field;
+        }
+    }
+
+    // A summon result or an ability change holds back only a forced refresh.
+    busy = true;
+    shown.clear();
+    UI().OpenDungeonEntrance(static_cast<Data::FieldType>(1), true);
+    EXPECT_TRUE(shown.empty());
+    UI().OpenDungeonEntrance(static_cast<Data::FieldType>(1), false);
+    EXPECT_EQ(shown, (std::vector<Shown>{{"UI_DungeonStage", 1, false}}));
+    busy = false;
+    UI().OpenDungeonEntrance(static_cast<Data::FieldType>(7), true);
+    EXPECT_EQ(shown.back(), (Shown{"UI_DungeonTrainingGround", 7, true}));
+}
+
+class UI_RewardLog : public UI_TestScene {};
+
+TEST_F(UIManagerTest, TheRewardLogIsFoundAmongTheSceneUIsAndKept) {
+    WriteTemplate("Prefabs/UI/Scene/UI_RewardLog");
+    EXPECT_EQ(UI().RewardLog<UI_RewardLog>(), nullptr);
+    UI().ShowSceneUI<UI_TestScene>();
+    UI_RewardLog* log = UI().ShowSceneUI<UI_RewardLog>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(UI().RewardLog<UI_RewardLog>(), log);
+    UI().Clear();  // forgets the scene UIs; the log stays known
+    EXPECT_EQ(UI().RewardLog<UI_RewardLog>(), log);
 }
 
 TEST_F(UIManagerTest, APopupIsNamedAfterItsClass) {
@@ -217,7 +294,9 @@ TEST_F(UIManagerTest, EveryPopupShowAndCloseRearmsThePowerSavingTimer) {
     EXPECT_EQ(PowerSavingTimers(), 1);
     Advance(200);
     EXPECT_TRUE(shown.empty());
-    Advance(101);
+    Advance(99.9f);  // just short of 300 s since the close
+    EXPECT_TRUE(shown.empty());
+    Advance(0.2f);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->Name(), "UI_PowerSaving");
     EXPECT_EQ(shown[0]->parent(), UI().Root());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Util.h"
 #include "platform/FormatError.h"
@@ -25,6 +27,27 @@ TEST(UtilTest, RefusesAnyOtherForm) {
                                    "2024-02-29T23:59:58.125+09:00", "24-02-29T23:59:58.125Z"}) {
         EXPECT_THROW(Util::DateTimeParse(text), platform::FormatError) << text;
     }
+}
+
+struct Entry {
+    int rank = 0;
+    std::string name;
+};
+
+TEST(UtilTest, ACloneSharesNoElementWithItsList) {
+    const std::vector<std::shared_ptr<Entry>> shared{std::make_shared<Entry>(Entry{1, "a"}), nullptr};
+    const auto copy = Util::Clone(shared);
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_NE(copy[0], shared[0]);
+    EXPECT_EQ(copy[1], nullptr);
+    copy[0]->name = "changed";
+    EXPECT_EQ(shared[0]->name, "a");
+
+    std::vector<Entry> plain{{1, "a"}, {2, "b"}};
+    auto copied = Util::Clone(plain);
+    copied[1].rank = 9;
+    EXPECT_EQ(plain[1].rank, 2);
+    EXPECT_EQ(copied[0].name, "a");
 }
 
 }  // namespace

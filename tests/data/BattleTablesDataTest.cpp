@@ -15,6 +15,7 @@
 #include "data/DbMonster.h"
 #include "data/DbSkill.h"
 #include "data/DbStageLevel.h"
+#include "data/DbStageReward.h"
 #include "data/DbSummonProbabilities.h"
 #include "data/DbTrainingGroundLevel.h"
 #include "data/DbWeapon.h"
@@ -333,6 +334,32 @@ std::vector<std::string> CheckWith(const std::string& fixture) {
         if (replaced.contains(table.name)) table.load();
     }
     return problems;
+}
+
+// The shipped rows stop at 30%, so the bounds themselves are checked here on each drop column.
+TEST(StageRewardRules, DropChancesRunFromZeroToAHundredInclusive) {
+    using Percent = std::int32_t DbStageReward::*;
+    for (const auto& [column, field] : {std::pair<const char*, Percent>{"GrowthStoneProbability",
+                                                                         &DbStageReward::GrowthStoneProbability},
+                                        {"WeaponProbability", &DbStageReward::WeaponProbability},
+                                        {"AccessoryProbability", &DbStageReward::AccessoryProbability}}) {
+        for (const auto& [percent, accepted] :
+             {std::pair{0, true}, {100, true}, {-1, false}, {101, false}}) {
+            DbStageReward row;
+            row.Weapons = {1};
+            row.Accessories = {1};
+            row.*field = percent;
+            const auto problems = DbStageReward::CheckRows({&row});
+            SCOPED_TRACE(std::string(column) + " " + std::to_string(percent));
+            if (accepted) {
+                EXPECT_TRUE(problems.empty()) << problems.front().message;
+            } else {
+                ASSERT_EQ(problems.size(), 1u);
+                EXPECT_EQ(problems[0].column, column);
+                EXPECT_EQ(problems[0].message, std::to_string(percent) + " is not a percent from 0 to 100");
+            }
+        }
+    }
 }
 
 TEST(BrokenBattleTables, TheDataCheckNamesTheTableAndRow) {

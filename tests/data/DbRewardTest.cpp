@@ -75,6 +75,8 @@ TEST(DbReward, RefusesBadParts) {
         {"Gold: 5", Refusal::Format},
         {"Gold::5", Refusal::Format},  // an empty id
         {"Weapon:x:3", Refusal::Format},
+        {"Gold:+-5", Refusal::Format},  // one sign only
+        {"Weapon:+-3:1", Refusal::Format},
         {"Gold:9223372036854775808", Refusal::Overflow},
         {"Weapon:2147483648:1", Refusal::Overflow},
         {"4294967297:1", Refusal::Overflow},

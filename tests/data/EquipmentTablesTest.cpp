@@ -2,9 +2,11 @@
 // rows, growth costs and the skill's description.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TableRowsSupport.h"
@@ -14,6 +16,7 @@
 #include "data/DbItemAwakenings.h"
 #include "data/DbSkill.h"
 #include "data/DbWeapon.h"
+#include "engine/Assets.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
 #include "engine/localization/Localization.h"
@@ -279,6 +282,56 @@ TEST_F(SkillDescription, ShowsTheFirstAttackAndTheGrowthBonus) {
         SCOPED_TRACE(std::to_string(c.skill) + " at " + std::to_string(c.level));
         EXPECT_EQ(DbSkill::Get(c.skill)->GetOwnDescription(c.level, c.isIncreasing), c.text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The digits after the decimal separator of a number that starts at `at`.
+std::size_t DecimalsAt(const std::string& text, std::size_t at, char separator) {
+    std::size_t end = at;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == separator)) ++end;
+    const std::string number = text.substr(at, end - at);
+    const std::size_t point = number.find(separator);
+    return point == std::string::npos ? 0 : number.size() - point - 1;
+}
+
+// Single-precision growth once printed noise such as "150+3.6000001": the shipped skills' numbers
+// have at most the decimals of their growth per level (tenths), in the player's number format.
+TEST(ShippedSkillDescriptions, ShowNoMoreDecimalsThanTheGrowthValue) {
+    engine::Assets::SetRoot(IDLE_ASSET_DIR);
+    DbSkill().Load();
+    ASSERT_GT(DbSkill::Count(), 0);
+    engine::test::TestFolder strings;
+    std::string table;
+    DbSkill::ForEach([&](const DbSkill& skill) { table += std::to_string(skill.DescriptionId) + "\t{0}\n"; });
+    strings.Write("en/Strings.tsv", table);
+    strings.Write("de/Strings.tsv", table);
+    engine::MemoryPreferenceStore preferences;
+    engine::PlayerPrefs::SetStore(&preferences);
+    {
+        engine::Localization localization(strings.path());
+        for (const auto& [locale, separator, other] : {std::tuple{"en", '.', ','}, std::tuple{"de", ',', '.'}}) {
+            localization.SetLocale(locale);
+            DbSkill::ForEach([&](const DbSkill& skill) {
+                const std::size_t allowed = skill.GrowthAttack % 10 == 0 ? 0 : 1;
+                for (int level = 1; level <= 300; ++level) {
+                    const std::string text = skill.GetOwnDescription(level, true);
+                    if (text.empty()) continue;
+                    const std::size_t plus = text.find('+');
+                    const std::size_t next = text.find("> ");
+                    ASSERT_NE(plus, std::string::npos) << text;
+                    ASSERT_NE(next, std::string::npos) << text;
+                    EXPECT_LE(DecimalsAt(text, plus + 1, separator), allowed) << skill.Id << " " << text;
+                    EXPECT_LE(DecimalsAt(text, next + 2, separator), allowed) << skill.Id << " " << text;
+                    EXPECT_EQ(text.find(other, plus), std::string::npos) << locale << " " << text;
+                    if (::testing::Test::HasFailure()) return;
+                }
+            });
+        }
+    }
+    engine::PlayerPrefs::SetStore(nullptr);
 }
 
 }  // namespace

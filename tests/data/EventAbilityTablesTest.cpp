@@ -209,11 +209,15 @@ struct NameCase {
 
 TEST(ForbiddenWords, MatchTheLowerCasedNameAnywhere) {
     DataTest::AssetFolder assets;
-    LoadRows(assets, std::vector{Word(0, "f+u+c+k"), Word(1, "ADMIN"), Word(2, "^gm$"), Word(3, "운영자")});
+    LoadRows(assets, std::vector{Word(0, "f+u+c+k"), Word(1, "ADMIN"), Word(2, "^gm$"), Word(3, "운영자"),
+                                 Word(4, "bad\\s*word"), Word(5, "ädmin")});
     const std::vector<NameCase> cases = {
         {"Heroes", false},         {"FFUUCCK club", true}, {"xfuckx", true},       {"Admins", false},  // a capital pattern never matches
         {"GM", true},              {"gm2", false},         {"우리 운영자님", true}, {"용사", false},
         {std::string(64, 'a'), false}, {std::string(65, 'a'), true},  // too long to test
+        // Lower-cased and matched in Unicode: other spaces, full-width forms and non-ASCII capitals.
+        {"bad\u3000word", true},      {"bad\u00a0word", true}, {"ＢＡＤ　ＷＯＲＤ", true}, {"ＦＵＣＫ", true},
+        {"ÄDMIN", true},               {"ＧＭ", true},          {"bad-word", false},    {"\xff\xfe", false},
     };
     for (const NameCase& c : cases) EXPECT_EQ(DbForbidden::IsForbidden(c.name), c.forbidden) << c.name;
 }

@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TableRowsSupport.h"
+#include "TestStrings.h"
+#include "core/StringMaker.h"
 #include "data/DbCostume.h"
 #include "data/DbCoupon.h"
 #include "data/DbDate.h"
+#include "data/DbDropEventShop.h"
 #include "data/DbInAppShop.h"
 #include "data/DbInGameShop.h"
 #include "data/DbProfile.h"
@@ -182,6 +186,58 @@ TEST(Profiles, UnlockByNothingOrByAnOwnedCostume) {
     EXPECT_FALSE(costume.IsConditionPassed());
     EXPECT_EQ(ErrorOf([&] { unknown.IsConditionPassed(); }), "7 is not defined profile condition");
     DbProfile::SetCostumeOwnership({});
+}
+
+// Both kinds of shop row give their renewal and limit; how many are left comes from the rules.
+TEST(BuyLimitTexts, NameTheRenewalWithWhatIsLeftAndTheLimit) {
+    const DataTest::TestStrings strings("210287\tDaily {0}/{1}\n210360\tWeekly {0}/{1}\n210288\tMonthly {0}/{1}\n"
+                                        "210111\tLimit {0}/{1}\n");
+    struct LimitCase {
+        RenewalType renewal;
+        int limit, canBuy;
+        std::string expected;
+    };
+    const std::vector<LimitCase> cases{
+        {RenewalType::Infinite, 3, 2, ""},
+        {RenewalType::Daily, -1, 0, ""},
+        {RenewalType::Daily, 3, 2, "Daily 2/3"},
+        {RenewalType::Weekly, 5, 0, "Weekly 0/5"},
+        {RenewalType::Monthly, 1, 1, "Monthly 1/1"},
+        {RenewalType::OnlyOnce, 1, 0, "Limit 0/1"},
+        {static_cast<RenewalType>(7), 2, 2, "Limit 2/2"},
+    };
+    for (const auto& c : cases) {
+        DbInGameShop shop;
+        shop.RenewalInterval = c.renewal;
+        shop.BuyLimit = c.limit;
+        DbDropEventShop eventShop;
+        eventShop.RenewalInterval = c.renewal;
+        eventShop.BuyLimit = c.limit;
+        std::vector<const void*> asked;
+        StringMaker::SetBuyCounts({[&](const IDbShop& row) {
+                                       asked.push_back(&row);
+                                       return c.canBuy;
+                                   },
+                                   [&](const DbDropEventShop& row) {
+                                       asked.push_back(&row);
+                                       return c.canBuy;
+                                   }});
+        SCOPED_TRACE(Utils::EnumToString(c.renewal) + " " + std::to_string(c.limit));
+        EXPECT_EQ(StringMaker::GetBuyLimitText(shop), c.expected);
+        EXPECT_EQ(StringMaker::GetBuyLimitText(eventShop), c.expected);
+        if (!c.expected.empty()) {
+            EXPECT_EQ(asked, (std::vector<const void*>{static_cast<const IDbShop*>(&shop), &eventShop}));
+        }
+    }
+
+    // Without the rules a limited row cannot be told; a row without a limit needs none.
+    StringMaker::SetBuyCounts({});
+    DbInGameShop daily;
+    daily.RenewalInterval = RenewalType::Daily;
+    daily.BuyLimit = 3;
+    EXPECT_THROW(StringMaker::GetBuyLimitText(daily), std::logic_error);
+    daily.RenewalInterval = RenewalType::Infinite;
+    EXPECT_EQ(StringMaker::GetBuyLimitText(daily), "");
 }
 
 }  // namespace

@@ -150,6 +150,29 @@ TEST(NrbfReader, ReadsAHandAssembledStreamRecordByRecord) {
     EXPECT_TRUE(tags.elements[1].IsNull() && tags.elements[2].IsNull() && tags.elements[3].IsNull());
 }
 
+// A null run may end exactly at the array's last slot: the format's own writer fills a list's unused
+// slots this way. A string array of 3: one string, then a run of 2 in each of the two run records.
+TEST(NrbfReader, ReadsANullRunThatFillsTheRestOfAnArray) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> run;
+    };
+    for (const Case& c : {Case{"ObjectNullMultiple256", Stream().Byte(13).Byte(2).bytes},
+                          Case{"ObjectNullMultiple", Stream().Byte(14).Int32(2).bytes}}) {
+        Stream s;
+        s.Byte(0).Int32(1).Int32(-1).Int32(1).Int32(0);
+        s.Byte(17).Int32(1).Int32(3).String(2, "only");
+        s.bytes.insert(s.bytes.end(), c.run.begin(), c.run.end());
+        s.Byte(11);
+        auto graph = ParseGraph(s.bytes);
+        ASSERT_TRUE(graph) << c.name << ": " << graph.error().message;
+        const auto& array = std::get<ArrayObject>(graph->Root()->body);
+        ASSERT_EQ(array.elements.size(), 3u) << c.name;
+        EXPECT_FALSE(array.elements[0].IsNull()) << c.name;
+        EXPECT_TRUE(array.elements[1].IsNull() && array.elements[2].IsNull()) << c.name;
+    }
+}
+
 TEST(NrbfReader, MapsAHandAssembledStreamOntoTheSchema) {
     auto rows = ReadTable(HandStream(), RowSchema());
     ASSERT_TRUE(rows) << rows.error().message;

@@ -1,4 +1,4 @@
-// The reader on streams that .NET's own binary formatter wrote (testdata/nrbf, see its README).
+// The reader on streams that .NET's own binary formatter wrote (tests/fixtures/nrbf, see its README).
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -16,7 +16,7 @@ namespace {
 using namespace platform::nrbf;
 
 std::map<std::string, std::vector<std::uint8_t>> LoadStreams() {
-    std::ifstream in(std::string(IDLE_SHARED_TESTDATA) + "/nrbf/streams.txt");
+    std::ifstream in(std::string(IDLE_TEST_FIXTURES) + "/nrbf/streams.txt");
     std::map<std::string, std::vector<std::uint8_t>> streams;
     std::string line;
     while (std::getline(in, line)) {

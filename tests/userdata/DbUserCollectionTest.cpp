@@ -79,10 +79,15 @@ TEST_F(DbUserCollectionTest, AClaimPaysOnceAndStaysClaimed) {
     DbUserCollection().Set(std::nullopt);
     ASSERT_TRUE(Row(2).CanRewarded);
 
-    Row(2).GetReward();
+    EXPECT_TRUE(Row(2).GetReward());
     EXPECT_EQ(paid, std::vector<std::int64_t>{70});
     EXPECT_TRUE(Row(2).IsRewarded.Value());
     EXPECT_FALSE(Row(2).CanRewarded);
+    EXPECT_EQ(badgeRefreshes, 1);
+
+    // A second claim, as a double tap sends it, pays nothing.
+    EXPECT_FALSE(Row(2).GetReward());
+    EXPECT_EQ(paid, std::vector<std::int64_t>{70});
     EXPECT_EQ(badgeRefreshes, 1);
 
     // A later awakening completes it again: still not claimable.
