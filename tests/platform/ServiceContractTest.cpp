@@ -28,7 +28,7 @@ std::string Row(std::string_view table) {
         {"Records", R"({"quests":"[]","titles":"[]","collections":"[]"})"},
         {"Relic", R"({"relic":"[]"})"},
         {"Currency", R"({"currency":"{\"Gold\":\"10\"}"})"},
-        {"Info", R"({"version":"1","level":"3","playTime":"60"})"},
+        {"Info", R"({"version":1,"level":"3","playTime":"60","stat":{"Attack":2},"eventAttend":{"days":[1,2]}})"},
         {"Ability", R"({"ability":"[]"})"},
         {"RankingPlayerDisplayInfo", R"({"display":"{\"level\":3}"})"},
         {"RankingInfo", R"({"maxPower":500,"maxStage":7,"maxTrain":2,"extraData":"3|0|0|KR"})"},
@@ -166,6 +166,8 @@ TEST_P(ServiceContract, RowsAreReadInsertedOncePerTableAndUpdated) {
     const ServiceReply read = Read(token, "Info");
     ASSERT_EQ(RowCount(read), 1u);
     EXPECT_EQ(Text(FirstRow(read), "level"), "3");
+    // A nested record comes back as it went in.
+    EXPECT_EQ(*FirstRow(read).Find("eventAttend"), J(R"({"days":[1,2]})"));
     EXPECT_EQ(Text(FirstRow(read), "inDate"), inDate);
     EXPECT_TRUE(IsServerTime(Text(FirstRow(read), "updatedAt")));
 
@@ -228,7 +230,6 @@ TEST_P(ServiceContract, TableAndColumnNamesOutsideTheListAreRefused) {
         R"({"table":"Info","row":{"owner":"someone-else"}})",
         R"({"table":"Info","row":{"inDate":"20261228120000000deadbeef"}})",
         R"({"table":"Info","row":{}})",
-        R"({"table":"Info","row":{"level":{"nested":1}}})",
         R"({"table":"Info","row":{"level":"1","level":"2"}})",
         R"({"table":"Info","row":"level"})",
         R"({"row":{"level":"1"}})",

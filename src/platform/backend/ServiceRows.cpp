@@ -27,7 +27,7 @@ const std::array<TableColumns, 8>& Tables() {
         {"Relic", {"relic"}},
         {"Currency", {"currency"}},
         {"Info",
-         {"version", "playTime", "level", "mainQuest", "levelPoint", "stat", "seasonPass", "attend", "eventattend",
+         {"version", "playTime", "level", "mainQuest", "levelPoint", "stat", "seasonPass", "attend", "eventAttend",
           "equip", "createdDate", "questResetDate", "currencyResetDate", "levelResetDate", "wisdomResetDate"}},
         {"Ability", {"ability"}},
         {"RankingPlayerDisplayInfo", {"display"}},
@@ -50,13 +50,13 @@ bool HasColumn(const TableColumns& table, std::string_view column) {
     return std::find(table.columns.begin(), table.columns.end(), column) != table.columns.end();
 }
 
-// A row the client writes: allowed columns only, each once, each a plain value.
+// A row the client writes: allowed columns only, each once. A column's value may be a nested
+// record; the request's size limit bounds it.
 bool ValidRow(const TableColumns& table, const json::Value& row) {
     if (!row.IsObject() || row.GetMembers().empty()) return false;
     std::set<std::string_view> seen;
     for (const auto& member : row.GetMembers()) {
         if (!HasColumn(table, member.key) || !seen.insert(member.key).second) return false;
-        if (member.value.IsArray() || member.value.IsObject()) return false;
     }
     return true;
 }
