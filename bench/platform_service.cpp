@@ -81,15 +81,27 @@ void BM_ServicePlayers(benchmark::State& state) {
         std::atomic<int> ready = 0;
         std::atomic<bool> go = false;
         std::atomic<int> failures = 0;
+        std::string firstFailure;
         std::vector<std::thread> clients;
         Clock::time_point end;
         for (int p = 0; p < players; ++p) {
             clients.emplace_back([&, p] {
-                ServiceHttpChannel channel({.url = url, .ca = {}});
+                // The server library's listen backlog is short: connect a few at a time.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10 * p));
+                // Set-up hashes every credential at the real work factor: give it time on a busy machine.
+                ServiceHttpChannel channel({.url = url, .ca = {}, .connectTimeoutMs = 10000, .readTimeoutMs = 60000});
                 const Value login = Text({{"id", "benchplayer" + std::to_string(100000 + p)},
                                           {"credential", "bench-credential-" + std::to_string(p)}});
-                channel.Call("signup", login, "");
-                const std::string token = channel.Call("login", login, "").token;
+                if (const ServiceReply signup = channel.Call("signup", login, ""); !signup.ok()) {
+                    std::lock_guard lock(mutex);
+                    if (failures++ == 0) firstFailure = "signup " + signup.StatusText() + " " + signup.message;
+                }
+                const ServiceReply session = channel.Call("login", login, "");
+                if (!session.ok()) {
+                    std::lock_guard lock(mutex);
+                    if (failures++ == 0) firstFailure = "login " + session.StatusText() + " " + session.message;
+                }
+                const std::string token = session.token;
                 for (std::size_t i = 0; i < std::size(kTables); ++i) {
                     Value args = Text({{"table", kTables[i]}});
                     args.Add("row", Row(i, 0));
@@ -105,9 +117,12 @@ void BM_ServicePlayers(benchmark::State& state) {
                     const auto start = Clock::now();
                     const ServiceReply reply = channel.Call("transaction", Transaction(seq), token);
                     own.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                    const ServiceReply page = reply.ok() ? channel.Call("rankPage", rankPage, token) : reply;
                     if (reply.ok()) ++writes;
-                    else ++failures;
-                    if (!channel.Call("rankPage", rankPage, token).ok()) ++failures;
+                    if (!page.ok()) {
+                        std::lock_guard lock(mutex);
+                        if (failures++ == 0) firstFailure = page.StatusText() + " " + page.message;
+                    }
                 }
                 std::lock_guard lock(mutex);
                 latencies.insert(latencies.end(), own.begin(), own.end());
@@ -129,7 +144,8 @@ void BM_ServicePlayers(benchmark::State& state) {
         state.counters["writes_per_s"] = static_cast<double>(writes) / seconds;
         state.counters["p50_ms"] = at(0.50);
         state.counters["p99_ms"] = at(0.99);
-        state.counters["failures"] = failures;
+        state.counters["failures"] = failures.load();
+        if (!firstFailure.empty()) state.SetLabel("first failure: " + firstFailure);
     }
     std::filesystem::remove_all(folder);
 }

@@ -106,7 +106,7 @@ ServiceCore::ServiceCore(const std::filesystem::path& database, Clock clock, int
 void ServiceCore::CreateSchema() {
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(db_);
-    SqlStatement version(db_.handle(), "PRAGMA user_version");
+    SqlStatement version(db_, "PRAGMA user_version");
     version.Step();
     const std::int64_t found = version.Int(0);
     if (found > kSchemaVersion) throw SqlError("the store is of a newer version " + std::to_string(found));
@@ -117,7 +117,7 @@ void ServiceCore::CreateSchema() {
 
 int ServiceCore::SchemaVersion() {
     std::lock_guard lock(mutex_);
-    SqlStatement version(db_.handle(), "PRAGMA user_version");
+    SqlStatement version(db_, "PRAGMA user_version");
     version.Step();
     return static_cast<int>(version.Int(0));
 }
@@ -161,7 +161,7 @@ ServiceReply ServiceCore::Call(std::string_view call, const json::Value& args, s
 
 std::optional<ServiceCore::Session> ServiceCore::FindSession(std::string_view token) {
     if (token.empty()) return std::nullopt;
-    SqlStatement read(db_.handle(),
+    SqlStatement read(db_,
                       "SELECT a.gamer_id, a.in_date FROM sessions s JOIN accounts a ON a.gamer_id = s.gamer_id "
                       "WHERE s.token_hash = ? AND s.expires_at > ? AND a.blocked = 0 "
                       "AND s.device NOT IN (SELECT device FROM blocked_devices)");
@@ -171,7 +171,7 @@ std::optional<ServiceCore::Session> ServiceCore::FindSession(std::string_view to
 }
 
 SERVER_STATUS ServiceCore::Status() {
-    SqlStatement read(db_.handle(), "SELECT value FROM settings WHERE key = 'serverStatus'");
+    SqlStatement read(db_, "SELECT value FROM settings WHERE key = 'serverStatus'");
     if (!read.Step()) return SERVER_STATUS::ONLINE;
     const std::string value = read.Text(0);
     if (value == "1") return SERVER_STATUS::OFFLINE;
@@ -180,7 +180,7 @@ SERVER_STATUS ServiceCore::Status() {
 }
 
 std::string ServiceCore::Nickname(std::string_view gamerId) {
-    SqlStatement read(db_.handle(), "SELECT nickname FROM accounts WHERE gamer_id = ?");
+    SqlStatement read(db_, "SELECT nickname FROM accounts WHERE gamer_id = ?");
     read.BindAll(gamerId);
     return read.Step() ? read.Text(0) : std::string();
 }
@@ -227,11 +227,11 @@ ServiceReply ServiceCore::SignUp(const json::Value& args) {
     std::lock_guard lock(mutex_);
     if (Status() == SERVER_STATUS::MAINTENANCE) return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
     SqlTransaction transaction(db_);
-    SqlStatement exists(db_.handle(), "SELECT 1 FROM accounts WHERE custom_id = ?");
+    SqlStatement exists(db_, "SELECT 1 FROM accounts WHERE custom_id = ?");
     exists.BindAll(*id);
     if (exists.Step()) return ServiceReply::Fail(409, "DuplicatedParameterException", "duplicated customId");
     const std::string now = NowText();
-    SqlStatement insert(db_.handle(),
+    SqlStatement insert(db_,
                         "INSERT INTO accounts(gamer_id, in_date, custom_id, credential_hash, created_at, last_login) "
                         "VALUES(?, ?, ?, ?, ?, ?)");
     insert.BindAll(NewUuid(), NewInDate(), *id, hash, now, now).Run();
@@ -249,7 +249,7 @@ ServiceReply ServiceCore::CustomLogin(const json::Value& args) {
     std::string stored;
     {
         std::lock_guard lock(mutex_);
-        SqlStatement read(db_.handle(), "SELECT gamer_id, credential_hash FROM accounts WHERE custom_id = ?");
+        SqlStatement read(db_, "SELECT gamer_id, credential_hash FROM accounts WHERE custom_id = ?");
         read.BindAll(*id);
         if (!read.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad customId");
         gamerId = read.Text(0);
@@ -269,12 +269,12 @@ ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
     if (!code) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(db_);
-    SqlStatement take(db_.handle(), "DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject");
+    SqlStatement take(db_, "DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject");
     take.BindAll(Sha256Hex(*code), NowText());
     if (!take.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
     const std::string subject = take.Text(0);
     take.Run();
-    SqlStatement read(db_.handle(), "SELECT gamer_id FROM accounts WHERE federated_subject = ?");
+    SqlStatement read(db_, "SELECT gamer_id FROM accounts WHERE federated_subject = ?");
     read.BindAll(subject);
     std::string gamerId;
     if (read.Step()) {
@@ -282,7 +282,7 @@ ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
     } else {
         gamerId = NewUuid();
         const std::string now = NowText();
-        SqlStatement insert(db_.handle(),
+        SqlStatement insert(db_,
                             "INSERT INTO accounts(gamer_id, in_date, federated_subject, created_at, last_login) "
                             "VALUES(?, ?, ?, ?, ?)");
         insert.BindAll(gamerId, NewInDate(), subject, now, now).Run();
@@ -296,10 +296,10 @@ ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
 
 ServiceReply ServiceCore::LoginRefusal(std::string_view gamerId, const std::string& device) {
     if (Status() == SERVER_STATUS::MAINTENANCE) return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
-    SqlStatement user(db_.handle(), "SELECT blocked FROM accounts WHERE gamer_id = ?");
+    SqlStatement user(db_, "SELECT blocked FROM accounts WHERE gamer_id = ?");
     user.BindAll(gamerId);
     if (user.Step() && user.Int(0) != 0) return ServiceReply::Fail(403, "ForbiddenException", "blocked user");
-    SqlStatement blockedDevice(db_.handle(), "SELECT 1 FROM blocked_devices WHERE device = ?");
+    SqlStatement blockedDevice(db_, "SELECT 1 FROM blocked_devices WHERE device = ?");
     blockedDevice.BindAll(device);
     if (blockedDevice.Step()) return ServiceReply::Fail(403, "ForbiddenException", "blocked device");
     return ServiceReply::Ok();
@@ -310,12 +310,12 @@ ServiceReply ServiceCore::StartSession(const std::string& gamerId, const std::st
     const std::string token = RandomHex(32);
     if (token.empty()) return ServiceReply::Fail(500, "InternalServerError", "the service failed");
     const DateTime now = Now();
-    SqlStatement expired(db_.handle(), "DELETE FROM sessions WHERE expires_at <= ?");
+    SqlStatement expired(db_, "DELETE FROM sessions WHERE expires_at <= ?");
     expired.BindAll(now.ToIsoMillisecondsString()).Run();
-    SqlStatement insert(db_.handle(), "INSERT INTO sessions(token_hash, gamer_id, device, expires_at) VALUES(?, ?, ?, ?)");
+    SqlStatement insert(db_, "INSERT INTO sessions(token_hash, gamer_id, device, expires_at) VALUES(?, ?, ?, ?)");
     insert.BindAll(Sha256Hex(token), gamerId, device, (now + TimeSpan(0, kSessionHours, 0, 0)).ToIsoMillisecondsString())
         .Run();
-    SqlStatement seen(db_.handle(), "UPDATE accounts SET last_login = ? WHERE gamer_id = ?");
+    SqlStatement seen(db_, "UPDATE accounts SET last_login = ? WHERE gamer_id = ?");
     seen.BindAll(now.ToIsoMillisecondsString(), gamerId).Run();
     ServiceReply reply = ServiceReply::Ok();
     reply.token = token;
@@ -323,7 +323,7 @@ ServiceReply ServiceCore::StartSession(const std::string& gamerId, const std::st
 }
 
 ServiceReply ServiceCore::UserInfo(const Session& session, const json::Value&) {
-    SqlStatement read(db_.handle(), "SELECT gamer_id, nickname, in_date, country FROM accounts WHERE gamer_id = ?");
+    SqlStatement read(db_, "SELECT gamer_id, nickname, in_date, country FROM accounts WHERE gamer_id = ?");
     read.BindAll(session.gamerId);
     if (!read.Step()) return NotFound("gamer");
     json::Value row = json::Value::EmptyObject();
@@ -359,10 +359,10 @@ ServiceReply ServiceCore::UpdateNickname(const Session& session, const json::Val
     if (nickname.empty()) return BadParameter("nickname is blank");
     if (Utf8Length(nickname) > kMaxNickname) return BadParameter("nickname is too long");
     if (!Text(args, "nickname", 4 * kMaxNickname + 64)) return BadParameter("nickname");
-    SqlStatement taken(db_.handle(), "SELECT 1 FROM accounts WHERE nickname = ? AND gamer_id <> ?");
+    SqlStatement taken(db_, "SELECT 1 FROM accounts WHERE nickname = ? AND gamer_id <> ?");
     taken.BindAll(nickname, session.gamerId);
     if (taken.Step()) return ServiceReply::Fail(409, "DuplicatedParameterException", "duplicated nickname");
-    SqlStatement update(db_.handle(), "UPDATE accounts SET nickname = ? WHERE gamer_id = ?");
+    SqlStatement update(db_, "UPDATE accounts SET nickname = ? WHERE gamer_id = ?");
     update.BindAll(nickname, session.gamerId).Run();
     return ServiceReply::Ok();
 }
@@ -370,13 +370,13 @@ ServiceReply ServiceCore::UpdateNickname(const Session& session, const json::Val
 ServiceReply ServiceCore::UpdateCountry(const Session& session, const json::Value& args) {
     const auto country = Text(args, "country", 64);
     if (!country) return BadParameter("country");
-    SqlStatement update(db_.handle(), "UPDATE accounts SET country = ? WHERE gamer_id = ?");
+    SqlStatement update(db_, "UPDATE accounts SET country = ? WHERE gamer_id = ?");
     update.BindAll(*country, session.gamerId).Run();
     return ServiceReply::Ok();
 }
 
 ServiceReply ServiceCore::Logout(const Session& session, const json::Value&) {
-    SqlStatement end(db_.handle(), "DELETE FROM sessions WHERE gamer_id = ?");
+    SqlStatement end(db_, "DELETE FROM sessions WHERE gamer_id = ?");
     end.BindAll(session.gamerId).Run();
     return ServiceReply::Ok();
 }
@@ -385,7 +385,7 @@ std::string ServiceCore::IssueAccessCode(std::string_view subject) {
     const std::string code = RandomHex(16);
     if (code.empty()) return {};
     std::lock_guard lock(mutex_);
-    SqlStatement insert(db_.handle(), "INSERT INTO access_codes(code_hash, subject, expires_at) VALUES(?, ?, ?)");
+    SqlStatement insert(db_, "INSERT INTO access_codes(code_hash, subject, expires_at) VALUES(?, ?, ?)");
     insert.BindAll(Sha256Hex(code), subject, (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
         .Run();
     return code;
@@ -393,7 +393,7 @@ std::string ServiceCore::IssueAccessCode(std::string_view subject) {
 
 void ServiceCore::SetServerStatus(SERVER_STATUS status) {
     std::lock_guard lock(mutex_);
-    SqlStatement write(db_.handle(),
+    SqlStatement write(db_,
                        "INSERT INTO settings(key, value) VALUES('serverStatus', ?) "
                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     write.BindAll(std::to_string(static_cast<int>(status))).Run();
@@ -401,7 +401,7 @@ void ServiceCore::SetServerStatus(SERVER_STATUS status) {
 
 bool ServiceCore::BlockUser(std::string_view who, bool blocked) {
     std::lock_guard lock(mutex_);
-    SqlStatement update(db_.handle(),
+    SqlStatement update(db_,
                         "UPDATE accounts SET blocked = ?1 WHERE gamer_id = ?2 OR custom_id = ?2 OR nickname = ?2");
     update.Bind(1, static_cast<std::int64_t>(blocked)).Bind(2, who);
     return update.Run() > 0;
@@ -409,7 +409,7 @@ bool ServiceCore::BlockUser(std::string_view who, bool blocked) {
 
 void ServiceCore::BlockDevice(std::string_view device, bool blocked) {
     std::lock_guard lock(mutex_);
-    SqlStatement write(db_.handle(), blocked ? "INSERT OR IGNORE INTO blocked_devices(device) VALUES(?)"
+    SqlStatement write(db_, blocked ? "INSERT OR IGNORE INTO blocked_devices(device) VALUES(?)"
                                              : "DELETE FROM blocked_devices WHERE device = ?");
     write.BindAll(device).Run();
 }

@@ -54,6 +54,8 @@ std::string ServiceHttpServer::Bind() {
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     server_->set_payload_max_length(options_.maxBody);
     server_->set_keep_alive_timeout(2);
+    // The library's listen backlog is short: a client that keeps its connection spares it.
+    server_->set_keep_alive_max_count(1'000'000);
     // Small requests and replies go out at once rather than wait on the peer's delayed ack.
     server_->set_tcp_nodelay(true);
     Route();
@@ -160,7 +162,7 @@ ServiceReply ServiceHttpChannel::Call(std::string_view call, const json::Value& 
         client_->Post(("/v1/" + std::string(call)).c_str(), headers, json::Serialize(args), "application/json");
     if (!result) {
         if (result.error() == httplib::Error::Read || result.error() == httplib::Error::Write) {
-            return ServiceReply::Fail(408, "RequestTimeout", "the request timed out");
+            return ServiceReply::Fail(408, "RequestTimeout", "the request timed out: " + httplib::to_string(result.error()));
         }
         return ServiceReply::Fail(502, "HttpRequestException", "HttpRequestException: " + httplib::to_string(result.error()));
     }

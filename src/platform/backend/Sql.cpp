@@ -13,29 +13,27 @@ constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
-SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK) {
-        Fail(db, "prepare");
-    }
+SqlStatement::SqlStatement(SqlDatabase& db, std::string_view sql) : db_(db), sql_(sql) {
+    statement_ = db_.Acquire(sql_);
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(statement_); }
+SqlStatement::~SqlStatement() { db_.Release(sql_, statement_); }
 
 SqlStatement& SqlStatement::Bind(int index, std::string_view text) {
     if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
         SQLITE_OK) {
-        Fail(db_, "bind");
+        Fail(db_.handle(), "bind");
     }
     return *this;
 }
 
 SqlStatement& SqlStatement::Bind(int index, std::int64_t number) {
-    if (sqlite3_bind_int64(statement_, index, number) != SQLITE_OK) Fail(db_, "bind");
+    if (sqlite3_bind_int64(statement_, index, number) != SQLITE_OK) Fail(db_.handle(), "bind");
     return *this;
 }
 
 SqlStatement& SqlStatement::BindNull(int index) {
-    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) Fail(db_, "bind");
+    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) Fail(db_.handle(), "bind");
     return *this;
 }
 
@@ -43,13 +41,13 @@ bool SqlStatement::Step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
-    Fail(db_, "step");
+    Fail(db_.handle(), "step");
 }
 
 int SqlStatement::Run() {
     while (Step()) {
     }
-    return sqlite3_changes(db_);
+    return sqlite3_changes(db_.handle());
 }
 
 std::string SqlStatement::Text(int column) const {
@@ -75,7 +73,31 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
     Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
 }
 
-SqlDatabase::~SqlDatabase() { sqlite3_close(db_); }
+SqlDatabase::~SqlDatabase() {
+    for (const auto& [sql, statement] : idle_) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+sqlite3_stmt* SqlDatabase::Acquire(const std::string& sql) {
+    if (const auto found = idle_.find(sql); found != idle_.end()) {
+        sqlite3_stmt* statement = found->second;
+        idle_.erase(found);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK) {
+        Fail(db_, "prepare");
+    }
+    return statement;
+}
+
+void SqlDatabase::Release(const std::string& sql, sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // One idle copy per text is enough; a second one in use at the same time is dropped.
+    if (!idle_.emplace(sql, statement).second) sqlite3_finalize(statement);
+}
 
 void SqlDatabase::Exec(const char* sql) {
     char* error = nullptr;

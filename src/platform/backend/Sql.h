@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,10 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One prepared statement. Values go in only as bound parameters, numbered from 1.
+class SqlDatabase;
+
+// One prepared statement, kept by the database for the next use of the same text. Values go in
+// only as bound parameters, numbered from 1.
 class SqlStatement {
 public:
-    SqlStatement(sqlite3* db, std::string_view sql);
+    SqlStatement(SqlDatabase& db, std::string_view sql);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
@@ -57,7 +61,8 @@ private:
         else BindNull(index);
     }
 
-    sqlite3* db_;
+    SqlDatabase& db_;
+    std::string sql_;
     sqlite3_stmt* statement_ = nullptr;
 };
 
@@ -75,7 +80,13 @@ public:
     int Changes() const;
 
 private:
+    friend class SqlStatement;
+    // A prepared statement of this text: an idle one kept from before, or a new one.
+    sqlite3_stmt* Acquire(const std::string& sql);
+    void Release(const std::string& sql, sqlite3_stmt* statement);
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> idle_;
 };
 
 // BEGIN IMMEDIATE .. COMMIT; rolled back when left without Commit.
