@@ -37,6 +37,10 @@ void Touch::Release(engine::GameObject& control) { events_.PointerUp(kFinger, Sc
 void HeadlessStart::BeforeFrame() {
     if (done_) return;
     UIs::UI_Login* login = UIs::UI_Login::I();
+    if (login && login->HasStopped() && !loginStopped_) {
+        engine::Log::Error("Headless run: the login stopped on an error");
+        loginStopped_ = true;
+    }
     engine::GameObject* prompt =
         login && login->IsReady() ? login->gameObject().FindChild(UIs::UI_Login::kTouchToStart) : nullptr;
     if (!prompt) return;

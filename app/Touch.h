@@ -34,11 +34,14 @@ public:
     explicit HeadlessStart(engine::ui::EventSystem& events) : touch_(events) {}
 
     void BeforeFrame();
+    // The login showed a failure panel, which nobody can answer in such a run.
+    bool loginStopped() const { return loginStopped_; }
 
 private:
     Touch touch_;
     bool pressed_ = false;
     bool done_ = false;
+    bool loginStopped_ = false;
 };
 
 }  // namespace Game

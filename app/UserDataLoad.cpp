@@ -1,7 +1,10 @@
 #include "UserDataLoad.h"
 
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Define.h"
 #include "core/ILoginScreen.h"
@@ -35,6 +38,25 @@ void Refuse(const std::string& why) {
     if (UIs::ILoginScreen* shown = screen ? screen() : nullptr) shown->NetworkCheck();
 }
 
+// A part of the saved player: its table, how its row is read, and its row as it is now.
+struct Part {
+    const char* table;
+    std::optional<Data::SnapshotError> (UserInfo::*parse)(const Value&);
+    Value (*columns)(UserInfo&);
+};
+
+// Info goes last: the Info row is the one whose absence makes a new player.
+constexpr Part kParts[] = {
+    {"Equipments", &UserInfo::UserInfoParse<Data::Equipment>, [](UserInfo& u) { return u.GetEquipmentsToParam(); }},
+    {"Records", &UserInfo::UserInfoParse<Data::Record>, [](UserInfo& u) { return u.GetRecordsToParam(); }},
+    {"Relic", &UserInfo::UserInfoParse<Data::Relic>, [](UserInfo& u) { return OneColumn("relic", u.GetRelic()); }},
+    {"Currency", &UserInfo::UserInfoParse<Data::CurrencyInfo>,
+     [](UserInfo& u) { return OneColumn("currency", u.GetCurrency()); }},
+    {"Ability", &UserInfo::UserInfoParse<Data::Ability>, [](UserInfo& u) { return OneColumn("ability", u.GetAbility()); }},
+    {"RankingInfo", &UserInfo::UserRankParse, [](UserInfo& u) { return u.GetRankToParam(); }},
+    {"Info", &UserInfo::UserNestedInfoParse, [](UserInfo& u) { return u.GetInfoParam(); }},
+};
+
 // The tables that live in memory only, rebuilt on every start.
 void BuildMemoryTables() {
     Data::DbUserPlay().Set(std::nullopt);
@@ -54,15 +76,11 @@ engine::Routine UserDataLoad::Load() {
         Refuse("the player's rows cannot be read");
         co_return;
     }
-    if (info.state == GAMEDATA_STATE::NODATA) {
-        CreateNew(now);
-    } else if (!LoadReturning(now, info.updatedAt)) {
-        co_return;
-    }
+    if (info.state == GAMEDATA_STATE::NODATA ? !CreateNew(now) : !LoadReturning(now, info.updatedAt)) co_return;
     Data::DbLoadChecker::I().Check();
 }
 
-void UserDataLoad::CreateNew(platform::DateTime now) {
+bool UserDataLoad::CreateNew(platform::DateTime now) {
     engine::Log::Info("UserDataLoad: a new player; the user tables start from their initial rows");
     // The tables first, from an empty snapshot: the new player's snapshot is made from them.
     UserInfo().SetLiveTables(0, false);
@@ -71,38 +89,32 @@ void UserDataLoad::CreateNew(platform::DateTime now) {
     UserInfo& saved = UserInfo::saved;
     isNewPlayer_ = true;
     offlineTime_ = {};
-    // Stored at once, so that the next start finds the player.
-    const bool stored = Store("Equipments", saved.GetEquipmentsToParam()) && Store("Records", saved.GetRecordsToParam()) &&
-                        Store("Relic", OneColumn("relic", saved.GetRelic())) &&
-                        Store("Currency", OneColumn("currency", saved.GetCurrency())) &&
-                        Store("Info", saved.GetInfoParam()) && Store("Ability", OneColumn("ability", saved.GetAbility())) &&
-                        Store("RankingInfo", saved.GetRankToParam());
-    if (!stored) engine::Log::Error("UserDataLoad: the new player's rows could not all be stored");
+    // Stored at once and all together, so that the next start finds the whole player; rows left
+    // without an Info row by an older, interrupted first start are replaced.
+    std::vector<platform::backend::TableRow> rows;
+    for (const Part& part : kParts) rows.emplace_back(part.table, part.columns(saved));
+    if (!backend_.WriteRows(rows)) {
+        Refuse("the new player's rows could not be stored");
+        return false;
+    }
+    return true;
 }
 
 bool UserDataLoad::LoadReturning(platform::DateTime now, platform::DateTime lastSave) {
     UserInfo::WhenLoad();
     UserInfo& saved = UserInfo::saved;
-    // Info goes last: the Info row is the one whose absence makes a new player.
-    const struct {
-        const char* table;
-        std::optional<Data::SnapshotError> (UserInfo::*parse)(const Value&);
-    } parts[] = {
-        {"Equipments", &UserInfo::UserInfoParse<Data::Equipment>},
-        {"Records", &UserInfo::UserInfoParse<Data::Record>},
-        {"Relic", &UserInfo::UserInfoParse<Data::Relic>},
-        {"Currency", &UserInfo::UserInfoParse<Data::CurrencyInfo>},
-        {"Ability", &UserInfo::UserInfoParse<Data::Ability>},
-        {"RankingInfo", &UserInfo::UserRankParse},
-        {"Info", &UserInfo::UserNestedInfoParse},
-    };
-    for (const auto& part : parts) {
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < std::size(kParts); ++i) {
+        const Part& part = kParts[i];
         const platform::backend::GameDataRow row = backend_.GetMyData(part.table);
         if (row.state == GAMEDATA_STATE::ERROR) {
             Refuse(std::string("the row of ") + part.table + " cannot be read");
             return false;
         }
-        if (row.state == GAMEDATA_STATE::NODATA) continue;
+        if (row.state == GAMEDATA_STATE::NODATA) {
+            missing.push_back(i);
+            continue;
+        }
         if (auto error = (saved.*part.parse)(row.columns)) {
             Refuse(error->part + ": " + error->message);
             return false;
@@ -110,10 +122,16 @@ bool UserDataLoad::LoadReturning(platform::DateTime now, platform::DateTime last
     }
     const int dayDiff = Define::GetDayDiff(lastSave, now);
     const bool isNewWeek = Define::IsWeekDiff(lastSave, now, dayDiff, DayOfWeek::Monday);
-    if (auto error = saved.SetLiveTables(dayDiff, isNewWeek)) {
-        Refuse(error->part + ": " + error->message);
+    try {
+        if (auto error = saved.SetLiveTables(dayDiff, isNewWeek)) {
+            Refuse(error->part + ": " + error->message);
+            return false;
+        }
+    } catch (const std::out_of_range& error) {
+        Refuse(std::string("a saved value is out of range: ") + error.what());
         return false;
     }
+    if (!Complete(missing)) return false;
     BuildMemoryTables();
     isNewPlayer_ = false;
     offlineTime_ = now - lastSave;
@@ -122,9 +140,17 @@ bool UserDataLoad::LoadReturning(platform::DateTime now, platform::DateTime last
     return true;
 }
 
-bool UserDataLoad::Store(std::string_view table, const Value& columns) {
-    if (backend_.Insert(table, columns)) return true;
-    engine::Log::Error("UserDataLoad: the row of ", table, " was refused");
+bool UserDataLoad::Complete(const std::vector<std::size_t>& missing) {
+    if (missing.empty()) return true;
+    std::vector<platform::backend::TableRow> rows;
+    std::string names;
+    for (const std::size_t i : missing) {
+        rows.emplace_back(kParts[i].table, kParts[i].columns(UserInfo::saved));
+        names += (names.empty() ? "" : ", ") + std::string(kParts[i].table);
+    }
+    engine::Log::Warning("UserDataLoad: the saved player has no row of ", names, "; stored from their initial rows");
+    if (backend_.WriteRows(rows)) return true;
+    Refuse("the missing rows of " + names + " could not be stored");
     return false;
 }
 

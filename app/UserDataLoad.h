@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Routine.h"
 #include "platform/json/Value.h"
@@ -32,8 +34,10 @@ public:
 
 private:
     bool LoadReturning(platform::DateTime now, platform::DateTime lastSave);
-    void CreateNew(platform::DateTime now);
-    bool Store(std::string_view table, const platform::json::Value& columns);
+    bool CreateNew(platform::DateTime now);
+    // Stores the rows a returning player lacks (by their place in the load order), from the
+    // loaded tables.
+    bool Complete(const std::vector<std::size_t>& missing);
 
     platform::backend::IBackend& backend_;
     platform::TimeSpan offlineTime_;

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "DataFolder.h"
 #include "GameScenes.h"
+#include "Signals.h"
 #include "Startup.h"
 #include "Touch.h"
 #include "core/ServerClock.h"
@@ -38,6 +40,8 @@ namespace {
 constexpr engine::Vector2 kPortrait{1000, 2165};
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 1169;
+// The logs of this many earlier runs are kept beside the current one.
+constexpr int kKeptLogs = 4;
 
 std::filesystem::path AssetRoot() {
     // An installed build keeps its assets beside the executable; a build tree uses its own folder.
@@ -56,7 +60,8 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFps) 
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
 
-// The software image the last frame is saved from; it follows the screen's size.
+// The software image the last frame is saved from; it follows the screen's size. Software
+// drawing is slow, so a run of known length draws into it on its last frame only.
 class Screenshot {
 public:
     Screenshot(engine::RenderSystem& renderer, std::filesystem::path file) : renderer_(renderer), file_(std::move(file)) {}
@@ -70,6 +75,14 @@ public:
         target_ = std::make_unique<engine::SoftwareTarget>(engine::Screen::width(), engine::Screen::height());
         if (!target_->valid()) return false;
         renderer_.AddTarget(target_->painter());
+        return true;
+    }
+
+    // A run that quit before its last frame draws where it stopped.
+    bool CatchUp(engine::World& world) {
+        if (target_) return true;
+        if (!FollowScreen()) return false;
+        engine::RenderSystem::DrawFrame(world, target_->painter());
         return true;
     }
 
@@ -117,6 +130,7 @@ std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std:
     if (options.server.empty()) {
         opened->local = std::make_unique<platform::backend::LocalBackend>(dataDir / "backend.sqlite",
                                                                          &ServerClock::SystemUtcNow);
+        Game::ReportLostProgress(*opened->local, options.headless);
         opened->gameServices = std::make_unique<platform::gameservices::LocalGameServices>(*opened->local);
         opened->backend = opened->local.get();
         return opened;
@@ -145,11 +159,18 @@ int Run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
     const std::filesystem::path dataDir = engine::DataDir();
     if (dataDir.empty()) return 1;
-    engine::Log::OpenFile(dataDir / "idle-hero.log");
+    std::string lockError;
+    const auto lock = Game::DataFolderLock::Acquire(dataDir, lockError);
+    if (!lock) {
+        Game::Notice(lockError, options.headless);
+        return 1;
+    }
+    engine::Log::OpenFile(dataDir / "idle-hero.log", kKeptLogs);
     engine::Assets::SetRoot(AssetRoot());
     if (options.checkData) return CheckData();
     engine::FilePreferenceStore preferences(dataDir / "preferences.txt");
     engine::PlayerPrefs::SetStore(&preferences);
+    engine::PreferenceSaver preferenceSaver(preferences, std::chrono::seconds(1));
     // Both outlive the engine, whose teardown may still play or look up texts.
     engine::AudioSystem audio(options.headless);
     std::unique_ptr<GameBackend> backend = OpenBackend(options, dataDir);
@@ -179,20 +200,27 @@ int Run(const app::Options& options) {
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);
     engine.LoadScene(Game::kLogoScene);
     int status = 0;
-    for (long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+    Game::StopOnSignals();
+    for (long frame = 0; !engine.quitRequested() && !Game::StopSignal() && (options.frames < 0 || frame < options.frames);
+         ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->PollEvents(engine, events, [&audio](const SDL_Event& e) { audio.HandleEvent(e); });
         if (headlessStart) headlessStart->BeforeFrame();
-        if (screenshot && !screenshot->FollowScreen()) {
+        const bool mayBeLast = options.frames < 0 || frame + 1 == options.frames;
+        if (screenshot && mayBeLast && !screenshot->FollowScreen()) {
             status = 1;
             break;
         }
         engine.RunFrame();
+        preferenceSaver.Tick(std::chrono::steady_clock::now());
         if (window) {
             window->Present();
             PaceFrame(frameStart, engine::Time::targetFrameRate());
         }
     }
+    if (screenshot && status == 0 && engine.quitRequested() && !screenshot->CatchUp(engine.world())) status = 1;
+    if (Game::StopSignal()) engine::Log::Info("Stopping on signal ", Game::StopSignal());
+    if (headlessStart && headlessStart->loginStopped()) status = 1;
     engine.Shutdown();
     if (screenshot && status == 0 && !screenshot->Save()) status = 1;
     engine::PlayerPrefs::Save();

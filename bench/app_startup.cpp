@@ -1,11 +1,19 @@
 // The whole start-up, as a headless run makes it: logo, login with its 109 design tables, the
 // user data, the 126 preloading frames, the touch on the prompt and the field scene, for a new
 // player (no rows yet) and for a returning one (rows on the backend, the prologue seen).
+// Then the game as a process: `idle-hero --help` is the floor every run pays (loading, linking,
+// static set-up), against a headless run of the frames it takes to reach the start prompt, in a
+// new data folder and in one kept from an earlier run.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "GameScenes.h"
 #include "Startup.h"
@@ -19,6 +27,9 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "ui/hud/UI_Login.h"
+
+extern char** environ;
 
 namespace {
 
@@ -97,5 +108,78 @@ void BM_ReturningPlayerStartToField(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ReturningPlayerStartToField)->Unit(benchmark::kMillisecond);
+
+// Frames from the logo until the start prompt can be touched, as the headless run sees it.
+int FramesToPrompt() {
+    engine::MemoryPreferenceStore preferences;
+    Prepare(preferences);
+    QuietLog quiet;
+    engine::Engine engine;
+    engine::ui::EventSystem events(engine);
+    platform::backend::LocalBackend backend({}, &ServerClock::SystemUtcNow);
+    platform::gameservices::LocalGameServices services(backend);
+    Game::Startup startup(engine, backend, services);
+    engine.LoadScene(Game::kLogoScene);
+    int frames = 0;
+    for (; frames < kFrameLimit; ++frames) {
+        const UIs::UI_Login* login = UIs::UI_Login::I();
+        if (login && login->IsReady() && login->gameObject().FindChild("TouchToStart")) break;
+        engine.RunFrame();
+    }
+    engine::PlayerPrefs::SetStore(nullptr);
+    return frames;
+}
+
+// Runs the game with these arguments, its output dropped; false unless it exits with 0.
+bool RunGame(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{IDLE_GAME_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_ProcessHelpFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!RunGame({"--help"})) {
+            state.SkipWithError("idle-hero --help failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ProcessHelpFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Headless to the start prompt; range 0 starts in a new data folder each time, 1 keeps it.
+void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
+    const bool keepFolder = state.range(0) == 1;
+    const std::string frames = std::to_string(FramesToPrompt());
+    const fs::path folder = fs::temp_directory_path() / "idle-hero-bench-prompt";
+    fs::remove_all(folder);
+    const std::vector<std::string> arguments{"--headless", "--frames", frames, "--data-dir", folder.string()};
+    if (keepFolder && !RunGame(arguments)) state.SkipWithError("the first run failed");
+    for (auto _ : state) {
+        if (!keepFolder) {
+            state.PauseTiming();
+            fs::remove_all(folder);
+            state.ResumeTiming();
+        }
+        if (!RunGame(arguments)) {
+            state.SkipWithError("the headless run failed");
+            break;
+        }
+    }
+    state.counters["frames"] = std::stod(frames);
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ProcessHeadlessToPrompt)->ArgName("keptFolder")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

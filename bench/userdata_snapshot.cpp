@@ -40,6 +40,7 @@
 #include "platform/nrbf/Conventions.h"
 #include "platform/nrbf/RowBinding.h"
 #include "userdata/DbUserCurrency.h"
+#include "userdata/SavedTables.h"
 #include "userdata/UserInfo.h"
 
 namespace {
@@ -166,8 +167,10 @@ typename Row::Rows OwnedItems() {
     return rows;
 }
 
-// The late-game player, built straight into the live tables.
+// The late-game player, built straight into the live tables: every saved table from its initial
+// rows, then the late game's own rows.
 void LateGameTables() {
+    SavedTables::ForEach([]<class Table>(std::type_identity<Table>) { Table().Set(std::nullopt); });
     DbUserWisdom::Rows wisdom;
     wisdom.push_back(std::make_unique<DbUserWisdom>(80, 3'000'000'000, true, false));
     DbUserWisdom().Set(std::move(wisdom));
@@ -176,29 +179,18 @@ void LateGameTables() {
     DbUserSkill().Set(OwnedItems<DbUserSkill>());
     DbUserPet().Set(OwnedItems<DbUserPet>());
     DbUserNecklace().Set(OwnedItems<DbUserNecklace>());
-    DbUserQuest().Set(std::nullopt);
-    DbUserAbility().Set(std::nullopt);
-    DbUserCollection().Set(std::nullopt);
-    DbUserTitle().Set(std::nullopt);
     DbUserRelic::Rows relics;
     for (int id = 1; id <= kRelics; ++id) {
         relics.push_back(std::make_unique<DbUserRelic>(id, BigInteger::Pow(10, 40 + id) + id, id % 20));
     }
     DbUserRelic().Set(std::move(relics));
-    DbUserEquip().Set(std::nullopt);
-    DbUserLevel::Values level;
-    level.Level = 2500;
-    level.Exp = BigInteger::Pow(10, 180) + 7;
-    level.MaxPower = BigInteger::Pow(10, 250) + 99;
+    auto level = std::make_unique<DbUserLevel>();
+    level->Level.Load(2500);
+    level->Exp.Load(BigInteger::Pow(10, 180) + 7);
+    level->MaxPower.Load(BigInteger::Pow(10, 250) + 99);
     DbUserLevel::Rows levels;
-    levels.push_back(std::make_unique<DbUserLevel>(0, level));
+    levels.push_back(std::move(level));
     DbUserLevel().Set(std::move(levels));
-    DbUserLevelPoint().Set(std::nullopt);
-    DbUserStat().Set(std::nullopt);
-    DbUserSeasonPass().Set(std::nullopt);
-    DbUserMainQuest().Set(std::nullopt);
-    DbUserAttend().Set(std::nullopt);
-    DbUserEventAttend().Set(std::nullopt);
 
     DbUserCurrency::Values wallet;
     wallet.Money = {{CurrencyType::Dia, BigInteger::Pow(10, 30) + 1},

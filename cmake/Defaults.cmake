@@ -44,7 +44,8 @@ function(idle_add_tests name dir)
   target_compile_definitions(${name} PRIVATE
     IDLE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     IDLE_ASSET_DIR="${IDLE_ASSET_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
+  # IDLE_TEST_PROPERTIES, when the caller sets it, adds test properties such as a resource lock.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir} ${IDLE_TEST_PROPERTIES})
 endfunction()
 
 # One Google Benchmark program from bench/FILE.cpp.

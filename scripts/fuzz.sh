@@ -12,7 +12,7 @@ fi
 
 seconds="${FUZZ_SECONDS:-20}"
 build=build/fuzz
-testdata="${IDLE_SHARED_TESTDATA:-$(pwd)/../shared/testdata}"
+testdata="$(pwd)/tests/fixtures"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -39,6 +39,17 @@ fi
 printf '{"gold":123456789012345678901234567890,"name":"40","list":[1,-2.5e3,true,null,{}]}' >"$seeds/FuzzJson/record"
 printf '{"date":"2024-01-02T03:04:05.678Z","span":"1.02:03:04","text":"\\u00e9\\n"}' >"$seeds/FuzzJson/dates"
 printf '[[[[]]],"a\\"b",0.1e-7,-0]' >"$seeds/FuzzJson/nested"
+# The atlas reader reads beside an image "Sheet.png"; the templates and save records from the
+# game's own files and a few hand-made records (behind the byte that picks the record).
+mkdir -p "$seeds/FuzzAtlas" "$seeds/FuzzTemplate" "$seeds/FuzzSaveRecord"
+printf '{"image":"Sheet.png","sprites":[{"name":"A","x":1,"y":2,"w":8,"h":4,"border":[1,2,3,4]},{"name":"B","w":16,"h":8}]}' \
+  >"$seeds/FuzzAtlas/sheet"
+for template in assets/Prefabs/Scenes/*.json assets/Prefabs/UI/SubItem/UI_SampleRow.json; do
+  cp "$template" "$seeds/FuzzTemplate/$(basename "$template")"
+done
+printf '\002{"relic":[{"id":1,"count":3,"level":2}]}' >"$seeds/FuzzSaveRecord/relic"
+printf '\003{"version":1,"currency":[{"type":"Gold","value":123456789012345678901234567890}]}' >"$seeds/FuzzSaveRecord/currency"
+printf '\006{"version":1,"level":{"level":3,"exp":"40"},"playTime":"00:01:00"}' >"$seeds/FuzzSaveRecord/info"
 
 # Any undefined behaviour ends the run as a crash, except the known third-party reports listed.
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$(pwd)/tests/fuzz/ubsan.supp"

@@ -32,8 +32,8 @@ StatType DbAbilityOption::GetRandom() {
     return ItemAt(_keys, engine::Random::Shared().Range(0, Count()), "AbilityOption keys");
 }
 
-namespace {
-const RuledTableRegistration<DbAbilityOption> registration;
-}  // namespace
+DesignTable DbAbilityOptionEntry() {
+    return RuledTable<DbAbilityOption>();
+}
 
 }  // namespace Data

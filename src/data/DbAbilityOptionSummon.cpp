@@ -40,8 +40,8 @@ GradeType DbAbilityOptionSummon::GetGrade(std::int32_t draw) {
                            std::to_string(draw));
 }
 
-namespace {
-const RuledTableRegistration<DbAbilityOptionSummon> registration;
-}  // namespace
+DesignTable DbAbilityOptionSummonEntry() {
+    return RuledTable<DbAbilityOptionSummon>();
+}
 
 }  // namespace Data

@@ -34,8 +34,8 @@ StatType DbAbilityRune::GetRandom() { return GetAtIndex(engine::Random::Shared()
 
 StatType DbAbilityRune::GetAtIndex(std::int32_t idx) { return ItemAt(_keys, idx, "AbilityRune keys"); }
 
-namespace {
-const RuledTableRegistration<DbAbilityRune> registration;
-}  // namespace
+DesignTable DbAbilityRuneEntry() {
+    return RuledTable<DbAbilityRune>();
+}
 
 }  // namespace Data

@@ -22,8 +22,8 @@ const platform::nrbf::RowBinding<DbAccessory>& DbAccessory::Binding() {
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbAccessory> registration;
-}  // namespace
+DesignTable DbAccessoryEntry() {
+    return RuledTable<DbAccessory>();
+}
 
 }  // namespace Data

@@ -22,8 +22,8 @@ const platform::nrbf::RowBinding<DbAdBuff>& DbAdBuff::Binding() {
 
 std::vector<RowProblem> DbAdBuff::CheckRows(const RowList<DbAdBuff>& rows) { return EveryMemberKeyed(rows); }
 
-namespace {
-const RuledTableRegistration<DbAdBuff> registration;
-}  // namespace
+DesignTable DbAdBuffEntry() {
+    return RuledTable<DbAdBuff>();
+}
 
 }  // namespace Data

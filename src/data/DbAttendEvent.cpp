@@ -32,8 +32,8 @@ std::vector<RowProblem> DbAttendEvent::CheckRows(const RowList<DbAttendEvent>& r
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbAttendEvent> registration{{{"StartDate", StartDateText}}};
-}  // namespace
+DesignTable DbAttendEventEntry() {
+    return RuledTable<DbAttendEvent>({{"StartDate", StartDateText}});
+}
 
 }  // namespace Data

@@ -30,8 +30,8 @@ std::vector<std::string> DbAttendEventReward::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbAttendEventReward> registration{{{"Rewards", RewardText}}};
-}  // namespace
+DesignTable DbAttendEventRewardEntry() {
+    return RuledTable<DbAttendEventReward>({{"Rewards", RewardText}});
+}
 
 }  // namespace Data

@@ -31,8 +31,8 @@ bool DbAwakeningMaterial::Covers(std::int32_t maxAwakening) const {
 
 std::vector<std::string> DbAwakeningMaterial::CheckLinks() { return DbAccessory::MissingMaterials(); }
 
-namespace {
-const RuledTableRegistration<DbAwakeningMaterial> registration;
-}  // namespace
+DesignTable DbAwakeningMaterialEntry() {
+    return RuledTable<DbAwakeningMaterial>();
+}
 
 }  // namespace Data

@@ -17,8 +17,8 @@ const platform::nrbf::RowBinding<DbBibleLevel>& DbBibleLevel::Binding() {
 // A new player's companion is at level 0 and levels up one at a time.
 std::vector<RowProblem> DbBibleLevel::CheckRows(const RowList<DbBibleLevel>& rows) { return ConsecutiveIds(rows, 0); }
 
-namespace {
-const RuledTableRegistration<DbBibleLevel> registration;
-}  // namespace
+DesignTable DbBibleLevelEntry() {
+    return RuledTable<DbBibleLevel>();
+}
 
 }  // namespace Data

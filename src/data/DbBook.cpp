@@ -141,8 +141,8 @@ std::vector<std::string> DbBook::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbBook> registration{{{"Pet", DbBook::PetText}}};
-}  // namespace
+DesignTable DbBookEntry() {
+    return RuledTable<DbBook>({{"Pet", DbBook::PetText}});
+}
 
 }  // namespace Data

@@ -13,8 +13,8 @@ const platform::nrbf::RowBinding<DbCharacterLevel>& DbCharacterLevel::Binding() 
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbCharacterLevel> registration;
-}  // namespace
+DesignTable DbCharacterLevelEntry() {
+    return RuledTable<DbCharacterLevel>();
+}
 
 }  // namespace Data

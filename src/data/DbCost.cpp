@@ -1,6 +1,6 @@
 #include "data/DbCost.h"
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -10,8 +10,8 @@ const platform::nrbf::RowBinding<DbCost>& DbCost::Binding() {
     return binding;
 }
 
-namespace {
-const DesignTableRegistration<DbCost> registration;
-}  // namespace
+DesignTable DbCostEntry() {
+    return EveryMemberTable<DbCost>();
+}
 
 }  // namespace Data

@@ -71,8 +71,8 @@ std::vector<std::string> DbCostume::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbCostume> registration{{{"StartDate", OptionalStartDateText}}};
-}  // namespace
+DesignTable DbCostumeEntry() {
+    return RuledTable<DbCostume>({{"StartDate", OptionalStartDateText}});
+}
 
 }  // namespace Data

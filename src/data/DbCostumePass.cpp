@@ -36,8 +36,8 @@ std::vector<std::string> DbCostumePass::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbCostumePass> registration;
-}  // namespace
+DesignTable DbCostumePassEntry() {
+    return RuledTable<DbCostumePass>();
+}
 
 }  // namespace Data

@@ -1,7 +1,7 @@
 #include "data/DbCoupon.h"
 
 #include "data/DbRewardList.h"
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -16,8 +16,8 @@ void DbCoupon::Load() {
     ForEach([](DbCoupon& row) { row.Reward = ParseRewards(row.Rewards); });
 }
 
-namespace {
-const DesignTableRegistration<DbCoupon> registration{{{"Rewards", RewardText}}};
-}  // namespace
+DesignTable DbCouponEntry() {
+    return RuledTable<DbCoupon>({{"Rewards", RewardText}});
+}
 
 }  // namespace Data

@@ -12,7 +12,7 @@
 #include "data/DbPet.h"
 #include "data/DbSkill.h"
 #include "data/DbWeapon.h"
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 namespace {
@@ -76,8 +76,8 @@ bool DbCurrency::IsEquipment() const {
     }
 }
 
-namespace {
-const DesignTableRegistration<DbCurrency> registration;
-}  // namespace
+DesignTable DbCurrencyEntry() {
+    return EveryMemberTable<DbCurrency>();
+}
 
 }  // namespace Data

@@ -48,8 +48,8 @@ std::vector<RowProblem> DbDropEvent::CheckRows(const RowList<DbDropEvent>& rows)
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbDropEvent> registration{{{"StartDate", StartDateText}}};
-}  // namespace
+DesignTable DbDropEventEntry() {
+    return RuledTable<DbDropEvent>({{"StartDate", StartDateText}});
+}
 
 }  // namespace Data

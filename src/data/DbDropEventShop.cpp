@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -28,8 +28,8 @@ std::int32_t DbDropEventShop::GetMinCost() {
     return cost;
 }
 
-namespace {
-const DesignTableRegistration<DbDropEventShop> registration;
-}  // namespace
+DesignTable DbDropEventShopEntry() {
+    return RuledTable<DbDropEventShop>();
+}
 
 }  // namespace Data

@@ -59,14 +59,32 @@ const platform::nrbf::RowBinding<DbPetDungeonLevel>& DbPetDungeonLevel::Binding(
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbAwakeningDungeonLevel> awakening;
-const RuledTableRegistration<DbSkillGrowthDungeonLevel> skillGrowth;
-const RuledTableRegistration<DbUnlimitedGroundLevel> unlimitedGround;
-const RuledTableRegistration<DbGuildDungeonLevel> guildDungeon;
-const RuledTableRegistration<DbWeaponGrowthDungeonLevel> weaponGrowth;
-const RuledTableRegistration<DbAccessoryGrowthDungeonLevel> accessoryGrowth;
-const RuledTableRegistration<DbPetDungeonLevel> petDungeon;
-}  // namespace
+DesignTable DbAwakeningDungeonLevelEntry() {
+    return RuledTable<DbAwakeningDungeonLevel>();
+}
+
+DesignTable DbSkillGrowthDungeonLevelEntry() {
+    return RuledTable<DbSkillGrowthDungeonLevel>();
+}
+
+DesignTable DbUnlimitedGroundLevelEntry() {
+    return RuledTable<DbUnlimitedGroundLevel>();
+}
+
+DesignTable DbGuildDungeonLevelEntry() {
+    return RuledTable<DbGuildDungeonLevel>();
+}
+
+DesignTable DbWeaponGrowthDungeonLevelEntry() {
+    return RuledTable<DbWeaponGrowthDungeonLevel>();
+}
+
+DesignTable DbAccessoryGrowthDungeonLevelEntry() {
+    return RuledTable<DbAccessoryGrowthDungeonLevel>();
+}
+
+DesignTable DbPetDungeonLevelEntry() {
+    return RuledTable<DbPetDungeonLevel>();
+}
 
 }  // namespace Data

@@ -29,8 +29,8 @@ std::vector<std::string> DbDungeonMeta::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbDungeonMeta> registration;
-}  // namespace
+DesignTable DbDungeonMetaEntry() {
+    return RuledTable<DbDungeonMeta>();
+}
 
 }  // namespace Data

@@ -40,14 +40,34 @@ namespace {
 
 const std::vector<TextColumnRule> kClearAndFirstClear{{"FirstClearReward", RewardText}, {"Reward", RewardText}};
 const std::vector<TextColumnRule> kClear{{"Reward", RewardText}};
-
-const RuledTableRegistration<DbAwakeningDungeonReward> awakening{kClearAndFirstClear};
-const RuledTableRegistration<DbSkillGrowthDungeonReward> skillGrowth{kClearAndFirstClear};
-const RuledTableRegistration<DbGuildDungeonReward> guildDungeon{kClearAndFirstClear};
-const RuledTableRegistration<DbWeaponGrowthDungeonReward> weaponGrowth{kClear};
-const RuledTableRegistration<DbAccessoryGrowthDungeonReward> accessoryGrowth{kClear};
-const RuledTableRegistration<DbTrainingGroundReward> trainingGround;
-const RuledTableRegistration<DbUnlimitedGroundReward> unlimitedGround;
-
 }  // namespace
+
+DesignTable DbAwakeningDungeonRewardEntry() {
+    return RuledTable<DbAwakeningDungeonReward>(kClearAndFirstClear);
+}
+
+DesignTable DbSkillGrowthDungeonRewardEntry() {
+    return RuledTable<DbSkillGrowthDungeonReward>(kClearAndFirstClear);
+}
+
+DesignTable DbGuildDungeonRewardEntry() {
+    return RuledTable<DbGuildDungeonReward>(kClearAndFirstClear);
+}
+
+DesignTable DbWeaponGrowthDungeonRewardEntry() {
+    return RuledTable<DbWeaponGrowthDungeonReward>(kClear);
+}
+
+DesignTable DbAccessoryGrowthDungeonRewardEntry() {
+    return RuledTable<DbAccessoryGrowthDungeonReward>(kClear);
+}
+
+DesignTable DbTrainingGroundRewardEntry() {
+    return RuledTable<DbTrainingGroundReward>();
+}
+
+DesignTable DbUnlimitedGroundRewardEntry() {
+    return RuledTable<DbUnlimitedGroundReward>();
+}
+
 }  // namespace Data

@@ -69,6 +69,9 @@ public:
         AnnounceWrite();
     }
 
+    // Stores without announcing: for a row being built, which nobody can be listening to yet.
+    void Load(T value) { value_ = std::move(value); }
+
     // Binds the field without touching or announcing its value.
     DbField& SetId(std::int32_t id, DbUserModelBase* parent) {
         Bind(id, parent);

@@ -25,6 +25,15 @@ public:
         for (const T& value : values) elements_.push_back(std::make_unique<Element>(value, id, parent));
     }
 
+    // Replaces the elements without announcing: for a row being built, which nobody can be
+    // listening to yet.
+    void Load(const std::vector<T>& values) {
+        Elements loaded;
+        loaded.reserve(values.size());
+        for (const T& value : values) loaded.push_back(std::make_unique<Element>(value, Id(), Model()));
+        elements_ = std::move(loaded);
+    }
+
     // The elements themselves; a caller that changes them in place announces it with ValueUpdated.
     Elements& Value() { return elements_; }
     const Elements& Value() const { return elements_; }

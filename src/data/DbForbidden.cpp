@@ -84,8 +84,8 @@ std::optional<std::string> DbForbidden::PatternText(std::string_view pattern) {
     return "pattern '" + std::string(pattern) + "' does not compile: " + compiled->error();
 }
 
-namespace {
-const RuledTableRegistration<DbForbidden> registration{{{"Word", DbForbidden::PatternText}}};
-}  // namespace
+DesignTable DbForbiddenEntry() {
+    return RuledTable<DbForbidden>({{"Word", DbForbidden::PatternText}});
+}
 
 }  // namespace Data

@@ -59,8 +59,8 @@ std::vector<RowProblem> DbGoldStat::CheckRows(const RowList<DbGoldStat>& rows) {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbGoldStat> registration;
-}  // namespace
+DesignTable DbGoldStatEntry() {
+    return RuledTable<DbGoldStat>();
+}
 
 }  // namespace Data

@@ -1,6 +1,6 @@
 #include "data/DbGrade.h"
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -10,8 +10,8 @@ const platform::nrbf::RowBinding<DbGrade>& DbGrade::Binding() {
     return binding;
 }
 
-namespace {
-const DesignTableRegistration<DbGrade> registration;
-}  // namespace
+DesignTable DbGradeEntry() {
+    return EveryMemberTable<DbGrade>();
+}
 
 }  // namespace Data

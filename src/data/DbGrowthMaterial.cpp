@@ -33,8 +33,8 @@ std::vector<RowProblem> DbGrowthMaterial::CheckRows(const RowList<DbGrowthMateri
 // The accessory awakenings load before this table, so their caps are checked here.
 std::vector<std::string> DbGrowthMaterial::CheckLinks() { return CapsBeyondGrowth<DbAccessoryAwakening, DbGrowthMaterial>(); }
 
-namespace {
-const RuledTableRegistration<DbGrowthMaterial> registration;
-}  // namespace
+DesignTable DbGrowthMaterialEntry() {
+    return RuledTable<DbGrowthMaterial>();
+}
 
 }  // namespace Data

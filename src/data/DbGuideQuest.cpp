@@ -35,8 +35,8 @@ std::vector<RowProblem> DbGuideQuest::CheckRows(const RowList<DbGuideQuest>& row
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbGuideQuest> registration{{{"QuestRewards", RewardText}}};
-}  // namespace
+DesignTable DbGuideQuestEntry() {
+    return RuledTable<DbGuideQuest>({{"QuestRewards", RewardText}});
+}
 
 }  // namespace Data

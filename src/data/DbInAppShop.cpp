@@ -7,7 +7,7 @@
 #include "data/DbRewardList.h"
 #include "data/DesignRules.h"
 #include "data/NotDefinedExceptions.h"
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -69,9 +69,8 @@ std::vector<std::string> DbInAppShop::CheckLinks() {
     return problems;
 }
 
-namespace {
-const DesignTableRegistration<DbInAppShop> registration{
-    {{"Rewards", RewardText}, {"StartDate", OptionalStartDateText}}};
-}  // namespace
+DesignTable DbInAppShopEntry() {
+    return RuledTable<DbInAppShop>({{"Rewards", RewardText}, {"StartDate", OptionalStartDateText}});
+}
 
 }  // namespace Data

@@ -6,7 +6,7 @@
 #include "data/DbDate.h"
 #include "data/DbRewardList.h"
 #include "data/DesignRules.h"
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -57,9 +57,8 @@ std::vector<std::string> DbInGameShop::CheckLinks() {
     return problems;
 }
 
-namespace {
-const DesignTableRegistration<DbInGameShop> registration{
-    {{"Rewards", RewardText}, {"StartDate", OptionalStartDateText}}};
-}  // namespace
+DesignTable DbInGameShopEntry() {
+    return RuledTable<DbInGameShop>({{"Rewards", RewardText}, {"StartDate", OptionalStartDateText}});
+}
 
 }  // namespace Data

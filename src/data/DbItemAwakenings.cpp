@@ -38,10 +38,16 @@ std::vector<std::string> DbSkillAwakening::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbWeaponAwakening> weapon;
-const RuledTableRegistration<DbAccessoryAwakening> accessory;
-const RuledTableRegistration<DbSkillAwakening> skill;
-}  // namespace
+DesignTable DbWeaponAwakeningEntry() {
+    return RuledTable<DbWeaponAwakening>();
+}
+
+DesignTable DbAccessoryAwakeningEntry() {
+    return RuledTable<DbAccessoryAwakening>();
+}
+
+DesignTable DbSkillAwakeningEntry() {
+    return RuledTable<DbSkillAwakening>();
+}
 
 }  // namespace Data

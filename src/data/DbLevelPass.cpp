@@ -37,8 +37,8 @@ const DbLevelPass* DbLevelPass::GetFirstLarger(std::int32_t level) {
 // Ids run from 0: past the last row the ladder answers the id after row count - 1.
 std::vector<RowProblem> DbLevelPass::CheckRows(const RowList<DbLevelPass>& rows) { return CheckLadder(rows, 0); }
 
-namespace {
-const RuledTableRegistration<DbLevelPass> registration;
-}  // namespace
+DesignTable DbLevelPassEntry() {
+    return RuledTable<DbLevelPass>();
+}
 
 }  // namespace Data

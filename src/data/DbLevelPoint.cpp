@@ -14,8 +14,8 @@ const platform::nrbf::RowBinding<DbLevelPoint>& DbLevelPoint::Binding() {
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbLevelPoint> registration;
-}  // namespace
+DesignTable DbLevelPointEntry() {
+    return RuledTable<DbLevelPoint>();
+}
 
 }  // namespace Data

@@ -1,6 +1,6 @@
 #include "data/DbLock.h"
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -12,8 +12,8 @@ const platform::nrbf::RowBinding<DbLock>& DbLock::Binding() {
     return binding;
 }
 
-namespace {
-const DesignTableRegistration<DbLock> registration;
-}  // namespace
+DesignTable DbLockEntry() {
+    return EveryMemberTable<DbLock>();
+}
 
 }  // namespace Data

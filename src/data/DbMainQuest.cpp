@@ -90,8 +90,8 @@ std::vector<std::string> DbMainQuest::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbMainQuest> registration{{{"GoTo", DbMainQuest::GoToText}}};
-}  // namespace
+DesignTable DbMainQuestEntry() {
+    return RuledTable<DbMainQuest>({{"GoTo", DbMainQuest::GoToText}});
+}
 
 }  // namespace Data

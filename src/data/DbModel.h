@@ -54,7 +54,7 @@ public:
     static void ForEach(Order order, Action action) {
         using Rank = std::decay_t<std::invoke_result_t<Order&, const U&, const T&>>;
         std::vector<std::pair<Rank, T*>> ranked;
-        for (const auto& row : Loaded().AllRows()) ranked.emplace_back(std::invoke(order, row->Id, *row), row.get());
+        for (const auto& row : Loaded().AllRows()) ranked.emplace_back(std::invoke(order, row->Id, *row), row);
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [rank, row] : ranked) std::invoke(action, *row);
@@ -74,7 +74,7 @@ public:
     static std::vector<T*> GetAll(Predicate predicate) {
         std::vector<T*> found;
         for (const auto& row : Loaded().AllRows()) {
-            if (std::invoke(predicate, std::as_const(*row))) found.push_back(row.get());
+            if (std::invoke(predicate, std::as_const(*row))) found.push_back(row);
         }
         return found;
     }
@@ -83,7 +83,7 @@ public:
     template <std::predicate<const T&> Predicate>
     static T* Get(Predicate predicate) {
         for (const auto& row : Loaded().AllRows()) {
-            if (std::invoke(predicate, std::as_const(*row))) return row.get();
+            if (std::invoke(predicate, std::as_const(*row))) return row;
         }
         return nullptr;
     }

@@ -32,8 +32,8 @@ std::vector<RowProblem> DbMonster::CheckRows(const RowList<DbMonster>& rows) {
 // The promotion trial loads before the monsters, so its monsters are checked here.
 std::vector<std::string> DbMonster::CheckLinks() { return MissingMonsters<DbPromotionDungeon>(); }
 
-namespace {
-const RuledTableRegistration<DbMonster> registration;
-}  // namespace
+DesignTable DbMonsterEntry() {
+    return RuledTable<DbMonster>();
+}
 
 }  // namespace Data

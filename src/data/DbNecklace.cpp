@@ -45,8 +45,8 @@ std::vector<RowProblem> DbNecklace::CheckRows(const RowList<DbNecklace>& rows) {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbNecklace> registration;
-}  // namespace
+DesignTable DbNecklaceEntry() {
+    return RuledTable<DbNecklace>();
+}
 
 }  // namespace Data

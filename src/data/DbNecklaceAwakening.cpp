@@ -43,8 +43,8 @@ std::vector<std::string> DbNecklaceAwakening::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbNecklaceAwakening> registration;
-}  // namespace
+DesignTable DbNecklaceAwakeningEntry() {
+    return RuledTable<DbNecklaceAwakening>();
+}
 
 }  // namespace Data

@@ -37,8 +37,8 @@ std::vector<RowProblem> DbNecklaceAwakeningMaterial::CheckRows(const RowList<DbN
 
 std::vector<std::string> DbNecklaceAwakeningMaterial::CheckLinks() { return MissingNecklaceGrades<DbNecklaceAwakeningMaterial>(); }
 
-namespace {
-const RuledTableRegistration<DbNecklaceAwakeningMaterial> registration;
-}  // namespace
+DesignTable DbNecklaceAwakeningMaterialEntry() {
+    return RuledTable<DbNecklaceAwakeningMaterial>();
+}
 
 }  // namespace Data

@@ -13,8 +13,8 @@ const platform::nrbf::RowBinding<DbNecklaceEquipStat>& DbNecklaceEquipStat::Bind
 
 std::vector<std::string> DbNecklaceEquipStat::CheckLinks() { return NecklaceStatGaps<DbNecklaceEquipStat>(&DbNecklace::EquipIdx, "EquipIdx"); }
 
-namespace {
-const RuledTableRegistration<DbNecklaceEquipStat> registration;
-}  // namespace
+DesignTable DbNecklaceEquipStatEntry() {
+    return RuledTable<DbNecklaceEquipStat>();
+}
 
 }  // namespace Data

@@ -36,8 +36,8 @@ std::vector<RowProblem> DbNecklaceGrowthMaterial::CheckRows(const RowList<DbNeck
 
 std::vector<std::string> DbNecklaceGrowthMaterial::CheckLinks() { return MissingNecklaceGrades<DbNecklaceGrowthMaterial>(); }
 
-namespace {
-const RuledTableRegistration<DbNecklaceGrowthMaterial> registration;
-}  // namespace
+DesignTable DbNecklaceGrowthMaterialEntry() {
+    return RuledTable<DbNecklaceGrowthMaterial>();
+}
 
 }  // namespace Data

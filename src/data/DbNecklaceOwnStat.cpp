@@ -13,8 +13,8 @@ const platform::nrbf::RowBinding<DbNecklaceOwnStat>& DbNecklaceOwnStat::Binding(
 
 std::vector<std::string> DbNecklaceOwnStat::CheckLinks() { return NecklaceStatGaps<DbNecklaceOwnStat>(&DbNecklace::OwnIdx, "OwnIdx"); }
 
-namespace {
-const RuledTableRegistration<DbNecklaceOwnStat> registration;
-}  // namespace
+DesignTable DbNecklaceOwnStatEntry() {
+    return RuledTable<DbNecklaceOwnStat>();
+}
 
 }  // namespace Data

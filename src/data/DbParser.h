@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,18 +17,29 @@
 
 namespace Data {
 
-// A design table's rows keyed by Id, kept in the order they were added.
+// A design table's rows keyed by Id, kept in the order they came. The rows live in one block that
+// never moves, so the pointers lookups hand out stay valid as long as the dictionary.
 template <class T, class U>
 class DbDictionary {
 public:
-    using Rows = std::vector<std::unique_ptr<T>>;
+    using Rows = std::vector<T*>;
 
-    // False, and nothing added, when a row with the same Id is already there.
-    bool Add(std::unique_ptr<T> row) {
-        if (!index_.emplace(row->Id, row.get()).second) return false;
-        rows_.push_back(std::move(row));
-        return true;
+    // Throws std::invalid_argument, "<where>: two rows with Id <key>", when two rows share an Id.
+    DbDictionary(std::vector<T> rows, const std::string& where) : storage_(std::move(rows)) {
+        rows_.reserve(storage_.size());
+        index_.reserve(storage_.size());
+        for (T& row : storage_) {
+            if (!index_.emplace(row.Id, &row).second) {
+                throw std::invalid_argument(where + ": two rows with Id " + FieldText(row.Id));
+            }
+            rows_.push_back(&row);
+        }
     }
+    // A move keeps the block, and with it the pointers; a copy would not.
+    DbDictionary(DbDictionary&&) noexcept = default;
+    DbDictionary& operator=(DbDictionary&&) noexcept = default;
+    DbDictionary(const DbDictionary&) = delete;
+    DbDictionary& operator=(const DbDictionary&) = delete;
 
     // None when no row has the key.
     T* Find(const U& key) const {
@@ -42,7 +52,7 @@ public:
     // Takes off the rows that pass; the others keep their order.
     template <class Predicate>
     void RemoveIf(Predicate predicate) {
-        std::erase_if(rows_, [&](const std::unique_ptr<T>& row) {
+        std::erase_if(rows_, [&](T* row) {
             if (!predicate(std::as_const(*row))) return false;
             index_.erase(row->Id);
             return true;
@@ -50,6 +60,7 @@ public:
     }
 
 private:
+    std::vector<T> storage_;
     Rows rows_;
     std::unordered_map<U, T*> index_;
 };
@@ -67,15 +78,7 @@ public:
         const auto bytes = engine::Assets::Shared().ReadBytes(path, {conventions::kAssetExtension});
         if (!bytes) throw std::runtime_error("no asset " + path);
 
-        DbMeta<T> asset = Deserialize(*bytes, path);
-        DbDictionary<T, U> dictionary;
-        for (T& row : asset.meta) {
-            const U key = row.Id;
-            if (!dictionary.Add(std::make_unique<T>(std::move(row)))) {
-                throw std::invalid_argument(path + ": two rows with Id " + FieldText(key));
-            }
-        }
-        return dictionary;
+        return DbDictionary<T, U>(Deserialize(*bytes, path).meta, path);
     }
 
 private:

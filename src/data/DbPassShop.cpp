@@ -155,8 +155,8 @@ std::vector<std::string> DbPassShop::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbPassShop> registration{{{"Rewards", RewardText}}};
-}  // namespace
+DesignTable DbPassShopEntry() {
+    return RuledTable<DbPassShop>({{"Rewards", RewardText}});
+}
 
 }  // namespace Data

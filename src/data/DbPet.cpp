@@ -47,8 +47,8 @@ std::string DbPet::GetOwnDescription(std::int32_t, bool) const {
 
 std::vector<RowProblem> DbPet::CheckRows(const RowList<DbPet>& rows) { return NeighboursExist(rows); }
 
-namespace {
-const RuledTableRegistration<DbPet> registration;
-}  // namespace
+DesignTable DbPetEntry() {
+    return RuledTable<DbPet>();
+}
 
 }  // namespace Data

@@ -68,8 +68,8 @@ std::vector<std::string> DbPetAwakening::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbPetAwakening> registration;
-}  // namespace
+DesignTable DbPetAwakeningEntry() {
+    return RuledTable<DbPetAwakening>();
+}
 
 }  // namespace Data

@@ -46,8 +46,8 @@ std::vector<std::string> DbPetAwakeningMaterial::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbPetAwakeningMaterial> registration;
-}  // namespace
+DesignTable DbPetAwakeningMaterialEntry() {
+    return RuledTable<DbPetAwakeningMaterial>();
+}
 
 }  // namespace Data

@@ -99,9 +99,9 @@ std::vector<std::string> DbPetDungeonReward::CheckLinks() {
     return LevelsWithoutReward<DbPetDungeonLevel, DbPetDungeonReward>();
 }
 
-namespace {
-const RuledTableRegistration<DbPetDungeonReward> registration{
-    {{"FirstClearReward", RewardText}, {"Probability", ProbabilityText<CurrencyType>}}};
-}  // namespace
+DesignTable DbPetDungeonRewardEntry() {
+    return RuledTable<DbPetDungeonReward>(
+        {{"FirstClearReward", RewardText}, {"Probability", ProbabilityText<CurrencyType>}});
+}
 
 }  // namespace Data

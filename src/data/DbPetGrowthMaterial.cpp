@@ -27,8 +27,8 @@ std::vector<RowProblem> DbPetGrowthMaterial::CheckRows(const RowList<DbPetGrowth
 // The pet awakenings load before this table, so their caps are checked here.
 std::vector<std::string> DbPetGrowthMaterial::CheckLinks() { return CapsBeyondGrowth<DbPetAwakening, DbPetGrowthMaterial>(); }
 
-namespace {
-const RuledTableRegistration<DbPetGrowthMaterial> registration;
-}  // namespace
+DesignTable DbPetGrowthMaterialEntry() {
+    return RuledTable<DbPetGrowthMaterial>();
+}
 
 }  // namespace Data

@@ -57,8 +57,8 @@ std::vector<RowProblem> DbPetSyncRate::CheckRows(const RowList<DbPetSyncRate>& r
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbPetSyncRate> registration;
-}  // namespace
+DesignTable DbPetSyncRateEntry() {
+    return RuledTable<DbPetSyncRate>();
+}
 
 }  // namespace Data

@@ -22,8 +22,8 @@ std::vector<RowProblem> DbPlay::CheckRows(const RowList<DbPlay>& rows) {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbPlay> registration;
-}  // namespace
+DesignTable DbPlayEntry() {
+    return RuledTable<DbPlay>();
+}
 
 }  // namespace Data

@@ -32,8 +32,8 @@ std::vector<RowProblem> DbProfile::CheckRows(const RowList<DbProfile>& rows) {
     return RequireKey(rows, 1, "every player without a picture is given");
 }
 
-namespace {
-const RuledTableRegistration<DbProfile> registration;
-}  // namespace
+DesignTable DbProfileEntry() {
+    return RuledTable<DbProfile>();
+}
 
 }  // namespace Data

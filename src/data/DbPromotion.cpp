@@ -21,8 +21,8 @@ const platform::nrbf::RowBinding<DbPromotion>& DbPromotion::Binding() {
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbPromotion> registration;
-}  // namespace
+DesignTable DbPromotionEntry() {
+    return RuledTable<DbPromotion>();
+}
 
 }  // namespace Data

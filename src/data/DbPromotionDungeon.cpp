@@ -21,8 +21,8 @@ const platform::nrbf::RowBinding<DbPromotionDungeon>& DbPromotionDungeon::Bindin
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbPromotionDungeon> registration;
-}  // namespace
+DesignTable DbPromotionDungeonEntry() {
+    return RuledTable<DbPromotionDungeon>();
+}
 
 }  // namespace Data

@@ -1,6 +1,6 @@
 #include "data/DbQuest.h"
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -17,8 +17,8 @@ const platform::nrbf::RowBinding<DbQuest>& DbQuest::Binding() {
     return binding;
 }
 
-namespace {
-const DesignTableRegistration<DbQuest> registration;
-}  // namespace
+DesignTable DbQuestEntry() {
+    return RuledTable<DbQuest>();
+}
 
 }  // namespace Data

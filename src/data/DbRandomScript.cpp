@@ -40,8 +40,8 @@ std::vector<RowProblem> DbRandomScript::CheckRows(const RowList<DbRandomScript>&
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbRandomScript> registration;
-}  // namespace
+DesignTable DbRandomScriptEntry() {
+    return RuledTable<DbRandomScript>();
+}
 
 }  // namespace Data

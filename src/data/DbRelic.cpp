@@ -18,8 +18,8 @@ const platform::nrbf::RowBinding<DbRelic>& DbRelic::Binding() {
 // The relic lists are indexed by id - 1.
 std::vector<RowProblem> DbRelic::CheckRows(const RowList<DbRelic>& rows) { return ConsecutiveIds(rows, 1); }
 
-namespace {
-const RuledTableRegistration<DbRelic> registration;
-}  // namespace
+DesignTable DbRelicEntry() {
+    return RuledTable<DbRelic>();
+}
 
 }  // namespace Data

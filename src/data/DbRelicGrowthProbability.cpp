@@ -42,8 +42,8 @@ std::vector<std::string> DbRelicGrowthProbability::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbRelicGrowthProbability> registration;
-}  // namespace
+DesignTable DbRelicGrowthProbabilityEntry() {
+    return RuledTable<DbRelicGrowthProbability>();
+}
 
 }  // namespace Data

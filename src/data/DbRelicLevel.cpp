@@ -19,8 +19,8 @@ std::vector<RowProblem> DbRelicLevel::CheckRows(const RowList<DbRelicLevel>& row
 
 std::vector<std::string> DbRelicLevel::CheckLinks() { return RelicListGaps<DbRelicLevel>(&DbRelicLevel::Stat, "Stat"); }
 
-namespace {
-const RuledTableRegistration<DbRelicLevel> registration;
-}  // namespace
+DesignTable DbRelicLevelEntry() {
+    return RuledTable<DbRelicLevel>();
+}
 
 }  // namespace Data

@@ -21,8 +21,8 @@ const platform::nrbf::RowBinding<DbSVIP>& DbSVIP::Binding() {
 
 std::vector<RowProblem> DbSVIP::CheckRows(const RowList<DbSVIP>& rows) { return ChainEnds<DbSVIP>(rows, &DbSVIP::NextId, "NextId"); }
 
-namespace {
-const RuledTableRegistration<DbSVIP> registration{{{"Rewards", RewardText}}};
-}  // namespace
+DesignTable DbSVIPEntry() {
+    return RuledTable<DbSVIP>({{"Rewards", RewardText}});
+}
 
 }  // namespace Data

@@ -1,5 +1,8 @@
 #include "data/DbScenario.h"
 
+#include <cstdint>
+#include <string>
+
 #include "data/DbPromotion.h"
 #include "data/DesignRules.h"
 
@@ -18,7 +21,13 @@ const platform::nrbf::RowBinding<DbScenario>& DbScenario::Binding() {
 std::vector<RowProblem> DbScenario::CheckRows(const RowList<DbScenario>& rows) {
     std::vector<RowProblem> problems;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i]->EndScriptId < rows[i]->StartScriptId) problems.push_back({i, "EndScriptId", "is before StartScriptId"});
+        const std::int64_t lines = std::int64_t{rows[i]->EndScriptId} - rows[i]->StartScriptId + 1;
+        if (lines < 1) {
+            problems.push_back({i, "EndScriptId", "is before StartScriptId"});
+        } else if (lines > kMaxLines) {
+            problems.push_back({i, "EndScriptId", "spans " + std::to_string(lines) + " lines from StartScriptId; a scene has at most " +
+                                                      std::to_string(kMaxLines)});
+        }
     }
     return problems;
 }
@@ -36,8 +45,8 @@ std::vector<std::string> DbScenario::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbScenario> registration;
-}  // namespace
+DesignTable DbScenarioEntry() {
+    return RuledTable<DbScenario>();
+}
 
 }  // namespace Data

@@ -14,6 +14,10 @@ public:
     std::int32_t EndScriptId = 0;    // and the last
     std::int32_t NameId = 0;
 
+    // A scene is a few lines; a longer span is a typo in its ends, and every walk over a span
+    // stops after this many lines.
+    static constexpr std::int32_t kMaxLines = 100;
+
     static std::vector<RowProblem> CheckRows(const RowList<DbScenario>& rows);
     static std::vector<std::string> CheckLinks();
     static const platform::nrbf::RowBinding<DbScenario>& Binding();

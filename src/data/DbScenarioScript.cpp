@@ -1,5 +1,8 @@
 #include "data/DbScenarioScript.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/LocalString.h"
 #include "data/DbScenario.h"
 #include "data/DesignRules.h"
@@ -30,19 +33,28 @@ std::vector<RowProblem> DbScenarioScript::CheckRows(const RowList<DbScenarioScri
     return problems;
 }
 
-// Every scene's lines exist from its first to its last.
+// Every scene's lines exist from its first to its last. The walk is bounded, since a wrong
+// span is reported by the scene's own rule, and names only the first few missing lines.
 std::vector<std::string> DbScenarioScript::CheckLinks() {
+    constexpr int kNamedPerScene = 3;
     std::vector<std::string> problems;
     DbScenario::ForEach([&](const DbScenario& scenario) {
-        for (std::int32_t id = scenario.StartScriptId; id <= scenario.EndScriptId; ++id) {
-            if (!Have(id)) problems.push_back(RowName(scenario) + ": no script line " + std::to_string(id));
+        const std::int64_t last =
+            std::min<std::int64_t>(scenario.EndScriptId, std::int64_t{scenario.StartScriptId} + DbScenario::kMaxLines - 1);
+        int missing = 0;
+        for (std::int64_t id = scenario.StartScriptId; id <= last; ++id) {
+            if (Have(static_cast<std::int32_t>(id))) continue;
+            if (++missing <= kNamedPerScene) problems.push_back(RowName(scenario) + ": no script line " + std::to_string(id));
+        }
+        if (missing > kNamedPerScene) {
+            problems.push_back(RowName(scenario) + ": " + std::to_string(missing - kNamedPerScene) + " more script lines are missing");
         }
     });
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbScenarioScript> registration;
-}  // namespace
+DesignTable DbScenarioScriptEntry() {
+    return RuledTable<DbScenarioScript>();
+}
 
 }  // namespace Data

@@ -54,8 +54,8 @@ std::vector<std::string> DbSeasonPass::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbSeasonPass> registration{{{"StartDate", StartDateText}}};
-}  // namespace
+DesignTable DbSeasonPassEntry() {
+    return RuledTable<DbSeasonPass>({{"StartDate", StartDateText}});
+}
 
 }  // namespace Data

@@ -1,6 +1,6 @@
 #include "data/DbSeasonPassQuest.h"
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -14,8 +14,8 @@ const platform::nrbf::RowBinding<DbSeasonPassQuest>& DbSeasonPassQuest::Binding(
     return binding;
 }
 
-namespace {
-const DesignTableRegistration<DbSeasonPassQuest> registration;
-}  // namespace
+DesignTable DbSeasonPassQuestEntry() {
+    return RuledTable<DbSeasonPassQuest>();
+}
 
 }  // namespace Data

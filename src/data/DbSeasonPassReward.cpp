@@ -26,8 +26,8 @@ std::vector<RowProblem> DbSeasonPassReward::CheckRows(const RowList<DbSeasonPass
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbSeasonPassReward> registration;
-}  // namespace
+DesignTable DbSeasonPassRewardEntry() {
+    return RuledTable<DbSeasonPassReward>();
+}
 
 }  // namespace Data

@@ -96,8 +96,8 @@ std::string DbSkill::GetOwnDescription(std::int32_t level, bool isIncreasing) co
     return Utils::FormatText(Utils::LocalString::Get(DescriptionId), argument);
 }
 
-namespace {
-const RuledTableRegistration<DbSkill> registration{{{"SkillTarget", TargetText}, {"ToDo", ActionText}}};
-}  // namespace
+DesignTable DbSkillEntry() {
+    return RuledTable<DbSkill>({{"SkillTarget", TargetText}, {"ToDo", ActionText}});
+}
 
 }  // namespace Data

@@ -32,8 +32,8 @@ void DbSoulPass::ResetDb(CurrencyType freeRewardType, std::int32_t freeRewardVal
 
 std::vector<RowProblem> DbSoulPass::CheckRows(const RowList<DbSoulPass>& rows) { return CheckLadder(rows, (rows.empty() ? 0 : rows.front()->Id)); }
 
-namespace {
-const RuledTableRegistration<DbSoulPass> registration;
-}  // namespace
+DesignTable DbSoulPassEntry() {
+    return RuledTable<DbSoulPass>();
+}
 
 }  // namespace Data

@@ -44,8 +44,8 @@ std::vector<RowProblem> DbSoulPassShop::CheckRows(const RowList<DbSoulPassShop>&
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbSoulPassShop> registration{{{"StartDate", OptionalStartDateText}}};
-}  // namespace
+DesignTable DbSoulPassShopEntry() {
+    return RuledTable<DbSoulPassShop>({{"StartDate", OptionalStartDateText}});
+}
 
 }  // namespace Data

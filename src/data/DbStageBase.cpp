@@ -11,8 +11,8 @@ const platform::nrbf::RowBinding<DbStageBase>& DbStageBase::Binding() {
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbStageBase> registration;
-}  // namespace
+DesignTable DbStageBaseEntry() {
+    return RuledTable<DbStageBase>();
+}
 
 }  // namespace Data

@@ -49,8 +49,8 @@ std::vector<RowProblem> DbStageLevel::CheckRows(const RowList<DbStageLevel>& row
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbStageLevel> registration;
-}  // namespace
+DesignTable DbStageLevelEntry() {
+    return RuledTable<DbStageLevel>();
+}
 
 }  // namespace Data

@@ -22,8 +22,8 @@ const platform::nrbf::RowBinding<DbStagePass>& DbStagePass::Binding() {
 
 std::vector<RowProblem> DbStagePass::CheckRows(const RowList<DbStagePass>& rows) { return CheckLadder(rows, (rows.empty() ? 0 : rows.front()->Id)); }
 
-namespace {
-const RuledTableRegistration<DbStagePass> registration;
-}  // namespace
+DesignTable DbStagePassEntry() {
+    return RuledTable<DbStagePass>();
+}
 
 }  // namespace Data

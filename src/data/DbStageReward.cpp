@@ -76,8 +76,8 @@ std::vector<std::string> DbStageReward::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbStageReward> registration;
-}  // namespace
+DesignTable DbStageRewardEntry() {
+    return RuledTable<DbStageReward>();
+}
 
 }  // namespace Data

@@ -1,6 +1,6 @@
 #include "data/DbStat.h"
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -15,8 +15,8 @@ const platform::nrbf::RowBinding<DbStat>& DbStat::Binding() {
     return binding;
 }
 
-namespace {
-const DesignTableRegistration<DbStat> registration;
-}  // namespace
+DesignTable DbStatEntry() {
+    return EveryMemberTable<DbStat>();
+}
 
 }  // namespace Data

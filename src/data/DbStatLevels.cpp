@@ -37,14 +37,32 @@ const platform::nrbf::RowBinding<DbHpBonusLevel>& DbHpBonusLevel::Binding() {
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbAttackLevel> attackLevel;
-const RuledTableRegistration<DbHpLevel> hpLevel;
-const RuledTableRegistration<DbCriticalProbabilityLevel> criticalProbabilityLevel;
-const RuledTableRegistration<DbCriticalAttackBonusLevel> criticalAttackBonusLevel;
-const RuledTableRegistration<DbBossAttackBonusLevel> bossAttackBonusLevel;
-const RuledTableRegistration<DbAttackBonusLevel> attackBonusLevel;
-const RuledTableRegistration<DbHpBonusLevel> hpBonusLevel;
-}  // namespace
+DesignTable DbAttackLevelEntry() {
+    return RuledTable<DbAttackLevel>();
+}
+
+DesignTable DbHpLevelEntry() {
+    return RuledTable<DbHpLevel>();
+}
+
+DesignTable DbCriticalProbabilityLevelEntry() {
+    return RuledTable<DbCriticalProbabilityLevel>();
+}
+
+DesignTable DbCriticalAttackBonusLevelEntry() {
+    return RuledTable<DbCriticalAttackBonusLevel>();
+}
+
+DesignTable DbBossAttackBonusLevelEntry() {
+    return RuledTable<DbBossAttackBonusLevel>();
+}
+
+DesignTable DbAttackBonusLevelEntry() {
+    return RuledTable<DbAttackBonusLevel>();
+}
+
+DesignTable DbHpBonusLevelEntry() {
+    return RuledTable<DbHpBonusLevel>();
+}
 
 }  // namespace Data

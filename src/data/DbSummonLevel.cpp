@@ -58,8 +58,8 @@ std::vector<std::string> DbSummonLevel::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbSummonLevel> registration;
-}  // namespace
+DesignTable DbSummonLevelEntry() {
+    return RuledTable<DbSummonLevel>();
+}
 
 }  // namespace Data

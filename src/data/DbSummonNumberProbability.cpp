@@ -59,8 +59,8 @@ std::vector<std::string> DbSummonNumberProbability::CheckLinks() {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbSummonNumberProbability> registration;
-}  // namespace
+DesignTable DbSummonNumberProbabilityEntry() {
+    return RuledTable<DbSummonNumberProbability>();
+}
 
 }  // namespace Data

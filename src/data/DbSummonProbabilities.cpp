@@ -57,10 +57,16 @@ const platform::nrbf::RowBinding<DbSummonNecklaceProbability>& DbSummonNecklaceP
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbSummonGradeProbability> grade;
-const RuledTableRegistration<DbSummonSkillProbability> skill;
-const RuledTableRegistration<DbSummonNecklaceProbability> necklace;
-}  // namespace
+DesignTable DbSummonGradeProbabilityEntry() {
+    return RuledTable<DbSummonGradeProbability>();
+}
+
+DesignTable DbSummonSkillProbabilityEntry() {
+    return RuledTable<DbSummonSkillProbability>();
+}
+
+DesignTable DbSummonNecklaceProbabilityEntry() {
+    return RuledTable<DbSummonNecklaceProbability>();
+}
 
 }  // namespace Data

@@ -48,8 +48,8 @@ std::vector<RowProblem> DbSummonProduct::CheckRows(const RowList<DbSummonProduct
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbSummonProduct> registration;
-}  // namespace
+DesignTable DbSummonProductEntry() {
+    return RuledTable<DbSummonProduct>();
+}
 
 }  // namespace Data

@@ -10,8 +10,8 @@ const platform::nrbf::RowBinding<DbSummonRelicProbability>& DbSummonRelicProbabi
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbSummonRelicProbability> registration;
-}  // namespace
+DesignTable DbSummonRelicProbabilityEntry() {
+    return RuledTable<DbSummonRelicProbability>();
+}
 
 }  // namespace Data

@@ -38,8 +38,8 @@ std::vector<RowProblem> DbTitle::CheckRows(const RowList<DbTitle>& rows) {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbTitle> registration;
-}  // namespace
+DesignTable DbTitleEntry() {
+    return RuledTable<DbTitle>();
+}
 
 }  // namespace Data

@@ -45,8 +45,8 @@ std::vector<RowProblem> DbTrainingGroundLevel::CheckRows(const RowList<DbTrainin
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbTrainingGroundLevel> registration;
-}  // namespace
+DesignTable DbTrainingGroundLevelEntry() {
+    return RuledTable<DbTrainingGroundLevel>();
+}
 
 }  // namespace Data

@@ -18,8 +18,8 @@ const platform::nrbf::RowBinding<DbVIP>& DbVIP::Binding() {
 
 std::vector<RowProblem> DbVIP::CheckRows(const RowList<DbVIP>& rows) { return ChainEnds<DbVIP>(rows, &DbVIP::NextId, "NextId"); }
 
-namespace {
-const RuledTableRegistration<DbVIP> registration;
-}  // namespace
+DesignTable DbVIPEntry() {
+    return RuledTable<DbVIP>();
+}
 
 }  // namespace Data

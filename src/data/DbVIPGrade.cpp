@@ -24,8 +24,8 @@ std::vector<RowProblem> DbVIPGrade::CheckRows(const RowList<DbVIPGrade>& rows) {
     return problems;
 }
 
-namespace {
-const RuledTableRegistration<DbVIPGrade> registration;
-}  // namespace
+DesignTable DbVIPGradeEntry() {
+    return RuledTable<DbVIPGrade>();
+}
 
 }  // namespace Data

@@ -20,8 +20,8 @@ const platform::nrbf::RowBinding<DbVVIP>& DbVVIP::Binding() {
 
 std::vector<RowProblem> DbVVIP::CheckRows(const RowList<DbVVIP>& rows) { return ChainEnds<DbVVIP>(rows, &DbVVIP::NextId, "NextId"); }
 
-namespace {
-const RuledTableRegistration<DbVVIP> registration;
-}  // namespace
+DesignTable DbVVIPEntry() {
+    return RuledTable<DbVVIP>();
+}
 
 }  // namespace Data

@@ -21,8 +21,8 @@ const platform::nrbf::RowBinding<DbWeapon>& DbWeapon::Binding() {
     return binding;
 }
 
-namespace {
-const RuledTableRegistration<DbWeapon> registration;
-}  // namespace
+DesignTable DbWeaponEntry() {
+    return RuledTable<DbWeapon>();
+}
 
 }  // namespace Data

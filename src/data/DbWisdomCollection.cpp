@@ -1,6 +1,6 @@
 #include "data/DbWisdomCollection.h"
 
-#include "data/TableChecks.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -16,8 +16,8 @@ const platform::nrbf::RowBinding<DbWisdomCollection>& DbWisdomCollection::Bindin
     return binding;
 }
 
-namespace {
-const DesignTableRegistration<DbWisdomCollection> registration;
-}  // namespace
+DesignTable DbWisdomCollectionEntry() {
+    return RuledTable<DbWisdomCollection>();
+}
 
 }  // namespace Data

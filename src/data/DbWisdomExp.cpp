@@ -13,8 +13,8 @@ const platform::nrbf::RowBinding<DbWisdomExp>& DbWisdomExp::Binding() {
 // Items of every full grade can be offered.
 std::vector<RowProblem> DbWisdomExp::CheckRows(const RowList<DbWisdomExp>& rows) { return EveryMemberKeyed(rows); }
 
-namespace {
-const RuledTableRegistration<DbWisdomExp> registration;
-}  // namespace
+DesignTable DbWisdomExpEntry() {
+    return RuledTable<DbWisdomExp>();
+}
 
 }  // namespace Data

@@ -17,8 +17,8 @@ const platform::nrbf::RowBinding<DbWisdomLevel>& DbWisdomLevel::Binding() {
 // A new player is at wisdom level 1, whose row gives its bonuses.
 std::vector<RowProblem> DbWisdomLevel::CheckRows(const RowList<DbWisdomLevel>& rows) { return ConsecutiveIds(rows, 1); }
 
-namespace {
-const RuledTableRegistration<DbWisdomLevel> registration;
-}  // namespace
+DesignTable DbWisdomLevelEntry() {
+    return RuledTable<DbWisdomLevel>();
+}
 
 }  // namespace Data

@@ -15,8 +15,8 @@ const platform::nrbf::RowBinding<DbWisdomSummonCount>& DbWisdomSummonCount::Bind
 
 std::vector<std::string> DbWisdomSummonCount::CheckLinks() { return MissingWisdomLevels<DbWisdomSummonCount>(); }
 
-namespace {
-const RuledTableRegistration<DbWisdomSummonCount> registration;
-}  // namespace
+DesignTable DbWisdomSummonCountEntry() {
+    return RuledTable<DbWisdomSummonCount>();
+}
 
 }  // namespace Data

@@ -75,8 +75,8 @@ std::vector<RowProblem> DbWisdomSummonProbability::CheckRows(const RowList<DbWis
 
 std::vector<std::string> DbWisdomSummonProbability::CheckLinks() { return MissingWisdomLevels<DbWisdomSummonProbability>(); }
 
-namespace {
-const RuledTableRegistration<DbWisdomSummonProbability> registration;
-}  // namespace
+DesignTable DbWisdomSummonProbabilityEntry() {
+    return RuledTable<DbWisdomSummonProbability>();
+}
 
 }  // namespace Data

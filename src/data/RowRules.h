@@ -13,17 +13,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "data/DesignTableList.h"
 #include "data/EnumColumns.h"
 #include "data/FieldText.h"
 #include "data/TableChecks.h"
+#include "data/TextIds.h"
 #include "platform/nrbf/TableCompiler.h"
-#include "platform/nrbf/TableRegistry.h"
 
 namespace Data {
 
@@ -124,39 +126,14 @@ platform::nrbf::TableCheck RowRulesForTool() {
     };
 }
 
-// Declares T's table to the table tool with the rules of its texts and, when it has them, of its
-// rows.
+// The data check of a loaded table: its text rules over the texts the rows keep (a stale or
+// hand-made asset may hold a text the tool would refuse), its row rules, then its links. One line
+// per problem, naming the row by its key; a check that cannot run says why.
 template <class T>
-class RuledTableRegistration {
-public:
-    explicit RuledTableRegistration(std::vector<TextColumnRule> texts = {})
-        : registration_(T::Binding().Schema(), Check(std::move(texts))) {}
-
-private:
-    static platform::nrbf::TableCheck Check(std::vector<TextColumnRule> texts) {
-        platform::nrbf::TableCheck textCheck = DeclareTextCheck<T>(std::move(texts));
-        platform::nrbf::TableCheck rowCheck;
-        if constexpr (HasRowRules<T>) rowCheck = RowRulesForTool<T>();
-        if (!rowCheck) return textCheck;
-        if (!textCheck) return rowCheck;
-        return [textCheck, rowCheck](const std::vector<platform::nrbf::Cells>& cells) {
-            std::vector<RowProblem> problems = textCheck(cells);
-            Append(problems, rowCheck(cells));
-            return problems;
-        };
-    }
-
-    platform::nrbf::TableRegistration registration_;
-};
-
-// The data check of a loaded table: its text rules over the texts the rows keep, its row rules,
-// then its links. One line per problem, naming the row by its key; a check that cannot run says
-// why.
-template <class T>
-std::vector<std::string> CheckTable() {
+std::vector<std::string> CheckTable(const platform::nrbf::TableCheck& texts = {}) {
     std::vector<std::string> problems;
     try {
-        if (const platform::nrbf::TableCheck& texts = DeclaredTextCheck<T>()) {
+        if (texts) {
             std::vector<platform::nrbf::Cells> cells;
             T::ForEach([&](T& row) { cells.push_back(T::Binding().ToCells(row)); });
             for (const RowProblem& problem : texts(cells)) problems.push_back(problem.column + ": " + problem.message);
@@ -176,6 +153,63 @@ std::vector<std::string> CheckTable() {
         problems.push_back(std::string("not checked: ") + error.what());
     }
     return problems;
+}
+
+// Readers look these rows up by member and use them unchecked, so a missing one would fail later,
+// far from its cause.
+template <class T>
+std::vector<std::string> EveryMemberHasRow() {
+    using Key = KeyOf<T>;
+    std::vector<std::string> problems;
+    for (const auto& member : Utils::EnumMembers<Key>()) {
+        if (!T::Have(member.value)) {
+            problems.push_back("no row for " + EnumTypeName<Key>() + " " + std::string(member.name));
+        }
+    }
+    return problems;
+}
+
+template <class T>
+void LoadTable() {
+    T().Load();
+}
+
+// The tool's rules over T's source: the text rules, then the row rules when T has them.
+template <class T>
+platform::nrbf::TableCheck ToolCheck(const platform::nrbf::TableCheck& texts) {
+    if constexpr (!HasRowRules<T>) {
+        return texts;
+    } else {
+        platform::nrbf::TableCheck rows = RowRulesForTool<T>();
+        if (!texts) return rows;
+        return [texts, rows](const std::vector<platform::nrbf::Cells>& cells) {
+            std::vector<RowProblem> problems = texts(cells);
+            Append(problems, rows(cells));
+            return problems;
+        };
+    }
+}
+
+template <class T>
+DesignTable TableEntry(const platform::nrbf::TableCheck& texts, std::function<std::vector<std::string>()> check) {
+    const platform::nrbf::TableSchema& schema = T::Binding().Schema();
+    return {schema.className, {schema, ToolCheck<T>(texts)}, &LoadTable<T>, std::move(check), &TextIdsOf<T>};
+}
+
+// The entry of a table with design rules: the rules of the texts it parses at load, which the tool
+// and the data check both run, and its row rules and links, if it has any:
+//   DesignTable DbCouponEntry() { return RuledTable<DbCoupon>({{"Rewards", RewardText}}); }
+template <class T>
+DesignTable RuledTable(std::vector<TextColumnRule> texts = {}) {
+    platform::nrbf::TableCheck textCheck;
+    if (!texts.empty()) textCheck = CheckTextColumns(T::Binding().Schema(), std::move(texts));
+    return TableEntry<T>(textCheck, [textCheck] { return CheckTable<T>(textCheck); });
+}
+
+// The entry of a table keyed by an enumeration whose every member the game reads.
+template <class T>
+DesignTable EveryMemberTable() {
+    return TableEntry<T>({}, &EveryMemberHasRow<T>);
 }
 
 }  // namespace Data

@@ -12,7 +12,6 @@
 #include "core/EnumNames.h"
 #include "data/DbProbability.h"
 #include "platform/nrbf/TableCompiler.h"
-#include "platform/nrbf/TableRegistry.h"
 
 namespace Data {
 
@@ -54,35 +53,5 @@ struct TextColumnRule {
 // declaration mistake and throws std::logic_error here.
 platform::nrbf::TableCheck CheckTextColumns(const platform::nrbf::TableSchema& schema,
                                             std::vector<TextColumnRule> rules);
-
-// The text rules T's table was declared with, kept for the data check, which runs them over the
-// loaded rows as well: a stale or hand-made asset may hold a text the tool would refuse, and the
-// texts that stay in the rows after the load can still show it.
-template <class T>
-platform::nrbf::TableCheck& DeclaredTextCheck() {
-    static platform::nrbf::TableCheck check;
-    return check;
-}
-
-// The check of T's text columns, kept as T's declared one; none without rules.
-template <class T>
-platform::nrbf::TableCheck DeclareTextCheck(std::vector<TextColumnRule> rules) {
-    if (rules.empty()) return {};
-    DeclaredTextCheck<T>() = CheckTextColumns(T::Binding().Schema(), std::move(rules));
-    return DeclaredTextCheck<T>();
-}
-
-// Declares T's table to the table tool, with the rules of the texts it parses at load:
-//   const DesignTableRegistration<DbCost> registration;
-//   const DesignTableRegistration<DbCoupon> registration{{{"Rewards", RewardText}}};
-template <class T>
-class DesignTableRegistration {
-public:
-    explicit DesignTableRegistration(std::vector<TextColumnRule> rules = {})
-        : registration_(T::Binding().Schema(), DeclareTextCheck<T>(std::move(rules))) {}
-
-private:
-    platform::nrbf::TableRegistration registration_;
-};
 
 }  // namespace Data

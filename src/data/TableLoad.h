@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "data/TextIds.h"
+#include "data/DesignTable.h"
+#include "platform/nrbf/TableBuild.h"
 
 namespace Data {
 
-// One design table of the login's fixed load order.
-struct DesignTable {
-    std::string name;                     // the row class
-    void (*load)();                       // loads the table through a throw-away row
-    std::vector<std::string> (*check)();  // design rules over the loaded rows, or none
-    std::vector<TextIdUse> (*textIds)();  // the text ids the loaded rows name
-};
-
-// The design tables, in the order the login loads them: one after another, each complete before
-// the next, so that a table whose load reads another comes after it.
+// The design tables, in the order the login loads them (data/DesignTableList.h).
 std::span<const DesignTable> DesignTables();
+
+// What the table tool writes the assets from: every design table's declaration, in the same order.
+std::vector<platform::nrbf::TableDeclaration> TableDeclarations();
 
 // Loads every table in order. The first failure is rethrown as std::runtime_error naming the
 // table; the tables after it stay unloaded.

@@ -38,6 +38,9 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
+    // True for the kinds the canvas layout pass works on, so that it can pass over all others.
+    virtual bool TakesPartInLayout() const { return false; }
+
 private:
     friend class GameObject;
     friend class World;

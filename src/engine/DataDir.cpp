@@ -33,7 +33,10 @@ std::optional<std::filesystem::path> PlatformDataDir() {
 
 bool EnsureFolder(const std::filesystem::path& dir) {
     std::error_code code;
-    std::filesystem::create_directories(dir, code);
+    // A folder made here holds the player's account and saves: its owner's only.
+    if (std::filesystem::create_directories(dir, code) && !code) {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, code);
+    }
     if (!code && std::filesystem::is_directory(dir, code)) return true;
     Log::Error("Cannot create the data folder ", dir.string(), ": ",
                code ? code.message() : std::string("a file of that name is in the way"));

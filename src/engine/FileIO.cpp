@@ -1,12 +1,12 @@
 #include "engine/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine::files {
 namespace {
@@ -15,10 +15,15 @@ template <typename Container>
 std::optional<Container> ReadAll(const std::filesystem::path& path) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    Container contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One sized read rather than a byte at a time; a file that shrank meanwhile gives what is left.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    Container contents(static_cast<std::size_t>(size), {});
+    in.read(reinterpret_cast<char*>(contents.data()), size);
     if (in.bad()) return std::nullopt;
+    contents.resize(static_cast<std::size_t>(in.gcount()));
     return contents;
 }
 
@@ -48,15 +53,20 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
     return ReadAll<std::vector<std::uint8_t>>(path);
 }
 
-bool WriteSynced(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
-    // Owner-only: the file may hold account ids and saved games.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+bool WriteSynced(const std::filesystem::path& path, std::string_view bytes, std::string& error, Readers readers) {
+    const mode_t mode = readers == Readers::Owner ? 0600 : 0644;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
         error = Describe("Cannot create", path);
         return false;
     }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) error = Describe("Cannot write", path);
+    // Also for a file that was already there with another mode.
+    bool ok = ::fchmod(fd, mode) == 0;
+    if (!ok) error = Describe("Cannot set the mode of", path);
+    if (ok && !WriteAll(fd, bytes)) {
+        error = Describe("Cannot write", path);
+        ok = false;
+    }
     if (ok && ::fsync(fd) != 0) {
         error = Describe("Cannot sync", path);
         ok = false;

@@ -81,6 +81,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    if (c->TakesPartInLayout()) ++layoutParts_;
     world_.Register(c);
     RefreshComponent(*c);
     return c;
@@ -94,6 +95,7 @@ void GameObject::DestroyComponent(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->MarkDestroyed();
+    if (c->TakesPartInLayout()) --layoutParts_;
     world_.Unregister(c);
     auto it = std::find_if(components_.begin(), components_.end(),
                            [c](const auto& owned) { return owned.get() == c; });

@@ -67,6 +67,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether any component of this object takes part in the canvas layout.
+    bool HasLayoutParts() const { return layoutParts_ > 0; }
 
     // Visits this object and its descendants depth-first; the visitor returns false to stop.
     template <class F>
@@ -88,6 +90,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::size_t layoutParts_ = 0;
     bool activeSelf_ = true;
     bool survivesSceneLoad_ = false;
 };

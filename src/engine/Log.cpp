@@ -6,6 +6,8 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -46,6 +48,19 @@ const char* Prefix(LogLevel level) {
     return "[?]";
 }
 
+std::filesystem::path Numbered(const std::filesystem::path& path, int n) {
+    std::filesystem::path result = path;
+    result += "." + std::to_string(n);
+    return result;
+}
+
+// Shifts file.1 .. file.(keep-1) up by one and file to file.1; the oldest drops out.
+void RotateFiles(const std::filesystem::path& path, int keep) {
+    std::error_code ignored;
+    for (int n = keep - 1; n >= 1; --n) std::filesystem::rename(Numbered(path, n), Numbered(path, n + 1), ignored);
+    std::filesystem::rename(path, Numbered(path, 1), ignored);
+}
+
 }  // namespace
 
 void Log::WriteLine(LogLevel level, const std::string& text) {
@@ -68,12 +83,16 @@ void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
 
 LogLevel Log::MinimumLevel() { return State().minimum; }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::filesystem::path& path, int keepPrevious) {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     state.file.close();
     state.file.clear();
+    if (keepPrevious > 0) RotateFiles(path, keepPrevious);
     state.file.open(path, std::ios::out | std::ios::app);
+    std::error_code code;
+    // The log may name the player's account.
+    if (state.file) std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, code);
     if (!state.file) {
         state.file.close();
         std::cerr << Prefix(LogLevel::Error) << " Cannot open the log file " << path << '\n';

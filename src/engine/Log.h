@@ -41,7 +41,9 @@ public:
     static LogLevel MinimumLevel();
 
     // Appends to the file from now on; false (and an error on standard error) when it cannot be opened.
-    static bool OpenFile(const std::filesystem::path& path);
+    // With keepPrevious above 0 the file starts afresh and the last runs' files are kept as
+    // "<file>.1" (the latest) to "<file>.<keepPrevious>". The file is its owner's only.
+    static bool OpenFile(const std::filesystem::path& path, int keepPrevious = 0);
     static void CloseFile();
 
     // Null removes the sink; returns the one it replaces.

@@ -12,11 +12,24 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return result;
 }
 
-// None when the file is missing, unreadable or does not parse; present says whether it existed.
-std::optional<PreferenceMap> ReadStoreFile(const std::filesystem::path& path, bool& present) {
+enum class FileState { Missing, Unreadable, Garbled, Good };
+
+struct StoreFile {
+    FileState state = FileState::Missing;
+    PreferenceMap values;
+};
+
+StoreFile ReadStoreFile(const std::filesystem::path& path) {
+    std::error_code code;
+    if (std::filesystem::symlink_status(path, code).type() == std::filesystem::file_type::not_found) return {};
     const auto text = files::ReadText(path);
-    present = text.has_value();
-    return text ? preference_file::Read(*text) : std::nullopt;
+    if (!text) {
+        Log::Error("Preferences ", path.string(), " exist but cannot be read; they are left as they are");
+        return {FileState::Unreadable, {}};
+    }
+    auto values = preference_file::Read(*text);
+    if (!values) return {FileState::Garbled, {}};
+    return {FileState::Good, std::move(*values)};
 }
 
 PreferenceStore* g_store = nullptr;
@@ -79,25 +92,35 @@ FilePreferenceStore::FilePreferenceStore(std::filesystem::path path) : path_(std
 std::filesystem::path FilePreferenceStore::BackupPath() const { return WithSuffix(path_, ".bak"); }
 
 PreferenceMap FilePreferenceStore::Load() {
-    bool currentPresent = false;
-    if (auto values = ReadStoreFile(path_, currentPresent)) {
+    StoreFile current = ReadStoreFile(path_);
+    StoreFile backup = ReadStoreFile(BackupPath());
+    // A save would replace one or the other, and what cannot be read may still be good.
+    held_ = current.state == FileState::Unreadable || backup.state == FileState::Unreadable;
+    if (current.state == FileState::Good) {
         currentParses_ = true;
-        return std::move(*values);
+        return std::move(current.values);
     }
-    bool backupPresent = false;
-    if (auto values = ReadStoreFile(BackupPath(), backupPresent)) {
-        Log::Warning("Preferences ", path_.string(), currentPresent ? " do not parse" : " are missing",
-                     "; using the backup ", BackupPath().string());
-        return std::move(*values);
+    if (backup.state == FileState::Good) {
+        const char* why = current.state == FileState::Missing      ? " are missing"
+                          : current.state == FileState::Unreadable ? " cannot be read"
+                                                                   : " do not parse";
+        Log::Warning("Preferences ", path_.string(), why, "; using the backup ", BackupPath().string());
+        return std::move(backup.values);
     }
-    if (currentPresent || backupPresent) {
-        Log::Error("Preferences ", path_.string(), " and their backup do not parse; starting with none");
+    if (current.state != FileState::Missing || backup.state != FileState::Missing) {
+        Log::Error("Preferences ", path_.string(), held_ ? " cannot be read" : " and their backup do not parse",
+                   "; starting with none");
     }
     return {};
 }
 
 bool FilePreferenceStore::Save() {
     if (!dirty()) return true;
+    if (held_) {
+        if (!heldReported_) Fail("a preference file that cannot be read is never written over");
+        heldReported_ = true;
+        return false;
+    }
     const std::filesystem::path temporary = WithSuffix(path_, ".tmp");
     std::string error;
     if (!files::WriteSynced(temporary, preference_file::Write(values()), error)) return Fail(error);
@@ -127,6 +150,15 @@ bool FilePreferenceStore::Discard(const std::filesystem::path& temporary, const 
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     return Fail(error);
+}
+
+PreferenceSaver::PreferenceSaver(PreferenceStore& store, std::chrono::steady_clock::duration interval)
+    : store_(store), interval_(interval) {}
+
+void PreferenceSaver::Tick(std::chrono::steady_clock::time_point now) {
+    if (!store_.dirty() || (lastTry_ && now - *lastTry_ < interval_)) return;
+    lastTry_ = now;
+    store_.Save();
 }
 
 void PlayerPrefs::SetStore(PreferenceStore* store) { g_store = store; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,7 +54,8 @@ public:
 
 // Keeps the values in one file. A save writes a temporary file beside it, syncs it and renames it
 // over the old one, which becomes "<file>.bak"; a load falls back to that backup when the file is
-// torn or garbled. A backup is only ever replaced by a file that parsed.
+// torn or garbled. A backup is only ever replaced by a file that parsed. When either file exists
+// but cannot be read, the store never saves, so that nothing good is written over.
 class FilePreferenceStore final : public PreferenceStore {
 public:
     explicit FilePreferenceStore(std::filesystem::path path);
@@ -70,6 +73,23 @@ private:
     std::filesystem::path path_;
     // Whether the file at path_ is good, so that a save may keep it as the backup.
     bool currentParses_ = false;
+    bool held_ = false;
+    bool heldReported_ = false;
+};
+
+// Saves a store's changes as they come, at most once an interval, so that a killed game loses
+// no more than the last interval's changes.
+class PreferenceSaver {
+public:
+    PreferenceSaver(PreferenceStore& store, std::chrono::steady_clock::duration interval);
+
+    // Called once a frame with the real time.
+    void Tick(std::chrono::steady_clock::time_point now);
+
+private:
+    PreferenceStore& store_;
+    std::chrono::steady_clock::duration interval_;
+    std::optional<std::chrono::steady_clock::time_point> lastTry_;
 };
 
 // The game's static access to the current store, set by the frame loop. With none set, an

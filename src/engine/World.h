@@ -31,6 +31,9 @@ public:
     void DontDestroyOnLoad(GameObject* object);
 
     std::vector<GameObject*> Roots() const;
+    // The roots by index, for per-frame walks that must not allocate.
+    std::size_t RootCount() const { return roots_.size(); }
+    GameObject* Root(std::size_t index) const { return roots_[index].get(); }
     std::size_t ObjectCount() const;
 
     void RunStarts();

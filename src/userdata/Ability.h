@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 #include "data/Enums.h"
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserAbility.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserAbility;
 
 // One saved ability slot.
 struct Ability {
@@ -21,13 +21,14 @@ struct Ability {
 
     static constexpr auto Keys() {
         return std::tuple{SaveKey{"id", &Ability::id},
-                          SaveKey{"isUsing", &Ability::isUsing},
-                          SaveKey{"isLocked", &Ability::isLocked},
-                          SaveKey{"option", &Ability::option},
-                          SaveKey{"optionGrade", &Ability::optionGrade},
-                          SaveKey{"rune", &Ability::rune}};
+                          SaveField{"isUsing", &Ability::isUsing, &DbUserAbility::IsUsing},
+                          SaveField{"isLocked", &Ability::isLocked, &DbUserAbility::IsLocked},
+                          SaveField{"option", &Ability::option, &DbUserAbility::Option},
+                          SaveField{"optionGrade", &Ability::optionGrade, &DbUserAbility::OptionGrade},
+                          SaveField{"rune", &Ability::rune, &DbUserAbility::Rune}};
     }
-    void Set(const DbUserAbility& row);
+    void Set(const DbUserAbility& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserAbility> ToRow() const { return RowFromRecord<DbUserAbility>(*this); }
     friend bool operator==(const Ability&, const Ability&) = default;
 };
 

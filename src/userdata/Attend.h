@@ -6,11 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserAttend.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserAttend;
 
 // The saved attendance calendar: the month and its rewarded days.
 struct Attend {
@@ -18,11 +17,12 @@ struct Attend {
     std::optional<std::vector<std::int32_t>> rewarded;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"currentMonth", &Attend::currentMonth}, SaveKey{"rewarded", &Attend::rewarded}};
+        return std::tuple{SaveField{"currentMonth", &Attend::currentMonth, &DbUserAttend::CurrentMonth},
+                          SaveField{"rewarded", &Attend::rewarded, &DbUserAttend::Rewarded}};
     }
 
-    void Set(const DbUserAttend& row);
-    std::unique_ptr<DbUserAttend> ToRow() const;
+    void Set(const DbUserAttend& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserAttend> ToRow() const { return RowFromRecord<DbUserAttend>(*this); }
     friend bool operator==(const Attend&, const Attend&) = default;
 };
 

@@ -24,6 +24,8 @@ public:
     StatType Rune = StatType::None;
 
     DbUserAbility() = default;
+    // A saved slot, before its values are loaded.
+    explicit DbUserAbility(std::int32_t id) : DbUserModel(id) {}
     DbUserAbility(std::int32_t id, bool isUsing, bool isLocked, StatType option, GradeType optionGrade, StatType rune);
 
     // A loaded list is used as it is; an empty one gives the new player's slots.

@@ -18,9 +18,17 @@ std::unique_ptr<DbUserCollection> NewCollection(std::int32_t id) {
 }  // namespace
 
 void DbUserCollection::Set(std::optional<Rows> saved) {
+    SetUnjudged(std::move(saved));
+    JudgeAll();
+}
+
+void DbUserCollection::SetUnjudged(std::optional<Rows> saved) {
     Init(std::move(saved));
+    ForEach([](DbUserCollection& row) { row.meta_ = DbWisdomCollection::Get(row.Id()); });
+}
+
+void DbUserCollection::JudgeAll() {
     ForEach([](DbUserCollection& row) {
-        row.meta_ = DbWisdomCollection::Get(row.Id());
         if (row.IsRewarded.Value()) {
             row.CanRewarded = false;
         } else {

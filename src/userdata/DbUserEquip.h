@@ -26,7 +26,7 @@ public:
 
     // The new player: nothing worn, every slot empty, the first profile picture.
     DbUserEquip();
-    // From the saved record; the lists keep the lengths they were saved with.
+    // Every field given; the lists keep the lengths they are given.
     DbUserEquip(std::int32_t id, std::int32_t weapon, std::int32_t accessory,
                 const std::vector<std::vector<std::int32_t>>& skills, const std::vector<std::int32_t>& necklaces,
                 const std::vector<std::int32_t>& pets, std::int32_t title, std::int32_t bodyCostume,

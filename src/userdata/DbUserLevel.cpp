@@ -4,43 +4,12 @@
 
 #include "core/Define.h"
 #include "data/DbPlay.h"
+#include "userdata/Level.h"
 #include "userdata/SnapshotHooks.h"
 
 namespace Data {
 
-DbUserLevel::DbUserLevel(std::int32_t id, const Values& v)
-    : DbUserModel(id),
-      Level(v.Level, id, this),
-      Exp(v.Exp, id, this),
-      Stage(v.Stage, id, this),
-      MaxStage(v.MaxStage, id, this),
-      IsStageClear(v.IsStageClear, id, this),
-      AwakeningDungeonStage(v.AwakeningDungeonStage, id, this),
-      SkillGrowthDungeonStage(v.SkillGrowthDungeonStage, id, this),
-      PetDungeonStage(v.PetDungeonStage, id, this),
-      WeaponGrowthDungeonStage(v.WeaponGrowthDungeonStage, id, this),
-      AccessoryGrowthDungeonStage(v.AccessoryGrowthDungeonStage, id, this),
-      WeaponGrowthDungeonReward(v.WeaponGrowthDungeonReward, id, this),
-      AccessoryGrowthDungeonReward(v.AccessoryGrowthDungeonReward, id, this),
-      TrainingGroundStage(v.TrainingGroundStage, id, this),
-      BibleLevel(v.BibleLevel, id, this),
-      Promotion(v.Promotion, id, this),
-      MaxPower(v.MaxPower, id, this),
-      MaxTraining(v.MaxTraining, id, this),
-      WeaponSummonLevel(v.WeaponSummonLevel, id, this),
-      WeaponSummonReward(v.WeaponSummonReward, id, this),
-      WeaponSummonExp(v.WeaponSummonExp, id, this),
-      AccessorySummonLevel(v.AccessorySummonLevel, id, this),
-      AccessorySummonReward(v.AccessorySummonReward, id, this),
-      AccessorySummonExp(v.AccessorySummonExp, id, this),
-      SkillSummonLevel(v.SkillSummonLevel, id, this),
-      SkillSummonReward(v.SkillSummonReward, id, this),
-      SkillSummonExp(v.SkillSummonExp, id, this),
-      NecklaceSummonLevel(v.NecklaceSummonLevel, id, this),
-      NecklaceSummonExp(v.NecklaceSummonExp, id, this),
-      UnlimitedGroundStage(v.UnlimitedGroundStage, id, this),
-      RaidGroundStage(v.RaidGroundStage, id, this),
-      TotalVIPPoint(v.TotalVIPPoint, id, this) {}
+DbUserLevel::DbUserLevel() { LoadInitialValues<Data::Level>(*this); }
 
 void DbUserLevel::HandleDayDiff(platform::DateTime now, int) {
     const SnapshotHooks& snapshot = Snapshot();

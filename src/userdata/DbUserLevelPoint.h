@@ -10,42 +10,24 @@ namespace Data {
 // The level points spent on each point stat; a new player has spent none.
 class DbUserLevelPoint : public DbUserModel<DbUserLevelPoint> {
 public:
-    // One level per field, in declaration order.
-    struct Values {
-        std::int32_t AttackLevel = 0;
-        std::int32_t HpLevel = 0;
-        std::int32_t CriticalProbabilityLevel = 0;
-        std::int32_t CriticalAttackBonusLevel = 0;
-        std::int32_t SkillDamageRateLevel = 0;
-        std::int32_t ExpBonusRateLevel = 0;
-        std::int32_t GoldBonusRateLevel = 0;
-        std::int32_t DashAttackBonusLevel = 0;
-        std::int32_t DebuffMonsterAttackLevel = 0;
-        std::int32_t DebuffMonsterHpLevel = 0;
-        std::int32_t WisdomAttackBonusLevel = 0;
-        std::int32_t WisdomHpBonusLevel = 0;
-        std::int32_t SoulAttackBonusLevel = 0;
-        std::int32_t SoulHpBonusLevel = 0;
-    };
+    // The new player's row: every level 0.
+    DbUserLevelPoint() = default;
 
-    DbUserLevelPoint() : DbUserLevelPoint(0, Values{}) {}
-    DbUserLevelPoint(std::int32_t id, const Values& values);
-
-    DbField<std::int32_t> AttackLevel;
-    DbField<std::int32_t> HpLevel;
-    DbField<std::int32_t> CriticalProbabilityLevel;
-    DbField<std::int32_t> CriticalAttackBonusLevel;
+    DbField<std::int32_t> AttackLevel{{}, Id(), this};
+    DbField<std::int32_t> HpLevel{{}, Id(), this};
+    DbField<std::int32_t> CriticalProbabilityLevel{{}, Id(), this};
+    DbField<std::int32_t> CriticalAttackBonusLevel{{}, Id(), this};
     // Kept for the save only: no rule reads or writes it.
-    DbField<std::int32_t> SkillDamageRateLevel;
-    DbField<std::int32_t> ExpBonusRateLevel;
-    DbField<std::int32_t> GoldBonusRateLevel;
-    DbField<std::int32_t> DashAttackBonusLevel;
-    DbField<std::int32_t> DebuffMonsterAttackLevel;
-    DbField<std::int32_t> DebuffMonsterHpLevel;
-    DbField<std::int32_t> WisdomAttackBonusLevel;
-    DbField<std::int32_t> WisdomHpBonusLevel;
-    DbField<std::int32_t> SoulAttackBonusLevel;
-    DbField<std::int32_t> SoulHpBonusLevel;
+    DbField<std::int32_t> SkillDamageRateLevel{{}, Id(), this};
+    DbField<std::int32_t> ExpBonusRateLevel{{}, Id(), this};
+    DbField<std::int32_t> GoldBonusRateLevel{{}, Id(), this};
+    DbField<std::int32_t> DashAttackBonusLevel{{}, Id(), this};
+    DbField<std::int32_t> DebuffMonsterAttackLevel{{}, Id(), this};
+    DbField<std::int32_t> DebuffMonsterHpLevel{{}, Id(), this};
+    DbField<std::int32_t> WisdomAttackBonusLevel{{}, Id(), this};
+    DbField<std::int32_t> WisdomHpBonusLevel{{}, Id(), this};
+    DbField<std::int32_t> SoulAttackBonusLevel{{}, Id(), this};
+    DbField<std::int32_t> SoulHpBonusLevel{{}, Id(), this};
 
     Rows AdjustDataModification(Rows saved) override { return saved; }
 

@@ -13,6 +13,8 @@ class DbUserQuest : public DbUserModel<DbUserQuest> {
 public:
     // Only reaches the table operations.
     DbUserQuest() = default;
+    // A saved quest, before its values and kind are loaded.
+    explicit DbUserQuest(std::int32_t id) : DbUserModel(id) {}
     // A new quest: nothing counted, nothing taken.
     explicit DbUserQuest(const DbQuest& meta) : DbUserQuest(meta.Id, 0, false, meta.ToDo) {}
     // From the save; toDo comes from the design row.

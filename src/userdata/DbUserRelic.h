@@ -16,6 +16,8 @@ public:
     DbField<std::int32_t> Level{0, Id(), this};
 
     DbUserRelic() = default;
+    // A saved relic, before its values are loaded.
+    explicit DbUserRelic(std::int32_t id) : DbUserModel(id) {}
     DbUserRelic(std::int32_t id, platform::BigInteger count, std::int32_t level);
 
     // Saved rows stay, but for those of relics DbRelic no longer has (their save records stay);

@@ -47,12 +47,11 @@ public:
 
     // One entry at 0 for each DbSeasonPassQuest row, in place of every entry.
     void InitQuest();
+    // A new field for one quest's entry, in place of the one it had; announces nothing.
+    void AddQuest(QuestType type, std::int32_t value);
 
 protected:
     Rows GetInitials() override { return OneRow(); }
-
-private:
-    void AddQuest(QuestType type, std::int32_t value);
 };
 
 }  // namespace Data

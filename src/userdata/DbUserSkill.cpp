@@ -1,6 +1,9 @@
 #include "userdata/DbUserSkill.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "userdata/EquipmentHooks.h"
 #include "userdata/RulesHooks.h"
@@ -8,12 +11,22 @@
 namespace Data {
 
 void DbUserSkill::SetBonus() {
-    const IDbEquipmentAwakening& awakening = *Meta->GetAwakening();
-    std::int32_t bonus = Growth.Value() * Meta->GrowthAttack;
-    for (std::int32_t level = 1; level <= Awakening.Value(); ++level) {
-        if (awakening.GetOption(level) == StatType::SpecificSkillAttackBonus) bonus += awakening.GetStat(level);
+    const std::int32_t awakening = Awakening.Value();
+    if (awakening < 0 || awakening > kMaxAwakening) {
+        throw std::out_of_range("Awakening " + std::to_string(awakening) + " is outside 0 to " +
+                                std::to_string(kMaxAwakening));
     }
-    Bonus = bonus;
+    const IDbEquipmentAwakening& levels = *Meta->GetAwakening();
+    // Both factors may come from a save, so the product is taken in 64 bits and checked.
+    std::int64_t bonus = std::int64_t{Growth.Value()} * Meta->GrowthAttack;
+    for (std::int32_t level = 1; level <= awakening; ++level) {
+        if (levels.GetOption(level) == StatType::SpecificSkillAttackBonus) bonus += levels.GetStat(level);
+    }
+    if (bonus < std::numeric_limits<std::int32_t>::min() || bonus > std::numeric_limits<std::int32_t>::max()) {
+        throw std::out_of_range("Growth " + std::to_string(Growth.Value()) + " gives the bonus " + std::to_string(bonus) +
+                                ", beyond the int range");
+    }
+    Bonus = static_cast<std::int32_t>(bonus);
 }
 
 void DbUserSkill::MergeIt(std::int32_t) { throw std::logic_error("Skill cannot be merged"); }

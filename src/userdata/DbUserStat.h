@@ -10,27 +10,16 @@ namespace Data {
 // The level of each gold-bought stat.
 class DbUserStat : public DbUserModel<DbUserStat> {
 public:
-    // One level per field, in declaration order; the defaults are the new player's.
-    struct Values {
-        std::int32_t AttackLevel = 1;
-        std::int32_t HpLevel = 1;
-        std::int32_t CriticalProbabilityLevel = 1;
-        std::int32_t CriticalAttackBonusLevel = 1;
-        std::int32_t AttackBonusLevel = 0;
-        std::int32_t HpBonusLevel = 0;
-        std::int32_t BossAttackBonusLevel = 0;
-    };
+    // The new player's row; the saved Stat record's table gives its values.
+    DbUserStat();
 
-    DbUserStat() : DbUserStat(0, Values{}) {}
-    DbUserStat(std::int32_t id, const Values& values);
-
-    DbField<std::int32_t> AttackLevel;
-    DbField<std::int32_t> HpLevel;
-    DbField<std::int32_t> CriticalProbabilityLevel;
-    DbField<std::int32_t> CriticalAttackBonusLevel;
-    DbField<std::int32_t> AttackBonusLevel;
-    DbField<std::int32_t> HpBonusLevel;
-    DbField<std::int32_t> BossAttackBonusLevel;
+    DbField<std::int32_t> AttackLevel{{}, Id(), this};
+    DbField<std::int32_t> HpLevel{{}, Id(), this};
+    DbField<std::int32_t> CriticalProbabilityLevel{{}, Id(), this};
+    DbField<std::int32_t> CriticalAttackBonusLevel{{}, Id(), this};
+    DbField<std::int32_t> AttackBonusLevel{{}, Id(), this};
+    DbField<std::int32_t> HpBonusLevel{{}, Id(), this};
+    DbField<std::int32_t> BossAttackBonusLevel{{}, Id(), this};
 
     Rows AdjustDataModification(Rows saved) override { return saved; }
 

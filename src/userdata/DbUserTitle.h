@@ -13,6 +13,8 @@ class DbUserTitle : public DbUserModel<DbUserTitle> {
 public:
     // Only reaches the table operations.
     DbUserTitle() = default;
+    // A saved title, before its values are loaded.
+    explicit DbUserTitle(std::int32_t id) : DbUserModel(id) {}
     explicit DbUserTitle(const DbTitle& meta) : DbUserTitle(meta.Id, 0, 0) {}
     // From the save.
     DbUserTitle(std::int32_t id, std::int32_t level, std::int32_t doCount)

@@ -16,23 +16,19 @@ void Equip::ApplyReadingDefaults() {
 }
 
 void Equip::Set(const DbUserEquip& row) {
-    weapon = row.Weapon.Value();
-    accessory = row.Accessory.Value();
+    CopyFromRow(*this, row);
     skill.emplace();
     for (const auto& preset : row.Skills) skill->push_back(preset->ToList());
-    necklace = row.Necklaces.ToList();
-    pet = row.Pets.ToList();
-    title = row.Title.Value();
-    bodyCostume = row.BodyCostume.Value();
-    weaponCostume = row.WeaponCostume.Value();
-    profile = row.Profile.Value();
 }
 
+// The lists keep the lengths they were saved with.
 std::unique_ptr<DbUserEquip> Equip::ToRow() const {
-    return std::make_unique<DbUserEquip>(0, weapon, accessory, skill.value_or(std::vector<std::vector<std::int32_t>>()),
-                                         necklace.value_or(std::vector<std::int32_t>()),
-                                         pet.value_or(std::vector<std::int32_t>()), title, bodyCostume, weaponCostume,
-                                         profile);
+    auto row = RowFromRecord<DbUserEquip>(*this);
+    row->Skills.clear();
+    for (const auto& preset : skill.value_or(std::vector<std::vector<std::int32_t>>())) {
+        row->Skills.push_back(std::make_unique<DbFieldList<std::int32_t>>(preset, row->Id(), row.get()));
+    }
+    return row;
 }
 
 }  // namespace Data

@@ -6,11 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserEquip.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserEquip;
 
 // The saved equipped items and presets; -1 marks an empty slot.
 struct Equip {
@@ -24,16 +23,17 @@ struct Equip {
     std::int32_t weaponCostume = 0;
     std::int32_t profile = 0;
 
+    // The skill presets are lists of lists, copied by Set and ToRow themselves.
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"weapon", &Equip::weapon},
-                          SaveKey{"accessory", &Equip::accessory},
+        return std::tuple{SaveField{"weapon", &Equip::weapon, &DbUserEquip::Weapon},
+                          SaveField{"accessory", &Equip::accessory, &DbUserEquip::Accessory},
                           SaveKey{"skill", &Equip::skill},
-                          SaveKey{"necklace", &Equip::necklace},
-                          SaveKey{"pet", &Equip::pet},
-                          SaveKey{"title", &Equip::title},
-                          SaveKey{"bodyCostume", &Equip::bodyCostume},
-                          SaveKey{"weaponCostume", &Equip::weaponCostume},
-                          SaveKey{"profile", &Equip::profile}};
+                          SaveField{"necklace", &Equip::necklace, &DbUserEquip::Necklaces},
+                          SaveField{"pet", &Equip::pet, &DbUserEquip::Pets},
+                          SaveField{"title", &Equip::title, &DbUserEquip::Title},
+                          SaveField{"bodyCostume", &Equip::bodyCostume, &DbUserEquip::BodyCostume},
+                          SaveField{"weaponCostume", &Equip::weaponCostume, &DbUserEquip::WeaponCostume},
+                          SaveField{"profile", &Equip::profile, &DbUserEquip::Profile}};
     }
 
     // Saves from before the necklaces read with every necklace slot empty; a skill that the

@@ -5,11 +5,10 @@
 #include <tuple>
 
 #include "platform/time/DateTime.h"
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserEventAttend.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserEventAttend;
 
 // The saved seven-day attendance event.
 struct EventAttend {
@@ -18,13 +17,14 @@ struct EventAttend {
     platform::DateTime lastRewardedDate;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"currentId", &EventAttend::currentId},
-                          SaveKey{"rewardedCount", &EventAttend::rewardedCount},
-                          SaveKey{"lastRewardedDate", &EventAttend::lastRewardedDate}};
+        return std::tuple{
+            SaveField{"currentId", &EventAttend::currentId, &DbUserEventAttend::CurrentId},
+            SaveField{"rewardedCount", &EventAttend::rewardedCount, &DbUserEventAttend::RewardedCount},
+            SaveField{"lastRewardedDate", &EventAttend::lastRewardedDate, &DbUserEventAttend::LastRewardedDate}};
     }
 
-    void Set(const DbUserEventAttend& row);
-    std::unique_ptr<DbUserEventAttend> ToRow() const;
+    void Set(const DbUserEventAttend& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserEventAttend> ToRow() const { return RowFromRecord<DbUserEventAttend>(*this); }
     friend bool operator==(const EventAttend&, const EventAttend&) = default;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 #include "userdata/SaveRecord.h"
@@ -26,6 +27,12 @@ struct ItemRecord {
         cnt = row.Count.Value();
         aw = row.Awakening.Value();
         gr = row.Growth.Value();
+    }
+
+    // Any owned-item row, built with the (id, count, awakening, growth) constructor they share.
+    template <class Row>
+    std::unique_ptr<Row> ToRow() const {
+        return std::make_unique<Row>(id, cnt, aw, gr);
     }
 
     friend bool operator==(const ItemRecord&, const ItemRecord&) = default;

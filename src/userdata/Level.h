@@ -5,13 +5,13 @@
 #include <tuple>
 
 #include "platform/bigint/BigInteger.h"
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
 
-class DbUserLevel;
-
-// The saved progress row: level, stages, dungeon levels, ranking maxima and summon tracks.
+// The saved progress row: level, stages, dungeon levels, ranking maxima and summon tracks. A
+// table entry's last value is the new player's, where it is not zero.
 struct Level {
     std::int32_t level = 0;
     platform::BigInteger exp;
@@ -46,42 +46,48 @@ struct Level {
     float totalVIPPoint = 0.f;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"level", &Level::level},
-                          SaveKey{"exp", &Level::exp},
-                          SaveKey{"stage", &Level::stage},
-                          SaveKey{"maxStage", &Level::maxStage},
-                          SaveKey{"isStageClear", &Level::isStageClear},
-                          SaveKey{"awakeningDungeonStage", &Level::awakeningDungeonStage},
-                          SaveKey{"skillGrowthDungeonStage", &Level::skillGrowthDungeonStage},
-                          SaveKey{"petDungeonStage", &Level::petDungeonStage},
-                          SaveKey{"weaponGrowthDungeonStage", &Level::weaponGrowthDungeonStage},
-                          SaveKey{"accessoryGrowthDungeonStage", &Level::accessoryGrowthDungeonStage},
-                          SaveKey{"weaponGrowthDungeonReward", &Level::weaponGrowthDungeonReward},
-                          SaveKey{"accessoryGrowthDungeonReward", &Level::accessoryGrowthDungeonReward},
-                          SaveKey{"trainingGroundStage", &Level::trainingGroundStage},
-                          SaveKey{"bibleLevel", &Level::bibleLevel},
-                          SaveKey{"promotion", &Level::promotion},
-                          SaveKey{"maxPower", &Level::maxPower},
-                          SaveKey{"maxTraining", &Level::maxTraining},
-                          SaveKey{"wSLevel", &Level::wSLevel},
-                          SaveKey{"wSReward", &Level::wSReward},
-                          SaveKey{"wSExp", &Level::wSExp},
-                          SaveKey{"aSLevel", &Level::aSLevel},
-                          SaveKey{"aSReward", &Level::aSReward},
-                          SaveKey{"aSExp", &Level::aSExp},
-                          SaveKey{"sSLevel", &Level::sSLevel},
-                          SaveKey{"sSReward", &Level::sSReward},
-                          SaveKey{"sSExp", &Level::sSExp},
-                          SaveKey{"nSLevel", &Level::nSLevel},
-                          SaveKey{"nSExp", &Level::nSExp},
-                          SaveKey{"unlimitedGroundStage", &Level::unlimitedGroundStage},
-                          SaveKey{"raidGroundStage", &Level::raidGroundStage},
-                          SaveKey{"totalVIPPoint", &Level::totalVIPPoint}};
+        return std::tuple{
+            SaveField{"level", &Level::level, &DbUserLevel::Level, 1},
+            SaveField{"exp", &Level::exp, &DbUserLevel::Exp},
+            SaveField{"stage", &Level::stage, &DbUserLevel::Stage, 1},
+            SaveField{"maxStage", &Level::maxStage, &DbUserLevel::MaxStage, 1},
+            SaveField{"isStageClear", &Level::isStageClear, &DbUserLevel::IsStageClear, true},
+            SaveField{"awakeningDungeonStage", &Level::awakeningDungeonStage, &DbUserLevel::AwakeningDungeonStage, 1},
+            SaveField{"skillGrowthDungeonStage", &Level::skillGrowthDungeonStage, &DbUserLevel::SkillGrowthDungeonStage,
+                      1},
+            SaveField{"petDungeonStage", &Level::petDungeonStage, &DbUserLevel::PetDungeonStage, 1},
+            SaveField{"weaponGrowthDungeonStage", &Level::weaponGrowthDungeonStage,
+                      &DbUserLevel::WeaponGrowthDungeonStage, 1},
+            SaveField{"accessoryGrowthDungeonStage", &Level::accessoryGrowthDungeonStage,
+                      &DbUserLevel::AccessoryGrowthDungeonStage, 1},
+            SaveField{"weaponGrowthDungeonReward", &Level::weaponGrowthDungeonReward,
+                      &DbUserLevel::WeaponGrowthDungeonReward},
+            SaveField{"accessoryGrowthDungeonReward", &Level::accessoryGrowthDungeonReward,
+                      &DbUserLevel::AccessoryGrowthDungeonReward},
+            SaveField{"trainingGroundStage", &Level::trainingGroundStage, &DbUserLevel::TrainingGroundStage},
+            SaveField{"bibleLevel", &Level::bibleLevel, &DbUserLevel::BibleLevel},
+            SaveField{"promotion", &Level::promotion, &DbUserLevel::Promotion},
+            SaveField{"maxPower", &Level::maxPower, &DbUserLevel::MaxPower},
+            SaveField{"maxTraining", &Level::maxTraining, &DbUserLevel::MaxTraining},
+            SaveField{"wSLevel", &Level::wSLevel, &DbUserLevel::WeaponSummonLevel, 1},
+            SaveField{"wSReward", &Level::wSReward, &DbUserLevel::WeaponSummonReward, 1},
+            SaveField{"wSExp", &Level::wSExp, &DbUserLevel::WeaponSummonExp},
+            SaveField{"aSLevel", &Level::aSLevel, &DbUserLevel::AccessorySummonLevel, 1},
+            SaveField{"aSReward", &Level::aSReward, &DbUserLevel::AccessorySummonReward, 1},
+            SaveField{"aSExp", &Level::aSExp, &DbUserLevel::AccessorySummonExp},
+            SaveField{"sSLevel", &Level::sSLevel, &DbUserLevel::SkillSummonLevel, 1},
+            SaveField{"sSReward", &Level::sSReward, &DbUserLevel::SkillSummonReward, 1},
+            SaveField{"sSExp", &Level::sSExp, &DbUserLevel::SkillSummonExp},
+            SaveField{"nSLevel", &Level::nSLevel, &DbUserLevel::NecklaceSummonLevel, 1},
+            SaveField{"nSExp", &Level::nSExp, &DbUserLevel::NecklaceSummonExp},
+            SaveField{"unlimitedGroundStage", &Level::unlimitedGroundStage, &DbUserLevel::UnlimitedGroundStage},
+            SaveField{"raidGroundStage", &Level::raidGroundStage, &DbUserLevel::RaidGroundStage},
+            SaveField{"totalVIPPoint", &Level::totalVIPPoint, &DbUserLevel::TotalVIPPoint}};
     }
 
-    void Set(const DbUserLevel& row);
+    void Set(const DbUserLevel& row) { CopyFromRow(*this, row); }
     // The row with id 0.
-    std::unique_ptr<DbUserLevel> ToRow() const;
+    std::unique_ptr<DbUserLevel> ToRow() const { return RowFromRecord<DbUserLevel>(*this); }
     friend bool operator==(const Level&, const Level&) = default;
 };
 

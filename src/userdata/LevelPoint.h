@@ -4,11 +4,10 @@
 #include <memory>
 #include <tuple>
 
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserLevelPoint.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserLevelPoint;
 
 // The saved level points spent on each point stat.
 struct LevelPoint {
@@ -28,24 +27,30 @@ struct LevelPoint {
     std::int32_t soulHpBonusLevel = 0;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"attackLevel", &LevelPoint::attackLevel},
-                          SaveKey{"hpLevel", &LevelPoint::hpLevel},
-                          SaveKey{"cpLevel", &LevelPoint::cpLevel},
-                          SaveKey{"cdrLevel", &LevelPoint::cdrLevel},
-                          SaveKey{"sdLevel", &LevelPoint::sdLevel},
-                          SaveKey{"ebrLevel", &LevelPoint::ebrLevel},
-                          SaveKey{"gbrLevel", &LevelPoint::gbrLevel},
-                          SaveKey{"dashAttackBonusLevel", &LevelPoint::dashAttackBonusLevel},
-                          SaveKey{"debuffMonsterAttackLevel", &LevelPoint::debuffMonsterAttackLevel},
-                          SaveKey{"debuffMonsterHpLevel", &LevelPoint::debuffMonsterHpLevel},
-                          SaveKey{"wisdomAttackBonusLevel", &LevelPoint::wisdomAttackBonusLevel},
-                          SaveKey{"wisdomHpBonusLevel", &LevelPoint::wisdomHpBonusLevel},
-                          SaveKey{"soulAttackBonusLevel", &LevelPoint::soulAttackBonusLevel},
-                          SaveKey{"soulHpBonusLevel", &LevelPoint::soulHpBonusLevel}};
+        return std::tuple{
+            SaveField{"attackLevel", &LevelPoint::attackLevel, &DbUserLevelPoint::AttackLevel},
+            SaveField{"hpLevel", &LevelPoint::hpLevel, &DbUserLevelPoint::HpLevel},
+            SaveField{"cpLevel", &LevelPoint::cpLevel, &DbUserLevelPoint::CriticalProbabilityLevel},
+            SaveField{"cdrLevel", &LevelPoint::cdrLevel, &DbUserLevelPoint::CriticalAttackBonusLevel},
+            SaveField{"sdLevel", &LevelPoint::sdLevel, &DbUserLevelPoint::SkillDamageRateLevel},
+            SaveField{"ebrLevel", &LevelPoint::ebrLevel, &DbUserLevelPoint::ExpBonusRateLevel},
+            SaveField{"gbrLevel", &LevelPoint::gbrLevel, &DbUserLevelPoint::GoldBonusRateLevel},
+            SaveField{"dashAttackBonusLevel", &LevelPoint::dashAttackBonusLevel,
+                      &DbUserLevelPoint::DashAttackBonusLevel},
+            SaveField{"debuffMonsterAttackLevel", &LevelPoint::debuffMonsterAttackLevel,
+                      &DbUserLevelPoint::DebuffMonsterAttackLevel},
+            SaveField{"debuffMonsterHpLevel", &LevelPoint::debuffMonsterHpLevel,
+                      &DbUserLevelPoint::DebuffMonsterHpLevel},
+            SaveField{"wisdomAttackBonusLevel", &LevelPoint::wisdomAttackBonusLevel,
+                      &DbUserLevelPoint::WisdomAttackBonusLevel},
+            SaveField{"wisdomHpBonusLevel", &LevelPoint::wisdomHpBonusLevel, &DbUserLevelPoint::WisdomHpBonusLevel},
+            SaveField{"soulAttackBonusLevel", &LevelPoint::soulAttackBonusLevel,
+                      &DbUserLevelPoint::SoulAttackBonusLevel},
+            SaveField{"soulHpBonusLevel", &LevelPoint::soulHpBonusLevel, &DbUserLevelPoint::SoulHpBonusLevel}};
     }
 
-    void Set(const DbUserLevelPoint& row);
-    std::unique_ptr<DbUserLevelPoint> ToRow() const;
+    void Set(const DbUserLevelPoint& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserLevelPoint> ToRow() const { return RowFromRecord<DbUserLevelPoint>(*this); }
     friend bool operator==(const LevelPoint&, const LevelPoint&) = default;
 };
 

@@ -4,11 +4,10 @@
 #include <memory>
 #include <tuple>
 
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserMainQuest.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserMainQuest;
 
 // The saved place in the main-quest chain.
 struct MainQuest {
@@ -18,12 +17,14 @@ struct MainQuest {
     std::int32_t loopCount = 0;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"questId", &MainQuest::questId}, SaveKey{"isOnGuide", &MainQuest::isOnGuide},
-                          SaveKey{"doCount", &MainQuest::doCount}, SaveKey{"loopCount", &MainQuest::loopCount}};
+        return std::tuple{SaveField{"questId", &MainQuest::questId, &DbUserMainQuest::QuestId},
+                          SaveField{"isOnGuide", &MainQuest::isOnGuide, &DbUserMainQuest::IsOnGuide},
+                          SaveField{"doCount", &MainQuest::doCount, &DbUserMainQuest::DoCount},
+                          SaveField{"loopCount", &MainQuest::loopCount, &DbUserMainQuest::LoopCount}};
     }
 
-    void Set(const DbUserMainQuest& row);
-    std::unique_ptr<DbUserMainQuest> ToRow() const;
+    void Set(const DbUserMainQuest& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserMainQuest> ToRow() const { return RowFromRecord<DbUserMainQuest>(*this); }
     friend bool operator==(const MainQuest&, const MainQuest&) = default;
 };
 

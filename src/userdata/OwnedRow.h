@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,7 +38,13 @@ public:
         DbUserModel<T>::Init(std::move(saved));
         T::ForEach([](T& row) {
             row.Meta = Design::Get(row.Id());
-            static_cast<OwnedRow&>(row).OnTableSet();
+            // A saved value out of range names the row it came from.
+            try {
+                static_cast<OwnedRow&>(row).OnTableSet();
+            } catch (const std::out_of_range& error) {
+                throw std::out_of_range("the saved row of " + Design::Binding().Schema().className + " " +
+                                        std::to_string(row.Id()) + ": " + error.what());
+            }
         });
     }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
 
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserCollection.h"
+#include "userdata/DbUserQuest.h"
+#include "userdata/DbUserTitle.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserCollection;
-class DbUserQuest;
-class DbUserTitle;
 
 struct Quest {
     std::int32_t id = 0;
@@ -19,10 +19,11 @@ struct Quest {
     bool isRewarded = false;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"id", &Quest::id}, SaveKey{"cnt", &Quest::cnt},
-                          SaveKey{"isRewarded", &Quest::isRewarded}};
+        return std::tuple{SaveKey{"id", &Quest::id}, SaveField{"cnt", &Quest::cnt, &DbUserQuest::Count},
+                          SaveField{"isRewarded", &Quest::isRewarded, &DbUserQuest::IsRewarded}};
     }
-    void Set(const DbUserQuest& row);
+    void Set(const DbUserQuest& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserQuest> ToRow() const { return RowFromRecord<DbUserQuest>(*this); }
     friend bool operator==(const Quest&, const Quest&) = default;
 };
 
@@ -31,9 +32,11 @@ struct Collection {
     bool isRewarded = false;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"id", &Collection::id}, SaveKey{"isRewarded", &Collection::isRewarded}};
+        return std::tuple{SaveKey{"id", &Collection::id},
+                          SaveField{"isRewarded", &Collection::isRewarded, &DbUserCollection::IsRewarded}};
     }
-    void Set(const DbUserCollection& row);
+    void Set(const DbUserCollection& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserCollection> ToRow() const { return RowFromRecord<DbUserCollection>(*this); }
     friend bool operator==(const Collection&, const Collection&) = default;
 };
 
@@ -43,9 +46,11 @@ struct Title {
     std::int32_t lv = 0;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"id", &Title::id}, SaveKey{"doCnt", &Title::doCnt}, SaveKey{"lv", &Title::lv}};
+        return std::tuple{SaveKey{"id", &Title::id}, SaveField{"doCnt", &Title::doCnt, &DbUserTitle::DoCount},
+                          SaveField{"lv", &Title::lv, &DbUserTitle::Level}};
     }
-    void Set(const DbUserTitle& row);
+    void Set(const DbUserTitle& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserTitle> ToRow() const { return RowFromRecord<DbUserTitle>(*this); }
     friend bool operator==(const Title&, const Title&) = default;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 #include "platform/bigint/BigInteger.h"
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserRelic.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserRelic;
 
 // One saved relic: copies held and level.
 struct Relic {
@@ -17,9 +17,11 @@ struct Relic {
     std::int32_t level = 0;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"id", &Relic::id}, SaveKey{"count", &Relic::count}, SaveKey{"level", &Relic::level}};
+        return std::tuple{SaveKey{"id", &Relic::id}, SaveField{"count", &Relic::count, &DbUserRelic::Count},
+                          SaveField{"level", &Relic::level, &DbUserRelic::Level}};
     }
-    void Set(const DbUserRelic& row);
+    void Set(const DbUserRelic& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserRelic> ToRow() const { return RowFromRecord<DbUserRelic>(*this); }
     friend bool operator==(const Relic&, const Relic&) = default;
 };
 

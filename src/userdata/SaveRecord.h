@@ -18,7 +18,8 @@
 //
 //     static constexpr auto Keys() { return std::tuple{Data::SaveKey{"id", &Weapon::id}, ...}; }
 //
-// and one converter reads and writes every record from that list. Reading matches keys ignoring
+// and one converter reads and writes every record from that list (a record with a live row lists
+// SaveFields instead, userdata/SaveField.h). Reading matches keys ignoring
 // letter case, skips keys it does not know and leaves a missing key at the record's zero value;
 // a key that is present but does not hold its type fails the whole record, so nothing unreadable
 // is quietly replaced by a default. A record with other defaults for missing values gives
@@ -31,6 +32,10 @@ struct SaveKey {
     std::string_view name;
     T Record::*member;
 };
+
+// Spelled out for compilers without class template argument deduction for aggregates.
+template <class Record, class T>
+SaveKey(std::string_view, T Record::*) -> SaveKey<Record, T>;
 
 template <class R>
 concept SaveRecord = requires { R::Keys(); };
@@ -106,8 +111,10 @@ struct Converter<R> {
     }
 
 private:
-    template <class T>
-    static bool ReadKey(const Value& object, const Data::SaveKey<R, T>& key, R& record) {
+    // Key is a SaveKey or a SaveField of R.
+    template <class Key>
+    static bool ReadKey(const Value& object, const Key& key, R& record) {
+        using T = std::remove_cvref_t<decltype(record.*key.member)>;
         const Value* member = object.FindIgnoreCase(key.name);
         if (!member) return true;
         auto read = Converter<T>::Read(*member);

@@ -9,11 +9,10 @@
 
 #include "data/Enums.h"
 #include "platform/time/DateTime.h"
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserSeasonPass.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserSeasonPass;
 
 // The saved season of the season pass.
 struct SeasonPass {
@@ -25,10 +24,13 @@ struct SeasonPass {
     // them again; saves from before it read the zero date.
     platform::DateTime questResetDate;
 
+    // The quest map's entries are fields of their own, copied by Set and ToRow themselves.
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"currentId", &SeasonPass::currentId}, SaveKey{"point", &SeasonPass::point},
-                          SaveKey{"rewarded", &SeasonPass::rewarded}, SaveKey{"quest", &SeasonPass::quest},
-                          SaveKey{"questResetDate", &SeasonPass::questResetDate}};
+        return std::tuple{SaveField{"currentId", &SeasonPass::currentId, &DbUserSeasonPass::CurrentId},
+                          SaveField{"point", &SeasonPass::point, &DbUserSeasonPass::Point},
+                          SaveField{"rewarded", &SeasonPass::rewarded, &DbUserSeasonPass::Rewarded},
+                          SaveKey{"quest", &SeasonPass::quest},
+                          SaveField{"questResetDate", &SeasonPass::questResetDate, &DbUserSeasonPass::QuestResetDate}};
     }
 
     // What a save from before the season pass reads: no season, nothing claimed.

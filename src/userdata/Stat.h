@@ -4,11 +4,10 @@
 #include <memory>
 #include <tuple>
 
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserStat.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserStat;
 
 // The saved levels of the gold-bought stats.
 struct Stat {
@@ -21,17 +20,18 @@ struct Stat {
     std::int32_t bossAttackBonusLevel = 0;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"attackLevel", &Stat::attackLevel},
-                          SaveKey{"hpLevel", &Stat::hpLevel},
-                          SaveKey{"cpLevel", &Stat::cpLevel},
-                          SaveKey{"cdrLevel", &Stat::cdrLevel},
-                          SaveKey{"attackBonusLevel", &Stat::attackBonusLevel},
-                          SaveKey{"hpBonusLevel", &Stat::hpBonusLevel},
-                          SaveKey{"bossAttackBonusLevel", &Stat::bossAttackBonusLevel}};
+        return std::tuple{
+            SaveField{"attackLevel", &Stat::attackLevel, &DbUserStat::AttackLevel, 1},
+            SaveField{"hpLevel", &Stat::hpLevel, &DbUserStat::HpLevel, 1},
+            SaveField{"cpLevel", &Stat::cpLevel, &DbUserStat::CriticalProbabilityLevel, 1},
+            SaveField{"cdrLevel", &Stat::cdrLevel, &DbUserStat::CriticalAttackBonusLevel, 1},
+            SaveField{"attackBonusLevel", &Stat::attackBonusLevel, &DbUserStat::AttackBonusLevel},
+            SaveField{"hpBonusLevel", &Stat::hpBonusLevel, &DbUserStat::HpBonusLevel},
+            SaveField{"bossAttackBonusLevel", &Stat::bossAttackBonusLevel, &DbUserStat::BossAttackBonusLevel}};
     }
 
-    void Set(const DbUserStat& row);
-    std::unique_ptr<DbUserStat> ToRow() const;
+    void Set(const DbUserStat& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserStat> ToRow() const { return RowFromRecord<DbUserStat>(*this); }
     friend bool operator==(const Stat&, const Stat&) = default;
 };
 

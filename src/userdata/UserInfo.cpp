@@ -6,12 +6,15 @@
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "data/DbPassShop.h"
 #include "data/DbQuest.h"
 #include "data/DbSkill.h"
+#include "data/FieldText.h"
 #include "platform/json/Converters.h"
+#include "platform/json/Reader.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
@@ -20,6 +23,7 @@
 #include "userdata/EquipmentHooks.h"
 #include "userdata/LiveRow.h"
 #include "userdata/SaveRecord.h"
+#include "userdata/SavedTables.h"
 #include "userdata/SnapshotHooks.h"
 #include "userdata/WalletHooks.h"
 
@@ -67,7 +71,7 @@ std::optional<typename Row::Rows> RowsFrom(const std::optional<std::vector<R>>& 
 
 template <class Row>
 std::optional<typename Row::Rows> ItemRows(const std::optional<std::vector<ItemRecord>>& records) {
-    return RowsFrom<Row>(records, [](const ItemRecord& r) { return std::make_unique<Row>(r.id, r.cnt, r.aw, r.gr); });
+    return RowsFrom<Row>(records, [](const ItemRecord& r) { return r.ToRow<Row>(); });
 }
 
 // An empty list gives the table its initial rows too.
@@ -154,6 +158,63 @@ std::optional<SnapshotError> ReadColumns(const Value& row, R& part, const char* 
     };
     std::apply([&](const auto&... keys) { (readKey(keys), ...); }, R::Keys());
     return error;
+}
+
+template <class M>
+constexpr bool kSubRecord = false;
+template <SaveRecord R>
+constexpr bool kSubRecord<std::optional<R>> = true;
+
+// The first sub-record of Info that isGone(key) finds gone, refused: its table would get the new
+// player's row, and the next save would write that over the real progress.
+template <class IsGone>
+std::optional<SnapshotError> GoneSubRecord(IsGone isGone) {
+    std::optional<SnapshotError> error;
+    const auto check = [&](const auto& key) {
+        using Member = std::remove_cvref_t<decltype(std::declval<Info&>().*key.member)>;
+        if constexpr (kSubRecord<Member>) {
+            if (!error && isGone(key)) error = Unreadable("Info", "sub-record \"" + std::string(key.name) + "\"");
+        }
+    };
+    std::apply([&](const auto&... keys) { (check(keys), ...); }, Info::Keys());
+    return error;
+}
+
+// A list of rows that a table would refuse half-way through a load: one empty, or two with one id.
+template <class Table>
+std::optional<SnapshotError> RefusedRows(const std::optional<typename Table::Rows>& rows) {
+    if (!rows) return std::nullopt;
+    std::unordered_set<std::remove_cvref_t<decltype(rows->front()->Id())>> ids;
+    for (const auto& row : *rows) {
+        if (!row) return SnapshotError{"Snapshot", "a saved row of a user table is empty"};
+        if (!ids.insert(row->Id()).second) {
+            return SnapshotError{"Snapshot", "two saved rows of a user table have the id " + FieldText(row->Id())};
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Table>
+void SetTable(std::optional<typename Table::Rows> rows) {
+    if constexpr (std::is_same_v<Table, DbUserCollection>) {
+        DbUserCollection::SetUnjudged(std::move(rows));
+    } else {
+        Table().Set(std::move(rows));
+    }
+}
+
+// Every table's rows are built and checked before the first table is set, so that a refused
+// snapshot leaves every table as it was; the collections are judged once all tables are set,
+// as their checkers read the item tables.
+template <class... Tables, class RowsOf>
+std::optional<SnapshotError> SetTables(TableList<Tables...>, RowsOf rowsOf) {
+    std::tuple<std::optional<typename Tables::Rows>...> rows{rowsOf(std::type_identity<Tables>{})...};
+    std::optional<SnapshotError> refused;
+    ((refused = refused ? refused : RefusedRows<Tables>(std::get<std::optional<typename Tables::Rows>>(rows))), ...);
+    if (refused) return refused;
+    (SetTable<Tables>(std::move(std::get<std::optional<typename Tables::Rows>>(rows))), ...);
+    DbUserCollection::JudgeAll();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -353,8 +414,16 @@ void UserInfo::ConnectDates() {
 template <class T>
 std::optional<SnapshotError> UserInfo::LocalParse(std::string_view text) {
     using Part = std::remove_reference_t<decltype(PartOf<T>(*this))>;
-    auto read = ReadSaveText<typename Part::value_type>(text);
+    const auto parsed = platform::json::Parse(text);
+    auto read = parsed ? platform::json::Read<typename Part::value_type>(*parsed) : std::nullopt;
     if (!read) return Unreadable(kPart<T>.local, "local record");
+    if constexpr (std::is_same_v<T, Info>) {
+        const auto isNull = [&](const auto& key) {
+            const Value* member = parsed->FindIgnoreCase(key.name);
+            return member && member->IsNull();
+        };
+        if (auto error = GoneSubRecord(isNull)) return error;
+    }
     PartOf<T>(*this) = std::move(*read);
     return std::nullopt;
 }
@@ -395,6 +464,8 @@ std::optional<SnapshotError> UserInfo::UserNestedInfoParse(const Value& row) {
     // column, whatever a row may hold.
     Info read = *info;
     if (auto error = ReadColumns(row, read, "Info", {"version", "unlimitedResetDate"})) return error;
+    // A missing column keeps the zero-filled sub-record: one that is gone was null.
+    if (auto error = GoneSubRecord([&](const auto& key) { return !(read.*key.member); })) return error;
     info = std::move(read);
     return std::nullopt;
 }
@@ -417,9 +488,8 @@ std::optional<SnapshotError> UserInfo::UserGuildParse(const Value& reply) {
 
 std::optional<DbUserWisdom::Rows> UserInfo::ConvertToWisdom() const {
     if (!equipment || !equipment->wisdom) return std::nullopt;
-    const Wisdom& w = *equipment->wisdom;
     DbUserWisdom::Rows rows;
-    rows.push_back(std::make_unique<DbUserWisdom>(w.level, w.exp, w.isFreeRewarded, w.isAdRewarded));
+    rows.push_back(equipment->wisdom->ToRow());
     return rows;
 }
 
@@ -438,7 +508,7 @@ std::optional<DbUserNecklace::Rows> UserInfo::ConvertToNecklaces() const {
 std::optional<DbUserSkill::Rows> UserInfo::ConvertToSkill() const {
     if (!equipment) return std::nullopt;
     return RowsFrom<DbUserSkill>(equipment->skills, [](const Skill& r) {
-        return HasDesignRow<DbSkill>(r.id) ? std::make_unique<DbUserSkill>(r.id, r.cnt, r.aw, r.gr) : nullptr;
+        return HasDesignRow<DbSkill>(r.id) ? r.ToRow<DbUserSkill>() : nullptr;
     });
 }
 
@@ -461,62 +531,60 @@ std::optional<DbUserQuest::Rows> UserInfo::ConvertToQuest(int dayDiff, bool isNe
     return RowsFrom<DbUserQuest>(record->quests, [](const Quest& r) -> std::unique_ptr<DbUserQuest> {
         const DbQuest* meta = DbQuest::Get(r.id);
         if (!meta) return nullptr;
-        return std::make_unique<DbUserQuest>(r.id, r.cnt, r.isRewarded, meta->ToDo);
+        auto row = r.ToRow();
+        row->ToDo = meta->ToDo;
+        return row;
     });
 }
 
 std::optional<DbUserTitle::Rows> UserInfo::ConvertToTitle() const {
     if (!record) return std::nullopt;
-    return RowsFrom<DbUserTitle>(record->titles,
-                                 [](const Title& r) { return std::make_unique<DbUserTitle>(r.id, r.lv, r.doCnt); });
+    return RowsFrom<DbUserTitle>(record->titles, [](const Title& r) { return r.ToRow(); });
 }
 
 std::optional<DbUserCollection::Rows> UserInfo::ConvertToCollection() const {
     if (!record) return std::nullopt;
-    return RowsFrom<DbUserCollection>(record->collections, [](const Collection& r) {
-        return std::make_unique<DbUserCollection>(r.id, r.isRewarded);
-    });
+    return RowsFrom<DbUserCollection>(record->collections, [](const Collection& r) { return r.ToRow(); });
 }
 
 std::optional<DbUserAbility::Rows> UserInfo::ConvertToAbility() const {
-    return RowsFrom<DbUserAbility>(UnlessEmpty(ability), [](const Ability& r) {
-        return std::make_unique<DbUserAbility>(r.id, r.isUsing, r.isLocked, r.option, r.optionGrade, r.rune);
-    });
+    return RowsFrom<DbUserAbility>(UnlessEmpty(ability), [](const Ability& r) { return r.ToRow(); });
 }
 
 std::optional<DbUserRelic::Rows> UserInfo::ConvertToRelic() const {
-    return RowsFrom<DbUserRelic>(UnlessEmpty(relic),
-                                 [](const Relic& r) { return std::make_unique<DbUserRelic>(r.id, r.count, r.level); });
+    return RowsFrom<DbUserRelic>(UnlessEmpty(relic), [](const Relic& r) { return r.ToRow(); });
 }
 
 std::optional<SnapshotError> UserInfo::SetLiveTables(int dayDiff, bool isNewWeek) {
-    // The wallet first: a refused wallet must leave every table as it was.
     auto wallet = currency ? currency->ConvertToCurrency()
                            : platform::Expected<std::optional<DbUserCurrency::Rows>, SnapshotError>(std::nullopt);
     if (!wallet) return wallet.error();
-
-    DbUserWisdom().Set(ConvertToWisdom());
-    DbUserAccessory().Set(ConvertToAccessory());
-    DbUserWeapon().Set(ConvertToWeapon());
-    DbUserSkill().Set(ConvertToSkill());
-    DbUserNecklace().Set(ConvertToNecklaces());
-    DbUserQuest().Set(ConvertToQuest(dayDiff, isNewWeek));
-    DbUserAbility().Set(ConvertToAbility());
-    DbUserCollection().Set(ConvertToCollection());
-    DbUserTitle().Set(ConvertToTitle());
-    DbUserPet().Set(ConvertToPet());
-    DbUserRelic().Set(ConvertToRelic());
-    const auto fromInfo = [this](auto convert) { return info ? convert(*info) : decltype(convert(*info))(); };
-    DbUserEquip().Set(fromInfo([](const Info& i) { return i.ConvertToEquip(); }));
-    DbUserLevel().Set(fromInfo([](const Info& i) { return i.ConvertToLevel(); }));
-    DbUserLevelPoint().Set(fromInfo([](const Info& i) { return i.ConvertToLevelPoint(); }));
-    DbUserStat().Set(fromInfo([](const Info& i) { return i.ConvertToStat(); }));
-    DbUserSeasonPass().Set(fromInfo([](const Info& i) { return i.ConvertToSeasonPass(); }));
-    DbUserMainQuest().Set(fromInfo([](const Info& i) { return i.ConvertToMainQuest(); }));
-    DbUserAttend().Set(fromInfo([](const Info& i) { return i.ConvertToAttend(); }));
-    DbUserEventAttend().Set(fromInfo([](const Info& i) { return i.ConvertToEventAttend(); }));
-    DbUserCurrency().Set(std::move(*wallet));
-    return std::nullopt;
+    // Without an Info every table it feeds builds its initial rows.
+    const auto fromInfo = [this](auto convert) {
+        return info ? ((*info).*convert)() : decltype(((*info).*convert)())();
+    };
+    return SetTables(SavedTables{}, [&]<class Table>(std::type_identity<Table>) -> std::optional<typename Table::Rows> {
+        if constexpr (std::is_same_v<Table, DbUserWisdom>) return ConvertToWisdom();
+        if constexpr (std::is_same_v<Table, DbUserAccessory>) return ConvertToAccessory();
+        if constexpr (std::is_same_v<Table, DbUserWeapon>) return ConvertToWeapon();
+        if constexpr (std::is_same_v<Table, DbUserSkill>) return ConvertToSkill();
+        if constexpr (std::is_same_v<Table, DbUserNecklace>) return ConvertToNecklaces();
+        if constexpr (std::is_same_v<Table, DbUserQuest>) return ConvertToQuest(dayDiff, isNewWeek);
+        if constexpr (std::is_same_v<Table, DbUserAbility>) return ConvertToAbility();
+        if constexpr (std::is_same_v<Table, DbUserCollection>) return ConvertToCollection();
+        if constexpr (std::is_same_v<Table, DbUserTitle>) return ConvertToTitle();
+        if constexpr (std::is_same_v<Table, DbUserPet>) return ConvertToPet();
+        if constexpr (std::is_same_v<Table, DbUserRelic>) return ConvertToRelic();
+        if constexpr (std::is_same_v<Table, DbUserEquip>) return fromInfo(&Info::ConvertToEquip);
+        if constexpr (std::is_same_v<Table, DbUserLevel>) return fromInfo(&Info::ConvertToLevel);
+        if constexpr (std::is_same_v<Table, DbUserLevelPoint>) return fromInfo(&Info::ConvertToLevelPoint);
+        if constexpr (std::is_same_v<Table, DbUserStat>) return fromInfo(&Info::ConvertToStat);
+        if constexpr (std::is_same_v<Table, DbUserSeasonPass>) return fromInfo(&Info::ConvertToSeasonPass);
+        if constexpr (std::is_same_v<Table, DbUserMainQuest>) return fromInfo(&Info::ConvertToMainQuest);
+        if constexpr (std::is_same_v<Table, DbUserAttend>) return fromInfo(&Info::ConvertToAttend);
+        if constexpr (std::is_same_v<Table, DbUserEventAttend>) return fromInfo(&Info::ConvertToEventAttend);
+        if constexpr (std::is_same_v<Table, DbUserCurrency>) return std::move(*wallet);
+    });
 }
 
 }  // namespace Data

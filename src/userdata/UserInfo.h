@@ -78,8 +78,9 @@ public:
     static void WhenLoad();
 
     // Reads a local record into its part, replacing the part whole. T is Equipment, Record,
-    // Relic, CurrencyInfo, Info or Ability. A text that cannot be read leaves the part and is
-    // refused, so that the load stops instead of saving defaults over the real data.
+    // Relic, CurrencyInfo, Info or Ability. A text that cannot be read, or an Info whose
+    // sub-record is null, leaves the part and is refused, so that the load stops instead of
+    // saving defaults over the real data.
     template <class T>
     std::optional<SnapshotError> LocalParse(std::string_view text);
     // Reads a server row (its columns as JSON values) into its part. T is Equipment, Record,
@@ -87,7 +88,8 @@ public:
     // cannot be read is refused.
     template <class T>
     std::optional<SnapshotError> UserInfoParse(const platform::json::Value& row);
-    // Reads the Info row; its version is not checked and unlimitedResetDate is not in it.
+    // Reads the Info row; its version is not checked and unlimitedResetDate is not in it. A
+    // sub-record column that is null is refused.
     std::optional<SnapshotError> UserNestedInfoParse(const platform::json::Value& row);
     // Reads the RankingInfo row into rank; its other columns are ignored.
     std::optional<SnapshotError> UserRankParse(const platform::json::Value& row);
@@ -111,8 +113,9 @@ public:
     std::optional<DbUserAbility::Rows> ConvertToAbility() const;
     std::optional<DbUserRelic::Rows> ConvertToRelic() const;
 
-    // Sets every saved live table from the snapshot, in the order the tables depend on each
-    // other. A wallet that cannot be used is refused before any table is touched.
+    // Sets every saved live table from the snapshot, in the order of SavedTables; all or none:
+    // a wallet that cannot be used, or rows a table would refuse, are refused before any table
+    // is touched. The collections are judged once every table is set.
     std::optional<SnapshotError> SetLiveTables(int dayDiff, bool isNewWeek);
 
 private:

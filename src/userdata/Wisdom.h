@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
-#include "userdata/SaveRecord.h"
+#include "userdata/DbUserWisdom.h"
+#include "userdata/SaveField.h"
 
 namespace Data {
-
-class DbUserWisdom;
 
 // The saved wisdom row.
 struct Wisdom {
@@ -17,9 +17,10 @@ struct Wisdom {
     bool isAdRewarded = false;
 
     static constexpr auto Keys() {
-        return std::tuple{SaveKey{"level", &Wisdom::level}, SaveKey{"exp", &Wisdom::exp},
-                          SaveKey{"isFreeRewarded", &Wisdom::isFreeRewarded},
-                          SaveKey{"isAdRewarded", &Wisdom::isAdRewarded}};
+        return std::tuple{SaveField{"level", &Wisdom::level, &DbUserWisdom::Level},
+                          SaveField{"exp", &Wisdom::exp, &DbUserWisdom::Exp},
+                          SaveField{"isFreeRewarded", &Wisdom::isFreeRewarded, &DbUserWisdom::IsFreeRewarded},
+                          SaveField{"isAdRewarded", &Wisdom::isAdRewarded, &DbUserWisdom::IsAdRewarded}};
     }
 
     // The new player's: level 1, the rest zero.
@@ -29,7 +30,8 @@ struct Wisdom {
         return wisdom;
     }
 
-    void Set(const DbUserWisdom& row);
+    void Set(const DbUserWisdom& row) { CopyFromRow(*this, row); }
+    std::unique_ptr<DbUserWisdom> ToRow() const { return RowFromRecord<DbUserWisdom>(*this); }
 
     friend bool operator==(const Wisdom&, const Wisdom&) = default;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -64,6 +65,7 @@ public:
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
         return backend_.Insert(table, columns);
     }
+    bool WriteRows(const std::vector<platform::backend::TableRow>& rows) override { return backend_.WriteRows(rows); }
 
 private:
     LocalBackend& backend_;
@@ -213,6 +215,53 @@ TEST_F(StartupTest, EveryStatTextAnswers) {
         EXPECT_FALSE(texts[i].empty()) << Utils::EnumMembers<Data::StatType>()[i].name;
     }
     EXPECT_EQ(texts[0], "Attack +15");
+}
+
+}  // namespace
+
+namespace {
+
+// A player left partial by an interrupted first start of an older build is made whole.
+TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
+    const struct {
+        const char* name;
+        const char* removed;  // the rows the kill left unwritten
+        const char* loaded;   // the load's line
+    } cases[] = {
+        {"killed before Info", "tableName <> 'Equipments'",
+         "UserDataLoad: a new player; the user tables start from their initial rows"},
+        {"killed after Info", "tableName IN ('Ability', 'RankingInfo')",
+         "UserDataLoad: the saved player has no row of Ability, RankingInfo; stored from their initial rows"},
+    };
+    const auto rowCount = [this] {
+        sqlite3* db = nullptr;
+        sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM rows", -1, &count, nullptr);
+        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return rows;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder_ / "backend.sqlite");
+        std::filesystem::remove(folder_ / "backend.sqlite.bak");
+        ASSERT_TRUE(StartGame().reachedField);
+        sqlite3* db = nullptr;
+        sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM rows WHERE ") + c.removed).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+
+        const Start repaired = StartGame();
+        EXPECT_TRUE(repaired.reachedField);
+        EXPECT_NE(std::find(repaired.lines.begin(), repaired.lines.end(), c.loaded), repaired.lines.end());
+        EXPECT_EQ(rowCount(), 7);
+        const Start next = StartGame();
+        EXPECT_EQ(next.newPlayer, false);
+        EXPECT_EQ(next.gamerId, repaired.gamerId);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "data/DbWeapon.h"
 #include "data/TableLoad.h"
 #include "platform/nrbf/TableCompiler.h"
-#include "platform/nrbf/TableRegistry.h"
 #include "platform/nrbf/TableWriter.h"
 
 namespace {
@@ -89,8 +88,8 @@ std::string ReadText(const fs::path& path) {
 }
 
 const platform::nrbf::TableDeclaration& Declared(const std::string& asset) {
-    for (const auto& table : platform::nrbf::TableRegistry::Instance().Tables()) {
-        if (table.schema.assetName == asset) return table;
+    for (const DesignTable& table : DesignTables()) {
+        if (table.declaration.schema.assetName == asset) return table.declaration;
     }
     throw std::logic_error("no table declared for " + asset);
 }

@@ -26,6 +26,7 @@
 #include "data/DbStat.h"
 #include "data/DbWeapon.h"
 #include "data/TableLoad.h"
+#include "platform/nrbf/TableBuild.h"
 
 namespace {
 
@@ -84,6 +85,28 @@ TEST(TableLoad, LoadsEveryTableFromTheBuiltAssets) {
     LoadDesignTables();
     EXPECT_EQ(DbLoadChecker::I().check(), before - static_cast<int>(DesignTables().size()));
     EXPECT_TRUE(CheckDesignTables().empty());
+}
+
+// The table tool builds from the list the game loads: from the shipped sources it writes one asset
+// for every table of the login, in its order, and the game loads from those alone.
+TEST(TableLoad, TheToolWritesEveryTableTheGameLoads) {
+    DataTest::AssetFolder assets;
+    const auto sources = std::filesystem::path(IDLE_TEST_FIXTURES) / "../../assets/tables";
+    const auto report = platform::nrbf::BuildTables(TableDeclarations(), sources, assets.Path());
+    for (const auto& error : report.errors) ADD_FAILURE() << error.ToString();
+
+    std::vector<std::string> loaded;
+    for (const DesignTable& table : DesignTables()) {
+        EXPECT_EQ(table.declaration.schema.className, table.name);
+        loaded.push_back(table.declaration.schema.assetName);
+    }
+    std::vector<std::string> written;
+    for (const auto& path : report.written) written.push_back(path.stem().string());
+    EXPECT_EQ(written, loaded);
+
+    const int before = DbLoadChecker::I().check();
+    EXPECT_NO_THROW(LoadDesignTables());
+    EXPECT_EQ(before - DbLoadChecker::I().check(), static_cast<int>(DesignTables().size()));
 }
 
 TEST(TableLoad, CheckReportsEachFailureWithItsTable) {

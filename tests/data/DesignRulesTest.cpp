@@ -67,7 +67,6 @@
 #include "data/DbWisdomSummonProbability.h"
 #include "data/TableLoad.h"
 #include "engine/Assets.h"
-#include "platform/nrbf/TableRegistry.h"
 
 namespace {
 
@@ -330,6 +329,10 @@ TEST(DesignRules, QuestStoryAndEventRowsFailWhenBroken) {
         {"title levels", [] { return Findings(std::vector{Keyed<DbTitle>(1)}); }, "MaxLevel: must be at least 1"},
         {"scenario span", [] { return Findings(std::vector{With<DbScenario>([](auto& r) { r.StartScriptId = 5; r.EndScriptId = 4; })}); },
          "EndScriptId: is before StartScriptId"},
+        {"scenario span a typo", [] { return Findings(std::vector{With<DbScenario>([](auto& r) { r.StartScriptId = 2001; r.EndScriptId = 200100; })}); },
+         "EndScriptId: spans 198100 lines from StartScriptId; a scene has at most 100"},
+        {"scenario span to the int limit", [] { return Findings(std::vector{With<DbScenario>([](auto& r) { r.StartScriptId = -2147483647 - 1; r.EndScriptId = 2147483647; })}); },
+         "EndScriptId: spans 4294967296 lines"},
         {"opening story", [] {
              std::vector<DbScenarioScript> rows;
              for (int id : {2001, 2002, 2004, 2005}) rows.push_back(Keyed<DbScenarioScript>(id));
@@ -350,13 +353,16 @@ TEST(DesignRules, QuestStoryAndEventRowsFailWhenBroken) {
     });
 }
 
-// A link check after loading the tables that the fixture writes.
+// T's data check, as the game runs it, after loading the tables that the fixture writes.
 template <class T>
 std::function<std::vector<std::string>()> Links(std::function<void(const DataTest::AssetFolder&)> write) {
     return [write] {
         DataTest::AssetFolder assets;
         write(assets);
-        return CheckTable<T>();
+        for (const DesignTable& table : DesignTables()) {
+            if (table.name == T::Binding().Schema().className) return table.check();
+        }
+        return std::vector<std::string>{"no design table " + T::Binding().Schema().className};
     };
 }
 
@@ -439,6 +445,11 @@ TEST(DesignRules, LinksToEarlierTablesFailWhenBroken) {
              LoadRows(a, std::vector{With<DbScenario>([](auto& r) { r.Id = 1; r.StartScriptId = 2001; r.EndScriptId = 2002; })});
              LoadRows(a, std::vector{Keyed<DbScenarioScript>(2001)});
          }), "DbScenario row 1: no script line 2002"},
+        // A wrong end walks no further than the longest scene, and only the first lines are named.
+        {"scene lines of a wrong span", Links<DbScenarioScript>([](const auto& a) {
+             LoadRows(a, std::vector{With<DbScenario>([](auto& r) { r.Id = 1; r.StartScriptId = 2147483600; r.EndScriptId = 2147483647; })});
+             LoadRows(a, std::vector{Keyed<DbScenarioScript>(2001)});
+         }), "DbScenario row 1: 45 more script lines are missing"},
         {"attendance rewards", Links<DbAttendEventReward>([](const auto& a) {
              LoadRows(a, std::vector{With<DbAttendEvent>([](auto& r) { r.Id = 1; r.StartDate = "2026.1.1"; r.RewardIds = {1, 2}; })});
              LoadRows(a, std::vector{Keyed<DbAttendEventReward>(1)});
@@ -498,7 +509,7 @@ TEST(DesignRules, LinksToEarlierTablesFailWhenBroken) {
 
 // What the table tool says of one table's CSV source.
 std::vector<std::string> ToolFindings(const std::string& className, const std::string& csv) {
-    for (const auto& table : platform::nrbf::TableRegistry::Instance().Tables()) {
+    for (const auto& table : TableDeclarations()) {
         if (table.schema.className != className) continue;
         std::vector<std::string> findings;
         for (const auto& error : platform::nrbf::CompileTable(table.schema, csv, className + ".csv", table.check).errors) {

@@ -86,6 +86,25 @@ TEST_F(LogTest, FileGetsTimestampedLinesAndIsAppendedTo) {
     EXPECT_TRUE(std::regex_match(lines[1], std::regex(stamp + R"(\[E\] second 2)"))) << lines[1];
 }
 
+TEST_F(LogTest, EachRunStartsAFreshFileAndKeepsOnlyTheLastFewRuns) {
+    const auto file = folder_ / "game.log";
+    for (int run = 1; run <= 7; ++run) {
+        ASSERT_TRUE(Log::OpenFile(file, 3));
+        Log::Info("run ", run);
+        Log::CloseFile();
+    }
+    const auto runOf = [&](const std::filesystem::path& log) {
+        const auto lines = FileLines(log);
+        return lines.size() == 1 ? lines[0].substr(lines[0].find("run ")) : "<" + std::to_string(lines.size()) + " lines>";
+    };
+    EXPECT_EQ(runOf(file), "run 7");
+    EXPECT_EQ(runOf(folder_ / "game.log.1"), "run 6");
+    EXPECT_EQ(runOf(folder_ / "game.log.3"), "run 4");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "game.log.4"));
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(LogTest, FileInAMissingFolderIsRefused) {
     EXPECT_FALSE(Log::OpenFile(folder_ / "missing" / "game.log"));
     Log::Info("still fine");

@@ -296,5 +296,63 @@ TEST_F(FilePreferenceStoreTest, FullDiskLeavesTheFilesAsTheyWereAndNoTemporaryFi
     EXPECT_EQ(FilePreferenceStore(File()).GetString("save").size(), 64u * 1024);
 }
 
+// A file that exists but cannot be read may be whole: the store reports it and never saves over
+// it, nor over the other file.
+TEST_F(FilePreferenceStoreTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+    const struct {
+        const char* name;
+        const char* blocked;
+        int version;  // what the store starts with
+    } cases[] = {
+        {"current blocked", "preferences.txt", 1},
+        {"backup blocked", "preferences.txt.bak", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(File());
+        std::filesystem::remove_all(Backup());
+        SaveTwoVersions();
+        std::filesystem::remove(folder_ / c.blocked);
+        std::filesystem::create_directory(folder_ / c.blocked);
+        const std::string other = Contents(std::string(c.blocked) == "preferences.txt" ? Backup() : File());
+        LogCapture capture;
+        FilePreferenceStore store(File());
+        EXPECT_EQ(store.GetInt("version"), c.version);
+        EXPECT_EQ(capture.Count(LogLevel::Error, "exist but cannot be read"), 1);
+        store.SetInt("version", 3);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(capture.Count(LogLevel::Error, "never written over"), 1) << "reported once";
+        EXPECT_TRUE(std::filesystem::is_directory(folder_ / c.blocked));
+        EXPECT_EQ(Contents(std::string(c.blocked) == "preferences.txt" ? Backup() : File()), other);
+    }
+}
+
+TEST(PreferenceSaverTest, ChangesAreSavedAtMostOnceAnInterval) {
+    struct CountingStore final : PreferenceStore {
+        int saves = 0;
+        bool Save() override {
+            ++saves;
+            MarkSaved();
+            return true;
+        }
+    } store;
+    PreferenceSaver saver(store, std::chrono::seconds(1));
+    const auto at = [](int ms) { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms)); };
+    saver.Tick(at(0));
+    EXPECT_EQ(store.saves, 0) << "nothing changed";
+    store.SetInt("a", 1);
+    saver.Tick(at(10));
+    EXPECT_EQ(store.saves, 1) << "the first change at once";
+    store.SetInt("a", 2);
+    saver.Tick(at(500));
+    saver.Tick(at(1009));
+    EXPECT_EQ(store.saves, 1);
+    saver.Tick(at(1010));
+    EXPECT_EQ(store.saves, 2);
+    saver.Tick(at(5000));
+    EXPECT_EQ(store.saves, 2) << "nothing changed since";
+}
+
 }  // namespace
 }  // namespace engine

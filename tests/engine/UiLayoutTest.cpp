@@ -119,5 +119,42 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsToItsGroupsChildren) {
     EXPECT_EQ(rect.size().y, 4 * 100 - 50 + 3 * 4 + 20);
 }
 
+// The pass leaves out objects with no layout part, but not what lies below them, and it follows
+// layout parts as they are added and removed.
+TEST(LayoutPassTest, ReachesCanvasesBelowPlainObjectsAndFollowsAddedAndRemovedParts) {
+    UiTestScene scene(1000, 1000);
+    GameObject* unit = GameObject::Create("Unit", GameObject::Create("@Monster_Root"));
+    GameObject* canvas = scene.Canvas("Bar", 0, false);
+    canvas->SetParent(unit, false);
+    GameObject* group = UiTestScene::Box("Group", canvas, {0, 0, 400, 600});
+    GameObject* child = UiTestScene::Box("Child", group, {0, 0, 100, 100});
+    const auto placed = [&] {
+        Canvas::ForceUpdateCanvases();
+        const auto c = RectTransform::Of(*child).GetWorldCorners();
+        return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
+    };
+
+    auto* vertical = group->AddComponent<VerticalLayoutGroup>();
+    vertical->padding = {10, 0, 20, 0};
+    EXPECT_EQ(placed(), (Rect{10, 480, 100, 100})) << "a group below plain objects lays out";
+
+    GameObject::Destroy(vertical);
+    RectTransform::Of(*child).SetAnchoredPosition({3, 4});
+    const Vector2 moved = RectTransform::Of(*child).anchoredPosition();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(RectTransform::Of(*child).anchoredPosition(), moved) << "a removed group moves nothing";
+
+    auto* horizontal = group->AddComponent<HorizontalLayoutGroup>();
+    horizontal->childAlignment = TextAnchor::LowerRight;
+    EXPECT_EQ(placed(), (Rect{300, 0, 100, 100})) << "a group added later lays out";
+
+    horizontal->SetEnabled(false);
+    auto* fitter = child->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = FitMode::PreferredSize;
+    child->AddComponent<HorizontalLayoutGroup>()->padding = {0, 40, 0, 0};
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(RectTransform::Of(*child).size().x, 40) << "a fitter added to a leaf fits";
+}
+
 }  // namespace
 }  // namespace engine::ui

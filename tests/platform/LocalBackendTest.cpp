@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FileIO.h"
+#include "engine/Log.h"
 #include "engine/TestFolder.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -153,6 +157,75 @@ TEST_F(LocalBackendTest, TheGameServicesSignInHandsOutCodesTheBackendTakes) {
             EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, *code), true);
         }
     }
+}
+
+TEST_F(LocalBackendTest, RowsWrittenTogetherAreAllStoredOrNone) {
+    LocalBackend backend(folder_ / "backend.sqlite", Clock());
+    ASSERT_EQ(LogIn(backend), true);
+    // A row that is not an object refuses the whole write.
+    EXPECT_FALSE(backend.WriteRows({{"Relic", Columns(R"({"relic": "a"})")}, {"Info", Columns("[1]")}}));
+    EXPECT_EQ(backend.GetMyData("Relic").state, GAMEDATA_STATE::NODATA);
+    EXPECT_TRUE(backend.WriteRows({{"Relic", Columns(R"({"relic": "a"})")}, {"Info", Columns(R"({"level": 1})")}}));
+    // A second write replaces the rows it names and keeps the others.
+    now_ = now_ + platform::TimeSpan(0, 0, 1, 0);
+    EXPECT_TRUE(backend.WriteRows({{"Info", Columns(R"({"level": 2})")}}));
+    EXPECT_EQ(backend.GetMyData("Relic").columns, Columns(R"({"relic": "a"})"));
+    const auto info = backend.GetMyData("Info");
+    EXPECT_EQ(info.columns, Columns(R"({"level": 2})"));
+    EXPECT_EQ(info.updatedAt, now_);
+
+    LocalBackend signedOut(folder_ / "other.sqlite", Clock());
+    EXPECT_FALSE(signedOut.WriteRows({{"Info", Columns(R"({"level": 1})")}})) << "nobody is signed in";
+}
+
+// The store after each write is copied to its backup, which stands in for a missing, empty or
+// damaged store; a damaged store with no good backup is left alone and the service cannot start.
+TEST_F(LocalBackendTest, TheBackupReplacesALostStoreAndADamagedOneIsNeverOverwritten) {
+    using platform::backend::StoreOrigin;
+    const auto file = folder_ / "backend.sqlite";
+    std::string gamerId;
+    {
+        LocalBackend backend(file, Clock());
+        EXPECT_EQ(backend.origin(), StoreOrigin::Created);
+        ASSERT_EQ(LogIn(backend), true);
+        gamerId = UserInfo(backend)->gamerId;
+        ASSERT_TRUE(backend.WriteRows({{"Info", Columns(R"({"level": 7})")}}));
+    }
+    const std::string good = engine::files::ReadText(file).value();
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        StoreOrigin origin;
+    } cases[] = {
+        {"good", [] {}, StoreOrigin::Opened},
+        {"missing", [&] { std::filesystem::remove(file); }, StoreOrigin::Restored},
+        {"empty", [&] { folder_.Write("backend.sqlite", ""); }, StoreOrigin::Restored},
+        {"garbage", [&] { folder_.Write("backend.sqlite", std::string(4096, 'x')); }, StoreOrigin::Restored},
+        {"torn", [&] { folder_.Write("backend.sqlite", good.substr(0, good.size() / 2)); }, StoreOrigin::Restored},
+        {"a directory", [&] { std::filesystem::remove(file); std::filesystem::create_directory(file); }, StoreOrigin::Restored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(folder_ / "backend.sqlite.damaged");
+        folder_.Write("backend.sqlite", good);
+        c.damage();
+        LocalBackend backend(file, Clock());
+        EXPECT_EQ(backend.origin(), c.origin);
+        ASSERT_EQ(LogIn(backend), true);
+        EXPECT_EQ(UserInfo(backend)->gamerId, gamerId);
+        EXPECT_EQ(backend.GetMyData("Info").columns, Columns(R"({"level": 7})"));
+    }
+
+    folder_.Write("backend.sqlite", "garbage");
+    folder_.Write("backend.sqlite.bak", "garbage too");
+    engine::LogCapture log;
+    LocalBackend backend(file, Clock());
+    EXPECT_EQ(backend.origin(), StoreOrigin::Unusable);
+    EXPECT_FALSE(backend.BackendSDKInit());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "cannot be read and has no usable backup"), 1);
+    EXPECT_EQ(engine::files::ReadText(file), "garbage");
+    EXPECT_EQ(engine::files::ReadText(folder_ / "backend.sqlite.bak"), "garbage too");
 }
 
 }  // namespace

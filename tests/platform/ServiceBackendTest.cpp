@@ -63,6 +63,10 @@ TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
     EXPECT_EQ(row.columns, J(R"({"version":1,"level":"2"})"));
     EXPECT_EQ(row.updatedAt, now_);
     EXPECT_FALSE(backend.Insert("NoSuchTable", J(R"({"a":1})")));
+    ASSERT_TRUE(backend.WriteRows({{"Relic", J(R"({"relic":"[1]"})")}, {"Ability", J(R"({"ability":"[]"})")}}));
+    EXPECT_EQ(backend.GetMyData("Relic").columns, J(R"({"relic":"[1]"})"));
+    EXPECT_FALSE(backend.WriteRows({{"Currency", J(R"({"currency":"{}"})")}, {"Relic", J(R"({"nope":1})")}}));
+    EXPECT_EQ(backend.GetMyData("Currency").state, GAMEDATA_STATE::NODATA);
 
     // A second start with the same identity finds the same account.
     ServiceBackend again(*channel_, guest_);

@@ -221,6 +221,19 @@ TEST_P(ServiceContract, TheSevenTableTransactionWritesAllOrNothing) {
     EXPECT_EQ(RowCount(Read(fresh, "Equipments")), 0u);
 }
 
+TEST_P(ServiceContract, ANewPlayersRowsAreStoredTogetherOrNotAtAll) {
+    const std::string token = Player("newrowsplayer001");
+    const char* broken = R"({"entries":[{"table":"Info","row":{"level":"1"}},{"table":"Relic","row":{"bad":"x"}}]})";
+    EXPECT_EQ(Call("insertRows", broken, token).status, 400);
+    EXPECT_EQ(RowCount(Read(token, "Info")), 0u);
+    const char* whole = R"({"entries":[{"table":"Info","row":{"level":"1"}},{"table":"Relic","row":{"relic":"[]"}}]})";
+    ASSERT_TRUE(Call("insertRows", whole, token).ok());
+    // Again, as a start that repairs a partial player would: still one row per table.
+    ASSERT_TRUE(Call("insertRows", whole, token).ok());
+    EXPECT_EQ(RowCount(Read(token, "Info")), 1u);
+    EXPECT_EQ(Text(FirstRow(Read(token, "Relic")), "relic"), "[]");
+}
+
 TEST_P(ServiceContract, TableAndColumnNamesOutsideTheListAreRefused) {
     const std::string token = Player("namesplayer00001");
     const char* cases[] = {

@@ -74,9 +74,13 @@ TEST_F(DbUserLevelTest, NewPlayerValues) {
 
 TEST_F(DbUserLevelTest, SavedRowKeepsTheValuesNoRuleWrites) {
     DbUserLevel::Rows saved;
-    saved.push_back(std::make_unique<DbUserLevel>(
-        0, DbUserLevel::Values{.Level = 40, .WeaponGrowthDungeonReward = 7000000000, .AccessoryGrowthDungeonReward = 3,
-                               .RaidGroundStage = 9, .TotalVIPPoint = 12.5f}));
+    auto row = std::make_unique<DbUserLevel>();
+    row->Level.Load(40);
+    row->WeaponGrowthDungeonReward.Load(7000000000);
+    row->AccessoryGrowthDungeonReward.Load(3);
+    row->RaidGroundStage.Load(9);
+    row->TotalVIPPoint.Load(12.5f);
+    saved.push_back(std::move(row));
     DbUserLevel().Set(std::move(saved));
     EXPECT_EQ(Row().Level.Value(), 40);
     EXPECT_EQ(Row().WeaponGrowthDungeonReward.Value(), 7000000000);
@@ -161,8 +165,9 @@ TEST(DbUserLevelPoint, NewPlayerHasSpentNothing) {
 
 TEST(DbUserLevelPoint, SavedSkillDamageRateLevelIsKept) {
     Data::DbUserLevelPoint::Rows saved;
-    saved.push_back(
-        std::make_unique<Data::DbUserLevelPoint>(0, Data::DbUserLevelPoint::Values{.SkillDamageRateLevel = 17}));
+    auto row = std::make_unique<Data::DbUserLevelPoint>();
+    row->SkillDamageRateLevel.Load(17);
+    saved.push_back(std::move(row));
     Data::DbUserLevelPoint().Set(std::move(saved));
     EXPECT_EQ(Data::DbUserLevelPoint::Get(0)->SkillDamageRateLevel.Value(), 17);
 }

@@ -136,3 +136,30 @@ TEST_F(DbUserSkillTest, GrowthCostsComeFromTheSharedGrowthTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DbUserSkillTest, ASavedValueOutOfRangeNamesTheRowAndColumn) {
+    const struct {
+        std::int32_t awakening;
+        std::int32_t growth;
+        const char* error;
+    } cases[] = {
+        {6, 1, "the saved row of DbSkill 1: Awakening 6 is outside 0 to 5"},
+        {-1, 1, "the saved row of DbSkill 1: Awakening -1 is outside 0 to 5"},
+        {0, 107374183, "the saved row of DbSkill 1: Growth 107374183 gives the bonus 2147483660, beyond the int range"},
+        {0, -107374183, "the saved row of DbSkill 1: Growth -107374183 gives the bonus -2147483660, beyond the int range"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Skill(1, c.awakening, c.growth);
+            ADD_FAILURE() << c.error;
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+    }
+    // The largest growth that fits still sets its bonus.
+    EXPECT_EQ(Skill(1, 0, 107374182).Bonus, 2147483640);
+}
+
+}  // namespace

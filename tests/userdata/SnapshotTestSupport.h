@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "UserDataTest.h"
@@ -57,6 +58,7 @@
 #include "userdata/ProfileHooks.h"
 #include "userdata/RulesHooks.h"
 #include "userdata/SaveRecord.h"
+#include "userdata/SavedTables.h"
 #include "userdata/SnapshotHooks.h"
 #include "userdata/UserInfo.h"
 #include "userdata/WalletHooks.h"
@@ -197,27 +199,7 @@ protected:
 
     // Every saved live table from its initial rows, as a new player's.
     static void NewPlayerTables() {
-        using namespace Data;
-        DbUserWisdom().Set(std::nullopt);
-        DbUserAccessory().Set(std::nullopt);
-        DbUserWeapon().Set(std::nullopt);
-        DbUserSkill().Set(std::nullopt);
-        DbUserNecklace().Set(std::nullopt);
-        DbUserQuest().Set(std::nullopt);
-        DbUserAbility().Set(std::nullopt);
-        DbUserCollection().Set(std::nullopt);
-        DbUserTitle().Set(std::nullopt);
-        DbUserPet().Set(std::nullopt);
-        DbUserRelic().Set(std::nullopt);
-        DbUserEquip().Set(std::nullopt);
-        DbUserLevel().Set(std::nullopt);
-        DbUserLevelPoint().Set(std::nullopt);
-        DbUserStat().Set(std::nullopt);
-        DbUserSeasonPass().Set(std::nullopt);
-        DbUserMainQuest().Set(std::nullopt);
-        DbUserAttend().Set(std::nullopt);
-        DbUserEventAttend().Set(std::nullopt);
-        DbUserCurrency().Set(std::nullopt);
+        Data::SavedTables::ForEach([]<class Table>(std::type_identity<Table>) { Table().Set(std::nullopt); });
     }
 
     engine::Engine engine_;

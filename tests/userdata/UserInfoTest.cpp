@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -368,6 +370,85 @@ TEST_F(UserInfoTest, TheGuildReplyFillsTheGuildAndABadOneKeepsIt) {
         EXPECT_TRUE(s.UserGuildParse(*platform::json::Parse(bad))) << bad;
         EXPECT_EQ(s.guild->guildName, "Knights") << bad;
     }
+}
+
+// Pet collections are done once pet 1 has a copy: the checker reads the live pet table.
+class PetOneOwned : public ICollectionChecker {
+public:
+    bool IsCollectionDone(const DbWisdomCollection&) const override { return DbUserPet::Get(1)->Count.Value() > 0; }
+};
+
+TEST_F(UserInfoTest, CollectionsAreJudgedOnThePetsOfTheSnapshotBeingLoaded) {
+    DbWisdomCollection collection;
+    collection.Id = 1;
+    collection.EquipmentType = EquipmentType::Pet;
+    UserDataTest::LoadTable(std::vector{collection});
+    PetOneOwned checker;
+    DbSelector::SetCollectionChecker(EquipmentType::Pet, &checker);
+    struct Case {
+        int petCount;
+        bool claimable;
+    };
+    // The tables still hold the previous player's pets, which are the other way round.
+    for (const Case c : {Case{0, false}, Case{3, true}}) {
+        DbUserPet::Rows previous;
+        previous.push_back(std::make_unique<DbUserPet>(1, 3 - c.petCount, 0, 1));
+        DbUserPet().Set(std::move(previous));
+        UserInfo::WhenLoad();
+        UserInfo::saved.equipment->pets = std::vector<Pet>{{1, c.petCount, 0, 1}};
+        UserInfo::saved.record->collections = std::vector<Collection>{{1, false}};
+        ASSERT_FALSE(UserInfo::saved.SetLiveTables(0, false));
+        EXPECT_EQ(DbUserCollection::Get(1)->CanRewarded, c.claimable) << c.petCount;
+    }
+    DbSelector::SetCollectionChecker(EquipmentType::Pet, nullptr);
+}
+
+// Rows a table would refuse stop the load before the first table is set.
+TEST_F(UserInfoTest, ASnapshotWithTwoRowsOfOneIdSetsNoTable) {
+    UserInfo::WhenLoad();
+    UserInfo& s = UserInfo::saved;
+    s.equipment->wisdom = Wisdom{9, 0, false, false};
+    s.relic = std::vector<Relic>{{1, 5, 2}, {1, 6, 3}};
+    const auto error = s.SetLiveTables(0, false);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("id 1"), std::string::npos) << error->message;
+    EXPECT_EQ(DbUserWisdom::Get(0)->Level.Value(), 1);
+    EXPECT_EQ(DbUserRelic::Get(1)->Count.Value(), 0);
+}
+
+// A null sub-record would give its table the new player's row, which the next save would write
+// over the real progress; a missing one is an older save's and reads as before.
+TEST_F(UserInfoTest, AnInfoWithANullSubRecordIsRefused) {
+    UserInfo::WhenCreated(kCreated);
+    const Info created = *UserInfo::saved.info;
+    UserInfo& s = UserInfo::saved;
+    const std::vector<std::pair<const char*, std::function<void(Info&)>>> nulls = {
+        {"level", [](Info& i) { i.level.reset(); }},       {"mainQuest", [](Info& i) { i.mainQuest.reset(); }},
+        {"levelPoint", [](Info& i) { i.levelPoint.reset(); }}, {"stat", [](Info& i) { i.stat.reset(); }},
+        {"attend", [](Info& i) { i.attend.reset(); }},     {"equip", [](Info& i) { i.equip.reset(); }},
+    };
+    for (const auto& [key, makeNull] : nulls) {
+        Info nulled = created;
+        makeNull(nulled);
+        const std::string text = WriteSaveText(nulled);
+        ASSERT_NE(text.find(std::string("\"") + key + "\":null"), std::string::npos) << text;
+        UserInfo::WhenLoad();
+        const auto error = s.LocalParse<Info>(text);
+        ASSERT_TRUE(error) << key;
+        EXPECT_EQ(error->part, "Info");
+        EXPECT_EQ(s.info, Info::WhenLoad()) << key;
+    }
+    ASSERT_FALSE(s.LocalParse<Info>(WriteSaveText(created)));
+    EXPECT_EQ(s.info, created);
+
+    UserInfo::WhenLoad();
+    for (const auto& [column, value] : {std::pair{"level", Value::String("null")}, std::pair{"equip", Value()},
+                                        std::pair{"stat", Value()}}) {
+        const auto error = s.UserNestedInfoParse(Row({{column, value}}));
+        ASSERT_TRUE(error) << column;
+        EXPECT_EQ(error->part, "Info");
+    }
+    EXPECT_EQ(s.info, Info::WhenLoad());
 }
 
 TEST(UserLog, KeepsTheLastTwentyOfflineRewards) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/TableLoad.h"
 #include "platform/nrbf/TableBuild.h"
-#include "platform/nrbf/TableRegistry.h"
 
 int main(int argc, char** argv) {
     std::string sources;
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const auto& tables = platform::nrbf::TableRegistry::Instance().Tables();
+    const auto tables = Data::TableDeclarations();
     const platform::nrbf::BuildReport report = platform::nrbf::BuildTables(tables, sources, assets);
     for (const platform::nrbf::Diagnostic& error : report.errors) {
         std::cerr << error.ToString() << '\n';

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/LoadedLibrary.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -15,10 +16,47 @@ namespace {
 constexpr int kInitialChannels = 16;
 constexpr int kChunkSize = 2048;
 
+// SDL_mixer, and the codec and sound-server libraries behind it, load only when a run opens an
+// output device: headless runs never load them.
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+};
+
+// Null when the library or one of its functions is missing; the reason is logged the first time.
+const MixerLibrary* LoadMixerLibrary() {
+    static MixerLibrary mix;
+    static const bool loaded = [] {
+        void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+        const bool bound =
+            library && BindFunction(library, "Mix_OpenAudio", mix.OpenAudio) &&
+            BindFunction(library, "Mix_CloseAudio", mix.CloseAudio) && BindFunction(library, "Mix_QuerySpec", mix.QuerySpec) &&
+            BindFunction(library, "Mix_AllocateChannels", mix.AllocateChannels) &&
+            BindFunction(library, "Mix_LoadWAV", mix.LoadWAV) && BindFunction(library, "Mix_FreeChunk", mix.FreeChunk) &&
+            BindFunction(library, "Mix_PlayChannel", mix.PlayChannel) &&
+            BindFunction(library, "Mix_HaltChannel", mix.HaltChannel) && BindFunction(library, "Mix_Volume", mix.Volume) &&
+            BindFunction(library, "Mix_Playing", mix.Playing);
+        if (!bound) Log::Warning("No audio: cannot load SDL_mixer: ", SDL_GetError(), "; sounds play silently");
+        return bound;
+    }();
+    return loaded ? &mix : nullptr;
+}
+
+// Set by the first mixer that opens; every SdlMixer and its clips play through it.
+const MixerLibrary* g_mix = nullptr;
+
 class ChunkData final : public AudioClipData {
 public:
     explicit ChunkData(Mix_Chunk* chunk) : chunk_(chunk) {}
-    ~ChunkData() override { Mix_FreeChunk(chunk_); }
+    ~ChunkData() override { g_mix->FreeChunk(chunk_); }
     ChunkData(const ChunkData&) = delete;
     ChunkData& operator=(const ChunkData&) = delete;
 
@@ -37,11 +75,13 @@ int ToMixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 }  // namespace
 
 std::unique_ptr<SdlMixer> SdlMixer::Open() {
+    g_mix = LoadMixerLibrary();
+    if (!g_mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No audio: ", SDL_GetError(), "; sounds play silently");
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (g_mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
         Log::Warning("No audio device: ", Mix_GetError(), "; sounds play silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -49,8 +89,8 @@ std::unique_ptr<SdlMixer> SdlMixer::Open() {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kInitialChannels);
+    g_mix->QuerySpec(&frequency, &format, &channels);
+    g_mix->AllocateChannels(kInitialChannels);
     return std::unique_ptr<SdlMixer>(new SdlMixer(frequency, channels * (SDL_AUDIO_BITSIZE(format) / 8)));
 }
 
@@ -58,14 +98,14 @@ SdlMixer::SdlMixer(int frequency, int frameBytes)
     : frequency_(frequency), frameBytes_(frameBytes), channels_(kInitialChannels) {}
 
 SdlMixer::~SdlMixer() {
-    Mix_HaltChannel(-1);
+    g_mix->HaltChannel(-1);
     channels_.clear();
-    Mix_CloseAudio();
+    g_mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<AudioClip> SdlMixer::Load(const std::filesystem::path& file, std::string name) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = g_mix->LoadWAV(file.string().c_str());
     if (!chunk) {
         Log::Warning("Cannot read sound ", file.string(), ": ", Mix_GetError());
         return nullptr;
@@ -89,8 +129,8 @@ AudioMixer::Voice SdlMixer::Play(const AudioClip& clip, const PlayRequest& reque
         channel.view = std::make_unique<Mix_Chunk>(Mix_Chunk{0, chunk->abuf + offset, chunk->alen - offset, chunk->volume});
         chunk = channel.view.get();
     }
-    Mix_Volume(index, ToMixVolume(request.volume));
-    if (Mix_PlayChannel(index, chunk, request.loop ? -1 : 0) < 0) {
+    g_mix->Volume(index, ToMixVolume(request.volume));
+    if (g_mix->PlayChannel(index, chunk, request.loop ? -1 : 0) < 0) {
         Log::Warning("Cannot play ", clip.name(), ": ", Mix_GetError());
         return kNoVoice;
     }
@@ -101,12 +141,12 @@ AudioMixer::Voice SdlMixer::Play(const AudioClip& clip, const PlayRequest& reque
 
 void SdlMixer::Stop(Voice voice) {
     const int index = ChannelOf(voice);
-    if (index >= 0) Mix_HaltChannel(index);
+    if (index >= 0) g_mix->HaltChannel(index);
 }
 
 void SdlMixer::SetVolume(Voice voice, float volume) {
     const int index = ChannelOf(voice);
-    if (index >= 0) Mix_Volume(index, ToMixVolume(volume));
+    if (index >= 0) g_mix->Volume(index, ToMixVolume(volume));
 }
 
 bool SdlMixer::IsPlaying(Voice voice) const { return ChannelOf(voice) >= 0; }
@@ -118,11 +158,11 @@ float SdlMixer::Position(Voice voice) const {
 
 int SdlMixer::FreeChannel() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+        if (!g_mix->Playing(static_cast<int>(i))) return static_cast<int>(i);
     }
     const int index = static_cast<int>(channels_.size());
     channels_.resize(channels_.size() * 2);
-    Mix_AllocateChannels(static_cast<int>(channels_.size()));
+    g_mix->AllocateChannels(static_cast<int>(channels_.size()));
     return index;
 }
 
@@ -130,7 +170,7 @@ int SdlMixer::ChannelOf(Voice voice) const {
     const auto index = static_cast<std::size_t>(voice & 0xFFFF);
     if (voice == kNoVoice || index >= channels_.size()) return -1;
     if (MakeVoice(channels_[index].serial, static_cast<int>(index)) != voice) return -1;
-    return Mix_Playing(static_cast<int>(index)) ? static_cast<int>(index) : -1;
+    return g_mix->Playing(static_cast<int>(index)) ? static_cast<int>(index) : -1;
 }
 
 }  // namespace engine

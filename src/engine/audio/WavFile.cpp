@@ -32,7 +32,7 @@ bool WriteWav(const std::filesystem::path& file, std::span<const std::int16_t> s
     out += "data";
     Put(out, dataBytes, 4);
     for (const std::int16_t sample : samples) Put(out, static_cast<std::uint16_t>(sample), 2);
-    return files::WriteSynced(file, out, error);
+    return files::WriteSynced(file, out, error, files::Readers::Everyone);
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/render/Atlas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/render/ImageFiles.h"
 
 namespace engine {
 namespace {
@@ -21,7 +24,7 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
         return false;
     }
     for (const auto& entry : list.GetArray()) {
-        auto name = entry.FindMember("name");
+        const auto name = entry.IsObject() ? entry.FindMember("name") : rapidjson::Value::ConstMemberIterator();
         if (!entry.IsObject() || name == entry.MemberEnd() || !name->value.IsString()) {
             error = "a sprite has no name";
             return false;
@@ -34,16 +37,18 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
         sprite.width = IntMember(entry, "w");
         sprite.height = IntMember(entry, "h");
         auto border = entry.FindMember("border");
-        if (border != entry.MemberEnd() && border->value.IsArray() && border->value.Size() == 4) {
+        if (border != entry.MemberEnd() && border->value.IsArray() && border->value.Size() == 4 &&
+            std::all_of(border->value.Begin(), border->value.End(), [](const auto& b) { return b.IsNumber(); })) {
             const auto& b = border->value;
             sprite.borderLeft = b[0].GetFloat();
             sprite.borderBottom = b[1].GetFloat();
             sprite.borderRight = b[2].GetFloat();
             sprite.borderTop = b[3].GetFloat();
         }
-        const SDL_Surface* image = atlas.image();
+        // In 64 bits, so that no corner beyond the int range wraps back inside the image.
         if (sprite.x < 0 || sprite.y < 0 || sprite.width <= 0 || sprite.height <= 0 ||
-            sprite.x + sprite.width > image->w || sprite.y + sprite.height > image->h) {
+            std::int64_t{sprite.x} + sprite.width > atlas.width() ||
+            std::int64_t{sprite.y} + sprite.height > atlas.height()) {
             error = "sprite '" + sprite.name + "' lies outside the image";
             return false;
         }
@@ -54,7 +59,27 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
 
 }  // namespace
 
-Atlas::Atlas(std::string name, SDL_Surface* image) : name_(std::move(name)), image_(image) {}
+Atlas::Atlas(std::string name, SDL_Surface* image)
+    : name_(std::move(name)), size_{image ? image->w : 0, image ? image->h : 0}, image_(image) {}
+
+Atlas::Atlas(std::string name, std::string imagePath, ImageSize size)
+    : name_(std::move(name)), imagePath_(std::move(imagePath)), size_(size), image_(nullptr) {}
+
+SDL_Surface* Atlas::image() const {
+    if (imagePath_.empty()) return image_;
+    std::call_once(decoded_, [this] {
+        std::string error;
+        image_ = ReadImageRgba(imagePath_, error);
+        if (!image_) {
+            Log::Error("Atlas ", name_, ": cannot read ", imagePath_, ": ", error);
+        } else if (image_->w != size_.width || image_->h != size_.height) {
+            Log::Error("Atlas ", name_, ": ", imagePath_, " is not the size its header gives");
+            SDL_FreeSurface(image_);
+            image_ = nullptr;
+        }
+    });
+    return image_;
+}
 
 Atlas::~Atlas() { SDL_FreeSurface(image_); }
 
@@ -83,15 +108,23 @@ std::unique_ptr<Atlas> Atlas::Load(const Assets& assets, std::string_view name) 
         Log::Error("Atlas ", name, ": ", file->string(), " is not an atlas description");
         return nullptr;
     }
-    const std::string imagePath = (file->parent_path() / image->value.GetString()).string();
-    SDL_Surface* loaded = IMG_Load(imagePath.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Atlas ", name, ": cannot read ", imagePath, ": ", IMG_GetError());
+    // The image's name comes from the file, so it goes through the asset folder's path check.
+    const std::string imageName(image->value.GetString(), image->value.GetStringLength());
+    const auto imageFile = assets.Resolve((std::filesystem::path(logical).parent_path() / imageName).generic_string());
+    if (!imageFile) {
+        Log::Error("Atlas ", name, ": no image '", imageName, "' in the asset folder");
         return nullptr;
     }
-    auto atlas = std::make_unique<Atlas>(std::string(name), rgba);
+    const std::string imagePath = imageFile->string();
+    std::unique_ptr<Atlas> atlas;
+    if (const auto size = ReadPngSize(imagePath)) {
+        atlas = std::make_unique<Atlas>(std::string(name), imagePath, *size);
+    } else if (std::string error; SDL_Surface* rgba = ReadImageRgba(imagePath, error)) {
+        atlas = std::make_unique<Atlas>(std::string(name), rgba);
+    } else {
+        Log::Error("Atlas ", name, ": cannot read ", imagePath, ": ", error);
+        return nullptr;
+    }
     std::string error;
     auto sprites = doc.FindMember("sprites");
     if (sprites == doc.MemberEnd() || !ReadSprites(sprites->value, *atlas, error)) {

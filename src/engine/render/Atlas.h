@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/PngSize.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Surface;
@@ -19,6 +20,8 @@ class Assets;
 class Atlas {
 public:
     Atlas(std::string name, SDL_Surface* image);
+    // Decodes the image on its first use only: a headless run without a screenshot never does.
+    Atlas(std::string name, std::string imagePath, ImageSize size);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -27,7 +30,10 @@ public:
     static std::unique_ptr<Atlas> Load(const Assets& assets, std::string_view name);
 
     const std::string& name() const { return name_; }
-    SDL_Surface* image() const { return image_; }
+    // Null when the image cannot be decoded, which is logged once.
+    SDL_Surface* image() const;
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
     // Null when the atlas has no sprite of that name; each unknown name is logged once.
     const Sprite* GetSprite(std::string_view spriteName) const;
     bool Has(std::string_view spriteName) const { return sprites_.find(spriteName) != sprites_.end(); }
@@ -37,7 +43,10 @@ public:
 
 private:
     std::string name_;
-    SDL_Surface* image_;
+    std::string imagePath_;  // empty when the image came decoded
+    ImageSize size_;
+    mutable std::once_flag decoded_;
+    mutable SDL_Surface* image_;
     std::map<std::string, Sprite, std::less<>> sprites_;
     mutable std::mutex reportedMutex_;
     mutable std::set<std::string, std::less<>> reported_;

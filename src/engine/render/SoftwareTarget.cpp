@@ -1,9 +1,9 @@
 #include "engine/render/SoftwareTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/render/ImageFiles.h"
 
 namespace engine {
 
@@ -37,11 +37,7 @@ bool SoftwareTarget::SavePng(const std::filesystem::path& file, std::string& err
         error = "no image to save";
         return false;
     }
-    if (IMG_SavePNG(Pixels(), file.string().c_str()) != 0) {
-        error = IMG_GetError();
-        return false;
-    }
-    return true;
+    return WritePng(Pixels(), file, error);
 }
 
 }  // namespace engine

@@ -27,7 +27,10 @@ void SpriteRenderer::Draw(DrawContext& context) const {
 
 void DrawSpriteRegion(DrawContext& context, const Sprite& sprite, const ImageRegion& region, const ScreenQuad& quad,
                       Color color, const Material* material) {
-    context.painter.Draw(sprite.atlas->image(), region, quad, color, material ? material->kind : MaterialKind::Default);
+    // An atlas whose image failed to decode draws nothing rather than a white block.
+    SDL_Surface* image = sprite.atlas->image();
+    if (!image) return;
+    context.painter.Draw(image, region, quad, color, material ? material->kind : MaterialKind::Default);
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ public:
     const Camera* ScreenCamera() const;
 
     void Awake() override;
+    bool TakesPartInLayout() const override { return true; }
 
     // Fits a root canvas over the screen (or its camera's view) at its scale factor; the canvas
     // update calls it every frame.

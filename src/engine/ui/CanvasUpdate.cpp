@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutParts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -20,29 +21,58 @@ void ForEachChild(GameObject& object, F&& visit) {
     }
 }
 
-void PlaceRoots(GameObject& object, Vector2 screen) {
-    for (Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (canvas->enabled() && canvas->isRootCanvas()) {
-            canvas->PlaceRoot(screen);
-            return;  // everything below belongs to this root
+// The object's live components of kind T, in order, with no list built: the pass runs every
+// frame over every object. Components added meanwhile wait for the next pass.
+template <class T, class F>
+void ForEachOwn(const GameObject& object, F&& visit) {
+    if (!object.HasLayoutParts()) return;
+    const auto& components = object.components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+        if (T* found = AsLayoutPart<T>(components[i].get())) {
+            if (!visit(*found)) return;
         }
     }
+}
+
+void PlaceRoots(GameObject& object, Vector2 screen) {
+    bool placed = false;
+    ForEachOwn<Canvas>(object, [&](Canvas& canvas) {
+        if (!canvas.enabled() || !canvas.isRootCanvas()) return true;
+        canvas.PlaceRoot(screen);
+        placed = true;
+        return false;
+    });
+    if (placed) return;  // everything below belongs to this root
     ForEachChild(object, [&](GameObject& child) { PlaceRoots(child, screen); });
 }
 
 void FitFromLeaves(GameObject& object) {
     ForEachChild(object, FitFromLeaves);
-    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
-        if (fitter->enabled()) fitter->Fit();
-    }
+    ForEachOwn<ContentSizeFitter>(object, [](ContentSizeFitter& fitter) {
+        if (fitter.enabled()) fitter.Fit();
+        return true;
+    });
 }
 
 void PlaceFromRoot(GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->enabled()) group->SetLayout();
-    }
+    ForEachOwn<RectTransform>(object, [](RectTransform& rect) {
+        rect.Sync();
+        return false;  // the first one only
+    });
+    ForEachOwn<LayoutGroup>(object, [](LayoutGroup& group) {
+        if (group.enabled()) group.SetLayout();
+        return true;
+    });
     ForEachChild(object, PlaceFromRoot);
+}
+
+template <class F>
+void ForEachActiveRoot(World& world, F&& visit) {
+    for (std::size_t i = 0; i < world.RootCount(); ++i) {
+        GameObject* root = world.Root(i);
+        if (root->activeSelf()) visit(*root);
+    }
 }
 
 // Sets the flag for the pass and clears it again, whatever the pass does.
@@ -66,16 +96,9 @@ void CanvasUpdate::Run(World& world) {
     RebuildScope scope;
     if (scope.nested()) return;
     const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    const std::vector<GameObject*> roots = world.Roots();
-    for (GameObject* root : roots) {
-        if (root->activeSelf()) PlaceRoots(*root, screen);
-    }
-    for (GameObject* root : roots) {
-        if (root->activeSelf()) FitFromLeaves(*root);
-    }
-    for (GameObject* root : roots) {
-        if (root->activeSelf()) PlaceFromRoot(*root);
-    }
+    ForEachActiveRoot(world, [&](GameObject& root) { PlaceRoots(root, screen); });
+    ForEachActiveRoot(world, FitFromLeaves);
+    ForEachActiveRoot(world, PlaceFromRoot);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {

@@ -26,6 +26,7 @@ public:
     virtual Vector2 PreferredSize() const = 0;
 
     void Awake() override;
+    bool TakesPartInLayout() const override { return true; }
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;
@@ -97,6 +98,7 @@ class ContentSizeFitter : public Component {
 public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    bool TakesPartInLayout() const override { return true; }
 
     void Fit();
 };

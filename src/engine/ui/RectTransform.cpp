@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutParts.h"
 
 namespace engine::ui {
 namespace {
@@ -12,13 +13,14 @@ Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 One() { return {1, 1}; }
 
+
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) { return *object.GetOrAddComponent<RectTransform>(); }
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent && parent->HasLayoutParts() ? FindLayoutPart<RectTransform>(*parent) : nullptr;
 }
 
 Vector2 RectTransform::size() const {

@@ -26,6 +26,7 @@ class RectTransform : public Component {
 public:
     // The object's rect transform, added when missing.
     static RectTransform& Of(GameObject& object);
+    bool TakesPartInLayout() const override { return true; }
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/json/Value.h"
 #include "platform/time/DateTime.h"
@@ -29,6 +31,9 @@ struct GameDataRow {
     DateTime updatedAt;
 };
 
+// One table's row to store: the table's name and its columns.
+using TableRow = std::pair<std::string, json::Value>;
+
 // The game-backend service as the game's connection uses it. Calls that the service answers
 // later call back on a later frame, on the main thread.
 class IBackend {
@@ -50,6 +55,9 @@ public:
     // Adds the signed-in player's row to the table; false when the service refuses it (also when
     // the player has one already).
     virtual bool Insert(std::string_view table, const json::Value& columns) = 0;
+    // Stores the signed-in player's rows of several tables in one transaction: every row is
+    // written, replacing the player's row of its table, or none is (false).
+    virtual bool WriteRows(const std::vector<TableRow>& rows) = 0;
 };
 
 }  // namespace platform::backend

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/backend/Backend.h"
 
@@ -12,9 +13,19 @@ struct sqlite3;
 
 namespace platform::backend {
 
+// How the service's file was found when it was opened.
+enum class StoreOrigin {
+    Opened,    // a good file, or the memory store
+    Restored,  // the file was missing, empty or damaged; its backup was copied back
+    Created,   // neither the file nor a backup was there; a new, empty store was made
+    Unusable,  // the file is damaged and has no good backup; it is left as it was
+};
+
 // A stand-in for the game-backend service on this machine: one local account and its per-user
-// rows, kept in a SQLite file. What it answers can be scripted, so that every way the login
-// can go is reachable.
+// rows, kept in a SQLite file. After every write the whole store is copied to "<file>.bak"
+// (SQLite's online backup), which replaces a missing, empty or damaged file at the next start;
+// a damaged file is first moved aside to "<file>.damaged". What it answers can be scripted, so
+// that every way the login can go is reachable.
 class LocalBackend final : public IBackend {
 public:
     struct Script {
@@ -39,6 +50,8 @@ public:
     // A one-time code for a GPGS login, as the platform's server-side access hands it out.
     std::string IssueAccessCode();
     bool IsLoggedIn() const { return loggedIn_; }
+    StoreOrigin origin() const { return origin_; }
+    std::filesystem::path BackupPath() const;
 
     bool BackendSDKInit() override;
     SERVER_STATUS GetServerState() override;
@@ -47,13 +60,22 @@ public:
     std::optional<DateTime> GetServerTime() override;
     GameDataRow GetMyData(std::string_view table) override;
     bool Insert(std::string_view table, const json::Value& columns) override;
+    bool WriteRows(const std::vector<TableRow>& rows) override;
 
 private:
+    StoreOrigin OpenFile();
+    bool Open(const std::filesystem::path& file);
+    bool RestoreFromBackup();
+    // Copies the store to its backup; a failure is logged and leaves the store as it is.
+    void Backup();
+    bool Exec(const char* sql);
     bool Accepts(LOGINTYPE loginType, const std::string& code);
     // The local account's gamer id, made on the first login.
     std::optional<std::string> GamerId();
 
+    std::filesystem::path path_;
     Clock clock_;
+    StoreOrigin origin_ = StoreOrigin::Opened;
     sqlite3* db_ = nullptr;
     bool ready_ = false;
     bool loggedIn_ = false;

@@ -140,4 +140,16 @@ bool ServiceBackend::Insert(std::string_view table, const json::Value& columns) 
     return Call("insert", args).ok();
 }
 
+bool ServiceBackend::WriteRows(const std::vector<TableRow>& rows) {
+    json::Value entries = json::Value::EmptyArray();
+    for (const auto& [table, columns] : rows) {
+        json::Value entry = Args({{"table", table}});
+        entry.Add("row", columns);
+        entries.Push(std::move(entry));
+    }
+    json::Value args = json::Value::EmptyObject();
+    args.Add("entries", std::move(entries));
+    return Call("insertRows", args).ok();
+}
+
 }  // namespace platform::backend

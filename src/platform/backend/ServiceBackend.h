@@ -26,6 +26,7 @@ public:
     std::optional<DateTime> GetServerTime() override;
     GameDataRow GetMyData(std::string_view table) override;
     bool Insert(std::string_view table, const json::Value& columns) override;
+    bool WriteRows(const std::vector<TableRow>& rows) override;
 
     bool IsLoggedIn() const { return !token_.empty(); }
 

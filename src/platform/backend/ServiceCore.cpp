@@ -78,6 +78,7 @@ const std::vector<ServiceCore::CallEntry>& ServiceCore::Calls() {
         {"insert", &ServiceCore::Insert},
         {"update", &ServiceCore::Update},
         {"transaction", &ServiceCore::Transaction},
+        {"insertRows", &ServiceCore::InsertRows},
         {"getOtherData", &ServiceCore::GetOtherData},
         {"leaderboardUpdate", &ServiceCore::UpdateLeaderboard},
         {"myRank", &ServiceCore::MyRank},

@@ -91,6 +91,8 @@ private:
     ServiceReply Insert(const Session& session, const json::Value& args);
     ServiceReply Update(const Session& session, const json::Value& args);
     ServiceReply Transaction(const Session& session, const json::Value& args);
+    ServiceReply InsertRows(const Session& session, const json::Value& args);
+    ServiceReply WriteEntries(const Session& session, const json::Value& args, bool mustExist);
     ServiceReply GetOtherData(const Session& session, const json::Value& args);
     ServiceReply ReadRows(std::string_view owner, std::string_view table, const json::Value& args);
     std::optional<ServiceReply> WriteRow(const Session& session, std::string_view table, const json::Value& row,

@@ -194,7 +194,8 @@ ServiceReply ServiceCore::Update(const Session& session, const json::Value& args
     return ServiceReply::Ok();
 }
 
-ServiceReply ServiceCore::Transaction(const Session& session, const json::Value& args) {
+// Writes every entry {table, row} in one transaction, or none.
+ServiceReply ServiceCore::WriteEntries(const Session& session, const json::Value& args, bool mustExist) {
     const json::Value* entries = args.Find("entries");
     if (!entries || !entries->IsArray() || entries->GetItems().empty() ||
         entries->GetItems().size() > Tables().size()) {
@@ -206,10 +207,18 @@ ServiceReply ServiceCore::Transaction(const Session& session, const json::Value&
         const auto table = Text(entry, "table", 64);
         const json::Value* row = entry.Find("row");
         if (!table || !row || !tables.insert(*table).second) return BadParameter("entries");
-        if (auto refusal = WriteRow(session, *table, *row, true)) return *refusal;
+        if (auto refusal = WriteRow(session, *table, *row, mustExist)) return *refusal;
     }
     transaction.Commit();
     return ServiceReply::Ok();
+}
+
+ServiceReply ServiceCore::Transaction(const Session& session, const json::Value& args) {
+    return WriteEntries(session, args, true);
+}
+
+ServiceReply ServiceCore::InsertRows(const Session& session, const json::Value& args) {
+    return WriteEntries(session, args, false);
 }
 
 ServiceReply ServiceCore::UpdateLeaderboard(const Session& session, const json::Value& args) {

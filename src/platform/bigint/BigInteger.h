@@ -1,6 +1,6 @@
 #pragma once
 
-#include <gmpxx.h>
+#include <gmp.h>
 
 #include <compare>
 #include <concepts>
@@ -21,11 +21,25 @@ concept Integer64 = std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool>
 
 // An arbitrary-precision signed integer with .NET BigInteger semantics: division truncates toward
 // zero and the remainder takes the sign of the dividend. Division by zero throws std::domain_error.
+//
+// Magnitudes below 2^127 live inline in a 128-bit integer, so the sums, small products,
+// comparisons and parses of everyday amounts never reach GMP or the allocator; larger ones live
+// in GMP. Each value has one form only (inline whenever it fits), so a GMP value is always larger
+// in magnitude than every inline one.
 class BigInteger {
 public:
     BigInteger() = default;
     template <Integer64 T>
-    BigInteger(T value) : value_(ToLimbType(value)) {}
+    BigInteger(T value) : small_(value) {}
+    BigInteger(const BigInteger& other) : small_(other.small_) {
+        if (other.IsLarge()) mpz_init_set(&large_, &other.large_);
+    }
+    BigInteger(BigInteger&& other) noexcept : small_(other.small_), large_(other.large_) { other.large_ = {}; }
+    BigInteger& operator=(const BigInteger& other);
+    BigInteger& operator=(BigInteger&& other) noexcept;
+    ~BigInteger() {
+        if (IsLarge()) mpz_clear(&large_);
+    }
 
     // Optional '+' or '-' then decimal digits, nothing else: no blanks, no separators, not empty.
     static std::optional<BigInteger> TryParse(std::string_view text);
@@ -35,8 +49,8 @@ public:
     std::string ToString() const;
 
     // -1, 0 or 1.
-    int Sign() const { return mpz_sgn(value_.get_mpz_t()); }
-    bool IsZero() const { return Sign() == 0; }
+    int Sign() const { return IsLarge() ? mpz_sgn(&large_) : (small_ > 0) - (small_ < 0); }
+    bool IsZero() const { return !IsLarge() && small_ == 0; }
 
     // Decimal digits of the magnitude, exactly; zero has one.
     int DigitCount() const;
@@ -63,9 +77,21 @@ public:
     BigInteger operator-() const&;
     BigInteger operator-() &&;
 
-    BigInteger& operator+=(const BigInteger& other);
-    BigInteger& operator-=(const BigInteger& other);
-    BigInteger& operator*=(const BigInteger& other);
+    BigInteger& operator+=(const BigInteger& other) {
+        Small r;
+        if (BothSmall(*this, other) && Sum(small_, other.small_, r)) return SetSmall(r);
+        return InPlace<mpz_add>(other);
+    }
+    BigInteger& operator-=(const BigInteger& other) {
+        Small r;
+        if (BothSmall(*this, other) && Difference(small_, other.small_, r)) return SetSmall(r);
+        return InPlace<mpz_sub>(other);
+    }
+    BigInteger& operator*=(const BigInteger& other) {
+        Small r;
+        if (BothSmall(*this, other) && Product(small_, other.small_, r)) return SetSmall(r);
+        return InPlace<mpz_mul>(other);
+    }
     BigInteger& operator/=(const BigInteger& other);
     BigInteger& operator%=(const BigInteger& other);
 
@@ -81,15 +107,27 @@ public:
     BigInteger& operator%=(T other);
 
     // Fresh results for two lvalues; an rvalue operand lends its storage, so chains allocate less.
-    friend BigInteger operator+(const BigInteger& a, const BigInteger& b) { return Apply<mpz_add>(a, b); }
+    friend BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+        Small r;
+        if (BothSmall(a, b) && Sum(a.small_, b.small_, r)) return Inline(r);
+        return Apply<mpz_add>(a, b);
+    }
     friend BigInteger operator+(BigInteger&& a, const BigInteger& b) { return std::move(a += b); }
     friend BigInteger operator+(const BigInteger& a, BigInteger&& b) { return std::move(b += a); }
     friend BigInteger operator+(BigInteger&& a, BigInteger&& b) { return std::move(a += b); }
-    friend BigInteger operator-(const BigInteger& a, const BigInteger& b) { return Apply<mpz_sub>(a, b); }
+    friend BigInteger operator-(const BigInteger& a, const BigInteger& b) {
+        Small r;
+        if (BothSmall(a, b) && Difference(a.small_, b.small_, r)) return Inline(r);
+        return Apply<mpz_sub>(a, b);
+    }
     friend BigInteger operator-(BigInteger&& a, const BigInteger& b) { return std::move(a -= b); }
     friend BigInteger operator-(const BigInteger& a, BigInteger&& b) { return std::move(b).SubtractFrom(a); }
     friend BigInteger operator-(BigInteger&& a, BigInteger&& b) { return std::move(a -= b); }
-    friend BigInteger operator*(const BigInteger& a, const BigInteger& b) { return Apply<mpz_mul>(a, b); }
+    friend BigInteger operator*(const BigInteger& a, const BigInteger& b) {
+        Small r;
+        if (BothSmall(a, b) && Product(a.small_, b.small_, r)) return Inline(r);
+        return Apply<mpz_mul>(a, b);
+    }
     friend BigInteger operator*(BigInteger&& a, const BigInteger& b) { return std::move(a *= b); }
     friend BigInteger operator*(const BigInteger& a, BigInteger&& b) { return std::move(b *= a); }
     friend BigInteger operator*(BigInteger&& a, BigInteger&& b) { return std::move(a *= b); }
@@ -98,18 +136,44 @@ public:
     friend BigInteger operator%(const BigInteger& a, const BigInteger& b);
     friend BigInteger operator%(BigInteger&& a, const BigInteger& b) { return std::move(a %= b); }
 
+    // With a 64-bit operand, an lvalue gives a fresh result of the right size rather than a copy
+    // that then grows.
     template <Integer64 T>
-    friend BigInteger operator+(BigInteger a, T b) { return std::move(a += b); }
+    friend BigInteger operator+(const BigInteger& a, T b) {
+        Small r;
+        if (!a.IsLarge() && Sum(a.small_, Small(b), r)) return Inline(r);
+        return Fresh<AddTo<T>>(a, b);
+    }
     template <Integer64 T>
-    friend BigInteger operator+(T a, BigInteger b) { return std::move(b += a); }
+    friend BigInteger operator+(BigInteger&& a, T b) { return std::move(a += b); }
     template <Integer64 T>
-    friend BigInteger operator-(BigInteger a, T b) { return std::move(a -= b); }
+    friend BigInteger operator+(T a, const BigInteger& b) { return b + a; }
     template <Integer64 T>
-    friend BigInteger operator-(T a, BigInteger b) { return -std::move(b -= a); }
+    friend BigInteger operator+(T a, BigInteger&& b) { return std::move(b += a); }
     template <Integer64 T>
-    friend BigInteger operator*(BigInteger a, T b) { return std::move(a *= b); }
+    friend BigInteger operator-(const BigInteger& a, T b) {
+        Small r;
+        if (!a.IsLarge() && Difference(a.small_, Small(b), r)) return Inline(r);
+        return Fresh<SubtractTo<T>>(a, b);
+    }
     template <Integer64 T>
-    friend BigInteger operator*(T a, BigInteger b) { return std::move(b *= a); }
+    friend BigInteger operator-(BigInteger&& a, T b) { return std::move(a -= b); }
+    template <Integer64 T>
+    friend BigInteger operator-(T a, const BigInteger& b) { return -(b - a); }
+    template <Integer64 T>
+    friend BigInteger operator-(T a, BigInteger&& b) { return -std::move(b -= a); }
+    template <Integer64 T>
+    friend BigInteger operator*(const BigInteger& a, T b) {
+        Small r;
+        if (!a.IsLarge() && Product(a.small_, Small(b), r)) return Inline(r);
+        return Fresh<MultiplyTo<T>>(a, b);
+    }
+    template <Integer64 T>
+    friend BigInteger operator*(BigInteger&& a, T b) { return std::move(a *= b); }
+    template <Integer64 T>
+    friend BigInteger operator*(T a, const BigInteger& b) { return b * a; }
+    template <Integer64 T>
+    friend BigInteger operator*(T a, BigInteger&& b) { return std::move(b *= a); }
     template <Integer64 T>
     friend BigInteger operator/(BigInteger a, T b) { return std::move(a /= b); }
     template <Integer64 T>
@@ -124,6 +188,56 @@ public:
 
 private:
     static_assert(sizeof(long) == 8 && sizeof(unsigned long) == 8, "GMP's si/ui calls must take 64-bit values");
+    static_assert(GMP_LIMB_BITS == 64 && GMP_NAIL_BITS == 0, "the inline form is two whole 64-bit limbs");
+
+    __extension__ typedef __int128 Small;
+    __extension__ typedef unsigned __int128 Magnitude128;
+    // The inline range is symmetric, so negating an inline value never leaves it.
+    static constexpr Small kSmallMax = static_cast<Small>(~Magnitude128{0} >> 1);
+
+    // A read-only GMP view of a value of either form; inline values are viewed through a copy
+    // of their limbs, so the viewed value may change meanwhile. Never copied, as it points
+    // into itself.
+    class Reader {
+    public:
+        explicit Reader(const BigInteger& value);
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+        mpz_srcptr get() const { return value_; }
+
+    private:
+        mp_limb_t limbs_[2];
+        __mpz_struct inline_;
+        mpz_srcptr value_;
+    };
+
+    static bool Sum(Small a, Small b, Small& r) { return !__builtin_add_overflow(a, b, &r) && r >= -kSmallMax; }
+    static bool Difference(Small a, Small b, Small& r) { return !__builtin_sub_overflow(a, b, &r) && r >= -kSmallMax; }
+    static bool Product(Small a, Small b, Small& r) { return !__builtin_mul_overflow(a, b, &r) && r >= -kSmallMax; }
+    static bool BothSmall(const BigInteger& a, const BigInteger& b) { return !a.IsLarge() && !b.IsLarge(); }
+    static BigInteger Inline(Small value) {
+        BigInteger result;
+        result.small_ = value;
+        return result;
+    }
+
+    bool IsLarge() const { return large_._mp_d != nullptr; }
+    BigInteger& SetSmall(Small value) {
+        small_ = value;
+        return *this;
+    }
+    // The GMP form of this value, moved there when inline.
+    mpz_ptr Promote();
+    // Back to the inline form when the GMP value fits it.
+    void Normalize() {
+        if (large_._mp_size >= -2 && large_._mp_size <= 2) Demote();
+    }
+    void Demote();
+    // Fresh GMP storage for a result; the value must be inline.
+    mpz_ptr InitLarge() {
+        mpz_init(&large_);
+        return &large_;
+    }
 
     template <Integer64 T>
     static auto ToLimbType(T value) {
@@ -139,61 +253,107 @@ private:
         const auto bits = static_cast<unsigned long>(ToLimbType(value));
         return value < 0 ? 0UL - bits : bits;
     }
-    template <void (*Op)(mpz_ptr, mpz_srcptr, mpz_srcptr)>
-    static BigInteger Apply(const BigInteger& a, const BigInteger& b) {
+    template <Integer64 T>
+    static void AddTo(mpz_ptr out, mpz_srcptr a, T b) {
+        if (b < 0) {
+            mpz_sub_ui(out, a, Magnitude(b));
+        } else {
+            mpz_add_ui(out, a, Magnitude(b));
+        }
+    }
+    template <Integer64 T>
+    static void SubtractTo(mpz_ptr out, mpz_srcptr a, T b) {
+        if (b < 0) {
+            mpz_add_ui(out, a, Magnitude(b));
+        } else {
+            mpz_sub_ui(out, a, Magnitude(b));
+        }
+    }
+    template <Integer64 T>
+    static void MultiplyTo(mpz_ptr out, mpz_srcptr a, T b) {
+        if constexpr (std::is_signed_v<T>) {
+            mpz_mul_si(out, a, static_cast<long>(b));
+        } else {
+            mpz_mul_ui(out, a, static_cast<unsigned long>(b));
+        }
+    }
+    template <auto Op, class T>
+    static BigInteger Fresh(const BigInteger& a, T b) {
+        const Reader source(a);
         BigInteger result;
-        Op(result.Raw(), a.Raw(), b.Raw());
+        Op(result.InitLarge(), source.get(), b);
+        result.Normalize();
         return result;
     }
-    static int Compare(const BigInteger& a, const BigInteger& b) { return mpz_cmp(a.Raw(), b.Raw()); }
+    template <auto Op, class T>
+    BigInteger& InPlaceWith(T other) {
+        mpz_ptr self = Promote();
+        Op(self, self, other);
+        Normalize();
+        return *this;
+    }
+    template <void (*Op)(mpz_ptr, mpz_srcptr, mpz_srcptr)>
+    static BigInteger Apply(const BigInteger& a, const BigInteger& b) {
+        const Reader x(a);
+        const Reader y(b);
+        BigInteger result;
+        Op(result.InitLarge(), x.get(), y.get());
+        result.Normalize();
+        return result;
+    }
+    template <void (*Op)(mpz_ptr, mpz_srcptr, mpz_srcptr)>
+    BigInteger& InPlace(const BigInteger& other) {
+        // Read first: other may be this very value.
+        const Reader operand(other);
+        return InPlaceWith<Op>(operand.get());
+    }
+    static int Compare(const BigInteger& a, const BigInteger& b) {
+        if (BothSmall(a, b)) return (a.small_ > b.small_) - (a.small_ < b.small_);
+        if (a.IsLarge() && b.IsLarge()) return CompareLarge(a.large_, b.large_);
+        // A GMP value lies beyond every inline one.
+        return a.IsLarge() ? mpz_sgn(&a.large_) : -mpz_sgn(&b.large_);
+    }
+    // GMP's own comparison, inlined: more limbs means larger in magnitude.
+    static int CompareLarge(const __mpz_struct& a, const __mpz_struct& b) {
+        if (a._mp_size != b._mp_size) return a._mp_size < b._mp_size ? -1 : 1;
+        const int magnitude = mpn_cmp(a._mp_d, b._mp_d, a._mp_size < 0 ? -a._mp_size : a._mp_size);
+        return a._mp_size < 0 ? -magnitude : magnitude;
+    }
     template <Integer64 T>
     int CompareTo(T other) const {
-        if constexpr (std::is_signed_v<T>) {
-            return mpz_cmp_si(Raw(), static_cast<long>(other));
-        } else {
-            return mpz_cmp_ui(Raw(), static_cast<unsigned long>(other));
-        }
+        // A GMP value lies beyond every 64-bit one.
+        if (IsLarge()) return mpz_sgn(&large_);
+        return (small_ > Small(other)) - (small_ < Small(other));
     }
     static void ThrowDivideByZero();
     // a - *this, computed into this object's storage.
     BigInteger SubtractFrom(const BigInteger& a) &&;
 
-    mpz_ptr Raw() { return value_.get_mpz_t(); }
-    mpz_srcptr Raw() const { return value_.get_mpz_t(); }
-
-    mpz_class value_;
+    Small small_ = 0;            // the value while large_ holds none; 0 otherwise
+    __mpz_struct large_ = {};    // no limbs while the value is inline
 };
 
 std::ostream& operator<<(std::ostream& out, const BigInteger& value);
 
 template <Integer64 T>
 BigInteger& BigInteger::operator+=(T other) {
-    if (other < 0) {
-        mpz_sub_ui(Raw(), Raw(), Magnitude(other));
-    } else {
-        mpz_add_ui(Raw(), Raw(), Magnitude(other));
-    }
-    return *this;
+    Small r;
+    if (!IsLarge() && Sum(small_, Small(other), r)) return SetSmall(r);
+    return InPlaceWith<AddTo<T>>(other);
 }
 
 template <Integer64 T>
 BigInteger& BigInteger::operator-=(T other) {
-    if (other < 0) {
-        mpz_add_ui(Raw(), Raw(), Magnitude(other));
-    } else {
-        mpz_sub_ui(Raw(), Raw(), Magnitude(other));
-    }
-    return *this;
+    Small r;
+    if (!IsLarge() && Difference(small_, Small(other), r)) return SetSmall(r);
+    return InPlaceWith<SubtractTo<T>>(other);
 }
 
 template <Integer64 T>
 BigInteger& BigInteger::operator*=(T other) {
-    if constexpr (std::is_signed_v<T>) {
-        mpz_mul_si(Raw(), Raw(), static_cast<long>(other));
-    } else {
-        mpz_mul_ui(Raw(), Raw(), static_cast<unsigned long>(other));
-    }
-    return *this;
+    Small r;
+    if (!IsLarge() && Product(small_, Small(other), r)) return SetSmall(r);
+    return InPlaceWith<MultiplyTo<T>>(other);
 }
 
 template <Integer64 T>
@@ -201,10 +361,12 @@ BigInteger& BigInteger::operator/=(T other) {
     if (other == 0) {
         ThrowDivideByZero();
     }
-    mpz_tdiv_q_ui(Raw(), Raw(), Magnitude(other));
+    if (!IsLarge()) return SetSmall(small_ / Small(other));
+    mpz_tdiv_q_ui(&large_, &large_, Magnitude(other));
     if (other < 0) {
-        mpz_neg(Raw(), Raw());
+        mpz_neg(&large_, &large_);
     }
+    Normalize();
     return *this;
 }
 
@@ -214,7 +376,9 @@ BigInteger& BigInteger::operator%=(T other) {
         ThrowDivideByZero();
     }
     // The remainder's sign follows the dividend, so the divisor's sign does not matter.
-    mpz_tdiv_r_ui(Raw(), Raw(), Magnitude(other));
+    if (!IsLarge()) return SetSmall(small_ % Small(other));
+    mpz_tdiv_r_ui(&large_, &large_, Magnitude(other));
+    Normalize();
     return *this;
 }
 

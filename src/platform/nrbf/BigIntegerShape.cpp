@@ -1,12 +1,24 @@
 #include "platform/nrbf/BigIntegerShape.h"
 
+#include <gmpxx.h>
+
 #include <limits>
+#include <string>
 
 namespace platform::nrbf {
 
 namespace {
-constexpr unsigned long kWordBase = 1UL << 32;
-}
+
+// Words run from the least significant; each word's bytes in the machine's own order.
+constexpr int kLeastSignificantFirst = -1;
+constexpr int kNativeBytes = 0;
+
+// BigInteger keeps its limbs to itself, so magnitudes past 64 bits cross over as decimal text,
+// which GMP converts in better than quadratic time both ways.
+mpz_class ToMpz(const BigInteger& magnitude) { return mpz_class(magnitude.ToString(), 10); }
+BigInteger FromMpz(const mpz_class& magnitude) { return BigInteger::Parse(magnitude.get_str(10)); }
+
+} // namespace
 
 BigIntegerShape BigIntegerShape::From(const BigInteger& value) {
     const std::optional<std::int64_t> small = value.TryToInt64();
@@ -15,11 +27,19 @@ BigIntegerShape BigIntegerShape::From(const BigInteger& value) {
         return {static_cast<std::int32_t>(*small), std::nullopt};
     }
     BigIntegerShape shape{value.Sign(), std::vector<std::uint32_t>{}};
-    BigInteger magnitude = BigInteger::Abs(value);
-    while (!magnitude.IsZero()) {
-        shape.bits->push_back(static_cast<std::uint32_t>(*(magnitude % kWordBase).TryToInt64()));
-        magnitude /= kWordBase;
+    const BigInteger magnitude = BigInteger::Abs(value);
+    if (const std::optional<std::int64_t> word64 = magnitude.TryToInt64()) {
+        const auto bits = static_cast<std::uint64_t>(*word64);
+        shape.bits->push_back(static_cast<std::uint32_t>(bits));
+        if (bits >> 32 != 0) shape.bits->push_back(static_cast<std::uint32_t>(bits >> 32));
+        return shape;
     }
+    const mpz_class big = ToMpz(magnitude);
+    shape.bits->resize((mpz_sizeinbase(big.get_mpz_t(), 2) + 31) / 32);
+    std::size_t count = 0;
+    mpz_export(shape.bits->data(), &count, kLeastSignificantFirst, sizeof(std::uint32_t), kNativeBytes, 0,
+               big.get_mpz_t());
+    shape.bits->resize(count);
     return shape;
 }
 
@@ -31,9 +51,15 @@ std::optional<BigInteger> BigIntegerShape::ToBigInteger() const {
         return std::nullopt;
     }
     BigInteger value;
-    for (auto word = bits->rbegin(); word != bits->rend(); ++word) {
-        value *= kWordBase;
-        value += static_cast<unsigned long>(*word);
+    if (bits->size() <= 2) {
+        std::uint64_t word64 = bits->empty() ? 0 : (*bits)[0];
+        if (bits->size() == 2) word64 |= std::uint64_t{(*bits)[1]} << 32;
+        value = BigInteger(word64);
+    } else {
+        mpz_class big;
+        mpz_import(big.get_mpz_t(), bits->size(), kLeastSignificantFirst, sizeof(std::uint32_t), kNativeBytes, 0,
+                   bits->data());
+        value = FromMpz(big);
     }
     return sign < 0 ? -std::move(value) : value;
 }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,16 +30,17 @@ struct ClassInfo {
     std::vector<MemberInfo> members;
 };
 
+// Values of class members and array elements live in one pool of the graph; objects view theirs.
 struct ClassObject {
-    std::size_t classIndex = 0; // into Graph::Classes()
-    std::vector<Value> values;  // one per member, in member order
+    std::size_t classIndex = 0;     // into Graph::Classes()
+    std::span<const Value> values; // one per member, in member order
 };
 
 struct ArrayObject {
     BinaryType elementType = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Null; // element type of primitive arrays
     std::string elementClass;                      // element class of BinaryArray records, when named
-    std::vector<Value> elements;
+    std::span<const Value> elements;
 };
 
 struct StringObject {
@@ -51,6 +54,23 @@ struct Object {
     std::variant<ClassObject, ArrayObject, StringObject> body;
 };
 
+// Object ids to positions. Writers hand ids out counting up from 1, negative for value types
+// written inline, so ids land in two dense tables kept within a few times the object count; any
+// other id, a hostile one included, goes to a map.
+class ObjectIndex {
+public:
+    // False, and nothing added, when the id is there already.
+    bool Add(std::int32_t id, std::size_t position);
+    std::optional<std::size_t> Find(std::int32_t id) const;
+
+private:
+    // Position + 1 by the id's magnitude, for positive and for negative ids; 0 for none.
+    std::vector<std::size_t> positive_;
+    std::vector<std::size_t> negative_;
+    std::unordered_map<std::int32_t, std::size_t> sparse_;
+    std::size_t count_ = 0;
+};
+
 // One record of the stream in stream order, for record-by-record inspection.
 struct RecordEntry {
     RecordType type;
@@ -61,6 +81,13 @@ struct RecordEntry {
 // Nothing here is typed by the names the stream carries; they are only text to compare.
 class Graph {
 public:
+    Graph() = default;
+    // Objects view the value pool, which a move keeps in place and a copy would not.
+    Graph(Graph&&) noexcept = default;
+    Graph& operator=(Graph&&) noexcept = default;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+
     std::int32_t RootId() const { return rootId_; }
     const Object* Root() const { return Find(rootId_); }
     const Object* Find(std::int32_t id) const;
@@ -83,7 +110,8 @@ private:
 
     std::int32_t rootId_ = 0;
     std::vector<Object> objects_;
-    std::unordered_map<std::int32_t, std::size_t> index_;
+    std::vector<Value> values_;
+    ObjectIndex index_;
     std::vector<ClassInfo> classes_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<RecordEntry> records_;

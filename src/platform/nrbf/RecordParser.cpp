@@ -9,7 +9,8 @@ namespace platform::nrbf {
 
 class RecordParser {
 public:
-    RecordParser(std::span<const std::uint8_t> bytes, const Limits& limits) : in_(bytes), limits_(limits) {}
+    RecordParser(std::span<const std::uint8_t> bytes, const Limits& limits)
+        : in_(bytes), limits_(limits), scratch_(limits.maxDepth + 1) {}
 
     Graph Parse();
 
@@ -24,12 +25,15 @@ private:
     std::size_t ReadClassInfo(RecordType type, std::int32_t id);
     std::int32_t ReadString(std::size_t start);
     std::int32_t ReadArray(RecordType type, std::size_t start);
-    void ReadElements(ArrayObject& array, std::size_t length, bool primitives);
+    void ReadElements(const ArrayObject& array, std::vector<Value>& elements, std::size_t length, bool primitives);
     void ReadMemberType(MemberInfo& member);
     BinaryType ReadBinaryType();
     PrimitiveType ReadPrimitiveType();
     Value ReadPrimitive(PrimitiveType type);
-    void Register(Object object);
+    // Adds the object, its member values or elements copied to the graph's pool.
+    void Register(Object object, const std::vector<Value>& values = {});
+    // Points every object at its values, once the pool has stopped growing.
+    void BindValues();
     [[noreturn]] void Unexpected(RecordType type, std::size_t start, const char* where);
 
     ByteReader in_;
@@ -39,6 +43,10 @@ private:
     std::size_t elements_ = 0;
     std::unordered_map<std::int32_t, std::size_t> metadata_;       // class record id -> class index
     std::vector<std::pair<std::int32_t, std::size_t>> references_; // id, offset of the reference
+    // One list per nesting depth that an object's values are read into before they go to the pool,
+    // since the records nested in them add their own values first.
+    std::vector<std::vector<Value>> scratch_;
+    std::vector<std::pair<std::size_t, std::size_t>> slots_; // by object: first value in the pool, count
 };
 
 namespace {
@@ -83,6 +91,7 @@ Graph RecordParser::Parse() {
     if (graph_.Root() == nullptr) {
         in_.Fail("root object " + std::to_string(graph_.rootId_) + " not found", 1);
     }
+    BindValues();
     return std::move(graph_);
 }
 
@@ -193,17 +202,18 @@ std::int32_t RecordParser::ReadClass(RecordType type, std::size_t start) {
     }
     // Nested records may add classes, so the metadata is looked up afresh for every member.
     const std::size_t count = graph_.classes_[object.classIndex].members.size();
-    object.values.reserve(count);
+    std::vector<Value>& values = scratch_[depth_];
+    values.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const MemberInfo& member = graph_.classes_[object.classIndex].members[i];
         const PrimitiveType primitive = member.primitive;
         if (member.type == BinaryType::Primitive) {
-            object.values.push_back(ReadPrimitive(primitive));
+            values.push_back(ReadPrimitive(primitive));
         } else {
-            object.values.push_back(ReadValueRecord(nullptr));
+            values.push_back(ReadValueRecord(nullptr));
         }
     }
-    Register({id, type, start, std::move(object)});
+    Register({id, type, start, std::move(object)}, values);
     return id;
 }
 
@@ -260,6 +270,8 @@ std::int32_t RecordParser::ReadString(std::size_t start) {
 std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
     const std::int32_t id = in_.ReadInt32();
     ArrayObject array;
+    std::vector<Value>& elements = scratch_[depth_];
+    elements.clear();
     bool primitives = false;
     if (type == RecordType::BinaryArray) {
         const std::uint8_t shape = in_.ReadByte();
@@ -277,7 +289,7 @@ std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
         array.primitive = element.primitive;
         array.elementClass = std::move(element.className);
         primitives = element.type == BinaryType::Primitive;
-        ReadElements(array, length, primitives);
+        ReadElements(array, elements, length, primitives);
     } else if (type == RecordType::ArraySinglePrimitive) {
         const std::size_t lengthAt = in_.Offset();
         const std::int32_t signedLength = in_.ReadInt32();
@@ -289,36 +301,37 @@ std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
                          std::to_string(in_.Remaining()) + " bytes left",
                      lengthAt);
         }
-        ReadElements(array, static_cast<std::size_t>(signedLength), true);
+        ReadElements(array, elements, static_cast<std::size_t>(signedLength), true);
     } else {
         array.elementType = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
-        ReadElements(array, in_.ReadCount("array", 0), false);
+        ReadElements(array, elements, in_.ReadCount("array", 0), false);
     }
-    Register({id, type, start, std::move(array)});
+    Register({id, type, start, std::move(array)}, elements);
     return id;
 }
 
-void RecordParser::ReadElements(ArrayObject& array, std::size_t length, bool primitives) {
+void RecordParser::ReadElements(const ArrayObject& array, std::vector<Value>& elements, std::size_t length,
+                                bool primitives) {
     elements_ += length;
     if (elements_ > limits_.maxElements) {
         in_.Fail("count over cap: more than " + std::to_string(limits_.maxElements) + " array elements");
     }
-    array.elements.reserve(std::min(length, in_.Remaining()));
-    while (array.elements.size() < length) {
+    elements.reserve(std::min(length, in_.Remaining()));
+    while (elements.size() < length) {
         if (primitives) {
-            array.elements.push_back(ReadPrimitive(array.primitive));
+            elements.push_back(ReadPrimitive(array.primitive));
             continue;
         }
         const std::size_t start = in_.Offset();
         std::size_t nullRun = 0;
         Value value = ReadValueRecord(&nullRun);
         if (nullRun == 0) {
-            array.elements.push_back(value);
-        } else if (nullRun > length - array.elements.size()) {
+            elements.push_back(value);
+        } else if (nullRun > length - elements.size()) {
             in_.Fail("null run of " + std::to_string(nullRun) + " overruns an array of " + std::to_string(length),
                      start);
         } else {
-            array.elements.resize(array.elements.size() + nullRun);
+            elements.resize(elements.size() + nullRun);
         }
     }
 }
@@ -367,14 +380,28 @@ Value RecordParser::ReadPrimitive(PrimitiveType type) {
     return Value::MakePrimitive(type, bits);
 }
 
-void RecordParser::Register(Object object) {
+void RecordParser::Register(Object object, const std::vector<Value>& values) {
     if (graph_.objects_.size() >= limits_.maxObjects) {
         in_.Fail("count over cap: more than " + std::to_string(limits_.maxObjects) + " objects", object.offset);
     }
-    if (!graph_.index_.emplace(object.id, graph_.objects_.size()).second) {
+    if (!graph_.index_.Add(object.id, graph_.objects_.size())) {
         in_.Fail("duplicate object id " + std::to_string(object.id), object.offset);
     }
+    slots_.emplace_back(graph_.values_.size(), values.size());
+    graph_.values_.insert(graph_.values_.end(), values.begin(), values.end());
     graph_.objects_.push_back(std::move(object));
+}
+
+void RecordParser::BindValues() {
+    const std::span<const Value> pool(graph_.values_);
+    for (std::size_t i = 0; i < graph_.objects_.size(); ++i) {
+        const std::span<const Value> values = pool.subspan(slots_[i].first, slots_[i].second);
+        if (auto* object = std::get_if<ClassObject>(&graph_.objects_[i].body)) {
+            object->values = values;
+        } else if (auto* array = std::get_if<ArrayObject>(&graph_.objects_[i].body)) {
+            array->elements = values;
+        }
+    }
 }
 
 Result<Graph> ParseGraph(std::span<const std::uint8_t> bytes, const Limits& limits) {

@@ -145,14 +145,12 @@ private:
 template <class Row>
 Result<std::vector<Row>> ReadRows(std::span<const std::uint8_t> bytes, const RowBinding<Row>& binding,
                                   const Limits& limits = {}) {
-    Result<std::vector<Cells>> table = ReadTable(bytes, binding.Schema(), limits);
-    if (!table) {
-        return Unexpected<Error>{table.error()};
-    }
     std::vector<Row> rows;
-    rows.reserve(table->size());
-    for (Cells& cells : *table) {
-        rows.push_back(binding.FromCells(std::move(cells)));
+    const RowSink sink{[&](std::size_t count) { rows.reserve(count); },
+                       [&](Cells& cells) { rows.push_back(binding.FromCells(std::move(cells))); }};
+    Result<std::size_t> read = ReadTableRows(bytes, binding.Schema(), sink, limits);
+    if (!read) {
+        return Unexpected<Error>{read.error()};
     }
     return rows;
 }

@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "platform/nrbf/TableCompiler.h"
-#include "platform/nrbf/TableRegistry.h"
 
 namespace platform::nrbf {
+
+// A design table as the table tool sees it: its columns and its own extra rules, if any.
+struct TableDeclaration {
+    TableSchema schema;
+    TableCheck check;
+};
 
 struct BuildReport {
     std::vector<Diagnostic> errors;

@@ -45,14 +45,14 @@ std::string_view MemberName(std::string_view name) {
 
 class Decoder {
 public:
-    Decoder(const Graph& graph, const TableSchema& schema) : graph_(graph), schema_(schema) {}
+    Decoder(const Graph& graph, const TableSchema& schema) : graph_(graph), schema_(schema), key_(schema.KeyIndex()) {}
 
-    std::vector<Cells> Decode();
+    void Decode(const RowSink& sink);
 
 private:
     const ArrayObject& RowArray();
     const std::vector<std::optional<std::size_t>>& MemberMap(std::size_t classIndex);
-    Cells DecodeRow(std::size_t row, const ClassObject& object);
+    void DecodeRow(std::size_t row, const ClassObject& object, Cells& cells);
     Cell DecodeCell(const ColumnType& type, const Value& value);
     Cell DecodeScalar(const ColumnType& type, const Value& value);
     Cell DecodeList(const ColumnType& type, const Value& value);
@@ -64,25 +64,28 @@ private:
 
     const Graph& graph_;
     const TableSchema& schema_;
+    const std::optional<std::size_t> key_;
     std::unordered_map<std::size_t, std::vector<std::optional<std::size_t>>> memberMaps_;
 };
 
-std::vector<Cells> Decoder::Decode() {
+void Decoder::Decode(const RowSink& sink) {
     const ArrayObject& array = RowArray();
-    std::vector<Cells> rows;
-    rows.reserve(array.elements.size());
+    sink.begin(array.elements.size());
+    Cells cells;
+    std::optional<std::size_t> rowClass; // the class found to be the table's, checked once
     for (std::size_t row = 0; row < array.elements.size(); ++row) {
         const ClassObject* object = ClassAt(array.elements[row]);
         if (object == nullptr) {
             Refuse("row " + std::to_string(row) + " is " + Describe(array.elements[row]));
         }
         const std::string& name = graph_.ClassOf(*object).name;
-        if (LastSegment(name) != schema_.className) {
+        if (rowClass != object->classIndex && LastSegment(name) != schema_.className) {
             Refuse("row " + std::to_string(row) + " is a '" + name + "', expected " + schema_.className);
         }
-        rows.push_back(DecodeRow(row, *object));
+        rowClass = object->classIndex;
+        DecodeRow(row, *object, cells);
+        sink.row(cells);
     }
-    return rows;
 }
 
 const ArrayObject& Decoder::RowArray() {
@@ -132,10 +135,9 @@ const std::vector<std::optional<std::size_t>>& Decoder::MemberMap(std::size_t cl
     return memberMaps_.emplace(classIndex, std::move(map)).first->second;
 }
 
-Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
+void Decoder::DecodeRow(std::size_t row, const ClassObject& object, Cells& cells) {
     const auto& map = MemberMap(object.classIndex);
-    const std::optional<std::size_t> key = schema_.KeyIndex();
-    Cells cells;
+    cells.clear();
     cells.reserve(schema_.columns.size());
     for (std::size_t column = 0; column < schema_.columns.size(); ++column) {
         const ColumnDecl& decl = schema_.columns[column];
@@ -144,7 +146,7 @@ Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
             continue;
         }
         const Value& value = object.values[*map[column]];
-        if (key == column && value.IsNull()) {
+        if (key_ == column && value.IsNull()) {
             Refuse("row " + std::to_string(row) + " has a null Id");
         }
         try {
@@ -153,7 +155,6 @@ Cells Decoder::DecodeRow(std::size_t row, const ClassObject& object) {
             Refuse("row " + std::to_string(row) + ", column '" + decl.name + "': " + failure.what());
         }
     }
-    return cells;
 }
 
 Cell Decoder::DecodeCell(const ColumnType& type, const Value& value) {
@@ -306,17 +307,35 @@ std::string Decoder::Describe(const Value& value) const {
 
 } // namespace
 
-Result<std::vector<Cells>> ReadTable(std::span<const std::uint8_t> bytes, const TableSchema& schema,
-                                     const Limits& limits) {
+Result<std::size_t> ReadTableRows(std::span<const std::uint8_t> bytes, const TableSchema& schema, const RowSink& sink,
+                                  const Limits& limits) {
     Result<Graph> graph = ParseGraph(bytes, limits);
     if (!graph) {
         return Unexpected<Error>{graph.error()};
     }
+    std::size_t rows = 0;
+    const RowSink counted{sink.begin, [&](Cells& cells) {
+                              sink.row(cells);
+                              ++rows;
+                          }};
     try {
-        return Decoder(*graph, schema).Decode();
+        Decoder(*graph, schema).Decode(counted);
     } catch (const ParseFailure& failure) {
         return Fail(failure.what());
     }
+    return rows;
+}
+
+Result<std::vector<Cells>> ReadTable(std::span<const std::uint8_t> bytes, const TableSchema& schema,
+                                     const Limits& limits) {
+    std::vector<Cells> rows;
+    const RowSink keep{[&](std::size_t count) { rows.reserve(count); },
+                       [&](Cells& cells) { rows.push_back(std::move(cells)); }};
+    Result<std::size_t> read = ReadTableRows(bytes, schema, keep, limits);
+    if (!read) {
+        return Unexpected<Error>{read.error()};
+    }
+    return rows;
 }
 
 } // namespace platform::nrbf

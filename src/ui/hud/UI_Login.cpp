@@ -128,6 +128,13 @@ void UI_Login::NetworkLoginFailed() {
     if (panel) OnClick(panel->FindChild(kPanelButton), [] { engine::Engine::Current().Quit(); });
 }
 
+bool UI_Login::HasStopped() const {
+    for (const char* name : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) {
+        if (const engine::GameObject* panel = Panel(name); panel && panel->activeSelf()) return true;
+    }
+    return false;
+}
+
 void UI_Login::StartLoading() { SetLook(Look::Loading); }
 
 void UI_Login::SetLoadingPercent(float percent) {

@@ -62,6 +62,8 @@ public:
 
     // The touch-to-start prompt shows.
     bool IsReady() const;
+    // A failure panel shows: the login goes no further.
+    bool HasStopped() const;
 
 private:
     enum class Look { LoggingIn, Loading, Ready };
