@@ -23,6 +23,8 @@ const char* Usage() {
            "  --screenshot FILE save the last frame as a PNG (works headless)\n"
            "  --locale CODE     show the game in this language (en, ko, zh-hans, zh-hant, ja, es, de, th)\n"
            "  --check-data      load and check every design table, then exit\n"
+           "  --server URL      play against idle-hero-server at http://127.0.0.1:PORT or https://HOST:PORT\n"
+           "  --ca FILE         trust this CA file for the server's certificate\n"
            "  --help            show this text\n";
 }
 
@@ -32,7 +34,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         {"--headless", &Options::headless}, {"--help", &Options::help}, {"-h", &Options::help},
         {"--check-data", &Options::checkData}};
     const std::map<std::string_view, std::string Options::*> texts{
-        {"--data-dir", &Options::dataDir}, {"--screenshot", &Options::screenshot}, {"--locale", &Options::locale}};
+        {"--data-dir", &Options::dataDir}, {"--screenshot", &Options::screenshot}, {"--locale", &Options::locale},
+        {"--server", &Options::server},     {"--ca", &Options::ca}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (auto on = switches.find(arg); on != switches.end()) {

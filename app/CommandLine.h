@@ -14,6 +14,8 @@ struct Options {
     std::string screenshot;  // PNG of the last frame; empty for none
     std::string locale;      // empty keeps the saved choice
     bool checkData = false;
+    std::string server;  // http(s)://HOST:PORT of a game-backend server; empty runs the service in the game
+    std::string ca;      // a CA file for a server with a private certificate
 };
 
 // Parses the command line; on a bad argument returns none and sets error.

@@ -1,16 +1,20 @@
 #include "RulesWiring.h"
 
+#include "LadderWiring.h"
+#include "QuestWiring.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "core/ServerClock.h"
 #include "data/DbLevelPoint.h"
 #include "data/IDbCharacterStat.h"
-#include "data/DbLock.h"
 #include "data/DbSelector.h"
 #include "engine/Log.h"
 #include "core/StartupHooks.h"
@@ -18,6 +22,7 @@
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
 #include "rules/LevelController.h"
+#include "rules/QuestController.h"
 #include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
@@ -67,32 +72,6 @@ public:
 private:
     static const std::map<StatType, Level Data::DbUserStat::*>& kGold;
     static const std::map<StatType, Level Data::DbUserLevelPoint::*>& kLevelPoint;
-};
-
-// Until LevelController lands: the locks whose condition is a field of the level row.
-class LevelRowLocks final : public Controller::IFeatureLocks {
-public:
-    bool CheckIsLocked(Data::LockType lock) const override {
-        const Data::DbLock& row = Controller::DesignRow<Data::DbLock>(lock);
-        return Field(row).Value() < row.Goal;
-    }
-
-    std::vector<Utils::WatchedField> GetUpdatedFieldForLock(Data::LockType lock) const override {
-        return {&Field(Controller::DesignRow<Data::DbLock>(lock))};
-    }
-
-private:
-    static Level& Field(const Data::DbLock& row) {
-        auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
-        switch (row.Condition) {
-            case Data::LockConditionType::Stage: return level.MaxStage;
-            case Data::LockConditionType::Promotion: return level.Promotion;
-            case Data::LockConditionType::BibleLevel: return level.BibleLevel;
-            default:
-                throw std::logic_error("The lock condition " + Utils::EnumToString(row.Condition) +
-                                       " needs LevelController, which is not built");
-        }
-    }
 };
 
 // Until AbilityController lands: the preset in use and its runes, from the ability rows.
@@ -196,14 +175,28 @@ void WireWallet() {
         engine::Log::Info("Level points after the start-up correction: ",
                           wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
                           Controller::LevelController::I().GetCurrentVipGrade());
+        Controller::QuestController::I().Init(ServerClock::Now());
     };
 }
 
+// The wallet's quest reports go to the quests; a state past the 32-bit range saturates.
+class QuestsForWallet final : public Controller::IQuests {
+public:
+    void DoQuests(Data::QuestType type, std::int32_t count) override {
+        Controller::QuestController::I().DoQuests(type, count);
+    }
+    void SetQuest(Data::QuestType type, std::int64_t value) override {
+        const auto clamped = std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::int32_t>::max());
+        Controller::QuestController::I().SetQuest(type, static_cast<std::int32_t>(clamped));
+    }
+};
+
 FinalStats g_finalStats;
+QuestsForWallet g_quests;
 RewardLines g_rewardLines;
 WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
-LevelRowLocks g_locks;
 AbilityRows g_abilities;
 PowerToastLine g_powerToast;
 TotalStats g_totalStats;
@@ -211,15 +204,20 @@ TotalStats g_totalStats;
 }  // namespace
 
 void InstallRules() {
-    Controller::StatRules::Installed() = {&g_boughtStats, &g_locks, &g_abilities, &g_powerToast};
-    // Quests, item owners and the local save are installed by their own rules when they land.
-    Controller::WalletParts::Installed() = {.stats = &g_finalStats, .rewards = &g_rewardLines};
+    Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &g_abilities,
+                                           &g_powerToast};
+    // Item owners and the local save are installed by their own rules when they land.
+    Controller::WalletParts::Installed() = {.stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines};
     WireWallet();
     Data::StatRules().Install(g_totalStats);
     Data::CurrencyRules().Install(g_currencyRules);
+    WireQuests();
+    WireLadder();
 }
 
 void UninstallRules() {
+    UnwireLadder();
+    UnwireQuests();
     Data::CurrencyRules().Uninstall();
     Data::StatRules().Uninstall();
     Controller::WalletParts::Installed() = {};

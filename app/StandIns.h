@@ -16,7 +16,6 @@
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "userdata/ItemRules.h"
-#include "userdata/QuestRules.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
@@ -26,13 +25,6 @@ namespace Game {
 class LoggedSave final : public ISaveTrigger {
 public:
     void ForceSave(FORCESAVE reason) override;
-};
-
-// Until the quest rules exist no progress is counted.
-class NoQuestRules final : public Data::IQuestRules {
-public:
-    void DoQuests(Data::QuestType, std::int32_t) override {}
-    void SetQuest(Data::QuestType, std::int32_t) override {}
 };
 
 // Until the item controllers exist nothing is worn, no necklace copies land and no wisdom grows.

@@ -36,6 +36,7 @@
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/Screens.h"
 #include "ui/hud/UI_Login.h"
+#include "rules/SettingController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -95,7 +96,6 @@ Startup::~Startup() {
     Data::DbSelector::RelicSummonProbability().Uninstall();
     Data::DbProfile::CostumeOwnership().Uninstall();
     UninstallRules();
-    Data::QuestRules().Uninstall();
     Data::ItemRules().Uninstall();
     SaveTrigger().Uninstall();
     Managers::Base::Guide().Uninstall();
@@ -115,7 +115,6 @@ void Startup::InstallSeams() {
     Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     InstallRules();
-    Data::QuestRules().Install(questRules_);
     Data::ItemRules().Install(itemRules_);
     SaveTrigger().Install(save_);
     Managers::Base::Guide().Install(guide_);
@@ -151,11 +150,10 @@ void Startup::WireHub() {
 void Startup::WireLogin() {
     Scenes::LoginHooks& login = Scenes::LoginHook();
     login = {};
-    login.createSettings = [this] {
+    login.createSettings = [] {
         // The settings table is the countdown's first step, so each login counts from the top.
         Data::DbLoadChecker::I().Reset();
-        Data::DbUserSetting::Set();
-        settingWrites_ = Data::LiveRow<Data::DbUserSetting>("DbUserSetting").WriteBackToPreferences();
+        Controller::SettingController::I().Init();
     };
     login.loadDesignTables = [] {
         try {
@@ -216,6 +214,9 @@ engine::Routine Startup::GetUserInfo(std::function<void()> success, std::functio
         *answered = true;
         if (reply) {
             *account = {reply->gamerId, reply->nickname};
+            Controller::SettingController::Id = reply->gamerId;
+            Controller::SettingController::Nickname = reply->nickname;
+            Controller::SettingController::I().ChangeCountryCode(nullptr);
             if (success) success();
         } else if (fail) {
             fail();

@@ -62,7 +62,6 @@ private:
     LoginServerClock serverClock_;
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
-    NoQuestRules questRules_;
     NoItemRules itemRules_;
     LoggedSave save_;
     NoGuide guide_;
@@ -76,7 +75,6 @@ private:
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;
     // Writes every change of a setting back to the preferences while they live.
-    std::vector<engine::Subscription> settingWrites_;
 };
 
 }  // namespace Game

@@ -30,6 +30,8 @@
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceHttp.h"
 #include "platform/gameservices/LocalGameServices.h"
 
 namespace {
@@ -113,6 +115,46 @@ int CheckData() {
     return problems.empty() ? 0 : 1;
 }
 
+// The game backend and the platform sign-in: the stand-ins in this process, keeping their
+// account in the data folder, or a server named on the command line.
+struct GameBackend {
+    std::unique_ptr<platform::backend::LocalBackend> local;
+    std::unique_ptr<platform::backend::ServiceHttpChannel> http;
+    std::unique_ptr<platform::backend::ServiceBackend> remote;
+    std::unique_ptr<platform::gameservices::LocalGameServices> gameServices;
+    platform::backend::IBackend* backend = nullptr;
+};
+
+std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std::filesystem::path& dataDir) {
+    auto opened = std::make_unique<GameBackend>();
+    if (options.server.empty()) {
+        opened->local = std::make_unique<platform::backend::LocalBackend>(dataDir / "backend.sqlite",
+                                                                         &ServerClock::SystemUtcNow);
+        Game::ReportLostProgress(*opened->local, options.headless);
+        opened->gameServices = std::make_unique<platform::gameservices::LocalGameServices>(*opened->local);
+        opened->backend = opened->local.get();
+        return opened;
+    }
+    opened->http = std::make_unique<platform::backend::ServiceHttpChannel>(
+        platform::backend::ServiceHttpChannel::Options{.url = options.server, .ca = options.ca});
+    if (!opened->http->problem().empty()) {
+        std::cerr << "idle-hero: " << opened->http->problem() << "\n";
+        return nullptr;
+    }
+    // A server elsewhere cannot check this machine's sign-in codes; the desktop's guest login
+    // stands in for them.
+    auto guest = platform::backend::LoadOrCreateGuestIdentity(dataDir / "guestCredential");
+    if (!guest) {
+        std::cerr << "idle-hero: cannot keep the guest login in " << (dataDir / "guestCredential") << "\n";
+        return nullptr;
+    }
+    opened->remote = std::make_unique<platform::backend::ServiceBackend>(*opened->http, std::move(guest));
+    opened->gameServices = std::make_unique<platform::gameservices::LocalGameServices>([] { return std::string(); });
+    opened->backend = opened->remote.get();
+    engine::Log::Info("Backend: the server at ", options.server);
+    return opened;
+}
+
 int Run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
     const std::filesystem::path dataDir = engine::DataDir();
@@ -131,10 +173,8 @@ int Run(const app::Options& options) {
     engine::PreferenceSaver preferenceSaver(preferences, std::chrono::seconds(1));
     // Both outlive the engine, whose teardown may still play or look up texts.
     engine::AudioSystem audio(options.headless);
-    // The stand-ins for the game backend and the platform sign-in keep their account here.
-    platform::backend::LocalBackend backend(dataDir / "backend.sqlite", &ServerClock::SystemUtcNow);
-    Game::ReportLostProgress(backend, options.headless);
-    platform::gameservices::LocalGameServices gameServices(backend);
+    std::unique_ptr<GameBackend> backend = OpenBackend(options, dataDir);
+    if (!backend) return 1;
     engine::Localization localization(engine::Assets::Shared().root() / "strings");
     if (!options.locale.empty()) localization.SetLocale(options.locale);
 
@@ -154,7 +194,7 @@ int Run(const app::Options& options) {
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
 
-    Game::Startup startup(engine, backend, gameServices);
+    Game::Startup startup(engine, *backend->backend, *backend->gameServices);
     // With no display nobody can touch the start prompt, so the run touches it itself.
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);

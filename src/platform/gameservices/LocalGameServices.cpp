@@ -7,6 +7,10 @@
 #include "platform/backend/LocalBackend.h"
 
 namespace platform::gameservices {
+
+LocalGameServices::LocalGameServices(backend::LocalBackend& backend)
+    : issueCode_([&backend] { return backend.IssueAccessCode(); }) {}
+
 void LocalGameServices::Init() { engine::Log::Info("LocalGameServices: ready"); }
 
 void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
@@ -18,7 +22,7 @@ void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
 
 std::optional<std::string> LocalGameServices::RequestServerSideAccess() {
     if (!signedIn_) return std::nullopt;
-    return backend_.IssueAccessCode();
+    return issueCode_();
 }
 
 }  // namespace platform::gameservices

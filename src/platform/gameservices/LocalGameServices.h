@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/gameservices/GameServices.h"
 
 namespace platform::backend {
@@ -9,10 +12,14 @@ class LocalBackend;
 namespace platform::gameservices {
 
 // A stand-in for the platform's sign-in: the local account always signs in (unless told
-// otherwise) and its access codes come from the local backend, which accepts each once.
+// otherwise) and its one-time access codes come from the service on this machine, which accepts
+// each once.
 class LocalGameServices final : public IGameServices {
 public:
-    explicit LocalGameServices(backend::LocalBackend& backend) : backend_(backend) {}
+    explicit LocalGameServices(backend::LocalBackend& backend);
+    // Codes from elsewhere: the service core in this process, or none that a service on another
+    // machine could check (it then takes the desktop's guest login instead).
+    explicit LocalGameServices(std::function<std::string()> issueCode) : issueCode_(std::move(issueCode)) {}
 
     bool signInSucceeds = true;
 
@@ -21,7 +28,7 @@ public:
     std::optional<std::string> RequestServerSideAccess() override;
 
 private:
-    backend::LocalBackend& backend_;
+    std::function<std::string()> issueCode_;
     bool signedIn_ = false;
 };
 

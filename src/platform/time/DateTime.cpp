@@ -152,4 +152,12 @@ DateTime operator-(DateTime date, TimeSpan span) {
     return Shifted(date, -span.ticks());
 }
 
+DateTime DateTime::UtcNow() {
+    // Ticks from 0001-01-01 to the Unix epoch.
+    constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return DateTime(kUnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
+}
+
 } // namespace platform

@@ -30,6 +30,8 @@ public:
 
     static constexpr DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return DateTime(kMaxTicks); }
+    // The system clock's time, UTC.
+    static DateTime UtcNow();
 
     constexpr std::int64_t ticks() const { return ticks_; }
     constexpr DateTimeKind kind() const { return kind_; }

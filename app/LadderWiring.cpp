@@ -1,0 +1,115 @@
+#include "LadderWiring.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/EnumNames.h"
+#include "core/StartupHooks.h"
+#include "core/TimeAwayHooks.h"
+#include "engine/Log.h"
+#include "rules/LevelController.h"
+#include "rules/SettingController.h"
+#include "rules/TotalStatController.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/ProfileInfo.h"
+#include "userdata/UserInfo.h"
+#include "userdata/WalletHooks.h"
+
+namespace Game {
+namespace {
+
+using Controller::LevelController;
+using Data::FieldType;
+
+template <class Slot>
+const Slot& Installed(const Slot& slot, const char* name) {
+    if (!slot) throw std::logic_error(std::string(name) + " is not installed");
+    return slot;
+}
+
+// The screens the ladder opens are not built yet: each says in the log what it would show.
+class LadderNeighbours final : public Controller::ILadderNeighbours {
+public:
+    void CheckEventPackage(std::int32_t stage) override { engine::Log::Info("Event package of stage ", stage); }
+    void GetReward(Data::CurrencyType type, std::int64_t amount) override {
+        Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, type, platform::BigInteger(amount), 0, false);
+    }
+    void SetDiaLog(std::int64_t amount) override {
+        Data::CurrencyRules().Call(&Data::ICurrencyRules::SetDiaLog, std::string("Stage"), platform::BigInteger(amount));
+    }
+    void ShowReview() override { engine::Log::Warning("ShowReview()"); }
+    void SetDisplayInfo() override { Data::ProfileInfo::SetDisplayInfo(); }
+    void ShowStageClear(Data::CurrencyType type, std::int64_t amount) override {
+        engine::Log::Info("Stage clear: ", Utils::EnumToString(type), " ", amount);
+    }
+    void ShowStageFailed(FieldType type) override { engine::Log::Info("Stage failed: ", Utils::EnumToString(type)); }
+    void OpenDungeonEntrance(FieldType type) override {
+        engine::Log::Info("Dungeon entrance: ", Utils::EnumToString(type));
+    }
+    void EndRunForMove() override {
+        Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, 2.f,
+                                        FieldType::Stage);
+    }
+    FieldType CurField() const override {
+        return Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::CurField);
+    }
+    // Until FieldManager lands, a dungeon run has no stage of its own.
+    std::int32_t CurStage() const override { throw std::logic_error("FieldManager.CurStage is not built"); }
+    std::int32_t GuildLevel() const override {
+        const auto& guild = Data::UserInfo::saved.guild;
+        return guild ? guild->level : 0;
+    }
+    bool TryUse(Data::CurrencyType type, std::int64_t amount) override {
+        return Data::CurrencyRules().Call(&Data::ICurrencyRules::TryUse, type, platform::BigInteger(amount));
+    }
+    void GetRewards(const std::vector<Data::DbReward>& rewards) override {
+        Data::CurrencyRules().Call(&Data::ICurrencyRules::GetRewards, rewards);
+    }
+    // The VVIP bonus of the kill and offline rewards is not built yet: the lines stay as they are.
+    void VVipAddDungeonReward(std::vector<Data::DbReward>&) override {}
+    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool) override {
+        Installed(Data::WalletRules().showRewardToast, "UI_RewardToast.SetReward")(textId, rewards);
+    }
+    void RemoveTrainingStage() override {
+        Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);
+    }
+    void ShowTrainingResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevLevel, std::int32_t level,
+                            const platform::BigInteger&, const platform::BigInteger& curDamage) override {
+        engine::Log::Info("Training result: level ", prevLevel, " -> ", level, ", damage ", curDamage.ToString(), ", ",
+                          rewards.size(), " reward lines");
+    }
+    void ShowUnlimitedResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevStage,
+                             std::int32_t stage) override {
+        engine::Log::Info("Unlimited result: stage ", prevStage, " -> ", stage, ", ", rewards.size(), " reward lines");
+    }
+    std::int64_t Stat(Data::StatType type) const override { return Controller::TotalStatController::I().GetStat(type); }
+};
+
+// Automatic progress switched on over a cleared ladder stage moves on at once.
+class AutoProgressLadder final : public Controller::IAutoProgressLadder {
+public:
+    bool IsOnClearedLadderStage() const override {
+        return LevelController::neighbours->CurField() == FieldType::Stage && LevelController::I().GetIsStageClear();
+    }
+    void MoveToNextStage() override { LevelController::I().MoveStage(LevelController::I().GetNextStage().Id); }
+};
+
+LadderNeighbours g_neighbours;
+AutoProgressLadder g_autoProgress;
+
+}  // namespace
+
+void WireLadder() {
+    LevelController::neighbours = &g_neighbours;
+    Controller::SettingController::ladder = &g_autoProgress;
+    Scenes::FieldHook().setFirstStage = [] { LevelController::I().SetFirstStage(); };
+}
+
+void UnwireLadder() {
+    LevelController::neighbours = nullptr;
+    Controller::SettingController::ladder = nullptr;
+}
+
+}  // namespace Game

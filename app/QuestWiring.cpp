@@ -1,0 +1,109 @@
+#include "QuestWiring.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/EnumNames.h"
+#include "core/ServerClock.h"
+#include "core/TimeAwayHooks.h"
+#include "core/StartupHooks.h"
+#include "engine/Log.h"
+#include "rules/QuestController.h"
+#include "rules/SettingController.h"
+#include "userdata/DbUserEquip.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/DbUserStat.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/LiveRow.h"
+#include "userdata/QuestRules.h"
+#include "userdata/UserInfo.h"
+
+namespace Game {
+namespace {
+
+using Controller::QuestController;
+using Controller::SettingController;
+using Data::QuestType;
+using Level = Data::DbField<std::int32_t>;
+
+class QuestNeighbours final : public Controller::IQuestNeighbours {
+public:
+    void GetReward(Data::CurrencyType type, std::int64_t amount) override {
+        Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, type, platform::BigInteger(amount), 0, false);
+    }
+    void GetRewards(const std::vector<Data::DbReward>& rewards) override {
+        Data::CurrencyRules().Call(&Data::ICurrencyRules::GetRewards, rewards);
+    }
+    void SetDiaLog(std::int64_t amount) override {
+        Data::CurrencyRules().Call(&Data::ICurrencyRules::SetDiaLog, std::string("Quest"), platform::BigInteger(amount));
+    }
+    // Until TitleController and SeasonPassController land there is nobody else to count for.
+    void ForwardEvent(QuestType, std::int32_t) override {}
+    void ForwardState(QuestType, std::int32_t) override {}
+    // Until the guide and the toasts exist: the log.
+    void CheckCurQuest() override { engine::Log::Info("Main quest ", QuestController::Data().QuestId.Value(), " done"); }
+    void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
+
+    static Data::DbUserEquip& Equip() { return Data::LiveRow<Data::DbUserEquip>("DbUserEquip"); }
+
+    std::int32_t CurrentState(QuestType toDo) const override {
+        auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
+        auto& stat = Data::LiveRow<Data::DbUserStat>("DbUserStat");
+        switch (toDo) {
+            case QuestType::CheckAttackLevel: return stat.AttackLevel.Value();
+            case QuestType::CheckHpLevel: return stat.HpLevel.Value();
+            case QuestType::CheckCriticalProbabilityLevel: return stat.CriticalProbabilityLevel.Value();
+            case QuestType::CheckCriticalAttackBonusLevel: return stat.CriticalAttackBonusLevel.Value();
+            case QuestType::CheckLevelUp: return level.Level.Value();
+            case QuestType::CheckBibleLevel: return level.BibleLevel.Value();
+            case QuestType::CheckPromotion: return level.Promotion.Value();
+            case QuestType::CheckStageClear: return level.MaxStage.Value();
+            case QuestType::CheckAwakeningDungeonClear: return level.AwakeningDungeonStage.Value() - 1;
+            case QuestType::CheckSkillDungeonClear: return level.SkillGrowthDungeonStage.Value() - 1;
+            case QuestType::CheckPetDungeonClear: return level.PetDungeonStage.Value() - 1;
+            case QuestType::CheckWeaponEquip: return Equip().Weapon.Value() != 0 ? 1 : 0;
+            case QuestType::CheckAccessoryEquip: return Equip().Accessory.Value() != 0 ? 1 : 0;
+            case QuestType::CheckAutoSkillOn: return SettingController::Data().IsAutoSkill.Value() ? 1 : 0;
+            default:
+                throw std::logic_error("The quest state " + Utils::EnumToString(toDo) +
+                                       " needs a rule that is not built");
+        }
+    }
+
+    platform::DateTime QuestResetDate() const override {
+        const auto& info = Data::UserInfo::saved.info;
+        return info ? info->questResetDate : platform::DateTime();
+    }
+    void SetQuestResetDate(platform::DateTime date) override {
+        if (auto& info = Data::UserInfo::saved.info) info->questResetDate = date;
+    }
+    // The field's daily VIP reward, its only reader, is not built yet.
+    void SetDayDiff(int dayDiff) override { engine::Log::Info("Quests: ", dayDiff, " days passed"); }
+};
+
+// The user rows' quest reports.
+class QuestsForRows final : public Data::IQuestRules {
+public:
+    void DoQuests(QuestType toDo, std::int32_t add) override { QuestController::I().DoQuests(toDo, add); }
+    void SetQuest(QuestType toDo, std::int32_t count) override { QuestController::I().SetQuest(toDo, count); }
+};
+
+QuestNeighbours g_neighbours;
+QuestsForRows g_rowQuests;
+
+}  // namespace
+
+void WireQuests() {
+    QuestController::neighbours = &g_neighbours;
+    Data::QuestRules().Install(g_rowQuests);
+    Managers::Base::TimeAwayHook().dayDiff.quest = []() -> Utils::IDayDiffChecker* { return &QuestController::I(); };
+}
+
+void UnwireQuests() {
+    QuestController::neighbours = nullptr;
+    Data::QuestRules().Uninstall();
+}
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/GuestIdentity.h"
+#include "platform/backend/ServiceReply.h"
+
+namespace platform::backend {
+
+// The game's connection to the service through a channel: the core in this process, or the
+// HTTP client. Blocking calls wait up to the channel's timeouts; calls with a callback run on a
+// worker thread and answer on a later frame on the main thread.
+class ServiceBackend final : public IBackend {
+public:
+    // With a guest identity every login is its custom login (signing it up the first time);
+    // without one a GPGS login takes the platform's one-time code.
+    ServiceBackend(IServiceChannel& channel, std::optional<GuestIdentity> guest);
+
+    bool BackendSDKInit() override;
+    SERVER_STATUS GetServerState() override;
+    void Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) override;
+    void GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) override;
+    std::optional<DateTime> GetServerTime() override;
+    GameDataRow GetMyData(std::string_view table) override;
+    bool Insert(std::string_view table, const json::Value& columns) override;
+    bool WriteRows(const std::vector<TableRow>& rows) override;
+
+    bool IsLoggedIn() const { return !token_.empty(); }
+
+private:
+    // Runs the request off the main thread; answer gets the reply on the main thread.
+    void Later(std::function<ServiceReply()> request, std::function<void(const ServiceReply&)> answer);
+    ServiceReply Call(std::string_view call, const json::Value& args);
+    ServiceReply GuestLogin() const;
+
+    IServiceChannel& channel_;
+    std::optional<GuestIdentity> guest_;
+    // Only the main thread reads or writes it.
+    std::string token_;
+};
+
+}  // namespace platform::backend

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/Secrets.h"
+#include "platform/backend/ServiceReply.h"
+#include "platform/backend/Sql.h"
+#include "platform/time/DateTime.h"
+
+namespace platform::backend {
+
+// One reward line of a post or a coupon: a currency by name, an amount and the item id.
+struct ServiceItem {
+    std::string name;
+    std::int64_t count = 0;
+    std::int64_t id = 0;
+};
+
+// The game-backend service: accounts, sessions, per-player rows, leaderboards, guilds, mail
+// and coupons over one SQLite file. Every rule of who may read or write what is checked here,
+// so that no client can step around it. Safe to call from several threads.
+class ServiceCore final : public IServiceChannel {
+public:
+    using Clock = std::function<DateTime()>;
+    static constexpr int kSchemaVersion = 1;
+
+    // An empty path keeps the store in memory. Throws SqlError when the file cannot be used.
+    // Credentials are hashed with the given work factor (lower only in tests).
+    ServiceCore(const std::filesystem::path& database, Clock clock, int credentialIterations = kCredentialIterations);
+
+    ServiceReply Call(std::string_view call, const json::Value& args, std::string_view token) override;
+
+    // What only the platform or an operator does, never reachable through Call.
+    // A one-time code for a federated login of the platform account `subject`.
+    std::string IssueAccessCode(std::string_view subject);
+    void SetServerStatus(SERVER_STATUS status);
+    // Posts mail to one player (by gamer id or nickname), or to everyone when `to` is empty.
+    // False when the addressee is unknown.
+    bool PostMail(std::string_view title, std::string_view content, const std::vector<ServiceItem>& items,
+                  std::string_view to, int days);
+    // False when the code exists already.
+    bool CreateCoupon(std::string_view code, const std::vector<ServiceItem>& items, int maxUses, int days);
+    // By gamer id, login id or nickname; false when nobody matches.
+    bool BlockUser(std::string_view who, bool blocked);
+    void BlockDevice(std::string_view device, bool blocked);
+
+    int SchemaVersion();
+
+private:
+    struct Session {
+        std::string gamerId;
+        std::string inDate;  // the player's public key
+    };
+    using Handler = ServiceReply (ServiceCore::*)(const Session&, const json::Value&);
+
+    struct CallEntry;
+    static const std::vector<CallEntry>& Calls();
+
+    void CreateSchema();
+    DateTime Now() const { return clock_(); }
+    std::string NowText() const;
+    std::string NewInDate() const;
+    std::optional<Session> FindSession(std::string_view token);
+    SERVER_STATUS Status();
+    std::string Nickname(std::string_view gamerId);
+
+    // Connection, accounts and sessions.
+    ServiceReply Init(const Session&, const json::Value&);
+    ServiceReply GetStatus(const Session&, const json::Value&);
+    ServiceReply GetTime(const Session&, const json::Value&);
+    ServiceReply SignUp(const json::Value& args);
+    ServiceReply CustomLogin(const json::Value& args);
+    ServiceReply FederatedLogin(const json::Value& args);
+    ServiceReply StartSession(const std::string& gamerId, const std::string& device);
+    ServiceReply LoginRefusal(std::string_view gamerId, const std::string& device);
+    ServiceReply UserInfo(const Session& session, const json::Value&);
+    ServiceReply UpdateNickname(const Session& session, const json::Value& args);
+    ServiceReply UpdateCountry(const Session& session, const json::Value& args);
+    ServiceReply Logout(const Session& session, const json::Value&);
+
+    // Per-player tables and leaderboards.
+    ServiceReply GetMyData(const Session& session, const json::Value& args);
+    ServiceReply Insert(const Session& session, const json::Value& args);
+    ServiceReply Update(const Session& session, const json::Value& args);
+    ServiceReply Transaction(const Session& session, const json::Value& args);
+    ServiceReply InsertRows(const Session& session, const json::Value& args);
+    ServiceReply WriteEntries(const Session& session, const json::Value& args, bool mustExist);
+    ServiceReply GetOtherData(const Session& session, const json::Value& args);
+    ServiceReply ReadRows(std::string_view owner, std::string_view table, const json::Value& args);
+    std::optional<ServiceReply> WriteRow(const Session& session, std::string_view table, const json::Value& row,
+                                         bool mustExist);
+    ServiceReply UpdateLeaderboard(const Session& session, const json::Value& args);
+    ServiceReply MyRank(const Session& session, const json::Value& args);
+    ServiceReply RankPage(const Session& session, const json::Value& args);
+
+    // Guilds.
+    ServiceReply MyGuild(const Session& session, const json::Value&);
+    ServiceReply GuildMembers(const Session& session, const json::Value& args);
+    ServiceReply GuildList(const Session& session, const json::Value& args);
+    ServiceReply CreateGuild(const Session& session, const json::Value& args);
+    ServiceReply SetJoinRule(const Session& session, const json::Value& args);
+    ServiceReply ApplyGuild(const Session& session, const json::Value& args);
+    ServiceReply WithdrawGuild(const Session& session, const json::Value&);
+    ServiceReply ChangeGuildMetadata(const Session& session, const json::Value& args);
+    json::Value GuildObject(std::string_view guildInDate);
+    std::optional<std::string> GuildOf(std::string_view gamerId);
+
+    // Mail and coupons.
+    ServiceReply PostList(const Session& session, const json::Value& args);
+    ServiceReply ReceivePost(const Session& session, const json::Value& args);
+    ServiceReply ReceiveAllPosts(const Session& session, const json::Value&);
+    ServiceReply UseCoupon(const Session& session, const json::Value& args);
+
+    Clock clock_;
+    int credentialIterations_;
+    SqlDatabase db_;
+    std::mutex mutex_;
+};
+
+}  // namespace platform::backend
