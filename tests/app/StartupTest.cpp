@@ -298,10 +298,9 @@ TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
     EXPECT_GT(power, 0);
     EXPECT_GT(attack, 1);
     EXPECT_GT(hp, 0);
-    // The first power of a player with none stored becomes the best power the ranking row packs,
-    // when this start built the final stats; they outlive a start, so an earlier start in this
-    // process leaves the new player's best power unset.
-    EXPECT_TRUE(bestPower == power || bestPower.IsZero()) << bestPower.ToString();
+    // The first power of a player with none stored becomes the best power the ranking row packs.
+    // The final stats outlive a start, so this holds for the first start of a process only.
+    EXPECT_EQ(bestPower, power);
     for (const auto& [key, value] : {std::pair{"_PlayerPower", power}, std::pair{"_PlayerAttack", attack},
                                      std::pair{"_PlayerHp", hp}}) {
         EXPECT_NE(display.find('"' + std::string(key) + "\":" + std::to_string(Data::UserInfo::Encode(value))),

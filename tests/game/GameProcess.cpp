@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 #include <fstream>
+#include <set>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -110,9 +111,17 @@ Store ReadStore(const std::filesystem::path& file) {
         store.error = "cannot open";
         return store;
     }
-    query("SELECT gamerId FROM account", [&](sqlite3_stmt* s) { store.gamerIds.push_back(text(s, 0)); });
-    query("SELECT tableName, columns, updatedAt FROM rows",
-          [&](sqlite3_stmt* s) { store.rows[text(s, 0)] = text(s, 1) + " @ " + text(s, 2); });
+    // A kill while the store is first made can leave it without some of its tables: that store
+    // holds nothing yet, and the next start makes them.
+    std::set<std::string> tables;
+    query("SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* s) { tables.insert(text(s, 0)); });
+    if (tables.contains("account")) {
+        query("SELECT gamerId FROM account", [&](sqlite3_stmt* s) { store.gamerIds.push_back(text(s, 0)); });
+    }
+    if (tables.contains("rows")) {
+        query("SELECT tableName, columns, updatedAt FROM rows",
+              [&](sqlite3_stmt* s) { store.rows[text(s, 0)] = text(s, 1) + " @ " + text(s, 2); });
+    }
     return store;
 }
 
