@@ -1,7 +1,6 @@
 #include "platform/backend/LocalBackend.h"
 
 #include <fcntl.h>
-#include <openssl/rand.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "platform/backend/LaterFrame.h"
+#include "platform/backend/Secrets.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
 
@@ -45,30 +45,6 @@ void Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 std::string Column(sqlite3_stmt* statement, int index) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
     return text ? text : "";
-}
-
-// Hex text of n random bytes from the system's secure source.
-std::string RandomHex(std::size_t n) {
-    std::string bytes(n, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(n)) != 1) return {};
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        hex += kDigits[b >> 4];
-        hex += kDigits[b & 15];
-    }
-    return hex;
-}
-
-// A random UUID text, the form of the service's gamer ids.
-std::string NewGamerId() {
-    std::string hex = RandomHex(16);
-    if (hex.empty()) return {};
-    hex[12] = '4';
-    hex[16] = "89ab"[hex[16] % 4];
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20);
 }
 
 // How long a write waits for another connection's lock before it fails.
@@ -265,7 +241,7 @@ std::optional<std::string> LocalBackend::GamerId() {
     if (Statement read = Prepare(db_, "SELECT gamerId FROM account LIMIT 1");
         read && sqlite3_step(read.get()) == SQLITE_ROW) {
         id = Column(read.get(), 0);
-    } else if (const std::string made = NewGamerId(); !made.empty()) {
+    } else if (const std::string made = NewUuid(); !made.empty()) {
         Statement insert = Prepare(db_, "INSERT INTO account(gamerId, nickname) VALUES(?, NULL)");
         if (insert) Bind(insert.get(), 1, made);
         if (insert && sqlite3_step(insert.get()) == SQLITE_DONE) id = made;
