@@ -1,5 +1,6 @@
 #include "RulesWiring.h"
 
+#include "ItemWiring.h"
 #include "LadderWiring.h"
 #include "QuestWiring.h"
 
@@ -172,6 +173,7 @@ void WireWallet() {
         }
         Controller::CurrencyController& wallet = Controller::CurrencyController::I();
         wallet.Init();
+        InitItemControllers();
         engine::Log::Info("Level points after the start-up correction: ",
                           wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
                           Controller::LevelController::I().GetCurrentVipGrade());
@@ -208,6 +210,7 @@ void InstallRules() {
                                            &g_powerToast};
     // Item owners and the local save are installed by their own rules when they land.
     Controller::WalletParts::Installed() = {.stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines};
+    InstallItems();
     WireWallet();
     Data::StatRules().Install(g_totalStats);
     Data::CurrencyRules().Install(g_currencyRules);
@@ -220,6 +223,7 @@ void UninstallRules() {
     UnwireQuests();
     Data::CurrencyRules().Uninstall();
     Data::StatRules().Uninstall();
+    UninstallItems();
     Controller::WalletParts::Installed() = {};
     Controller::StatRules::Installed() = {};
 }
