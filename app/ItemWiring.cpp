@@ -3,7 +3,9 @@
 #include "core/EnumNames.h"
 #include "data/DbSelector.h"
 #include "data/NotDefinedExceptions.h"
+#include "engine/Log.h"
 #include "rules/EquipController.h"
+#include "rules/LevelController.h"
 #include "rules/SkillController.h"
 #include "rules/WalletParts.h"
 #include "rules/WeaponController.h"
@@ -36,7 +38,27 @@ public:
     }
 };
 
+// Until the summon result popup exists: the draws land and go to the log.
+class SummonDraws final : public Controller::ISummons {
+public:
+    void ShowResultPopup() override {}
+    void Draw(Data::SummonType type, std::int32_t count, std::int32_t summonNumber,
+              Controller::SummonCurrency) override {
+        std::size_t drawn = 0;
+        switch (type) {
+            case Data::SummonType::Weapon: drawn = WeaponController::I().AddRandom(count).size(); break;
+            case Data::SummonType::Accessory: drawn = AccessoryController::I().AddRandom(count).size(); break;
+            case Data::SummonType::Skill: drawn = SkillController::I().AddRandom(count).size(); break;
+            default:
+                throw Controller::NotDefinedSummonException("summonType " + Utils::EnumToString(type) +
+                                                            " is not defined");
+        }
+        engine::Log::Info("Summon ", Utils::EnumToString(type), " #", summonNumber, ": ", drawn, " drawn");
+    }
+};
+
 ItemOwners g_itemOwners;
+SummonDraws g_summons;
 
 Data::ICollectionChecker& CheckerOf(EquipmentType type) {
     switch (type) {
@@ -76,6 +98,7 @@ void InstallItems() {
     Controller::WalletParts& parts = Controller::WalletParts::Installed();
     parts.items = &g_itemOwners;
     parts.pets = &EquipController::I();
+    parts.summons = &g_summons;
     for (const auto& member : Utils::EnumMembers<EquipmentType>()) {
         Data::DbSelector::SetCollectionChecker(member.value, &CheckerOf(member.value));
     }
@@ -85,6 +108,7 @@ void UninstallItems() {
     Controller::WalletParts& parts = Controller::WalletParts::Installed();
     parts.items = nullptr;
     parts.pets = nullptr;
+    parts.summons = nullptr;
     for (const auto& member : Utils::EnumMembers<EquipmentType>()) {
         Data::DbSelector::SetCollectionChecker(member.value, nullptr);
     }

@@ -16,8 +16,9 @@ public:
     void CheckHaveAll(Data::EquipmentType type) override;
 };
 
-// Points the wallet at the item and loadout controllers and the wisdom collections at the item
-// kinds' controllers; undone by UninstallItems.
+// Points the wallet at the item and loadout controllers (grants, paid summon draws, the pets'
+// book-unit bonus) and the wisdom collections at the item kinds' controllers; undone by
+// UninstallItems.
 void InstallItems();
 void UninstallItems();
 // The field start's set-up of the loadout and item controllers.

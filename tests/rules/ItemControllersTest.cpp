@@ -8,6 +8,7 @@
 #include "ItemFixture.h"
 #include "data/DbWisdomCollection.h"
 #include "rules/SkillController.h"
+#include "rules/StageKillPay.h"
 #include "rules/WeaponController.h"
 
 namespace ItemTest {
@@ -133,6 +134,24 @@ TEST_F(ItemControllersTest, KillDropBoundIsTheChanceTimesTheItemRate) {
     random_.ranges.clear();
     EXPECT_EQ(AccessoryController::I().GetMonsterKillReward(), 0);
     EXPECT_TRUE(random_.ranges.empty());
+}
+
+TEST_F(ItemControllersTest, AStageKillPaysGoldStonesExperienceThenTheDrops) {
+    LoadStage(30, {3, 4});
+    // Weapon stones roll 0 (pay), accessory stones 99 (none), the weapon drop 0 (drop), item 3.
+    Script({0, 99, 0, 0});
+    const Controller::KillPaid paid = Controller::PayStageKill();
+    EXPECT_EQ(paid.gold, 1);
+    EXPECT_EQ(paid.weaponGrowth, 3);
+    EXPECT_EQ(paid.accessoryGrowth, 0);
+    EXPECT_EQ(paid.exp, 1);
+    EXPECT_EQ(paid.weapon, 1);
+    EXPECT_EQ(paid.accessory, 0);
+    std::vector<CurrencyType> order;
+    for (const auto& [currency, count, id] : rewards_.logged) order.push_back(currency);
+    EXPECT_EQ(order, (std::vector{CurrencyType::Gold, CurrencyType::WeaponGrowthStone, CurrencyType::Exp,
+                                  CurrencyType::Weapon}));
+    EXPECT_EQ(Weapon(3).Count.Value(), 1);
 }
 
 TEST_F(ItemControllersTest, MergeAllCarriesCopiesUpInOnePass) {
