@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,14 @@
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
+#include "data/DbGuideQuest.h"
+#include "data/DbMainQuest.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserWeapon.h"
+#include "userdata/CurrencyRules.h"
 #include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
@@ -594,6 +598,39 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     EXPECT_GE(info.questResetDate, saved);
     // The wallet's day step stamps the start itself.
     EXPECT_EQ(info.currencyResetDate, now_);
+}
+
+// Every state a shipped guide or main quest starts on is read from the rules that own it, so a
+// quest chain moving on, or a save on any quest, never meets a state nobody answers.
+TEST_F(StartupTest, EveryShippedQuestStateAnswersInTheRunningGame) {
+    // Answered once the relic rules land.
+    const std::set<Data::QuestType> stillToCome{Data::QuestType::CheckRelicLevel};
+    std::vector<std::string> unanswered;
+    std::int32_t levelPoints = -1, levelPointUse = -2, adBefore = -1, adAfter = -1;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    Controller::QuestController& quests = Controller::QuestController::I();
+                    auto ask = [&](Data::QuestType toDo) {
+                        if (stillToCome.contains(toDo)) return;
+                        try {
+                            quests.GetInitQuestCount(toDo);
+                        } catch (const std::logic_error& error) {
+                            unanswered.push_back(error.what());
+                        }
+                    };
+                    Data::DbMainQuest::ForEach([&](const Data::DbMainQuest& row) { ask(row.ToDo); });
+                    Data::DbGuideQuest::ForEach([&](const Data::DbGuideQuest& row) { ask(row.ToDo); });
+                    levelPoints = quests.GetInitQuestCount(Data::QuestType::CheckLevelPoint);
+                    levelPointUse = Controller::LevelController::I().GetTotalLevelPointUse();
+                    adBefore = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                    Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, Data::CurrencyType::AdSkip,
+                                               platform::BigInteger(1), 0, false);
+                    adAfter = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                }).reachedField);
+    EXPECT_EQ(unanswered, std::vector<std::string>{});
+    EXPECT_EQ(levelPoints, levelPointUse);
+    // The ad-removal item counts as a running ad buff.
+    EXPECT_EQ(adBefore, 0);
+    EXPECT_EQ(adAfter, 1);
 }
 
 }  // namespace
