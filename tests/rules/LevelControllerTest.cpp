@@ -396,6 +396,11 @@ TEST_F(LadderTest, APromotionClearPromotesAndTellsTheStory) {
     EXPECT_TRUE(ladder_.entrances.empty());
 }
 
+TEST_F(LadderTest, AClearOfAnUndefinedFieldTypeNamesIt) {
+    EXPECT_THROW(Ladder().OnStageClear(static_cast<FieldType>(42), 1), Exceptions::NotDefinedFieldException);
+    EXPECT_TRUE(ladder_.paid.empty());
+}
+
 TEST_F(LadderTest, TheStageIsClearOnlyOnTheLadder) {
     Stand(3, 3, false);
     EXPECT_TRUE(Ladder().GetIsStageClear());
