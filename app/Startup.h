@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgressWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -60,9 +61,7 @@ private:
     std::shared_ptr<Account> account_ = std::make_shared<Account>();
     UserDataLoad userData_;
     LoginServerClock serverClock_;
-    TableRelicOdds relicOdds_;
-    NoCollectionDone noCollectionDone_;
-    NoItemRules itemRules_;
+    ProgressItemRules itemRules_;
     LoggedSave save_;
     NoGuide guide_;
     NoFieldCamera fieldCamera_;
