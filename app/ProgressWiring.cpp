@@ -1,9 +1,7 @@
 #include "ProgressWiring.h"
 
-#include "core/EnumNames.h"
 #include "data/DbSelector.h"
 #include "rules/AbilityController.h"
-#include "rules/CollectionCheckers.h"
 #include "rules/CollectionController.h"
 #include "rules/NecklaceController.h"
 #include "rules/RelicController.h"
@@ -35,15 +33,9 @@ Controller::IAbilityPresets& CurrentAbilities() { return g_abilities; }
 
 void InstallProgressRules() {
     Data::DbSelector::RelicSummonProbability().Install(Controller::RelicController::I());
-    for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
-        Data::DbSelector::SetCollectionChecker(member.value, &Controller::CollectionChecker(member.value));
-    }
 }
 
 void UninstallProgressRules() {
-    for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
-        Data::DbSelector::SetCollectionChecker(member.value, nullptr);
-    }
     Data::DbSelector::RelicSummonProbability().Uninstall();
 }
 

@@ -7,8 +7,9 @@
 
 namespace Game {
 
-// The item rules' necklace copies and collection red dots; what is worn waits for its owner.
-class ProgressItemRules final : public NoWornItems {
+// The item rules' necklace copies and collection red dots; what is worn is the loadout's
+// (EquipItemRules, ItemWiring.h).
+class ProgressItemRules : public NoWisdomGrowth {
 public:
     void AddNecklace(std::int32_t id, std::int32_t count) override;
     void CheckNecklaceUpgrade() override;
@@ -17,7 +18,7 @@ public:
 
 // The ability presets as the final stats read them, from the instance of the current login.
 Controller::IAbilityPresets& CurrentAbilities();
-// The relic odds and the collection tests behind the design tables' seams.
+// The relic odds behind the design tables' seam.
 void InstallProgressRules();
 void UninstallProgressRules();
 // Field start, in the field's order: collections, relics, necklaces.

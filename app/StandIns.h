@@ -25,13 +25,10 @@ public:
     void ForceSave(FORCESAVE reason) override;
 };
 
-// Until the equipment and wisdom controllers exist nothing is worn and no wisdom grows; the
-// necklace and collection rules answer the rest (ProgressWiring.h).
-class NoWornItems : public Data::IItemRules {
+// Until the wisdom rules exist no wisdom grows; the rest of the item rules is the necklaces',
+// the collections' and the loadout's (ProgressWiring.h, ItemWiring.h).
+class NoWisdomGrowth : public Data::IItemRules {
 public:
-    bool IsEquipped(Data::EquipmentType, std::int32_t) const override { return false; }
-    bool IsNecklaceEquipped(std::int32_t) const override { return false; }
-    void CheckHaveAll(Data::EquipmentType) override {}
     void WisdomAddExp(std::int64_t) override {}
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgressWiring.h"
+#include "ItemWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -61,7 +61,7 @@ private:
     std::shared_ptr<Account> account_ = std::make_shared<Account>();
     UserDataLoad userData_;
     LoginServerClock serverClock_;
-    ProgressItemRules itemRules_;
+    EquipItemRules itemRules_;
     LoggedSave save_;
     NoGuide guide_;
     NoFieldCamera fieldCamera_;

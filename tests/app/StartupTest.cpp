@@ -23,6 +23,12 @@
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
+#include "rules/CurrencyController.h"
+#include "rules/EquipController.h"
+#include "rules/QuestController.h"
+#include "userdata/DbUserAccessory.h"
+#include "userdata/DbUserWeapon.h"
+#include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -41,7 +47,6 @@
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/AbilityController.h"
-#include "rules/CollectionCheckers.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
@@ -244,6 +249,45 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     }
 }
 
+TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
+    using Data::QuestType;
+    bool granted = false, worn = false, summoned = false;
+    std::vector<std::int32_t> states;
+    const Start start = StartGame([&](engine::Engine&) {
+        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+        const std::int32_t firstWeapon = Data::DbWeapon::Get([](const Data::DbWeapon&) { return true; })->Id;
+        wallet.GetReward(Data::CurrencyType::Weapon, std::int64_t{1}, firstWeapon);
+        granted = Data::DbUserWeapon::Get(firstWeapon)->Have.Value();
+        Controller::EquipController::I().Equip(Data::EquipmentType::Weapon, firstWeapon);
+        worn = Data::ItemRules().Call(&Data::IItemRules::IsEquipped, Data::EquipmentType::Weapon, firstWeapon);
+        for (const QuestType kind : {QuestType::CheckWeaponAwakening, QuestType::CheckAccessoryAwakening,
+                                     QuestType::CheckSkillAwakening, QuestType::CheckPetAwakening,
+                                     QuestType::CheckWeaponEquip, QuestType::CheckSkill1Equip,
+                                     QuestType::CheckSkill2Equip, QuestType::CheckPetEquip,
+                                     QuestType::CheckWeapon1Growth, QuestType::CheckAccessory1Growth}) {
+            states.push_back(Controller::QuestController::I().GetInitQuestCount(kind));
+        }
+        wallet.GetReward(Data::CurrencyType::Dia, std::int64_t{1'000'000}, 0);
+        const auto copies = [] {
+            std::int32_t held = 0;
+            Data::DbUserAccessory::ForEach([&held](const Data::DbUserAccessory& row) { held += row.Count.Value(); });
+            return held;
+        };
+        const std::int32_t before = copies();
+        summoned = wallet.TrySummon(Data::SummonType::Accessory, Controller::SummonCurrency::Dia, 0) &&
+                   copies() > before;
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(granted);
+    EXPECT_TRUE(worn);
+    EXPECT_TRUE(summoned);
+    for (const char* line : {"Summon Accessory #0: 1 drawn", "ForceSave SUMMON: no save connection yet"}) {
+        EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), line), start.allLines.end()) << line;
+    }
+    // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
+    EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
     std::string statText;
     const Data::IDbUserEquipment* weapon = nullptr;
@@ -349,11 +393,10 @@ TEST_F(StartupTest, TheStartUpInstallsWhatTheQuestsSettingsAndLadderNeed) {
     EXPECT_EQ(questId, Data::DbGuideQuest::kFirstId);
 }
 
-TEST_F(StartupTest, TheRelicNecklaceAbilityCollectionAndTitleRulesAnswerInTheRunningGame) {
+TEST_F(StartupTest, TheRelicNecklaceAbilityAndTitleRulesAnswerInTheRunningGame) {
     std::int64_t relicTotal = 0, relicNormal = -1, relicRare = 0, tableLow = 0;
     std::int32_t necklaceCopies = 0, titleRise = 0, relicLevels = -1, preset = -1;
     std::int64_t rollCost = 0;
-    bool checkersSet = true;
     ASSERT_TRUE(
         StartGame([&](engine::Engine&) {
             const Data::IDbSummonProbability* relic =
@@ -380,10 +423,6 @@ TEST_F(StartupTest, TheRelicNecklaceAbilityCollectionAndTitleRulesAnswerInTheRun
 
             preset = Controller::StatRules::AbilityPresets().CurrentPreset();
             rollCost = Controller::AbilityController::I().changeCost.Value();
-            for (const auto& kind : Utils::EnumMembers<Data::EquipmentType>()) {
-                checkersSet = checkersSet && Data::DbSelector::GetCollectionChecker(kind.value) ==
-                                                 &Controller::CollectionChecker(kind.value);
-            }
         }).reachedField);
     // The design's relics start at Rare, so the field start moved Normal's and Magic's chances there.
     EXPECT_EQ(relicTotal, 1'000'000);
@@ -394,7 +433,6 @@ TEST_F(StartupTest, TheRelicNecklaceAbilityCollectionAndTitleRulesAnswerInTheRun
     EXPECT_EQ(relicLevels, 0);
     EXPECT_EQ(preset, 0);
     EXPECT_EQ(rollCost, Data::DbCost::Get(Data::CostType::AbilityRollDia)->Cost);
-    EXPECT_TRUE(checkersSet);
 }
 
 TEST_F(StartupTest, EveryStatTextAnswers) {

@@ -1,5 +1,5 @@
-// Wisdom collections: the collection test of an item kind, the claimable flags of weapons and
-// accessories, and what an awakening re-evaluates.
+// Wisdom collections: the claimable flags of weapons and accessories, and what an awakening
+// re-evaluates.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,8 +15,8 @@
 #include "data/DbWisdomCollection.h"
 #include "data/ICollectionChecker.h"
 #include "data/TableRowsSupport.h"
-#include "rules/CollectionCheckers.h"
 #include "rules/CollectionController.h"
+#include "rules/WeaponController.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserCollection.h"
 #include "userdata/DbUserWeapon.h"
@@ -51,16 +51,16 @@ DbWisdomCollection Collection(std::int32_t id, EquipmentType type, GradeType gra
 // The kind's own test, noting every collection it is asked about.
 class AskedCollections final : public ICollectionChecker {
 public:
-    explicit AskedCollections(EquipmentType type) : type_(type) {}
+    explicit AskedCollections(const ICollectionChecker& kind) : kind_(kind) {}
     bool IsCollectionDone(const DbWisdomCollection& collection) const override {
         asked.push_back(collection.Id);
-        return Controller::CollectionChecker(type_).IsCollectionDone(collection);
+        return kind_.IsCollectionDone(collection);
     }
 
     mutable std::vector<std::int32_t> asked;
 
 private:
-    EquipmentType type_;
+    const ICollectionChecker& kind_;
 };
 
 // The claim's red-dot refresh reaches the controller under test.
@@ -112,37 +112,10 @@ protected:
 
     DataTest::AssetFolder folder_;
     ClaimRules rules_;
-    AskedCollections weapons_{EquipmentType::Weapon};
-    AskedCollections accessories_{EquipmentType::Accessory};
+    AskedCollections weapons_{Controller::WeaponController::I()};
+    AskedCollections accessories_{Controller::AccessoryController::I()};
     CollectionController collections_;
 };
-
-TEST_F(CollectionControllerTest, ACollectionIsDoneWhenEveryItemOfItsGradeIsAwakenedEnough) {
-    struct Case {
-        std::string what;
-        std::array<std::int32_t, 2> awakenings;  // of weapons 1 and 2
-        std::int32_t goal;
-        bool done;
-    };
-    const std::vector<Case> cases = {
-        {"both above", {4, 3}, 3, true},
-        {"one below", {4, 2}, 3, false},
-        {"a weapon not owned counts as 0", {4, 0}, 1, false},
-        {"a goal of 0", {0, 0}, 0, true},
-    };
-    EquipmentTest::LoadOwned<DbUserAccessory>({});
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        EquipmentTest::LoadOwned<DbUserWeapon>({{1, 0, test.awakenings[0], test.awakenings[0] > 0 ? 1 : 0},
-                                                {2, 0, test.awakenings[1], test.awakenings[1] > 0 ? 1 : 0},
-                                                {3, 0, 0, 0}});
-        const auto collection = Collection(9, EquipmentType::Weapon, GradeType::Rare, test.goal);
-        EXPECT_EQ(Controller::CollectionChecker(EquipmentType::Weapon).IsCollectionDone(collection), test.done);
-    }
-    // A grade with no item at all is done.
-    EXPECT_TRUE(Controller::CollectionChecker(EquipmentType::Accessory)
-                    .IsCollectionDone(Collection(9, EquipmentType::Accessory, GradeType::Mythic, 5)));
-}
 
 TEST_F(CollectionControllerTest, InitSetsTheFlagsOfWeaponsAndAccessories) {
     Start({{1, 0, 1, 1}, {2, 0, 1, 1}}, {{11, 0, 2, 1}});
