@@ -82,7 +82,8 @@ std::vector<const DbNecklace*> NecklaceController::AddRandom(std::int32_t count)
         DbUserNecklace& row = *DbUserNecklace::Get(id);
         row.Count.SetValue(row.Count.Value() + copies);
     }
-    Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::NecklaceSummon, count);
+    Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::NecklaceSummon,
+                            static_cast<std::int32_t>(drawn.size()));
     CheckCanUpgrade();
     return drawn;
 }

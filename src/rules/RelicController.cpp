@@ -136,7 +136,8 @@ std::vector<const DbRelic*> RelicController::AddRandom(std::int32_t count) {
         DbUserRelic& row = *DbUserRelic::Get(id);
         row.Count.SetValue(row.Count.Value() + copies);
     }
-    Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::RelicSummon, count);
+    Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::RelicSummon,
+                            static_cast<std::int32_t>(drawn.size()));
     return drawn;
 }
 

@@ -203,6 +203,20 @@ TEST_F(NecklaceControllerTest, SummonDrawsByTheCappedSummonLevel) {
     EXPECT_EQ(hooks_.Count("DoQuests NecklaceSummon 5"), 1);
 }
 
+TEST_F(NecklaceControllerTest, ADrawPastOddsShortOfAMillionEndsTheSummon) {
+    Load({});
+    std::vector<DbSummonNecklaceProbability> odds(1);
+    odds[0].Id = 1, odds[0].Normal = 500'000;
+    LoadRows(folder_, odds);
+    hooks_.Take();
+
+    ScriptedRandom random({0, 0, 500'000});
+    EXPECT_EQ(Drawn(3), std::vector<std::int32_t>{1});
+    EXPECT_EQ(Row(1).Count.Value(), 1);
+    // Only the draw that landed counts.
+    EXPECT_EQ(hooks_.Count("DoQuests NecklaceSummon 1"), 1);
+}
+
 TEST_F(NecklaceControllerTest, AddOfAMissingNecklaceChangesNothing) {
     Load({{1, 3, 0, 1}});
     necklaces_.Add(1, 2);
