@@ -52,13 +52,15 @@
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "rules/WalletParts.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserNecklace.h"
-#include "userdata/DbUserTitle.h"
+#include "userdata/DbUserRelic.h"
 #include "userdata/DbUserSeasonPass.h"
+#include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/ItemRules.h"
 #include "userdata/LiveRow.h"
@@ -397,6 +399,8 @@ TEST_F(StartupTest, TheRelicNecklaceAbilityAndTitleRulesAnswerInTheRunningGame) 
     std::int64_t relicTotal = 0, relicNormal = -1, relicRare = 0, tableLow = 0;
     std::int32_t necklaceCopies = 0, titleRise = 0, relicLevels = -1, preset = -1;
     std::int64_t rollCost = 0;
+    platform::BigInteger relicCopies = 0;
+    std::int32_t summonedNecklaces = 0;
     ASSERT_TRUE(
         StartGame([&](engine::Engine&) {
             const Data::IDbSummonProbability* relic =
@@ -414,6 +418,14 @@ TEST_F(StartupTest, TheRelicNecklaceAbilityAndTitleRulesAnswerInTheRunningGame) 
             Data::ItemRules().Call(&Data::IItemRules::AddNecklace, necklace, 3);
             necklaceCopies = Data::DbUserNecklace::Get(necklace)->Count.Value();
 
+            // The wallet's paid draws reach the relic and necklace summons.
+            Controller::ISummons& summons = Controller::WalletParts::Summons();
+            summons.Draw(Data::SummonType::Relic, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserRelic::ForEach([&](const Data::DbUserRelic& row) { relicCopies += row.Count.Value(); });
+            summons.Draw(Data::SummonType::Necklace, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserNecklace::ForEach(
+                [&](const Data::DbUserNecklace& row) { summonedNecklaces += row.Count.Value(); });
+
             Data::DbUserTitle* kills = Data::DbUserTitle::Get(
                 [](const Data::DbUserTitle& row) { return row.Meta()->ToDo == Data::QuestType::MonsterKillCount; });
             const std::int32_t before = kills->DoCount.Value();
@@ -429,6 +441,8 @@ TEST_F(StartupTest, TheRelicNecklaceAbilityAndTitleRulesAnswerInTheRunningGame) 
     EXPECT_EQ(relicNormal, 0);
     EXPECT_EQ(relicRare, tableLow);
     EXPECT_EQ(necklaceCopies, 3);
+    EXPECT_EQ(relicCopies, 10);
+    EXPECT_EQ(summonedNecklaces, 3 + 10);
     EXPECT_EQ(titleRise, 5);
     EXPECT_EQ(relicLevels, 0);
     EXPECT_EQ(preset, 0);
