@@ -99,9 +99,8 @@ public:
             case QuestType::CheckAccessory1Growth: return GrownPastFirst<Data::DbUserAccessory>();
             case QuestType::CheckAutoSkillOn: return SettingController::Data().IsAutoSkill.Value() ? 1 : 0;
             case QuestType::CheckRelicLevel: return Controller::RelicController::GetTotalLevelCount();
-            default:
-                throw std::logic_error("The quest state " + Utils::EnumToString(toDo) +
-                                       " needs a rule that is not built");
+            // The quests ask only for the states of the Check kinds.
+            default: throw std::logic_error("The quest kind " + Utils::EnumToString(toDo) + " has no state");
         }
     }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
-#include "data/DbGuideQuest.h"
-#include "data/DbMainQuest.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
@@ -662,25 +659,20 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     EXPECT_EQ(info.currencyResetDate, now_);
 }
 
-// Every state a shipped guide or main quest starts on is read from the rules that own it, so a
-// quest chain moving on, or a save on any quest, never meets a state nobody answers.
-TEST_F(StartupTest, EveryShippedQuestStateAnswersInTheRunningGame) {
-    // Answered once the relic rules land.
-    const std::set<Data::QuestType> stillToCome{Data::QuestType::CheckRelicLevel};
+// Every quest kind's state is read from the rules that own it, so a quest chain moving on, or a
+// save on any quest, never meets a state nobody answers.
+TEST_F(StartupTest, EveryQuestStateAnswersInTheRunningGame) {
     std::vector<std::string> unanswered;
     std::int32_t levelPoints = -1, levelPointUse = -2, adBefore = -1, adAfter = -1;
     ASSERT_TRUE(StartGame([&](engine::Engine&) {
                     Controller::QuestController& quests = Controller::QuestController::I();
-                    auto ask = [&](Data::QuestType toDo) {
-                        if (stillToCome.contains(toDo)) return;
+                    for (const auto& kind : Utils::EnumMembers<Data::QuestType>()) {
                         try {
-                            quests.GetInitQuestCount(toDo);
+                            quests.GetInitQuestCount(kind.value);
                         } catch (const std::logic_error& error) {
                             unanswered.push_back(error.what());
                         }
-                    };
-                    Data::DbMainQuest::ForEach([&](const Data::DbMainQuest& row) { ask(row.ToDo); });
-                    Data::DbGuideQuest::ForEach([&](const Data::DbGuideQuest& row) { ask(row.ToDo); });
+                    }
                     levelPoints = quests.GetInitQuestCount(Data::QuestType::CheckLevelPoint);
                     levelPointUse = Controller::LevelController::I().GetTotalLevelPointUse();
                     adBefore = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
