@@ -153,6 +153,7 @@ protected:
     }
     void TearDown() override {
         LevelController::neighbours = nullptr;
+        Controller::WalletParts::Installed() = {};
         engine::PlayerPrefs::SetStore(nullptr);
         QuestFixture::TearDown();
     }
@@ -382,7 +383,6 @@ TEST_F(LadderTest, APromotionClearPromotesAndTellsTheStory) {
     Level().Promotion.SetValue(1);
 
     EXPECT_EQ(Ladder().OnStageClear(FieldType::Promotion, 2), LevelController::kNoSpawn);
-    Controller::WalletParts::Installed() = {};
     EXPECT_EQ(Level().Promotion.Value(), 2);
     EXPECT_EQ(ladder_.costumes, (std::vector{2}));
     EXPECT_EQ(ladder_.runRefreshes, 1);
