@@ -79,7 +79,12 @@ void ServiceBackend::Login(LOGINTYPE loginType, std::string code, std::function<
     if (guest_) {
         request = [this] { return GuestLogin(); };
     } else if (loginType == LOGINTYPE::GPGS) {
-        request = [this, args = Args({{"code", std::move(code)}})] { return channel_.Call("federatedLogin", args, ""); };
+        request = [this, args = Args({{"code", std::move(code)}})] {
+            ServiceReply exchanged = channel_.Call("exchangeCode", args, "");
+            const json::Value* token = exchanged.ok() ? exchanged.body.Find("access_token") : nullptr;
+            if (!token || !token->IsString()) return exchanged;
+            return channel_.Call("federatedLogin", Args({{"accessToken", token->GetString()}}), "");
+        };
     } else {
         request = [] { return ServiceReply::Fail(401, "BadUnauthorizedException", "bad customId"); };
     }

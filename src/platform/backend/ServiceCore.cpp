@@ -55,6 +55,11 @@ CREATE TABLE coupon_uses(code TEXT NOT NULL REFERENCES coupons(code), owner TEXT
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )sql";
 
+// Version 2: the access tokens a spent one-time code is exchanged for, each good for one login.
+constexpr const char* kSchemaV2 = R"sql(
+CREATE TABLE access_tokens(token_hash TEXT PRIMARY KEY, subject TEXT NOT NULL, expires_at TEXT NOT NULL);
+)sql";
+
 }  // namespace
 
 // How each call is reached: whether it needs a session, and whether it runs while the service
@@ -112,6 +117,7 @@ void ServiceCore::CreateSchema() {
     const std::int64_t found = version.Int(0);
     if (found > kSchemaVersion) throw SqlError("the store is of a newer version " + std::to_string(found));
     if (found < 1) db_.Exec(kSchemaV1);
+    if (found < 2) db_.Exec(kSchemaV2);
     db_.Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
     transaction.Commit();
 }
@@ -140,6 +146,7 @@ ServiceReply ServiceCore::Call(std::string_view call, const json::Value& args, s
         // The login calls hash credentials outside the lock, so that they do not stall the rest.
         if (call == "signup") return SignUp(args);
         if (call == "login") return CustomLogin(args);
+        if (call == "exchangeCode") return ExchangeCode(args);
         if (call == "federatedLogin") return FederatedLogin(args);
         const auto entry = std::find_if(Calls().begin(), Calls().end(),
                                         [call](const CallEntry& e) { return e.name == call; });
@@ -263,15 +270,36 @@ ServiceReply ServiceCore::CustomLogin(const json::Value& args) {
     return StartSession(gamerId, *device);
 }
 
-ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
+ServiceReply ServiceCore::ExchangeCode(const json::Value& args) {
     const auto code = Text(args, "code", 256);
-    const auto device = Device(args);
-    if (!device) return BadParameter("device_unique_id");
     if (!code) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    const std::string token = RandomHex(32);
+    if (token.empty()) return ServiceReply::Fail(500, "InternalServerError", "the service failed");
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(db_);
     SqlStatement take(db_, "DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject");
     take.BindAll(Sha256Hex(*code), NowText());
+    if (!take.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    const std::string subject = take.Text(0);
+    take.Run();
+    SqlStatement insert(db_, "INSERT INTO access_tokens(token_hash, subject, expires_at) VALUES(?, ?, ?)");
+    insert.BindAll(Sha256Hex(token), subject, (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
+        .Run();
+    transaction.Commit();
+    json::Value body = json::Value::EmptyObject();
+    body.Add("access_token", Str(token));
+    return ServiceReply::Ok(std::move(body));
+}
+
+ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
+    const auto token = Text(args, "accessToken", 256);
+    const auto device = Device(args);
+    if (!device) return BadParameter("device_unique_id");
+    if (!token) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(db_);
+    SqlStatement take(db_, "DELETE FROM access_tokens WHERE token_hash = ? AND expires_at > ? RETURNING subject");
+    take.BindAll(Sha256Hex(*token), NowText());
     if (!take.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
     const std::string subject = take.Text(0);
     take.Run();
@@ -289,7 +317,7 @@ ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
         insert.BindAll(gamerId, NewInDate(), subject, now, now).Run();
         engine::Log::Info("ServiceCore: GPGS2로 가입함");
     }
-    // The code is spent even when the login is refused.
+    // The token is spent even when the login is refused.
     ServiceReply reply = StartSession(gamerId, *device);
     transaction.Commit();
     return reply;

@@ -30,7 +30,7 @@ struct ServiceItem {
 class ServiceCore final : public IServiceChannel {
 public:
     using Clock = std::function<DateTime()>;
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // An empty path keeps the store in memory. Throws SqlError when the file cannot be used.
     // Credentials are hashed with the given work factor (lower only in tests).
@@ -78,6 +78,8 @@ private:
     ServiceReply GetTime(const Session&, const json::Value&);
     ServiceReply SignUp(const json::Value& args);
     ServiceReply CustomLogin(const json::Value& args);
+    // A one-time code for a one-time access token of the same platform account.
+    ServiceReply ExchangeCode(const json::Value& args);
     ServiceReply FederatedLogin(const json::Value& args);
     ServiceReply StartSession(const std::string& gamerId, const std::string& device);
     ServiceReply LoginRefusal(std::string_view gamerId, const std::string& device);
