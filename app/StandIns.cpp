@@ -24,17 +24,4 @@ std::int32_t TableRelicOdds::GetPr(std::int32_t idx) const {
     return row ? row->Probability : 0;
 }
 
-void LoginServerClock::Sync(std::optional<platform::DateTime> serverNow) {
-    loginTime_ = serverNow;
-    syncedAt_ = std::chrono::steady_clock::now();
-}
-
-platform::DateTime LoginServerClock::Now() const {
-    if (!loginTime_) return ServerClock::SystemUtcNow();
-    const auto elapsed = std::chrono::steady_clock::now() - syncedAt_;
-    const auto ticks =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(elapsed);
-    return *loginTime_ + platform::TimeSpan(ticks.count());
-}
-
 }  // namespace Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +8,6 @@
 
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
-#include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
 #include "data/ICollectionChecker.h"
 #include "data/IDbSummonProbability.h"
@@ -107,21 +105,6 @@ public:
 class TableRelicOdds final : public Data::IDbSummonProbability {
 public:
     std::int32_t GetPr(std::int32_t idx) const override;
-};
-
-// Until the backend connection exists the server's time is the one the login read, carried on by
-// the steady clock; before the login it is the system's UTC time.
-class LoginServerClock final : public IServerTimeSource {
-public:
-    // Takes the login's server time; none (the service did not answer) keeps the system clock.
-    void Sync(std::optional<platform::DateTime> serverNow);
-    platform::DateTime Now() const override;
-    // The server time of the last login; none before it.
-    std::optional<platform::DateTime> LastLogin() const { return loginTime_; }
-
-private:
-    std::optional<platform::DateTime> loginTime_;
-    std::chrono::steady_clock::time_point syncedAt_;
 };
 
 }  // namespace Game

@@ -29,6 +29,7 @@
 #include "engine/render/Window.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/backend/CredentialStore.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceHttp.h"
@@ -116,7 +117,8 @@ int CheckData() {
 }
 
 // The game backend and the platform sign-in: the stand-ins in this process, keeping their
-// account in the data folder, or a server named on the command line.
+// account in the data folder, or a server named on the command line, which the guest account
+// signs in to.
 struct GameBackend {
     std::unique_ptr<platform::backend::LocalBackend> local;
     std::unique_ptr<platform::backend::ServiceHttpChannel> http;
@@ -141,15 +143,7 @@ std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std:
         std::cerr << "idle-hero: " << opened->http->problem() << "\n";
         return nullptr;
     }
-    // A server elsewhere cannot check this machine's sign-in codes; the desktop's guest login
-    // stands in for them.
-    auto guest = platform::backend::LoadOrCreateGuestIdentity(dataDir / "guestCredential");
-    if (!guest) {
-        std::cerr << "idle-hero: cannot keep the guest login in " << (dataDir / "guestCredential") << "\n";
-        return nullptr;
-    }
-    opened->remote = std::make_unique<platform::backend::ServiceBackend>(*opened->http, std::move(guest));
-    opened->gameServices = std::make_unique<platform::gameservices::LocalGameServices>([] { return std::string(); });
+    opened->remote = std::make_unique<platform::backend::ServiceBackend>(*opened->http);
     opened->backend = opened->remote.get();
     engine::Log::Info("Backend: the server at ", options.server);
     return opened;
@@ -194,7 +188,8 @@ int Run(const app::Options& options) {
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
 
-    Game::Startup startup(engine, *backend->backend, *backend->gameServices);
+    const platform::backend::CredentialStore credentials(dataDir);
+    Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials);
     // With no display nobody can touch the start prompt, so the run touches it itself.
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);

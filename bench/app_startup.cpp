@@ -25,6 +25,7 @@
 #include "engine/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/backend/CredentialStore.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "ui/hud/UI_Login.h"
@@ -60,7 +61,8 @@ int StartToField(const fs::path& database) {
     engine::ui::EventSystem events(engine);
     platform::backend::LocalBackend backend(database, &ServerClock::SystemUtcNow);
     platform::gameservices::LocalGameServices services(backend);
-    Game::Startup startup(engine, backend, services);
+    const platform::backend::CredentialStore credentials(database.parent_path());
+    Game::Startup startup(engine, backend, &services, credentials);
     Game::HeadlessStart touch(events);
     engine.LoadScene(Game::kLogoScene);
     int frames = 0;
@@ -118,7 +120,8 @@ int FramesToPrompt() {
     engine::ui::EventSystem events(engine);
     platform::backend::LocalBackend backend({}, &ServerClock::SystemUtcNow);
     platform::gameservices::LocalGameServices services(backend);
-    Game::Startup startup(engine, backend, services);
+    const platform::backend::CredentialStore credentials(fs::temp_directory_path());
+    Game::Startup startup(engine, backend, &services, credentials);
     engine.LoadScene(Game::kLogoScene);
     int frames = 0;
     for (; frames < kFrameLimit; ++frames) {

@@ -36,6 +36,7 @@
 #include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/backend/CredentialStore.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/LevelController.h"
@@ -66,19 +67,31 @@ using Lines = std::vector<std::string>;
 // server status is asked for.
 class StatusSpy final : public platform::backend::IBackend {
 public:
+    using Reply = platform::backend::ServiceReply;
     explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
 
     std::optional<int> countdownAtStatus;
     Lines written;  // the tables given a row, in order
 
     bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
-    platform::backend::SERVER_STATUS GetServerState() override {
+    std::optional<platform::backend::SERVER_STATUS> GetServerState() override {
         countdownAtStatus = Data::DbLoadChecker::I().check();
         return backend_.GetServerState();
     }
-    void Login(platform::backend::LOGINTYPE type, std::string code, std::function<void(bool)> callback) override {
-        backend_.Login(type, std::move(code), std::move(callback));
+    Reply CustomLogin(const std::string& id, const std::string& credential) override {
+        return backend_.CustomLogin(id, credential);
     }
+    Reply CustomSignUp(const std::string& id, const std::string& credential) override {
+        return backend_.CustomSignUp(id, credential);
+    }
+    void ExchangeAccessCode(std::string code, std::function<void(const Reply&)> callback) override {
+        backend_.ExchangeAccessCode(std::move(code), std::move(callback));
+    }
+    Reply FederationLogin(const std::string& accessToken) override { return backend_.FederationLogin(accessToken); }
+    void UpdateNickname(std::string nickname, std::function<void(const Reply&)> callback) override {
+        backend_.UpdateNickname(std::move(nickname), std::move(callback));
+    }
+    void Logout(std::function<void(const Reply&)> callback) override { backend_.Logout(std::move(callback)); }
     void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
         backend_.GetUserInfo(std::move(callback));
     }
@@ -140,7 +153,8 @@ protected:
             LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
             StatusSpy spy(backend);
             platform::gameservices::LocalGameServices services(backend);
-            Game::Startup startup(engine, spy, services);
+            const platform::backend::CredentialStore credentials(folder_.path());
+            Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
             engine.LoadScene(Game::kLogoScene);
             for (int frame = 0; frame < kFrameLimit && !start.reachedField; ++frame) {
@@ -151,7 +165,7 @@ protected:
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
-            start.gamerId = startup.account().gamerId;
+            start.gamerId = Controller::SettingController::Id;
             start.countdownAtStatus = spy.countdownAtStatus;
             start.written = spy.written;
         }

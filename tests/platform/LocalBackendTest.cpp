@@ -20,7 +20,7 @@ namespace {
 using platform::DateTime;
 using platform::backend::GAMEDATA_STATE;
 using platform::backend::LocalBackend;
-using platform::backend::LOGINTYPE;
+using platform::backend::ServiceReply;
 using platform::backend::SERVER_STATUS;
 using platform::backend::UserInfoReply;
 
@@ -30,13 +30,20 @@ protected:
         return [this] { return now_; };
     }
 
-    // Logs in with a fresh access code and runs the frame that brings the answer.
-    std::optional<bool> LogIn(LocalBackend& backend) { return LogIn(backend, LOGINTYPE::GPGS, backend.IssueAccessCode()); }
-    std::optional<bool> LogIn(LocalBackend& backend, LOGINTYPE type, std::string code) {
-        std::optional<bool> result;
-        backend.Login(type, std::move(code), [&](bool ok) { result = ok; });
+    // Exchanges the code for its access token, on the frame that brings the answer; none when refused.
+    std::optional<std::string> Exchange(LocalBackend& backend, std::string code) {
+        std::optional<std::string> token;
+        backend.ExchangeAccessCode(std::move(code), [&](const ServiceReply& reply) {
+            if (reply.ok()) token = reply.body.Find("access_token")->GetString();
+        });
         engine_.RunFrame();
-        return result;
+        return token;
+    }
+    // Logs in with the access token of a code, by default a fresh one.
+    bool LogIn(LocalBackend& backend) { return LogIn(backend, backend.IssueAccessCode()); }
+    bool LogIn(LocalBackend& backend, std::string code) {
+        const auto token = Exchange(backend, std::move(code));
+        return token && backend.FederationLogin(*token).ok();
     }
 
     std::optional<UserInfoReply> UserInfo(LocalBackend& backend) {
@@ -57,14 +64,14 @@ TEST_F(LocalBackendTest, TheScriptDecidesInitialisationAndStatus) {
     struct Case {
         LocalBackend::Script script;
         bool initialises;
-        SERVER_STATUS status;
+        std::optional<SERVER_STATUS> status;
     } cases[] = {
         {{}, true, SERVER_STATUS::ONLINE},
         {{.sdkInit = false}, false, SERVER_STATUS::ONLINE},
         {{.status = SERVER_STATUS::MAINTENANCE}, true, SERVER_STATUS::MAINTENANCE},
         {{.status = SERVER_STATUS::OFFLINE}, true, SERVER_STATUS::OFFLINE},
-        // A status request that fails reads as offline.
-        {{.status = std::nullopt}, true, SERVER_STATUS::OFFLINE},
+        // A status request that fails has no status.
+        {{.status = std::nullopt}, true, std::nullopt},
     };
     for (const Case& c : cases) {
         LocalBackend backend({}, Clock());
@@ -74,31 +81,45 @@ TEST_F(LocalBackendTest, TheScriptDecidesInitialisationAndStatus) {
     }
 }
 
-TEST_F(LocalBackendTest, AnAccessCodeLogsInOnceAndOnlyOnALaterFrame) {
+TEST_F(LocalBackendTest, AnAccessCodeIsExchangedOnceOnALaterFrameAndItsTokenLogsInOnce) {
     LocalBackend backend({}, Clock());
     const std::string code = backend.IssueAccessCode();
     EXPECT_EQ(code.size(), 32u);
-    std::optional<bool> result;
-    backend.Login(LOGINTYPE::GPGS, code, [&](bool ok) { result = ok; });
-    EXPECT_FALSE(result.has_value());
+    std::optional<ServiceReply> exchanged;
+    backend.ExchangeAccessCode(code, [&](const ServiceReply& reply) { exchanged = reply; });
+    EXPECT_FALSE(exchanged.has_value());
     engine_.RunFrame();
-    EXPECT_EQ(result, true);
+    ASSERT_TRUE(exchanged && exchanged->ok());
+    const std::string token = exchanged->body.Find("access_token")->GetString();
+    EXPECT_NE(token, code);
+    EXPECT_EQ(Exchange(backend, code), std::nullopt) << "a code is good for one exchange";
+    EXPECT_EQ(Exchange(backend, "made-up"), std::nullopt);
+    EXPECT_EQ(backend.FederationLogin(code).status, 401) << "a code is no token";
+    EXPECT_TRUE(backend.FederationLogin(token).ok());
     EXPECT_TRUE(backend.IsLoggedIn());
-
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), false) << "a code is good for one login";
+    EXPECT_EQ(backend.FederationLogin(token).status, 401) << "a token is good for one login";
     EXPECT_FALSE(backend.IsLoggedIn());
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, "made-up"), false);
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::EDITOR, backend.IssueAccessCode()), false);
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, {}), true);
 
     backend.script.login = false;
-    EXPECT_EQ(LogIn(backend), false);
+    EXPECT_FALSE(LogIn(backend));
+}
+
+TEST_F(LocalBackendTest, ACustomLoginNeedsTheSignUpOfTheAccountFirst) {
+    LocalBackend backend({}, Clock());
+    EXPECT_EQ(backend.CustomLogin("guest0000000001a", "credential").message, "bad customId");
+    EXPECT_TRUE(backend.CustomSignUp("guest0000000001a", "credential").ok());
+    EXPECT_EQ(backend.CustomSignUp("guest0000000001a", "credential").status, 409);
+    EXPECT_TRUE(backend.CustomLogin("guest0000000001a", "credential").ok());
+    EXPECT_TRUE(backend.IsLoggedIn());
+    backend.script.login = false;
+    EXPECT_FALSE(backend.CustomLogin("guest0000000001a", "credential").ok());
+    EXPECT_FALSE(backend.IsLoggedIn());
 }
 
 TEST_F(LocalBackendTest, TheAccountHasAGamerIdAndNoNicknameUntilOneIsChosen) {
     LocalBackend backend({}, Clock());
     EXPECT_FALSE(UserInfo(backend).has_value()) << "nobody is signed in";
-    ASSERT_EQ(LogIn(backend), true);
+    ASSERT_TRUE(LogIn(backend));
     const auto reply = UserInfo(backend);
     ASSERT_TRUE(reply.has_value());
     EXPECT_TRUE(std::regex_match(reply->gamerId, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
@@ -114,7 +135,7 @@ TEST_F(LocalBackendTest, RowsAndTheAccountOutliveTheProcessInTheirFile) {
     std::string gamerId;
     {
         LocalBackend backend(file, Clock());
-        ASSERT_EQ(LogIn(backend), true);
+        ASSERT_TRUE(LogIn(backend));
         gamerId = UserInfo(backend)->gamerId;
         EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::NODATA);
         EXPECT_TRUE(backend.Insert("Info", Columns(R"({"level": 3, "playTime": "00:01:00"})")));
@@ -123,7 +144,7 @@ TEST_F(LocalBackendTest, RowsAndTheAccountOutliveTheProcessInTheirFile) {
     now_ = now_ + platform::TimeSpan(0, 0, 5, 0);
     LocalBackend backend(file, Clock());
     EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::ERROR) << "nobody is signed in";
-    ASSERT_EQ(LogIn(backend), true);
+    ASSERT_TRUE(LogIn(backend));
     EXPECT_EQ(UserInfo(backend)->gamerId, gamerId);
     const auto row = backend.GetMyData("Info");
     ASSERT_EQ(row.state, GAMEDATA_STATE::SUCCESS);
@@ -154,14 +175,14 @@ TEST_F(LocalBackendTest, TheGameServicesSignInHandsOutCodesTheBackendTakes) {
         const auto code = services.RequestServerSideAccess();
         ASSERT_EQ(code.has_value(), signIn);
         if (code) {
-            EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, *code), true);
+            EXPECT_TRUE(LogIn(backend, *code));
         }
     }
 }
 
 TEST_F(LocalBackendTest, RowsWrittenTogetherAreAllStoredOrNone) {
     LocalBackend backend(folder_ / "backend.sqlite", Clock());
-    ASSERT_EQ(LogIn(backend), true);
+    ASSERT_TRUE(LogIn(backend));
     // A row that is not an object refuses the whole write.
     EXPECT_FALSE(backend.WriteRows({{"Relic", Columns(R"({"relic": "a"})")}, {"Info", Columns("[1]")}}));
     EXPECT_EQ(backend.GetMyData("Relic").state, GAMEDATA_STATE::NODATA);
@@ -187,7 +208,7 @@ TEST_F(LocalBackendTest, TheBackupReplacesALostStoreAndADamagedOneIsNeverOverwri
     {
         LocalBackend backend(file, Clock());
         EXPECT_EQ(backend.origin(), StoreOrigin::Created);
-        ASSERT_EQ(LogIn(backend), true);
+        ASSERT_TRUE(LogIn(backend));
         gamerId = UserInfo(backend)->gamerId;
         ASSERT_TRUE(backend.WriteRows({{"Info", Columns(R"({"level": 7})")}}));
     }
@@ -212,7 +233,7 @@ TEST_F(LocalBackendTest, TheBackupReplacesALostStoreAndADamagedOneIsNeverOverwri
         c.damage();
         LocalBackend backend(file, Clock());
         EXPECT_EQ(backend.origin(), c.origin);
-        ASSERT_EQ(LogIn(backend), true);
+        ASSERT_TRUE(LogIn(backend));
         EXPECT_EQ(UserInfo(backend)->gamerId, gamerId);
         EXPECT_EQ(backend.GetMyData("Info").columns, Columns(R"({"level": 7})"));
     }

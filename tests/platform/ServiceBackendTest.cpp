@@ -10,8 +10,7 @@ namespace servicetest {
 namespace {
 
 using platform::backend::GAMEDATA_STATE;
-using platform::backend::GuestIdentity;
-using platform::backend::LOGINTYPE;
+using platform::backend::ServiceReply;
 using platform::backend::SERVER_STATUS;
 using platform::backend::ServiceBackend;
 using platform::backend::UserInfoReply;
@@ -26,13 +25,22 @@ protected:
             if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    std::optional<bool> LogIn(ServiceBackend& backend, LOGINTYPE type, std::string code) {
-        std::optional<bool> result;
-        backend.Login(type, std::move(code), [&](bool ok) { result = ok; });
+    // A custom login of the guest, signing it up first when the service does not know it.
+    bool LogIn(ServiceBackend& backend) {
+        ServiceReply reply = backend.CustomLogin(guestId_, guestCredential_);
+        if (reply.message == "bad customId" && backend.CustomSignUp(guestId_, guestCredential_).ok()) {
+            reply = backend.CustomLogin(guestId_, guestCredential_);
+        }
+        EXPECT_TRUE(reply.token.empty()) << "the session stays inside the connection";
+        return reply.ok();
+    }
+    std::optional<ServiceReply> Exchange(ServiceBackend& backend, std::string code) {
+        std::optional<ServiceReply> reply;
+        backend.ExchangeAccessCode(std::move(code), [&](const ServiceReply& answer) { reply = answer; });
         // Never within the call that asked.
-        EXPECT_FALSE(result.has_value());
-        RunUntil(result);
-        return result;
+        EXPECT_FALSE(reply.has_value());
+        RunUntil(reply);
+        return reply;
     }
     std::optional<std::optional<UserInfoReply>> UserInfo(ServiceBackend& backend) {
         std::optional<std::optional<UserInfoReply>> reply;
@@ -41,16 +49,18 @@ protected:
         return reply;
     }
 
-    GuestIdentity guest_{"guest0000000001a", std::string(64, 'c')};
+    std::string guestId_ = "guest0000000001a";
+    std::string guestCredential_ = std::string(64, 'c');
     engine::Engine engine_;
 };
 
 TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
-    ServiceBackend backend(*channel_, guest_);
+    ServiceBackend backend(*channel_);
     EXPECT_TRUE(backend.BackendSDKInit());
     EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::ONLINE);
     EXPECT_EQ(backend.GetServerTime(), now_);
-    ASSERT_EQ(LogIn(backend, LOGINTYPE::GPGS, ""), true);
+    EXPECT_FALSE(UserInfo(backend)->has_value()) << "nobody is signed in";
+    ASSERT_TRUE(LogIn(backend));
     const auto info = UserInfo(backend);
     ASSERT_TRUE(info && *info);
     EXPECT_GE((*info)->gamerId.size(), 16u);
@@ -69,24 +79,28 @@ TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
     EXPECT_EQ(backend.GetMyData("Currency").state, GAMEDATA_STATE::NODATA);
 
     // A second start with the same identity finds the same account.
-    ServiceBackend again(*channel_, guest_);
-    ASSERT_EQ(LogIn(again, LOGINTYPE::GUEST, ""), true);
+    ServiceBackend again(*channel_);
+    ASSERT_TRUE(LogIn(again));
     EXPECT_EQ((*UserInfo(again))->gamerId, (*info)->gamerId);
     EXPECT_EQ(again.GetMyData("Info").state, GAMEDATA_STATE::SUCCESS);
 }
 
-TEST_P(ServiceBackendTest, AFederatedLoginTakesTheCodeOnce) {
-    ServiceBackend backend(*channel_, std::nullopt);
+TEST_P(ServiceBackendTest, AFederatedLoginTakesTheCodeOnceAndItsTokenOnce) {
+    ServiceBackend backend(*channel_);
     const std::string code = core_->IssueAccessCode("platform-user");
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), true);
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), false);
+    const auto exchanged = Exchange(backend, code);
+    ASSERT_TRUE(exchanged && exchanged->ok());
+    const std::string token = exchanged->body.Find("access_token")->GetString();
+    EXPECT_EQ(Exchange(backend, code)->status, 401);
+    EXPECT_TRUE(backend.FederationLogin(token).ok());
+    EXPECT_TRUE(backend.IsLoggedIn());
+    EXPECT_EQ(backend.FederationLogin(token).status, 401);
     EXPECT_FALSE(backend.IsLoggedIn());
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false);
 }
 
 TEST_P(ServiceBackendTest, FailuresReadAsTheGameExpects) {
-    ServiceBackend backend(*channel_, guest_);
-    ASSERT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), true);
+    ServiceBackend backend(*channel_);
+    ASSERT_TRUE(LogIn(backend));
     core_->SetServerStatus(SERVER_STATUS::MAINTENANCE);
     EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::MAINTENANCE);
     EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::ERROR);
@@ -94,19 +108,19 @@ TEST_P(ServiceBackendTest, FailuresReadAsTheGameExpects) {
 
     channel_->SetOffline(true);
     EXPECT_FALSE(backend.BackendSDKInit());
-    EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::OFFLINE);
+    EXPECT_EQ(backend.GetServerState(), std::nullopt);
     EXPECT_EQ(backend.GetServerTime(), std::nullopt);
     EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::ERROR);
     EXPECT_FALSE(backend.Insert("Info", J(R"({"level":"1"})")));
     const auto info = UserInfo(backend);
     ASSERT_TRUE(info.has_value());
     EXPECT_FALSE(info->has_value());
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false);
+    EXPECT_FALSE(LogIn(backend));
     channel_->SetOffline(false);
 
     channel_->FailNext("login", ServiceReply::Fail(403, "ForbiddenException", "blocked user"));
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false);
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), true);
+    EXPECT_FALSE(LogIn(backend));
+    EXPECT_TRUE(LogIn(backend));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ServiceBackendTest, ::testing::Values("embedded", "http"),

@@ -208,33 +208,74 @@ bool LocalBackend::BackendSDKInit() {
     return ok;
 }
 
-SERVER_STATUS LocalBackend::GetServerState() { return script.status.value_or(SERVER_STATUS::OFFLINE); }
+std::optional<SERVER_STATUS> LocalBackend::GetServerState() { return script.status; }
 
-bool LocalBackend::Accepts(LOGINTYPE loginType, const std::string& code) {
-    if (!script.login) return false;
-    switch (loginType) {
-        case LOGINTYPE::GPGS:
-            // Each code is good for one login only.
-            return codes_.erase(code) == 1;
-        case LOGINTYPE::GUEST:
-            return true;
-        case LOGINTYPE::EDITOR:
-            break;
-    }
-    return false;
+ServiceReply LocalBackend::SignIn(bool make) {
+    loggedIn_ = false;
+    if (!script.login) return ServiceReply::Fail(503, "ServiceUnavailableException", "the login is refused");
+    if (!GamerId(make)) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad customId");
+    loggedIn_ = true;
+    return ServiceReply::Ok();
 }
 
-void LocalBackend::Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) {
-    loggedIn_ = Accepts(loginType, code) && GamerId().has_value();
-    AnswerOnLaterFrame([callback = std::move(callback), ok = loggedIn_] {
-        if (callback) callback(ok);
+ServiceReply LocalBackend::CustomLogin(const std::string&, const std::string&) { return SignIn(false); }
+
+ServiceReply LocalBackend::CustomSignUp(const std::string&, const std::string&) {
+    if (GamerId(false)) return ServiceReply::Fail(409, "DuplicatedParameterException", "duplicated customId");
+    const bool made = GamerId(true).has_value();
+    return made ? ServiceReply::Ok() : ServiceReply::Fail(500, "InternalServerError", "the service failed");
+}
+
+void LocalBackend::ExchangeAccessCode(std::string code, std::function<void(const ServiceReply&)> callback) {
+    ServiceReply reply = ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    // Each code is good for one exchange only.
+    if (script.login && codes_.erase(code) == 1) {
+        const std::string token = RandomHex(32);
+        tokens_.insert(token);
+        json::Value body = json::Value::EmptyObject();
+        body.Add("access_token", json::Value::String(token));
+        reply = ServiceReply::Ok(std::move(body));
+    }
+    AnswerOnLaterFrame([callback = std::move(callback), reply = std::move(reply)] {
+        if (callback) callback(reply);
     });
 }
 
-std::optional<std::string> LocalBackend::GamerId() {
+ServiceReply LocalBackend::FederationLogin(const std::string& accessToken) {
+    if (tokens_.erase(accessToken) != 1) {
+        loggedIn_ = false;
+        return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    }
+    return SignIn(true);
+}
+
+void LocalBackend::UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) {
+    ServiceReply reply = ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    if (loggedIn_) {
+        Statement update = Prepare(db_, "UPDATE account SET nickname = ?");
+        if (update) Bind(update.get(), 1, nickname);
+        reply = update && sqlite3_step(update.get()) == SQLITE_DONE
+                    ? ServiceReply::Ok()
+                    : ServiceReply::Fail(500, "InternalServerError", "the service failed");
+        if (reply.ok()) Backup();
+    }
+    AnswerOnLaterFrame([callback = std::move(callback), reply = std::move(reply)] {
+        if (callback) callback(reply);
+    });
+}
+
+void LocalBackend::Logout(std::function<void(const ServiceReply&)> callback) {
+    loggedIn_ = false;
+    AnswerOnLaterFrame([callback = std::move(callback)] {
+        if (callback) callback(ServiceReply::Ok());
+    });
+}
+
+std::optional<std::string> LocalBackend::GamerId(bool make) {
     if (Statement read = Prepare(db_, "SELECT gamerId FROM account LIMIT 1")) {
         if (sqlite3_step(read.get()) == SQLITE_ROW) return Column(read.get(), 0);
     }
+    if (!make) return std::nullopt;
     // Read again under the write lock, so that two starts at once make one account.
     if (!Exec("BEGIN IMMEDIATE")) return std::nullopt;
     std::optional<std::string> id;

@@ -25,7 +25,8 @@ enum class StoreOrigin {
 // rows, kept in a SQLite file. After every write the whole store is copied to "<file>.bak"
 // (SQLite's online backup), which replaces a missing, empty or damaged file at the next start;
 // a damaged file is first moved aside to "<file>.damaged". What it answers can be scripted, so
-// that every way the login can go is reachable.
+// that every way the login can go is reachable. Its one account lives in an owner-only file of
+// the player's own, so a custom login's credential is not checked here.
 class LocalBackend final : public IBackend {
 public:
     struct Script {
@@ -54,8 +55,13 @@ public:
     std::filesystem::path BackupPath() const;
 
     bool BackendSDKInit() override;
-    SERVER_STATUS GetServerState() override;
-    void Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) override;
+    std::optional<SERVER_STATUS> GetServerState() override;
+    ServiceReply CustomLogin(const std::string& id, const std::string& credential) override;
+    ServiceReply CustomSignUp(const std::string& id, const std::string& credential) override;
+    void ExchangeAccessCode(std::string code, std::function<void(const ServiceReply&)> callback) override;
+    ServiceReply FederationLogin(const std::string& accessToken) override;
+    void UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) override;
+    void Logout(std::function<void(const ServiceReply&)> callback) override;
     void GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) override;
     std::optional<DateTime> GetServerTime() override;
     GameDataRow GetMyData(std::string_view table) override;
@@ -69,9 +75,9 @@ private:
     // Copies the store to its backup; a failure is logged and leaves the store as it is.
     void Backup();
     bool Exec(const char* sql);
-    bool Accepts(LOGINTYPE loginType, const std::string& code);
-    // The local account's gamer id, made on the first login.
-    std::optional<std::string> GamerId();
+    // The local account's gamer id; made when asked to and there is none yet.
+    std::optional<std::string> GamerId(bool make);
+    ServiceReply SignIn(bool make);
 
     std::filesystem::path path_;
     Clock clock_;
@@ -80,6 +86,7 @@ private:
     bool ready_ = false;
     bool loggedIn_ = false;
     std::set<std::string> codes_;
+    std::set<std::string> tokens_;
 };
 
 }  // namespace platform::backend

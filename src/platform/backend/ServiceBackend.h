@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
-#include "platform/backend/GuestIdentity.h"
 #include "platform/backend/ServiceReply.h"
 
 namespace platform::backend {
@@ -15,13 +14,16 @@ namespace platform::backend {
 // worker thread and answer on a later frame on the main thread.
 class ServiceBackend final : public IBackend {
 public:
-    // With a guest identity every login is its custom login (signing it up the first time);
-    // without one a GPGS login takes the platform's one-time code.
-    ServiceBackend(IServiceChannel& channel, std::optional<GuestIdentity> guest);
+    explicit ServiceBackend(IServiceChannel& channel) : channel_(channel) {}
 
     bool BackendSDKInit() override;
-    SERVER_STATUS GetServerState() override;
-    void Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) override;
+    std::optional<SERVER_STATUS> GetServerState() override;
+    ServiceReply CustomLogin(const std::string& id, const std::string& credential) override;
+    ServiceReply CustomSignUp(const std::string& id, const std::string& credential) override;
+    void ExchangeAccessCode(std::string code, std::function<void(const ServiceReply&)> callback) override;
+    ServiceReply FederationLogin(const std::string& accessToken) override;
+    void UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) override;
+    void Logout(std::function<void(const ServiceReply&)> callback) override;
     void GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) override;
     std::optional<DateTime> GetServerTime() override;
     GameDataRow GetMyData(std::string_view table) override;
@@ -34,10 +36,10 @@ private:
     // Runs the request off the main thread; answer gets the reply on the main thread.
     void Later(std::function<ServiceReply()> request, std::function<void(const ServiceReply&)> answer);
     ServiceReply Call(std::string_view call, const json::Value& args);
-    ServiceReply GuestLogin() const;
+    // A login's reply starts the session of the calls after it.
+    ServiceReply StartSession(ServiceReply reply);
 
     IServiceChannel& channel_;
-    std::optional<GuestIdentity> guest_;
     // Only the main thread reads or writes it.
     std::string token_;
 };

@@ -56,6 +56,8 @@ public:
     void NetworkCheck() override;
     void NetworkMaintenance() override;
     void NetworkLoginFailed() override;
+    void Kick() override;
+    void FailLogin(bool loginFailed) override;
     void StartLoading() override;
     void SetLoadingPercent(float percent) override;
     void FinishLoading() override;
@@ -65,13 +67,19 @@ public:
     // A failure panel shows: the login goes no further.
     bool HasStopped() const;
 
+    // The codes the login-failed look shows: a failed login, a log-out.
+    static constexpr const char* kLoginFailedCode = "L";
+    static constexpr const char* kLoggedOutCode = "O";
+
 private:
-    enum class Look { LoggingIn, Loading, Ready };
+    enum class Look { LoggingIn, Loading, LoginFailed, Ready };
 
     void SetLook(Look look);
     engine::GameObject* Child(std::string_view path) const;
     // A panel beside the screen, under the screen's parent.
     engine::GameObject* Panel(std::string_view name) const;
+    // Shows the panel and has its button quit the application.
+    void ShowQuittingPanel(std::string_view name);
     engine::Routine InitDevKit();
     void LoadScene();
 
