@@ -120,6 +120,7 @@ struct Start {
     std::string gamerId;
     std::optional<int> countdownAtStatus;
     Lines written;
+    bool loginStopped = false;
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -151,17 +152,19 @@ protected:
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
             LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
+            backend.script = script_;
             StatusSpy spy(backend);
             platform::gameservices::LocalGameServices services(backend);
             const platform::backend::CredentialStore credentials(folder_.path());
             Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
             engine.LoadScene(Game::kLogoScene);
-            for (int frame = 0; frame < kFrameLimit && !start.reachedField; ++frame) {
+            for (int frame = 0; frame < kFrameLimit && !start.reachedField && !touch.loginStopped(); ++frame) {
                 touch.BeforeFrame();
                 engine.RunFrame();
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
+            start.loginStopped = touch.loginStopped();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
@@ -174,7 +177,7 @@ protected:
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
                               line.text == "check = 0" || line.text.rfind("Headless run", 0) == 0;
             if (ours) start.lines.push_back(line.text);
-            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0) {
+            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0 && !errorsExpected_) {
                 ADD_FAILURE() << line.text;
             }
         }
@@ -183,6 +186,8 @@ protected:
 
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
+    LocalBackend::Script script_;
+    bool errorsExpected_ = false;
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
 };
 
@@ -205,6 +210,18 @@ TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.written, Lines{});
+}
+
+TEST_F(StartupTest, AServerTimeThatCannotBeReadStopsTheLoginAtTheNetworkPanelBeforeAnythingIsStored) {
+    script_.serverTime = false;
+    errorsExpected_ = true;
+    const Start start = StartGame();
+    EXPECT_FALSE(start.reachedField);
+    EXPECT_TRUE(start.loginStopped);
+    EXPECT_EQ(start.written, Lines{});
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(),
+                        "UserDataLoad: the server time cannot be read"),
+              start.allLines.end());
 }
 
 TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {

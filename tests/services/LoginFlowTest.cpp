@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "engine/TestFolder.h"
 #include "platform/ServerProcess.h"
 #include "platform/backend/CredentialStore.h"
+#include "platform/backend/FaultyChannel.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/backend/ServiceHttp.h"
@@ -48,12 +50,14 @@ public:
     explicit TokenTap(platform::backend::IServiceChannel& inner) : inner_(inner) {}
     platform::backend::ServiceReply Call(std::string_view call, const platform::json::Value& args,
                                          std::string_view token) override {
+        if (offline) return platform::backend::FaultyChannel::Offline();
         platform::backend::ServiceReply reply = inner_.Call(call, args, token);
         std::lock_guard lock(mutex_);
         if (!reply.token.empty()) tokens_.push_back(reply.token);
         if (const auto* access = reply.body.Find("access_token")) tokens_.push_back(access->GetString());
         return reply;
     }
+    std::atomic<bool> offline = false;
     std::vector<std::string> Tokens() {
         std::lock_guard lock(mutex_);
         return tokens_;
@@ -75,7 +79,7 @@ protected:
     LoginFlowTest() {
         engine::PlayerPrefs::SetStore(&preferences_);
         const auto db = folder_ / "service.sqlite";
-        core_ = std::make_unique<ServiceCore>(db, [] { return platform::DateTime::UtcNow(); }, kIterations);
+        core_ = std::make_unique<ServiceCore>(db, [this] { return now_; }, kIterations);
         platform::backend::IServiceChannel* channel = core_.get();
         if (GetParam() == "server") {
             server_ = std::make_unique<servicetest::ServerProcess>(db);
@@ -139,6 +143,8 @@ protected:
 
     Data::DbUserSetting& Setting() { return Data::LiveRow<Data::DbUserSetting>("DbUserSetting"); }
 
+    // The embedded service's time; the server program keeps the system's.
+    platform::DateTime now_ = platform::DateTime::UtcNow();
     engine::test::TestFolder folder_;
     engine::MemoryPreferenceStore preferences_;
     engine::Engine engine_;
@@ -291,6 +297,67 @@ TEST_P(LoginFlowTest, TheLogOfAWholeLoginHoldsNoIdCredentialCodeOrToken) {
         ASSERT_FALSE(secret.empty());
         EXPECT_EQ(lines.find(secret), std::string::npos) << "a secret in the log";
     }
+}
+
+TEST_P(LoginFlowTest, APlatformSignInTheServiceRefusesRaisesTheLoginEventBeforeTheResult) {
+    core_->SetServerStatus(platform::backend::SERVER_STATUS::MAINTENANCE);
+    services_->Init();
+    std::vector<std::string> order;
+    auto watch = services_->gameService()->eventChangeLogin.Subscribe(
+        [&](bool ok) { order.push_back(ok ? "event true" : "event false"); });
+    services_->Login([&](bool ok) { order.push_back(ok ? "result true" : "result false"); });
+    RunUntil([&] { return order.size() >= 2; });
+    EXPECT_EQ(order, (std::vector<std::string>{"event false", "result false"}));
+    EXPECT_TRUE(events_.empty()) << "no panel of the connection's own";
+}
+
+TEST_P(LoginFlowTest, TheNicknameIsSentTrimmedAndItsRefusalsMapToTheScreensTexts) {
+    ASSERT_EQ(Login(LOGINTYPE::GUEST), true);
+    std::optional<std::string> accepted;
+    manager_->UserNickNameUpdate(" \tHero  ", [&](std::string name) { accepted = std::move(name); }, {});
+    RunUntil([&] { return accepted.has_value(); });
+    EXPECT_EQ(accepted, "Hero");
+    EXPECT_EQ(Controller::SettingController::Nickname, "Hero");
+    GamerId();
+    EXPECT_EQ(Controller::SettingController::Nickname, "Hero") << "as the service keeps it";
+
+    // Another player takes a name; this one asks for names the service refuses.
+    Restart();
+    ASSERT_TRUE(credentials_.Write(GuestAccount::kCredentialKey, std::string(64, 'a')));
+    engine::PlayerPrefs::SetString(GuestAccount::kIdKey, "otherplayer00001");
+    ASSERT_EQ(Login(LOGINTYPE::GUEST), true);
+    struct Case {
+        std::string name;
+        int text;
+    } cases[] = {{"Hero", 200015}, {std::string(21, 'x'), 200016}, {"   ", 200016}};
+    for (const Case& c : cases) {
+        std::optional<Managers::BACKEND_ERROR_CODE> refused;
+        manager_->UserNickNameUpdate(c.name, {}, [&](Managers::BACKEND_ERROR_CODE code) { refused = code; });
+        RunUntil([&] { return refused.has_value(); });
+        ASSERT_TRUE(refused.has_value()) << c.name;
+        EXPECT_EQ(Managers::NicknameErrorTextId(*refused), c.text) << c.name;
+    }
+    EXPECT_EQ(Managers::NicknameErrorTextId(Managers::BACKEND_ERROR_CODE::EXCEPTION), 200013);
+}
+
+TEST_P(LoginFlowTest, TheClockIsReadAgainOnTheReturnFromTheBackgroundOrCarriedOnByTheTimeAway) {
+    if (GetParam() == "server") GTEST_SKIP() << "the server program keeps the system's time";
+    now_ = platform::DateTime(2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc);
+    ASSERT_TRUE(manager_->GetServerTime());
+    EXPECT_EQ(manager_->clock().Now(), now_);
+    now_ = now_ + platform::TimeSpan(0, 2, 0, 0);
+    engine_.SimulateBackground(30);
+    engine_.RunFrame();
+    EXPECT_EQ(manager_->clock().Now(), now_);
+
+    // The service does not answer: the clock goes on by the real time away.
+    tap_->offline = true;
+    const platform::DateTime before = manager_->clock().Now();
+    engine_.SimulateBackground(600);
+    engine_.RunFrame();
+    EXPECT_GE(manager_->clock().Now() - before, platform::TimeSpan(0, 0, 10, 0));
+    EXPECT_LT(manager_->clock().Now() - before, platform::TimeSpan(0, 0, 10, 2));
+    EXPECT_FALSE(manager_->GetServerTime());
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, LoginFlowTest, ::testing::Values("embedded", "server"),

@@ -85,22 +85,47 @@ TEST_F(UI_LoginTest, EachFailureShowsItsOwnPanel) {
         {&UI_Login::NetworkCheck, "UI_Network"},
         {&UI_Login::NetworkMaintenance, "UI_Maintenance"},
         {&UI_Login::NetworkLoginFailed, "UI_FailLogin"},
+        {&UI_Login::Kick, "UI_Kick"},
     };
+    const char* panels[] = {"UI_Network", "UI_Maintenance", "UI_FailLogin", "UI_Kick"};
     for (const Case& c : cases) {
-        for (const char* panel : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) Find(panel)->SetActive(false);
+        for (const char* panel : panels) Find(panel)->SetActive(false);
         (login_->*c.step)();
-        for (const char* panel : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) {
+        EXPECT_TRUE(login_->HasStopped());
+        for (const char* panel : panels) {
             EXPECT_EQ(Shown(panel), std::string(panel) == c.panel) << panel << " after the step for " << c.panel;
         }
     }
     EXPECT_EQ(UI_Login::I(), login_);
 }
 
-TEST_F(UI_LoginTest, TheLoginFailedPanelsButtonQuits) {
-    login_->NetworkLoginFailed();
-    EXPECT_FALSE(engine_.quitRequested());
-    Click("UI_FailLogin/SafeArea/B_Yes");
-    EXPECT_TRUE(engine_.quitRequested());
+TEST(UI_LoginPanelTest, TheLoginFailedAndKickPanelsButtonsQuit) {
+    for (const auto& [step, button] : {std::pair{&UI_Login::NetworkLoginFailed, "UI_FailLogin/SafeArea/B_Yes"},
+                                       std::pair{&UI_Login::Kick, "UI_Kick/SafeArea/B_Yes"}}) {
+        LoginScreen screen;
+        (screen.login_->*step)();
+        EXPECT_FALSE(screen.engine_.quitRequested());
+        screen.Click(button);
+        EXPECT_TRUE(screen.engine_.quitRequested()) << button;
+    }
+}
+
+TEST_F(UI_LoginTest, AFailedBackendLoginAndALogOutShowTheLoginFailedLookWithTheirCodes) {
+    for (const auto& [loginFailed, code] :
+         {std::pair{true, UI_Login::kLoginFailedCode}, std::pair{false, UI_Login::kLoggedOutCode}}) {
+        Find("UI_Network")->SetActive(false);
+        login_->StartLoading();
+        login_->FailLogin(loginFailed);
+        EXPECT_TRUE(Shown("UI_Login/TouchToLogin"));
+        EXPECT_FALSE(Shown("UI_Login/LoadingText"));
+        EXPECT_FALSE(Shown("UI_Login/TouchToStart"));
+        EXPECT_EQ(Find("UI_Login/T_Error")->GetComponent<engine::ui::Text>()->text, code);
+        EXPECT_TRUE(Shown("UI_Network"));
+        // The touch goes back to the logging-in look.
+        Click("UI_Login/TouchToLogin");
+        EXPECT_FALSE(Shown("UI_Login/TouchToLogin"));
+        EXPECT_EQ(Find("UI_Login/T_Error")->GetComponent<engine::ui::Text>()->text, "");
+    }
 }
 
 TEST_F(UI_LoginTest, TheLoadingBarShowsTheFractionAsAPercentAndAsItsFill) {
