@@ -15,6 +15,8 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
 
+engine::Routine NoLoginKit::CheckForUpdate() { co_return; }
+
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
 }

@@ -13,6 +13,7 @@
 #include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
@@ -92,6 +93,15 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
+};
+
+// Until the terms consent and the maker's kit exist the consent is taken as given (and not stored),
+// there is no update to wait for and no notification to set up.
+class NoLoginKit final : public UIs::ILoginKit {
+public:
+    void ProcessTerms(engine::GameObject&, std::function<void()> accepted) override { accepted(); }
+    engine::Routine CheckForUpdate() override;
+    void SetUpNotifications() override {}
 };
 
 // Until the equipment controllers exist no wisdom collection counts as done, so none can be claimed.

@@ -9,18 +9,18 @@
 #include "GameScenes.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
+#include "core/EffectComponents.h"
+#include "core/EnumNames.h"
 #include "core/ILoginScreen.h"
+#include "core/LoginSeams.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
-#include "core/EffectComponents.h"
 #include "core/ServerClock.h"
-#include "core/LoginSeams.h"
 #include "core/StartupHooks.h"
 #include "core/StringMaker.h"
-#include "core/EnumNames.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbProfile.h"
@@ -34,10 +34,10 @@
 #include "engine/template/ScreenCatalog.h"
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
-#include "ui/hud/UI_FadeOnScene.h"
-#include "ui/Screens.h"
-#include "ui/hud/UI_Login.h"
 #include "rules/SettingController.h"
+#include "ui/Screens.h"
+#include "ui/hud/UI_FadeOnScene.h"
+#include "ui/hud/UI_Login.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -70,14 +70,14 @@ void SetCollectionCheckers(Data::ICollectionChecker* checker) {
 }  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
-                 platform::gameservices::IGameServices* gameServices, const platform::backend::CredentialStore& credentials)
+                 platform::gameservices::IGameServices* gameServices,
+                 const platform::backend::CredentialStore& credentials)
     : guest_(credentials),
       connection_(backend, guest_),
       gameServices_(gameServices, connection_),
       userData_(backend, connection_) {
     InstallSeams();
     WireHub();
-    WireLogin();
     WireField();
     WireBattleField(engine);
     RegisterScenes(engine.scenes());
@@ -93,7 +93,7 @@ Startup::~Startup() {
     Scenes::LoginScreens().Uninstall();
     Managers::ErrorToast().Uninstall();
     Scenes::FieldHook() = {};
-    UIs::UI_Login::Hooks() = {};
+    UIs::UI_Login::Kit().Uninstall();
     Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
     SetCollectionCheckers(nullptr);
@@ -124,6 +124,7 @@ void Startup::InstallSeams() {
     Scenes::UserDataSteps().Install(loginData_);
     Scenes::LoginScreens().Install(loginScreen_);
     Managers::ErrorToast().Install(errorToast_);
+    UIs::UI_Login::Kit().Install(loginKit_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
     Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
@@ -159,8 +160,6 @@ void Startup::WireHub() {
     // The countdown reaching zero starts the preloading behind the loading bar.
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
 }
-
-void Startup::WireLogin() { UIs::UI_Login::Hooks() = {}; }
 
 void Startup::WireField() {
     Scenes::FieldHooks& field = Scenes::FieldHook();

@@ -48,7 +48,6 @@ private:
     // Points every seam whose implementation exists, or whose stand-in lives here, at it.
     void InstallSeams();
     void WireHub();
-    void WireLogin();
     void WireField();
 
     Managers::GuestAccount guest_;
@@ -59,6 +58,7 @@ private:
     LoginDataSteps loginData_{userData_};
     SceneLoginScreen loginScreen_;
     LoggedErrorToast errorToast_;
+    NoLoginKit loginKit_;
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
     NoItemRules itemRules_;

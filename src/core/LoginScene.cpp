@@ -102,7 +102,8 @@ engine::Routine LoginScene::UserInformation() {
     co_await std::move(fetch);
     if (*failed) co_return;
     // Each step waits for the one before; what the guild and the mail answer is not examined.
-    for (const auto step : {&IUserDataSteps::LoadUserData, &IUserDataSteps::GetMyGuildInfo, &IUserDataSteps::CheckMail}) {
+    for (const auto step :
+         {&IUserDataSteps::LoadUserData, &IUserDataSteps::GetMyGuildInfo, &IUserDataSteps::CheckMail}) {
         engine::Routine next = UserDataSteps().Call(step);
         co_await std::move(next);
     }

@@ -1,9 +1,9 @@
 #include "core/ResourceLoadChecker.h"
 
 #include "core/ILoginScreen.h"
+#include "core/LoginSeams.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
-#include "core/LoginSeams.h"
 #include "core/UIManager.h"
 #include "engine/Engine.h"
 

@@ -77,7 +77,8 @@ void BackendManager::Login(LOGINTYPE loginType, std::string code, std::function<
             return;
         case LOGINTYPE::EDITOR:
         case LOGINTYPE::GUEST: {
-            const std::optional<CustomAccount> login = loginType == LOGINTYPE::GUEST ? guest_.LoadOrCreate() : EditorLogin();
+            const std::optional<CustomAccount> login =
+                loginType == LOGINTYPE::GUEST ? guest_.LoadOrCreate() : EditorLogin();
             if (!login) {
                 Answer(false);
                 return;
@@ -97,7 +98,8 @@ std::optional<CustomAccount> BackendManager::EditorLogin() const {
     const char* id = std::getenv(kEditorIdVariable);
     const char* credential = std::getenv(kEditorCredentialVariable);
     if (!id || !credential || !*id || !*credential) {
-        engine::Log::Error("Backend: the developer login needs ", kEditorIdVariable, " and ", kEditorCredentialVariable);
+        engine::Log::Error("Backend: the developer login needs ", kEditorIdVariable, " and ",
+                           kEditorCredentialVariable);
         return std::nullopt;
     }
     return CustomAccount{engine::PlayerPrefs::GetString(kEditorIdKey, id), credential};
@@ -247,7 +249,8 @@ bool BackendManager::GetServerTime() {
 void BackendManager::Resumed(double realSecondsAway) {
     if (!clock_.IsKnown() || GetServerTime()) return;
     const auto wholeSeconds = static_cast<std::int64_t>(std::floor(realSecondsAway));
-    if (wholeSeconds > 0) clock_.Set(clock_.Now() + platform::TimeSpan(wholeSeconds * platform::TimeSpan::kTicksPerSecond));
+    if (wholeSeconds > 0)
+        clock_.Set(clock_.Now() + platform::TimeSpan(wholeSeconds * platform::TimeSpan::kTicksPerSecond));
 }
 
 int NicknameErrorTextId(BACKEND_ERROR_CODE code) {

@@ -50,22 +50,18 @@ void GameServicePlatform::Login(std::function<void(bool)> actionLoginResult) {
     });
 }
 
-void GameServiceGuest::Login(std::function<void(bool)> actionLoginResult) {
-    backend_.Login(LOGINTYPE::GUEST, {}, Report(eventChangeLogin, std::move(actionLoginResult)));
-}
-
-void GameServiceEditor::Login(std::function<void(bool)> actionLoginResult) {
-    engine::Log::Info("===> Editer Backend Custom Login");
-    backend_.Login(LOGINTYPE::EDITOR, {}, Report(eventChangeLogin, std::move(actionLoginResult)));
+void GameServiceCustom::Login(std::function<void(bool)> actionLoginResult) {
+    if (loginType_ == LOGINTYPE::EDITOR) engine::Log::Info("===> Editer Backend Custom Login");
+    backend_.Login(loginType_, {}, Report(eventChangeLogin, std::move(actionLoginResult)));
 }
 
 void GameServiceManager::Init() {
     if (EditorWanted()) {
-        gameService_ = std::make_unique<GameServiceEditor>(backend_);
+        gameService_ = std::make_unique<GameServiceCustom>(backend_, LOGINTYPE::EDITOR);
     } else if (client_) {
         gameService_ = std::make_unique<GameServicePlatform>(*client_, backend_);
     } else {
-        gameService_ = std::make_unique<GameServiceGuest>(backend_);
+        gameService_ = std::make_unique<GameServiceCustom>(backend_, LOGINTYPE::GUEST);
     }
     gameService_->Init();
 }

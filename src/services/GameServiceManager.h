@@ -6,6 +6,7 @@
 
 #include "core/LoginSeams.h"
 #include "engine/Event.h"
+#include "platform/backend/Backend.h"
 
 namespace platform::gameservices {
 class IGameServices;
@@ -41,27 +42,19 @@ private:
     std::shared_ptr<GameServicePlatform*> self_ = std::make_shared<GameServicePlatform*>(this);
 };
 
-// Where no platform can vouch for the player to the service (a service on another machine): the
-// device's guest account.
-class GameServiceGuest final : public IGameService {
+// A custom login of the service in place of the platform's: the device's guest account where no
+// platform can vouch for the player to the service (a service on another machine), or the
+// developer account of debug builds, chosen when its environment names one.
+class GameServiceCustom final : public IGameService {
 public:
-    explicit GameServiceGuest(BackendManager& backend) : backend_(backend) {}
+    GameServiceCustom(BackendManager& backend, platform::backend::LOGINTYPE loginType)
+        : backend_(backend), loginType_(loginType) {}
     void Init() override {}
     void Login(std::function<void(bool)> actionLoginResult) override;
 
 private:
     BackendManager& backend_;
-};
-
-// The developer account of debug builds, chosen when its environment names one.
-class GameServiceEditor final : public IGameService {
-public:
-    explicit GameServiceEditor(BackendManager& backend) : backend_(backend) {}
-    void Init() override {}
-    void Login(std::function<void(bool)> actionLoginResult) override;
-
-private:
-    BackendManager& backend_;
+    platform::backend::LOGINTYPE loginType_;
 };
 
 // The game's single entry to the platform game services; Init picks the way to sign in.

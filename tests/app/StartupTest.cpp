@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -24,18 +24,18 @@
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
-#include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
+#include "field/FieldManager.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -177,7 +177,8 @@ protected:
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
                               line.text == "check = 0" || line.text.rfind("Headless run", 0) == 0;
             if (ours) start.lines.push_back(line.text);
-            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0 && !errorsExpected_) {
+            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0 &&
+                !errorsExpected_) {
                 ADD_FAILURE() << line.text;
             }
         }
@@ -219,8 +220,7 @@ TEST_F(StartupTest, AServerTimeThatCannotBeReadStopsTheLoginAtTheNetworkPanelBef
     EXPECT_FALSE(start.reachedField);
     EXPECT_TRUE(start.loginStopped);
     EXPECT_EQ(start.written, Lines{});
-    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(),
-                        "UserDataLoad: the server time cannot be read"),
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "UserDataLoad: the server time cannot be read"),
               start.allLines.end());
 }
 

@@ -7,10 +7,10 @@
 
 #include "core/FakeLoginScreen.h"
 #include "core/HubFixture.h"
+#include "core/LoginSeams.h"
 #include "core/Manager.h"
 #include "core/PoolManager.h"
 #include "core/ResourceLoadChecker.h"
-#include "core/LoginSeams.h"
 
 namespace {
 

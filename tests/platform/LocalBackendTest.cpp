@@ -20,8 +20,8 @@ namespace {
 using platform::DateTime;
 using platform::backend::GAMEDATA_STATE;
 using platform::backend::LocalBackend;
-using platform::backend::ServiceReply;
 using platform::backend::SERVER_STATUS;
+using platform::backend::ServiceReply;
 using platform::backend::UserInfoReply;
 
 class LocalBackendTest : public ::testing::Test {

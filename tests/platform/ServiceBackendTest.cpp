@@ -10,9 +10,9 @@ namespace servicetest {
 namespace {
 
 using platform::backend::GAMEDATA_STATE;
-using platform::backend::ServiceReply;
 using platform::backend::SERVER_STATUS;
 using platform::backend::ServiceBackend;
+using platform::backend::ServiceReply;
 using platform::backend::UserInfoReply;
 
 class ServiceBackendTest : public ServiceFixture {

@@ -1,9 +1,8 @@
 // The classifier over the replies the service really gives, in this process and over HTTP, and
 // over the replies only a failing network or server gives.
 
-#include <gmock/gmock.h>
-
 #include <functional>
+#include <gmock/gmock.h>
 
 #include "engine/Log.h"
 #include "platform/ServiceFixture.h"
@@ -24,10 +23,12 @@ protected:
     // A guild of one member, made by a player of its own; its key.
     std::string FullGuild() {
         const std::string master = Player("guildmaster00001", "Master");
-        EXPECT_TRUE(Call("createGuild",
-                         R"({"name":"Full","goodsCount":1,"metadata":{"description":"d","flagColor":1,"flagSymbol":1,"level":"1"}})",
-                         master)
-                        .ok());
+        EXPECT_TRUE(
+            Call(
+                "createGuild",
+                R"({"name":"Full","goodsCount":1,"metadata":{"description":"d","flagColor":1,"flagSymbol":1,"level":"1"}})",
+                master)
+                .ok());
         return Text(*Call("myGuild", "{}", master).body.Find("guild"), "inDate");
     }
 
@@ -50,9 +51,10 @@ TEST_P(ClassifierTest, EveryRowOverTheServicesOwnReplies) {
     const Case cases[] = {
         {"device id", [&] { return Call("login", R"({"id":"x","credential":"y","device":"bad device!"})"); },
          Code::DEVICE_UNIQUE_ID, true},
-        {"long nickname", [&] { return Call("nickname", Nickname(std::string(40, 'n')), other); },
-         Code::LONG_NICKNAME, true},
-        {"blank nickname", [&] { return Call("nickname", R"({"nickname":"   "})", other); }, Code::BLANK_NICKNAME, true},
+        {"long nickname", [&] { return Call("nickname", Nickname(std::string(40, 'n')), other); }, Code::LONG_NICKNAME,
+         true},
+        {"blank nickname", [&] { return Call("nickname", R"({"nickname":"   "})", other); }, Code::BLANK_NICKNAME,
+         true},
         {"other nickname fault", [&] { return Call("nickname", R"({"nickname":7})", other); }, Code::EMPTY_NICKNAME,
          true},
         {"taken nickname", [&] { return Call("nickname", R"({"nickname":"Taken"})", other); },
@@ -74,8 +76,8 @@ TEST_P(ClassifierTest, EveryRowOverTheServicesOwnReplies) {
         {"blocked user",
          [&] {
              core_->BlockUser("classifyplayer02", true);
-             ServiceReply reply = Call("login", R"({"id":"classifyplayer02","credential":")" +
-                                                    Credential("classifyplayer02") + R"("})");
+             ServiceReply reply =
+                 Call("login", R"({"id":"classifyplayer02","credential":")" + Credential("classifyplayer02") + R"("})");
              core_->BlockUser("classifyplayer02", false);
              return reply;
          },

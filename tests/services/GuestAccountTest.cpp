@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <set>
+#include <sys/stat.h>
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"

@@ -1,15 +1,14 @@
 // The whole login of the backend connection against the service: embedded in this process, and
 // the server program on loopback.
 
-#include <gmock/gmock.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
+#include <gmock/gmock.h>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -36,12 +35,12 @@
 
 namespace {
 
-using ::testing::HasSubstr;
 using Managers::BackendManager;
 using Managers::GuestAccount;
 using platform::backend::LOGINTYPE;
 using platform::backend::ServiceBackend;
 using platform::backend::ServiceCore;
+using ::testing::HasSubstr;
 using Events = std::vector<std::string>;
 
 // Passes every call on and keeps the session tokens and access tokens the service hands out.
@@ -79,12 +78,14 @@ protected:
     LoginFlowTest() {
         engine::PlayerPrefs::SetStore(&preferences_);
         const auto db = folder_ / "service.sqlite";
-        core_ = std::make_unique<ServiceCore>(db, [this] { return now_; }, kIterations);
+        core_ = std::make_unique<ServiceCore>(
+            db, [this] { return now_; }, kIterations);
         platform::backend::IServiceChannel* channel = core_.get();
         if (GetParam() == "server") {
             server_ = std::make_unique<servicetest::ServerProcess>(db);
-            http_ = std::make_unique<platform::backend::ServiceHttpChannel>(
-                platform::backend::ServiceHttpChannel::Options{.url = "http://127.0.0.1:" + std::to_string(server_->port()), .ca = {}});
+            http_ =
+                std::make_unique<platform::backend::ServiceHttpChannel>(platform::backend::ServiceHttpChannel::Options{
+                    .url = "http://127.0.0.1:" + std::to_string(server_->port()), .ca = {}});
             channel = http_.get();
         }
         tap_ = std::make_unique<TokenTap>(*channel);

@@ -40,10 +40,8 @@ public:
         EXPECT_NE(scene, nullptr);
         root_ = scene;
         login_ = scene->FindChild("UI_Login")->AddComponent<UI_Login>();
-        UI_Login::Hooks() = {};
     }
     ~LoginScreen() {
-        UI_Login::Hooks() = {};
         engine::PlayerPrefs::SetStore(nullptr);
         engine::Assets::SetRoot({});
         ClearLibraries();
@@ -68,8 +66,29 @@ public:
         ASSERT_TRUE(login_->IsReady());
     }
 
+    // The kit's steps, each recorded; the terms wait for accept, the update check for updateChecked.
+    class Kit final : public UIs::ILoginKit {
+    public:
+        void ProcessTerms(GameObject& terms, std::function<void()> accepted) override {
+            steps.push_back("terms on " + terms.Name());
+            accept = std::move(accepted);
+        }
+        engine::Routine CheckForUpdate() override {
+            steps.push_back("update");
+            const engine::WaitUntil checked([this] { return updateChecked; });
+            co_await checked;
+        }
+        void SetUpNotifications() override { steps.push_back("notifications"); }
+
+        std::vector<std::string> steps;
+        std::function<void()> accept;
+        bool updateChecked = true;
+    };
+
     engine::MemoryPreferenceStore preferences_;
     engine::Engine engine_;
+    Kit kit_;
+    Utils::SeamInstall<UIs::ILoginKit> kitInstall_{UI_Login::Kit(), kit_};
     GameObject* root_ = nullptr;
     UI_Login* login_ = nullptr;
     std::vector<std::string> loaded_;
@@ -151,18 +170,10 @@ TEST(UI_LoginStartTest, FinishingRunsTheTermsOnAFirstStartThenTheUpdateCheckThen
         SCOPED_TRACE(accepted ? "terms accepted before" : "first start");
         LoginScreen screen;
         if (accepted) engine::PlayerPrefs::SetInt(UI_Login::kTermsKey, 1);
-        std::vector<std::string> steps;
-        std::function<void()> accept;
-        bool updateChecked = false;
-        UI_Login::Hooks().processTerms = [&](GameObject& terms, std::function<void()> done) {
-            steps.push_back("terms on " + terms.Name());
-            accept = std::move(done);
-        };
-        UI_Login::Hooks().checkForUpdate = [&]() -> engine::Routine {
-            steps.push_back("update");
-            co_await engine::WaitUntil([&] { return updateChecked; });
-        };
-        UI_Login::Hooks().setUpNotifications = [&] { steps.push_back("notifications"); };
+        std::vector<std::string>& steps = screen.kit_.steps;
+        std::function<void()>& accept = screen.kit_.accept;
+        bool& updateChecked = screen.kit_.updateChecked;
+        updateChecked = false;
 
         screen.login_->StartLoading();
         screen.login_->FinishLoading();

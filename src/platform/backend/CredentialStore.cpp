@@ -1,12 +1,11 @@
 #include "platform/backend/CredentialStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace platform::backend {
 namespace {

@@ -81,14 +81,14 @@ void ServiceBackend::ExchangeAccessCode(std::string code, std::function<void(con
 }
 
 ServiceReply ServiceBackend::FederationLogin(const std::string& accessToken) {
-    return StartSession(channel_.Call(
-        "federatedLogin", Args({{"accessToken", accessToken}, {"federation", "GPGS2"}, {"note", "GPGS2로 가입함"}}), ""));
+    return StartSession(
+        channel_.Call("federatedLogin",
+                      Args({{"accessToken", accessToken}, {"federation", "GPGS2"}, {"note", "GPGS2로 가입함"}}), ""));
 }
 
 void ServiceBackend::UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) {
-    Later([this, token = token_, args = Args({{"nickname", std::move(nickname)}})] {
-        return channel_.Call("nickname", args, token);
-    },
+    Later([this, token = token_,
+           args = Args({{"nickname", std::move(nickname)}})] { return channel_.Call("nickname", args, token); },
           std::move(callback));
 }
 

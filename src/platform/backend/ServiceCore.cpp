@@ -270,6 +270,15 @@ ServiceReply ServiceCore::CustomLogin(const json::Value& args) {
     return StartSession(gamerId, *device);
 }
 
+std::optional<std::string> ServiceCore::SpendOnce(const char* sql, std::string_view secret) {
+    SqlStatement take(db_, sql);
+    take.BindAll(Sha256Hex(secret), NowText());
+    if (!take.Step()) return std::nullopt;
+    std::string subject = take.Text(0);
+    take.Run();
+    return subject;
+}
+
 ServiceReply ServiceCore::ExchangeCode(const json::Value& args) {
     const auto code = Text(args, "code", 256);
     if (!code) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
@@ -277,13 +286,12 @@ ServiceReply ServiceCore::ExchangeCode(const json::Value& args) {
     if (token.empty()) return ServiceReply::Fail(500, "InternalServerError", "the service failed");
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(db_);
-    SqlStatement take(db_, "DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject");
-    take.BindAll(Sha256Hex(*code), NowText());
-    if (!take.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
-    const std::string subject = take.Text(0);
-    take.Run();
+    const std::optional<std::string> subject =
+        SpendOnce("DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject", *code);
+    if (!subject) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
     SqlStatement insert(db_, "INSERT INTO access_tokens(token_hash, subject, expires_at) VALUES(?, ?, ?)");
-    insert.BindAll(Sha256Hex(token), subject, (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
+    insert
+        .BindAll(Sha256Hex(token), *subject, (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
         .Run();
     transaction.Commit();
     json::Value body = json::Value::EmptyObject();
@@ -298,13 +306,11 @@ ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
     if (!token) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(db_);
-    SqlStatement take(db_, "DELETE FROM access_tokens WHERE token_hash = ? AND expires_at > ? RETURNING subject");
-    take.BindAll(Sha256Hex(*token), NowText());
-    if (!take.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
-    const std::string subject = take.Text(0);
-    take.Run();
+    const std::optional<std::string> subject =
+        SpendOnce("DELETE FROM access_tokens WHERE token_hash = ? AND expires_at > ? RETURNING subject", *token);
+    if (!subject) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
     SqlStatement read(db_, "SELECT gamer_id FROM accounts WHERE federated_subject = ?");
-    read.BindAll(subject);
+    read.BindAll(*subject);
     std::string gamerId;
     if (read.Step()) {
         gamerId = read.Text(0);
@@ -314,7 +320,7 @@ ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
         SqlStatement insert(db_,
                             "INSERT INTO accounts(gamer_id, in_date, federated_subject, created_at, last_login) "
                             "VALUES(?, ?, ?, ?, ?)");
-        insert.BindAll(gamerId, NewInDate(), subject, now, now).Run();
+        insert.BindAll(gamerId, NewInDate(), *subject, now, now).Run();
         engine::Log::Info("ServiceCore: GPGS2로 가입함");
     }
     // The token is spent even when the login is refused.

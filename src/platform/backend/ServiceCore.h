@@ -78,6 +78,8 @@ private:
     ServiceReply GetTime(const Session&, const json::Value&);
     ServiceReply SignUp(const json::Value& args);
     ServiceReply CustomLogin(const json::Value& args);
+    // Deletes the unexpired row of a one-time secret (by its hash) and gives its subject.
+    std::optional<std::string> SpendOnce(const char* sql, std::string_view secret);
     // A one-time code for a one-time access token of the same platform account.
     ServiceReply ExchangeCode(const json::Value& args);
     ServiceReply FederatedLogin(const json::Value& args);

@@ -57,9 +57,9 @@ void OnClick(engine::GameObject* go, std::function<void()> action) {
 
 }  // namespace
 
-UI_Login::Services& UI_Login::Hooks() {
-    static Services services;
-    return services;
+Utils::Seam<ILoginKit>& UI_Login::Kit() {
+    static Utils::Seam<ILoginKit> kit("UIs::UI_Login::Kit");
+    return kit;
 }
 
 UI_Login* UI_Login::I() { return g_instance.Get(); }
@@ -163,21 +163,18 @@ void UI_Login::FinishLoading() {
     auto startKit = [self] {
         if (self) engine::Engine::Current().scheduler().Start(self->InitDevKit(), {}, self->Life());
     };
-    const auto& processTerms = Hooks().processTerms;
     engine::GameObject* terms = Child(kTerms);
-    if (engine::PlayerPrefs::GetInt(kTermsKey, 0) != 0 || !processTerms || !terms) {
+    if (engine::PlayerPrefs::GetInt(kTermsKey, 0) != 0 || !terms) {
         startKit();
         return;
     }
-    processTerms(*terms, std::move(startKit));
+    Kit().Call(&ILoginKit::ProcessTerms, *terms, std::move(startKit));
 }
 
 engine::Routine UI_Login::InitDevKit() {
-    if (const auto& check = Hooks().checkForUpdate) {
-        engine::Routine update = check();
-        co_await std::move(update);
-    }
-    if (const auto& notifications = Hooks().setUpNotifications) notifications();
+    engine::Routine update = Kit().Call(&ILoginKit::CheckForUpdate);
+    co_await std::move(update);
+    Kit().Call(&ILoginKit::SetUpNotifications);
     SetLook(Look::Ready);
 }
 
