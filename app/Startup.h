@@ -40,7 +40,6 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
-    const Managers::BackendManager& connection() const { return connection_; }
     const UserDataLoad& userData() const { return userData_; }
     platform::TimeSpan backgroundTime() const { return backgroundTime_; }
 

@@ -341,6 +341,16 @@ TEST_P(LoginFlowTest, TheNicknameIsSentTrimmedAndItsRefusalsMapToTheScreensTexts
     EXPECT_EQ(Managers::NicknameErrorTextId(Managers::BACKEND_ERROR_CODE::EXCEPTION), 200013);
 }
 
+TEST_P(LoginFlowTest, ALogOutEndsTheSessionAndShowsTheLoggedOutLook) {
+    ASSERT_EQ(Login(LOGINTYPE::GUEST), true);
+    ASSERT_FALSE(GamerId().empty());
+    manager_->Logout();
+    RunUntil([&] { return !events_.empty(); });
+    EXPECT_EQ(events_, Events{"LoggedOut"});
+    EXPECT_FALSE(engine_.quitRequested());
+    EXPECT_EQ(GamerId(), "") << "the session has ended";
+}
+
 TEST_P(LoginFlowTest, TheClockIsReadAgainOnTheReturnFromTheBackgroundOrCarriedOnByTheTimeAway) {
     if (GetParam() == "server") GTEST_SKIP() << "the server program keeps the system's time";
     now_ = platform::DateTime(2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc);

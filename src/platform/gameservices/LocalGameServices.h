@@ -17,8 +17,7 @@ namespace platform::gameservices {
 class LocalGameServices final : public IGameServices {
 public:
     explicit LocalGameServices(backend::LocalBackend& backend);
-    // Codes from elsewhere: the service core in this process, or none that a service on another
-    // machine could check (it then takes the desktop's guest login instead).
+    // Codes from elsewhere, such as the service core in this process.
     explicit LocalGameServices(std::function<std::string()> issueCode) : issueCode_(std::move(issueCode)) {}
 
     bool signInSucceeds = true;
