@@ -61,12 +61,6 @@ std::function<float()> ReadSetting(Data::DbField<float> Data::DbUserSetting::*fi
     return [field] { return (Data::LiveRow<Data::DbUserSetting>("DbUserSetting").*field).Value(); };
 }
 
-void SetCollectionCheckers(Data::ICollectionChecker* checker) {
-    for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
-        Data::DbSelector::SetCollectionChecker(member.value, checker);
-    }
-}
-
 }  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
@@ -96,7 +90,6 @@ Startup::~Startup() {
     UIs::UI_Login::Kit().Uninstall();
     Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
-    SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
@@ -139,7 +132,6 @@ void Startup::InstallSeams() {
     Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
     Managers::Base::FieldRun().Install(fieldRun_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
-    SetCollectionCheckers(&noCollectionDone_);
 }
 
 void Startup::WireHub() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemWiring.h"
 #include "LoginWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
@@ -59,8 +60,7 @@ private:
     LoggedErrorToast errorToast_;
     NoLoginKit loginKit_;
     TableRelicOdds relicOdds_;
-    NoCollectionDone noCollectionDone_;
-    NoItemRules itemRules_;
+    EquipItemRules itemRules_;
     LoggedSave save_;
     NoGuide guide_;
     NoFieldCamera fieldCamera_;
