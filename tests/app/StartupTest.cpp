@@ -36,7 +36,8 @@
 #include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/backend/LocalBackend.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
@@ -59,14 +60,13 @@ namespace {
 
 using platform::DateTime;
 using platform::TimeSpan;
-using platform::backend::LocalBackend;
 using Lines = std::vector<std::string>;
 
-// Passes every call on to the local backend, noting how far the load countdown is when the
+// Passes every call on to the game's backend, noting how far the load countdown is when the
 // server status is asked for.
 class StatusSpy final : public platform::backend::IBackend {
 public:
-    explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
+    explicit StatusSpy(platform::backend::IBackend& backend) : backend_(backend) {}
 
     std::optional<int> countdownAtStatus;
     Lines written;  // the tables given a row, in order
@@ -94,7 +94,7 @@ public:
     }
 
 private:
-    LocalBackend& backend_;
+    platform::backend::IBackend& backend_;
 };
 
 // What one start of the game showed.
@@ -114,6 +114,8 @@ struct Start {
 class StartupTest : public ::testing::Test {
 protected:
     static constexpr int kFrameLimit = 1200;
+    // The real work factor is for real credentials.
+    static constexpr int kTestIterations = 1000;
 
     StartupTest() {
         engine::PlayerPrefs::SetStore(&preferences_);
@@ -137,9 +139,13 @@ protected:
             localization.SetLocale("en");
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
-            LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
+            platform::backend::ServiceCore core(
+                folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
+                platform::backend::StoreBackup::AfterEachWrite);
+            platform::backend::ServiceBackend backend(core, std::nullopt);
             StatusSpy spy(backend);
-            platform::gameservices::LocalGameServices services(backend);
+            platform::gameservices::LocalGameServices services(
+                [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
             Game::Startup startup(engine, spy, services);
             Game::HeadlessStart touch(events);
             engine.LoadScene(Game::kLogoScene);
@@ -470,16 +476,16 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         const char* removed;  // the rows the kill left unwritten
         const char* loaded;   // the load's line
     } cases[] = {
-        {"killed before Info", "tableName <> 'Equipments'",
+        {"killed before Info", "table_name <> 'Equipments'",
          "UserDataLoad: a new player; the user tables start from their initial rows"},
-        {"killed after Info", "tableName IN ('Ability', 'RankingInfo')",
+        {"killed after Info", "table_name IN ('Ability', 'RankingInfo')",
          "UserDataLoad: the saved player has no row of Ability, RankingInfo; stored from their initial rows"},
     };
     const auto rowCount = [this] {
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
         sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM rows", -1, &count, nullptr);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM user_rows", -1, &count, nullptr);
         const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
         sqlite3_finalize(count);
         sqlite3_close(db);
@@ -492,7 +498,8 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         ASSERT_TRUE(StartGame().reachedField);
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM rows WHERE ") + c.removed).c_str(), nullptr, nullptr, nullptr),
+        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM user_rows WHERE ") + c.removed).c_str(), nullptr, nullptr,
+                               nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
 
@@ -535,11 +542,13 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     ASSERT_TRUE(StartGame().reachedField);
     sqlite3* db = nullptr;
     sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "UPDATE rows SET columns = json_set(columns, '$.questResetDate', '0001-01-01T00:00:00', "
-                           "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE tableName = 'Info'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(
+            db,
+            "UPDATE user_rows SET columns_json = json_set(columns_json, '$.questResetDate', '0001-01-01T00:00:00', "
+            "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE table_name = 'Info'",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     now_ = now_ + TimeSpan(0, 1, 0, 0);

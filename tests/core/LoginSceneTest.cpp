@@ -9,14 +9,13 @@
 #include "core/DeviceSettings.h"
 #include "core/FakeLoginScreen.h"
 #include "core/LoginScene.h"
+#include "core/ScriptedBackend.h"
 #include "core/StartupHooks.h"
-#include "core/ServerClock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
 
 namespace {
@@ -29,7 +28,7 @@ using Scenes::LoginHooks;
 using Scenes::LoginScene;
 using Events = std::vector<std::string>;
 
-// A login scene on an engine of its own, against the local backend and sign-in. Every hook
+// A login scene on an engine of its own, against a scripted backend and the local sign-in. Every hook
 // records itself in one list of events, in the order the scene calls it.
 class LoginRun {
 public:
@@ -95,8 +94,8 @@ public:
     bool userInfoFails = false;
     Events events;
     engine::Engine engine_;
-    platform::backend::LocalBackend backend{{}, &ServerClock::SystemUtcNow};
-    platform::gameservices::LocalGameServices services{backend};
+    Scenes::test::ScriptedBackend backend;
+    platform::gameservices::LocalGameServices services{[] { return std::string("one-time-code"); }};
     LoginScene* scene = nullptr;
     engine::ui::Button* guestButton = nullptr;
 
@@ -129,17 +128,16 @@ TEST(LoginSceneTest, EachFailureShowsItsPanelAndEndsTheChainAfterTheTablesAreLoa
         std::function<void(LoginRun&)> arrange;
         Events expected;
     } cases[] = {
-        {"client fails", [](LoginRun& r) { r.backend.script.sdkInit = false; }, Then({"NetworkCheck"})},
-        {"offline", [](LoginRun& r) { r.backend.script.status = SERVER_STATUS::OFFLINE; },
+        {"client fails", [](LoginRun& r) { r.backend.sdkInit = false; }, Then({"NetworkCheck"})},
+        {"offline", [](LoginRun& r) { r.backend.status = SERVER_STATUS::OFFLINE; },
          Then({"status", "NetworkMaintenance"})},
-        {"maintenance", [](LoginRun& r) { r.backend.script.status = SERVER_STATUS::MAINTENANCE; },
+        {"maintenance", [](LoginRun& r) { r.backend.status = SERVER_STATUS::MAINTENANCE; },
          Then({"status", "NetworkMaintenance"})},
-        {"status request fails", [](LoginRun& r) { r.backend.script.status = std::nullopt; },
+        {"status request fails", [](LoginRun& r) { r.backend.status = std::nullopt; },
          Then({"status", "NetworkMaintenance"})},
         {"platform sign-in fails", [](LoginRun& r) { r.services.signInSucceeds = false; },
          Then({"status", "NetworkLoginFailed"})},
-        {"backend login refused", [](LoginRun& r) { r.backend.script.login = false; },
-         Then({"status", "NetworkLoginFailed"})},
+        {"backend login refused", [](LoginRun& r) { r.backend.login = false; }, Then({"status", "NetworkLoginFailed"})},
         {"everything answers", [](LoginRun&) {},
          Then({"status", "StartLoading", "userInfo", "load", "guild", "mail", "StartLoading"})},
         {"a design table cannot be loaded", [](LoginRun& r) { r.tablesLoad = false; }, kBefore},
@@ -189,14 +187,14 @@ TEST(LoginSceneTest, AFailedGuestLoginShowsTheButtonAgainAndASecondClickRetries)
     run.Start(true);
     EXPECT_FALSE(run.GuestButtonShown()) << "hidden once the scene is made";
 
-    run.backend.script.login = false;
+    run.backend.login = false;
     run.guestButton->onClick.Invoke();
     EXPECT_TRUE(Logged(log, "===> Guest Login, Backend Custom Login"));
     EXPECT_FALSE(run.GuestButtonShown());
     run.Frames(2);
     EXPECT_TRUE(run.GuestButtonShown());
 
-    run.backend.script.login = true;
+    run.backend.login = true;
     run.events.clear();
     run.guestButton->onClick.Invoke();
     run.Frames(12);

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "BackendFrames.h"
 #include "ServiceFixture.h"
-#include "engine/Engine.h"
 #include "platform/backend/ServiceBackend.h"
 
 namespace servicetest {
@@ -16,33 +16,9 @@ using platform::backend::SERVER_STATUS;
 using platform::backend::ServiceBackend;
 using platform::backend::UserInfoReply;
 
-class ServiceBackendTest : public ServiceFixture {
+class ServiceBackendTest : public ServiceFixture, public BackendFrames {
 protected:
-    // Runs frames until the answer has come, at most a bounded number.
-    template <class T>
-    void RunUntil(const std::optional<T>& answer) {
-        for (int frame = 0; frame < 2000 && !answer; ++frame) {
-            engine_.RunFrame();
-            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    std::optional<bool> LogIn(ServiceBackend& backend, LOGINTYPE type, std::string code) {
-        std::optional<bool> result;
-        backend.Login(type, std::move(code), [&](bool ok) { result = ok; });
-        // Never within the call that asked.
-        EXPECT_FALSE(result.has_value());
-        RunUntil(result);
-        return result;
-    }
-    std::optional<std::optional<UserInfoReply>> UserInfo(ServiceBackend& backend) {
-        std::optional<std::optional<UserInfoReply>> reply;
-        backend.GetUserInfo([&](std::optional<UserInfoReply> answer) { reply = std::move(answer); });
-        RunUntil(reply);
-        return reply;
-    }
-
     GuestIdentity guest_{"guest0000000001a", std::string(64, 'c')};
-    engine::Engine engine_;
 };
 
 TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
@@ -79,9 +55,17 @@ TEST_P(ServiceBackendTest, AFederatedLoginTakesTheCodeOnce) {
     ServiceBackend backend(*channel_, std::nullopt);
     const std::string code = core_->IssueAccessCode("platform-user");
     EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), true);
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), false);
+    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), false) << "a code is good for one login";
     EXPECT_FALSE(backend.IsLoggedIn());
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false);
+    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, "made-up"), false);
+    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false) << "no guest identity";
+
+    ServiceBackend withGuest(*channel_, guest_);
+    EXPECT_EQ(LogIn(withGuest, LOGINTYPE::EDITOR, core_->IssueAccessCode("platform-user")), false);
+    EXPECT_EQ(LogIn(withGuest, LOGINTYPE::GPGS, core_->IssueAccessCode("platform-user")), true);
+    const std::string federated = (*UserInfo(withGuest))->gamerId;
+    EXPECT_EQ(LogIn(withGuest, LOGINTYPE::GUEST, ""), true);
+    EXPECT_NE((*UserInfo(withGuest))->gamerId, federated) << "the guest is an account of its own";
 }
 
 TEST_P(ServiceBackendTest, FailuresReadAsTheGameExpects) {

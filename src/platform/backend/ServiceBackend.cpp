@@ -42,8 +42,16 @@ ServiceReply ServiceBackend::Call(std::string_view call, const json::Value& args
     return reply;
 }
 
+ServiceBackend::~ServiceBackend() {
+    for (const auto& reply : running_) reply.wait();
+}
+
 void ServiceBackend::Later(std::function<ServiceReply()> request, std::function<void(const ServiceReply&)> answer) {
+    std::erase_if(running_, [](const std::shared_future<ServiceReply>& reply) {
+        return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     std::shared_future<ServiceReply> reply = std::async(std::launch::async, std::move(request)).share();
+    running_.push_back(reply);
     engine::Engine::Current().scheduler().Start(AwaitReply(std::move(reply), std::move(answer)));
 }
 
@@ -76,10 +84,10 @@ ServiceReply ServiceBackend::GuestLogin() const {
 
 void ServiceBackend::Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) {
     std::function<ServiceReply()> request;
-    if (guest_) {
-        request = [this] { return GuestLogin(); };
-    } else if (loginType == LOGINTYPE::GPGS) {
+    if (loginType == LOGINTYPE::GPGS && !code.empty()) {
         request = [this, args = Args({{"code", std::move(code)}})] { return channel_.Call("federatedLogin", args, ""); };
+    } else if (guest_ && loginType != LOGINTYPE::EDITOR) {
+        request = [this] { return GuestLogin(); };
     } else {
         request = [] { return ServiceReply::Fail(401, "BadUnauthorizedException", "bad customId"); };
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/GuestIdentity.h"
@@ -15,9 +17,14 @@ namespace platform::backend {
 // worker thread and answer on a later frame on the main thread.
 class ServiceBackend final : public IBackend {
 public:
-    // With a guest identity every login is its custom login (signing it up the first time);
-    // without one a GPGS login takes the platform's one-time code.
+    // A GPGS login takes the platform's one-time code. A guest login, and a GPGS login without a
+    // code (the platform sign-in cannot vouch to a server elsewhere), is the guest identity's
+    // custom login, signing it up the first time; without an identity it is refused.
     ServiceBackend(IServiceChannel& channel, std::optional<GuestIdentity> guest);
+    // Waits for the requests still running, which use the channel.
+    ~ServiceBackend() override;
+    ServiceBackend(const ServiceBackend&) = delete;
+    ServiceBackend& operator=(const ServiceBackend&) = delete;
 
     bool BackendSDKInit() override;
     SERVER_STATUS GetServerState() override;
@@ -38,8 +45,9 @@ private:
 
     IServiceChannel& channel_;
     std::optional<GuestIdentity> guest_;
-    // Only the main thread reads or writes it.
+    // Only the main thread reads or writes them.
     std::string token_;
+    std::vector<std::shared_future<ServiceReply>> running_;
 };
 
 }  // namespace platform::backend
