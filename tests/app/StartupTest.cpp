@@ -43,7 +43,8 @@
 #include "engine/ui/EventSystem.h"
 #include "field/FieldManager.h"
 #include "platform/backend/CredentialStore.h"
-#include "platform/backend/LocalBackend.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
@@ -66,15 +67,17 @@ namespace {
 
 using platform::DateTime;
 using platform::TimeSpan;
-using platform::backend::LocalBackend;
 using Lines = std::vector<std::string>;
 
-// Passes every call on to the local backend, noting how far the load countdown is when the
+// Passes every call on to the game's backend, noting how far the load countdown is when the
 // server status is asked for.
 class StatusSpy final : public platform::backend::IBackend {
 public:
     using Reply = platform::backend::ServiceReply;
-    explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
+    explicit StatusSpy(platform::backend::IBackend& backend) : backend_(backend) {}
+
+    // False: the server time request fails.
+    bool serverTimeAnswers = true;
 
     std::optional<int> countdownAtStatus;
     Lines written;  // the tables given a row, in order
@@ -101,7 +104,9 @@ public:
     void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
         backend_.GetUserInfo(std::move(callback));
     }
-    std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
+    std::optional<DateTime> GetServerTime() override {
+        return serverTimeAnswers ? backend_.GetServerTime() : std::nullopt;
+    }
     platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
         written.emplace_back(table);
@@ -113,7 +118,7 @@ public:
     }
 
 private:
-    LocalBackend& backend_;
+    platform::backend::IBackend& backend_;
 };
 
 // What one start of the game showed.
@@ -133,7 +138,11 @@ struct Start {
 // backend's file survive from one start to the next, as they do on disk.
 class StartupTest : public ::testing::Test {
 protected:
-    static constexpr int kFrameLimit = 1200;
+    // A bound, not a budget: headless frames are far quicker than the service's writes on its
+    // worker thread, and a start ends as soon as the field is up.
+    static constexpr int kFrameLimit = 6000;
+    // The real work factor is for real credentials.
+    static constexpr int kTestIterations = 1000;
 
     StartupTest() {
         engine::PlayerPrefs::SetStore(&preferences_);
@@ -157,10 +166,14 @@ protected:
             localization.SetLocale("en");
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
-            LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
-            backend.script = script_;
+            platform::backend::ServiceCore core(
+                folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
+                platform::backend::StoreBackup::AfterEachWrite);
+            platform::backend::ServiceBackend backend(core);
             StatusSpy spy(backend);
-            platform::gameservices::LocalGameServices services(backend);
+            spy.serverTimeAnswers = serverTimeAnswers_;
+            platform::gameservices::LocalGameServices services(
+                [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
             const platform::backend::CredentialStore credentials(folder_.path());
             Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
@@ -193,7 +206,7 @@ protected:
 
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
-    LocalBackend::Script script_;
+    bool serverTimeAnswers_ = true;
     bool errorsExpected_ = false;
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
 };
@@ -220,7 +233,7 @@ TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
 }
 
 TEST_F(StartupTest, AServerTimeThatCannotBeReadStopsTheLoginAtTheNetworkPanelBeforeAnythingIsStored) {
-    script_.serverTime = false;
+    serverTimeAnswers_ = false;
     errorsExpected_ = true;
     const Start start = StartGame();
     EXPECT_FALSE(start.reachedField);
@@ -546,16 +559,16 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         const char* removed;  // the rows the kill left unwritten
         const char* loaded;   // the load's line
     } cases[] = {
-        {"killed before Info", "tableName <> 'Equipments'",
+        {"killed before Info", "table_name <> 'Equipments'",
          "UserDataLoad: a new player; the user tables start from their initial rows"},
-        {"killed after Info", "tableName IN ('Ability', 'RankingInfo')",
+        {"killed after Info", "table_name IN ('Ability', 'RankingInfo')",
          "UserDataLoad: the saved player has no row of Ability, RankingInfo; stored from their initial rows"},
     };
     const auto rowCount = [this] {
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
         sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM rows", -1, &count, nullptr);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM user_rows", -1, &count, nullptr);
         const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
         sqlite3_finalize(count);
         sqlite3_close(db);
@@ -568,7 +581,8 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         ASSERT_TRUE(StartGame().reachedField);
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM rows WHERE ") + c.removed).c_str(), nullptr, nullptr, nullptr),
+        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM user_rows WHERE ") + c.removed).c_str(), nullptr, nullptr,
+                               nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
 
@@ -611,11 +625,13 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     ASSERT_TRUE(StartGame().reachedField);
     sqlite3* db = nullptr;
     sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "UPDATE rows SET columns = json_set(columns, '$.questResetDate', '0001-01-01T00:00:00', "
-                           "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE tableName = 'Info'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(
+            db,
+            "UPDATE user_rows SET columns_json = json_set(columns_json, '$.questResetDate', '0001-01-01T00:00:00', "
+            "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE table_name = 'Info'",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     now_ = now_ + TimeSpan(0, 1, 0, 0);

@@ -10,14 +10,12 @@
 #include "core/FakeLoginScreen.h"
 #include "core/LoginScene.h"
 #include "core/LoginSeams.h"
-#include "core/ServerClock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "platform/backend/LaterFrame.h"
-#include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
 
 namespace {
@@ -55,10 +53,10 @@ public:
         });
     }
 
-    bool BackendSDKInit() override { return backend.BackendSDKInit(); }
+    bool BackendSDKInit() override { return sdkInit; }
     SERVER_STATUS GetServerState() override {
         events.push_back("status");
-        return backend.GetServerState().value_or(SERVER_STATUS::OFFLINE);
+        return status.value_or(SERVER_STATUS::OFFLINE);
     }
     void GuestLogin(std::function<void(bool)> done) override {
         events.push_back("guest");
@@ -93,12 +91,14 @@ public:
 
     int memory = 4096;
     bool tablesLoad = true;
+    bool sdkInit = true;
+    // None: the status request fails.
+    std::optional<SERVER_STATUS> status = SERVER_STATUS::ONLINE;
     bool backendLogin = true;
     bool userInfoFails = false;
     Events events;
     engine::Engine engine_;
-    platform::backend::LocalBackend backend{{}, &ServerClock::SystemUtcNow};
-    platform::gameservices::LocalGameServices services{backend};
+    platform::gameservices::LocalGameServices services{[] { return std::string("one-time-code"); }};
     LoginScene* scene = nullptr;
     engine::ui::Button* guestButton = nullptr;
 
@@ -136,12 +136,12 @@ TEST(LoginSceneTest, EachFailureShowsItsPanelAndEndsTheChainAfterTheTablesAreLoa
         std::function<void(LoginRun&)> arrange;
         Events expected;
     } cases[] = {
-        {"client fails", [](LoginRun& r) { r.backend.script.sdkInit = false; }, Then({"NetworkCheck"})},
-        {"offline", [](LoginRun& r) { r.backend.script.status = SERVER_STATUS::OFFLINE; },
+        {"client fails", [](LoginRun& r) { r.sdkInit = false; }, Then({"NetworkCheck"})},
+        {"offline", [](LoginRun& r) { r.status = SERVER_STATUS::OFFLINE; },
          Then({"status", "NetworkMaintenance"})},
-        {"maintenance", [](LoginRun& r) { r.backend.script.status = SERVER_STATUS::MAINTENANCE; },
+        {"maintenance", [](LoginRun& r) { r.status = SERVER_STATUS::MAINTENANCE; },
          Then({"status", "NetworkMaintenance"})},
-        {"status request fails", [](LoginRun& r) { r.backend.script.status = std::nullopt; },
+        {"status request fails", [](LoginRun& r) { r.status = std::nullopt; },
          Then({"status", "NetworkMaintenance"})},
         {"platform sign-in fails", [](LoginRun& r) { r.services.signInSucceeds = false; },
          Then({"status", "NetworkLoginFailed"})},

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "BackendFrames.h"
 #include "ServiceFixture.h"
-#include "engine/Engine.h"
 #include "platform/backend/ServiceBackend.h"
 
 namespace servicetest {
@@ -15,18 +15,10 @@ using platform::backend::ServiceBackend;
 using platform::backend::ServiceReply;
 using platform::backend::UserInfoReply;
 
-class ServiceBackendTest : public ServiceFixture {
+class ServiceBackendTest : public ServiceFixture, public BackendFrames {
 protected:
-    // Runs frames until the answer has come, at most a bounded number.
-    template <class T>
-    void RunUntil(const std::optional<T>& answer) {
-        for (int frame = 0; frame < 2000 && !answer; ++frame) {
-            engine_.RunFrame();
-            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
     // A custom login of the guest, signing it up first when the service does not know it.
-    bool LogIn(ServiceBackend& backend) {
+    bool GuestLogIn(ServiceBackend& backend) {
         ServiceReply reply = backend.CustomLogin(guestId_, guestCredential_);
         if (reply.message == "bad customId" && backend.CustomSignUp(guestId_, guestCredential_).ok()) {
             reply = backend.CustomLogin(guestId_, guestCredential_);
@@ -34,24 +26,9 @@ protected:
         EXPECT_TRUE(reply.token.empty()) << "the session stays inside the connection";
         return reply.ok();
     }
-    std::optional<ServiceReply> Exchange(ServiceBackend& backend, std::string code) {
-        std::optional<ServiceReply> reply;
-        backend.ExchangeAccessCode(std::move(code), [&](const ServiceReply& answer) { reply = answer; });
-        // Never within the call that asked.
-        EXPECT_FALSE(reply.has_value());
-        RunUntil(reply);
-        return reply;
-    }
-    std::optional<std::optional<UserInfoReply>> UserInfo(ServiceBackend& backend) {
-        std::optional<std::optional<UserInfoReply>> reply;
-        backend.GetUserInfo([&](std::optional<UserInfoReply> answer) { reply = std::move(answer); });
-        RunUntil(reply);
-        return reply;
-    }
 
     std::string guestId_ = "guest0000000001a";
     std::string guestCredential_ = std::string(64, 'c');
-    engine::Engine engine_;
 };
 
 TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
@@ -60,7 +37,7 @@ TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
     EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::ONLINE);
     EXPECT_EQ(backend.GetServerTime(), now_);
     EXPECT_FALSE(UserInfo(backend)->has_value()) << "nobody is signed in";
-    ASSERT_TRUE(LogIn(backend));
+    ASSERT_TRUE(GuestLogIn(backend));
     const auto info = UserInfo(backend);
     ASSERT_TRUE(info && *info);
     EXPECT_GE((*info)->gamerId.size(), 16u);
@@ -80,7 +57,7 @@ TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
 
     // A second start with the same identity finds the same account.
     ServiceBackend again(*channel_);
-    ASSERT_TRUE(LogIn(again));
+    ASSERT_TRUE(GuestLogIn(again));
     EXPECT_EQ((*UserInfo(again))->gamerId, (*info)->gamerId);
     EXPECT_EQ(again.GetMyData("Info").state, GAMEDATA_STATE::SUCCESS);
 }
@@ -96,11 +73,18 @@ TEST_P(ServiceBackendTest, AFederatedLoginTakesTheCodeOnceAndItsTokenOnce) {
     EXPECT_TRUE(backend.IsLoggedIn());
     EXPECT_EQ(backend.FederationLogin(token).status, 401);
     EXPECT_FALSE(backend.IsLoggedIn());
+    EXPECT_EQ(LogIn(backend, "made-up"), false);
+
+    // The federated account and a guest's custom account are accounts of their own.
+    ASSERT_EQ(LogIn(backend, core_->IssueAccessCode("platform-user")), true);
+    const std::string federated = (*UserInfo(backend))->gamerId;
+    ASSERT_TRUE(GuestLogIn(backend));
+    EXPECT_NE((*UserInfo(backend))->gamerId, federated);
 }
 
 TEST_P(ServiceBackendTest, FailuresReadAsTheGameExpects) {
     ServiceBackend backend(*channel_);
-    ASSERT_TRUE(LogIn(backend));
+    ASSERT_TRUE(GuestLogIn(backend));
     core_->SetServerStatus(SERVER_STATUS::MAINTENANCE);
     EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::MAINTENANCE);
     EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::ERROR);
@@ -115,12 +99,12 @@ TEST_P(ServiceBackendTest, FailuresReadAsTheGameExpects) {
     const auto info = UserInfo(backend);
     ASSERT_TRUE(info.has_value());
     EXPECT_FALSE(info->has_value());
-    EXPECT_FALSE(LogIn(backend));
+    EXPECT_FALSE(GuestLogIn(backend));
     channel_->SetOffline(false);
 
     channel_->FailNext("login", ServiceReply::Fail(403, "ForbiddenException", "blocked user"));
-    EXPECT_FALSE(LogIn(backend));
-    EXPECT_TRUE(LogIn(backend));
+    EXPECT_FALSE(GuestLogIn(backend));
+    EXPECT_TRUE(GuestLogIn(backend));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ServiceBackendTest, ::testing::Values("embedded", "http"),

@@ -39,8 +39,16 @@ ServiceReply ServiceBackend::Call(std::string_view call, const json::Value& args
     return reply;
 }
 
+ServiceBackend::~ServiceBackend() {
+    for (const auto& reply : running_) reply.wait();
+}
+
 void ServiceBackend::Later(std::function<ServiceReply()> request, std::function<void(const ServiceReply&)> answer) {
+    std::erase_if(running_, [](const std::shared_future<ServiceReply>& reply) {
+        return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     std::shared_future<ServiceReply> reply = std::async(std::launch::async, std::move(request)).share();
+    running_.push_back(reply);
     engine::Engine::Current().scheduler().Start(AwaitReply(std::move(reply), std::move(answer)));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/ServiceReply.h"
@@ -15,6 +17,10 @@ namespace platform::backend {
 class ServiceBackend final : public IBackend {
 public:
     explicit ServiceBackend(IServiceChannel& channel) : channel_(channel) {}
+    // Waits for the requests still running, which use the channel.
+    ~ServiceBackend() override;
+    ServiceBackend(const ServiceBackend&) = delete;
+    ServiceBackend& operator=(const ServiceBackend&) = delete;
 
     bool BackendSDKInit() override;
     std::optional<SERVER_STATUS> GetServerState() override;
@@ -40,8 +46,9 @@ private:
     ServiceReply StartSession(ServiceReply reply);
 
     IServiceChannel& channel_;
-    // Only the main thread reads or writes it.
+    // Only the main thread reads or writes them.
     std::string token_;
+    std::vector<std::shared_future<ServiceReply>> running_;
 };
 
 }  // namespace platform::backend

@@ -100,7 +100,7 @@ ServiceReply ServiceCore::ReadRows(std::string_view owner, std::string_view tabl
             wanted.push_back(column.GetString());
         }
     }
-    SqlStatement read(db_,
+    SqlStatement read(db(),
                       "SELECT r.in_date, r.columns_json, r.updated_at, a.in_date FROM user_rows r "
                       "JOIN accounts a ON a.gamer_id = r.owner WHERE r.owner = ? AND r.table_name = ?");
     read.BindAll(owner, table->table);
@@ -136,7 +136,7 @@ ServiceReply ServiceCore::GetOtherData(const Session&, const json::Value& args) 
     if (!owner || !table) return BadParameter("owner");
     // Only the display row is public, and only to read.
     if (*table != kDisplayTable) return Forbidden("table");
-    SqlStatement read(db_, "SELECT gamer_id FROM accounts WHERE in_date = ?");
+    SqlStatement read(db(), "SELECT gamer_id FROM accounts WHERE in_date = ?");
     read.BindAll(*owner);
     if (!read.Step()) return NotFound("gamer");
     return ReadRows(read.Text(0), *table, json::Value::EmptyObject());
@@ -150,7 +150,7 @@ std::optional<ServiceReply> ServiceCore::WriteRow(const Session& session, std::s
     const TableColumns* table = FindTable(tableName);
     if (!table) return BadParameter("table");
     if (!ValidRow(*table, row)) return BadParameter("row");
-    SqlStatement read(db_, "SELECT columns_json FROM user_rows WHERE owner = ? AND table_name = ?");
+    SqlStatement read(db(), "SELECT columns_json FROM user_rows WHERE owner = ? AND table_name = ?");
     read.BindAll(session.gamerId, table->table);
     const bool exists = read.Step();
     if (mustExist && !exists) return NotFound("gameData");
@@ -160,10 +160,11 @@ std::optional<ServiceReply> ServiceCore::WriteRow(const Session& session, std::s
         if (!parsed || !parsed->IsObject()) throw SqlError("a stored row is not an object");
         stored = std::move(*parsed);
     }
-    SqlStatement write(db_,
-                       "INSERT INTO user_rows(in_date, owner, table_name, columns_json, updated_at) VALUES(?, ?, ?, ?, ?) "
-                       "ON CONFLICT(owner, table_name) DO UPDATE SET columns_json = excluded.columns_json, "
-                       "updated_at = excluded.updated_at");
+    SqlStatement write(
+        db(),
+        "INSERT INTO user_rows(in_date, owner, table_name, columns_json, updated_at) VALUES(?, ?, ?, ?, ?) "
+        "ON CONFLICT(owner, table_name) DO UPDATE SET columns_json = excluded.columns_json, "
+        "updated_at = excluded.updated_at");
     write.BindAll(NewInDate(), session.gamerId, table->table, json::Serialize(Merge(std::move(stored), row)), NowText())
         .Run();
     return std::nullopt;
@@ -173,10 +174,10 @@ ServiceReply ServiceCore::Insert(const Session& session, const json::Value& args
     const auto table = Text(args, "table", 64);
     const json::Value* row = args.Find("row");
     if (!table || !row) return BadParameter("row");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     if (auto refusal = WriteRow(session, *table, *row, false)) return *refusal;
     transaction.Commit();
-    SqlStatement key(db_, "SELECT in_date FROM user_rows WHERE owner = ? AND table_name = ?");
+    SqlStatement key(db(), "SELECT in_date FROM user_rows WHERE owner = ? AND table_name = ?");
     key.BindAll(session.gamerId, *table);
     key.Step();
     json::Value body = json::Value::EmptyObject();
@@ -188,7 +189,7 @@ ServiceReply ServiceCore::Update(const Session& session, const json::Value& args
     const auto table = Text(args, "table", 64);
     const json::Value* row = args.Find("row");
     if (!table || !row) return BadParameter("row");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     if (auto refusal = WriteRow(session, *table, *row, true)) return *refusal;
     transaction.Commit();
     return ServiceReply::Ok();
@@ -202,7 +203,7 @@ ServiceReply ServiceCore::WriteEntries(const Session& session, const json::Value
         return BadParameter("entries");
     }
     std::set<std::string> tables;
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     for (const json::Value& entry : entries->GetItems()) {
         const auto table = Text(entry, "table", 64);
         const json::Value* row = entry.Find("row");
@@ -228,20 +229,20 @@ ServiceReply ServiceCore::UpdateLeaderboard(const Session& session, const json::
     const json::Value* row = args.Find("row");
     if (!board || !table || !inDate || !row) return BadParameter("leaderboard");
     if (*table != kRankingTable) return BadParameter("table");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     // The entry is the caller's own row, never one named for someone else.
-    SqlStatement own(db_, "SELECT 1 FROM user_rows WHERE in_date = ? AND owner = ? AND table_name = ?");
+    SqlStatement own(db(), "SELECT 1 FROM user_rows WHERE in_date = ? AND owner = ? AND table_name = ?");
     own.BindAll(*inDate, session.gamerId, kRankingTable);
     if (!own.Step()) return Forbidden("inDate");
     if (auto refusal = WriteRow(session, kRankingTable, *row, true)) return *refusal;
-    SqlStatement read(db_, "SELECT columns_json FROM user_rows WHERE in_date = ?");
+    SqlStatement read(db(), "SELECT columns_json FROM user_rows WHERE in_date = ?");
     read.BindAll(*inDate);
     read.Step();
     const auto columns = json::Parse(read.Text(0));
     const auto score = columns ? Int(*columns, board->column, 0, INT64_MAX) : std::nullopt;
     if (!score) return BadParameter(board->column);
     const json::Value* extra = columns->Find("extraData");
-    SqlStatement write(db_,
+    SqlStatement write(db(),
                        "INSERT INTO board_entries(board, owner, score, extra, updated_at) VALUES(?, ?, ?, ?, ?) "
                        "ON CONFLICT(board, owner) DO UPDATE SET score = excluded.score, extra = excluded.extra, "
                        "updated_at = excluded.updated_at");
@@ -275,9 +276,9 @@ json::Value RankRow(const SqlStatement& read) {
 ServiceReply ServiceCore::MyRank(const Session& session, const json::Value& args) {
     const Board* board = FindBoard(args);
     if (!board) return BadParameter("board");
-    SqlStatement read(db_, std::string(kRanked) +
-                                        "SELECT in_date, nickname, score, extra, rank, "
-                                        "(SELECT COUNT(*) FROM ranked) FROM ranked WHERE owner = ?2");
+    SqlStatement read(db(), std::string(kRanked) +
+                                "SELECT in_date, nickname, score, extra, rank, "
+                                "(SELECT COUNT(*) FROM ranked) FROM ranked WHERE owner = ?2");
     read.Bind(1, board->id).Bind(2, session.gamerId);
     json::Value rows = json::Value::EmptyArray();
     std::int64_t total = 0;
@@ -296,9 +297,9 @@ ServiceReply ServiceCore::RankPage(const Session&, const json::Value& args) {
     const auto limit = Int(args, "limit", 1, kMaxPage);
     const auto offset = Int(args, "offset", 0, INT32_MAX);
     if (!board || !limit || !offset) return BadParameter("page");
-    SqlStatement read(db_, std::string(kRanked) +
-                                        "SELECT in_date, nickname, score, extra, rank, "
-                                        "(SELECT COUNT(*) FROM ranked) FROM ranked ORDER BY rank LIMIT ?2 OFFSET ?3");
+    SqlStatement read(db(), std::string(kRanked) +
+                                "SELECT in_date, nickname, score, extra, rank, "
+                                "(SELECT COUNT(*) FROM ranked) FROM ranked ORDER BY rank LIMIT ?2 OFFSET ?3");
     read.Bind(1, board->id).Bind(2, *limit).Bind(3, *offset);
     json::Value rows = json::Value::EmptyArray();
     std::int64_t total = 0;

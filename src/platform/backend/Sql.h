@@ -66,11 +66,13 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// The service's SQLite file in WAL mode, with a busy timeout so that a second writer waits.
+// One connection to the service's SQLite file in WAL mode, with a busy timeout so that a second
+// writer waits. A connection is used by one thread at a time.
 class SqlDatabase {
 public:
-    // An empty path keeps the store in memory.
-    explicit SqlDatabase(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+    // An empty path keeps the store in memory (read-write only).
+    explicit SqlDatabase(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
@@ -89,7 +91,8 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> idle_;
 };
 
-// BEGIN IMMEDIATE .. COMMIT; rolled back when left without Commit.
+// BEGIN IMMEDIATE .. COMMIT, or a savepoint within a transaction already open; rolled back when
+// left without Commit.
 class SqlTransaction {
 public:
     explicit SqlTransaction(SqlDatabase& db);
@@ -100,6 +103,7 @@ public:
 
 private:
     SqlDatabase& db_;
+    bool nested_ = false;
     bool open_ = true;
 };
 
