@@ -160,7 +160,12 @@ std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std:
     }
     if (!guest)
         engine::Log::Warning("Backend: no guest login, as ", (dataDir / "guestCredential").string(), " cannot be kept");
-    opened->backend = std::make_unique<platform::backend::ServiceBackend>(*channel, std::move(guest));
+    // A headless run counts frames, which run as fast as they can: it waits for each answer.
+    const bool waitForAnswers = opened->core || options.headless;
+    opened->backend = std::make_unique<platform::backend::ServiceBackend>(
+        *channel, std::move(guest),
+        waitForAnswers ? platform::backend::ServiceBackend::kAnswerNextFrame
+                       : platform::backend::ServiceBackend::kNoWait);
     return opened;
 }
 

@@ -60,7 +60,7 @@ struct LocalService {
     explicit LocalService(const fs::path& database)
         : core(database, &ServerClock::SystemUtcNow, platform::backend::kCredentialIterations,
                platform::backend::StoreBackup::AfterEachWrite),
-          backend(core, std::nullopt),
+          backend(core, std::nullopt, platform::backend::ServiceBackend::kAnswerNextFrame),
           services([this] { return core.IssueAccessCode(platform::backend::kLocalSubject); }) {}
 
     platform::backend::ServiceCore core;

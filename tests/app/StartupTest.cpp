@@ -142,7 +142,8 @@ protected:
             platform::backend::ServiceCore core(
                 folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
                 platform::backend::StoreBackup::AfterEachWrite);
-            platform::backend::ServiceBackend backend(core, std::nullopt);
+            platform::backend::ServiceBackend backend(core, std::nullopt,
+                                                      platform::backend::ServiceBackend::kAnswerNextFrame);
             StatusSpy spy(backend);
             platform::gameservices::LocalGameServices services(
                 [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });

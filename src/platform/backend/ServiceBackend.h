@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -20,7 +21,14 @@ public:
     // A GPGS login takes the platform's one-time code. A guest login, and a GPGS login without a
     // code (the platform sign-in cannot vouch to a server elsewhere), is the guest identity's
     // custom login, signing it up the first time; without an identity it is refused.
-    ServiceBackend(IServiceChannel& channel, std::optional<GuestIdentity> guest);
+    // The frame after a call with a callback waits up to nextFrameWait for its answer. With
+    // kAnswerNextFrame the answer comes on that frame however fast frames run (a service in this
+    // process, or a run that counts frames rather than time); with kNoWait a frame never waits.
+    ServiceBackend(IServiceChannel& channel, std::optional<GuestIdentity> guest,
+                   std::chrono::milliseconds nextFrameWait = kNoWait);
+    static constexpr std::chrono::milliseconds kNoWait{0};
+    // Longer than a remote call's timeouts.
+    static constexpr std::chrono::milliseconds kAnswerNextFrame{10000};
     // Waits for the requests still running, which use the channel.
     ~ServiceBackend() override;
     ServiceBackend(const ServiceBackend&) = delete;
@@ -45,6 +53,7 @@ private:
 
     IServiceChannel& channel_;
     std::optional<GuestIdentity> guest_;
+    std::chrono::milliseconds nextFrameWait_;
     // Only the main thread reads or writes them.
     std::string token_;
     std::vector<std::shared_future<ServiceReply>> running_;
