@@ -153,7 +153,11 @@ std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std:
         channel = opened->http.get();
         engine::Log::Info("Backend: the server at ", options.server);
     }
-    opened->backend = std::make_unique<platform::backend::ServiceBackend>(*channel);
+    // A headless run counts frames, which run as fast as they can: it waits for each answer.
+    const bool waitForAnswers = opened->core || options.headless;
+    opened->backend = std::make_unique<platform::backend::ServiceBackend>(
+        *channel, waitForAnswers ? platform::backend::ServiceBackend::kAnswerNextFrame
+                                 : platform::backend::ServiceBackend::kNoWait);
     return opened;
 }
 

@@ -61,7 +61,7 @@ struct LocalService {
     explicit LocalService(const fs::path& database)
         : core(database, &ServerClock::SystemUtcNow, platform::backend::kCredentialIterations,
                platform::backend::StoreBackup::AfterEachWrite),
-          backend(core),
+          backend(core, platform::backend::ServiceBackend::kAnswerNextFrame),
           services([this] { return core.IssueAccessCode(platform::backend::kLocalSubject); }),
           credentials(database.empty() ? fs::temp_directory_path() : database.parent_path()) {}
 

@@ -138,9 +138,7 @@ struct Start {
 // backend's file survive from one start to the next, as they do on disk.
 class StartupTest : public ::testing::Test {
 protected:
-    // A bound, not a budget: headless frames are far quicker than the service's writes on its
-    // worker thread, and a start ends as soon as the field is up.
-    static constexpr int kFrameLimit = 6000;
+    static constexpr int kFrameLimit = 1200;
     // The real work factor is for real credentials.
     static constexpr int kTestIterations = 1000;
 
@@ -169,7 +167,7 @@ protected:
             platform::backend::ServiceCore core(
                 folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
                 platform::backend::StoreBackup::AfterEachWrite);
-            platform::backend::ServiceBackend backend(core);
+            platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
             StatusSpy spy(backend);
             spy.serverTimeAnswers = serverTimeAnswers_;
             platform::gameservices::LocalGameServices services(

@@ -1,5 +1,7 @@
 #pragma once
 
+// The server program as a child process, on a free loopback port it reports on stdout.
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,10 +13,8 @@
 #include <regex>
 #include <string>
 
-// Needs IDLE_SERVER_BINARY, the path of the built server program.
 namespace servicetest {
 
-// The server program as a child process, on a free loopback port it reports on stdout.
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& db) {

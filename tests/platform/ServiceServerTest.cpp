@@ -15,6 +15,7 @@
 
 #include "ServerProcess.h"
 #include "ServiceFixture.h"
+#include "platform/ServerProcess.h"
 
 namespace servicetest {
 namespace {

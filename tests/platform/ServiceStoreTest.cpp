@@ -156,6 +156,27 @@ TEST_F(ServiceStoreTest, TheGameServicesSignInHandsOutCodesTheServiceTakes) {
     }
 }
 
+// However fast frames run, the service in this process answers on the frame after the call; a
+// remote one answers once its reply is there.
+TEST_F(ServiceStoreTest, AnInProcessAnswerComesOnTheNextFrame) {
+    const auto core = Open(file_);
+    FaultyChannel slow(*core);
+    slow.SetDelay(std::chrono::milliseconds(30));
+    for (const auto wait : {ServiceBackend::kAnswerNextFrame, ServiceBackend::kNoWait}) {
+        SCOPED_TRACE(wait.count());
+        ServiceBackend backend(slow, wait);
+        std::optional<bool> result;
+        backend.ExchangeAccessCode(core->IssueAccessCode(kLocalSubject),
+                                   [&](const platform::backend::ServiceReply& reply) { result = reply.ok(); });
+        EXPECT_FALSE(result.has_value());
+        engine().RunFrame();
+        engine().RunFrame();
+        EXPECT_EQ(result.has_value(), wait == ServiceBackend::kAnswerNextFrame);
+        RunUntil(result);
+        EXPECT_EQ(result, true);
+    }
+}
+
 TEST_F(ServiceStoreTest, RowsWrittenTogetherAreAllStoredOrNone) {
     const auto core = Open(file_);
     ServiceBackend signedOut(*core);

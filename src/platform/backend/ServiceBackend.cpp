@@ -11,9 +11,11 @@
 namespace platform::backend {
 namespace {
 
-engine::Routine AwaitReply(std::shared_future<ServiceReply> reply, std::function<void(const ServiceReply&)> answer) {
+engine::Routine AwaitReply(std::shared_future<ServiceReply> reply, std::chrono::milliseconds nextFrameWait,
+                           std::function<void(const ServiceReply&)> answer) {
     // Never within the call that asked, as a remote service would answer.
     co_await engine::NextFrame{};
+    reply.wait_for(nextFrameWait);
     const engine::WaitUntil ready(
         [reply] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     co_await ready;
@@ -33,6 +35,9 @@ void LogFailure(std::string_view call, const ServiceReply& reply) {
 
 }  // namespace
 
+ServiceBackend::ServiceBackend(IServiceChannel& channel, std::chrono::milliseconds nextFrameWait)
+    : channel_(channel), nextFrameWait_(nextFrameWait) {}
+
 ServiceReply ServiceBackend::Call(std::string_view call, const json::Value& args) {
     ServiceReply reply = channel_.Call(call, args, token_);
     if (!reply.ok()) LogFailure(call, reply);
@@ -49,7 +54,7 @@ void ServiceBackend::Later(std::function<ServiceReply()> request, std::function<
     });
     std::shared_future<ServiceReply> reply = std::async(std::launch::async, std::move(request)).share();
     running_.push_back(reply);
-    engine::Engine::Current().scheduler().Start(AwaitReply(std::move(reply), std::move(answer)));
+    engine::Engine::Current().scheduler().Start(AwaitReply(std::move(reply), nextFrameWait_, std::move(answer)));
 }
 
 bool ServiceBackend::BackendSDKInit() {

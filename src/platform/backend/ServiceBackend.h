@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -16,7 +17,13 @@ namespace platform::backend {
 // worker thread and answer on a later frame on the main thread.
 class ServiceBackend final : public IBackend {
 public:
-    explicit ServiceBackend(IServiceChannel& channel) : channel_(channel) {}
+    // The frame after a call with a callback waits up to nextFrameWait for its answer. With
+    // kAnswerNextFrame the answer comes on that frame however fast frames run (a service in this
+    // process, or a run that counts frames rather than time); with kNoWait a frame never waits.
+    explicit ServiceBackend(IServiceChannel& channel, std::chrono::milliseconds nextFrameWait = kNoWait);
+    static constexpr std::chrono::milliseconds kNoWait{0};
+    // Longer than a remote call's timeouts.
+    static constexpr std::chrono::milliseconds kAnswerNextFrame{10000};
     // Waits for the requests still running, which use the channel.
     ~ServiceBackend() override;
     ServiceBackend(const ServiceBackend&) = delete;
@@ -46,6 +53,7 @@ private:
     ServiceReply StartSession(ServiceReply reply);
 
     IServiceChannel& channel_;
+    std::chrono::milliseconds nextFrameWait_;
     // Only the main thread reads or writes them.
     std::string token_;
     std::vector<std::shared_future<ServiceReply>> running_;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -59,8 +60,14 @@ CREATE TABLE coupon_uses(code TEXT NOT NULL REFERENCES coupons(code), owner TEXT
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )sql";
 
-// Version 2: the access tokens a spent one-time code is exchanged for, each good for one login.
+// Version 2: the boards' index holds the whole ranking order, so that a page is read off it.
 constexpr const char* kSchemaV2 = R"sql(
+CREATE INDEX board_rank ON board_entries(board, score DESC, updated_at, owner);
+DROP INDEX board_order;
+)sql";
+
+// Version 3: the access tokens a spent one-time code is exchanged for, each good for one login.
+constexpr const char* kSchemaV3 = R"sql(
 CREATE TABLE access_tokens(token_hash TEXT PRIMARY KEY, subject TEXT NOT NULL, expires_at TEXT NOT NULL);
 )sql";
 
@@ -152,10 +159,18 @@ public:
         }
         if (!reader_) reader_ = std::make_unique<SqlDatabase>(core_.path_, SqlDatabase::Access::ReadOnly);
         use_.emplace(*reader_);
+        // One snapshot for the whole call, and one lock of the log rather than one a statement.
+        reader_->Exec("BEGIN");
     }
     ~ReadScope() {
         use_.reset();
         if (!reader_) return;
+        try {
+            reader_->Exec("COMMIT");
+        } catch (const SqlError&) {
+            // A connection that cannot end its read is not given back.
+            return;
+        }
         std::lock_guard lock(core_.readersMutex_);
         core_.readers_.push_back(std::move(reader_));
     }
@@ -172,19 +187,48 @@ private:
 ServiceCore::ServiceCore(const std::filesystem::path& database, Clock clock, int credentialIterations,
                          StoreBackup backup)
     : path_(database), clock_(std::move(clock)), credentialIterations_(credentialIterations), backup_(backup) {
+    ConfigureSqlite();
     if (!path_.empty()) origin_ = PrepareStore(path_);
     if (origin_ == StoreOrigin::Unusable) {
         throw SqlError(path_.string() + " cannot be read and has no usable backup; it is left as it is");
     }
     writer_ = std::make_unique<SqlDatabase>(path_);
     Write([this] { CreateSchema(); });
+    if (!path_.empty()) {
+        // A checkpoint in a commit would hold every writer waiting behind it for its syncs.
+        writer_->Exec("PRAGMA wal_autocheckpoint=0");
+        checkpointer_ = std::thread([this] { Checkpoints(); });
+    }
     // A damaged or missing backup is made good at once, not at the next write.
     if (backup_ == StoreBackup::AfterEachWrite && !path_.empty() && !HasUsableBackup(path_)) {
         BackUpStore(writer_->handle(), path_);
     }
 }
 
-ServiceCore::~ServiceCore() = default;
+ServiceCore::~ServiceCore() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWake_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+void ServiceCore::Checkpoints() {
+    constexpr auto kEvery = std::chrono::milliseconds(200);
+    try {
+        SqlDatabase db(path_);
+        std::unique_lock lock(checkpointMutex_);
+        while (!checkpointWake_.wait_for(lock, kEvery, [this] { return stopping_; })) {
+            lock.unlock();
+            // Copies what no reader still needs; never waits for a reader or a writer.
+            db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            lock.lock();
+        }
+    } catch (const SqlError& error) {
+        engine::Log::Error("ServiceCore: checkpoints stopped: ", error.what());
+    }
+}
 
 SqlDatabase& ServiceCore::db() {
     if (!current) throw std::logic_error("ServiceCore: a statement outside a call");
@@ -267,6 +311,7 @@ void ServiceCore::CreateSchema() {
         if (singlePlayer) MoveSinglePlayerStore();
     }
     if (found < 2) db().Exec(kSchemaV2);
+    if (found < 3) db().Exec(kSchemaV3);
     db().Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
 }
 
@@ -331,18 +376,19 @@ ServiceReply ServiceCore::Call(std::string_view call, const json::Value& args, s
                                         [call](const CallEntry& e) { return e.name == call; });
         if (entry == Calls().end()) return NotFound("call");
         std::optional<Session> session;
-        if (entry->needsSession) {
-            ReadScope read(*this);
-            if (Status() == SERVER_STATUS::MAINTENANCE) {
-                return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
-            }
-            session = FindSession(token);
-            if (!session) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
-        }
         const auto run = [&] { return (this->*entry->handler)(session.value_or(Session{}), args); };
-        if (entry->writes) return Written<ServiceReply>(run);
-        ReadScope read(*this);
-        return run();
+        {
+            ReadScope read(*this);
+            if (entry->needsSession) {
+                if (Status() == SERVER_STATUS::MAINTENANCE) {
+                    return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
+                }
+                session = FindSession(token);
+                if (!session) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+            }
+            if (!entry->writes) return run();
+        }
+        return Written<ServiceReply>(run);
     } catch (const SqlError& error) {
         engine::Log::Error("ServiceCore: ", call, ": ", error.what());
         return ServiceReply::Fail(500, "InternalServerError", "the service failed");
@@ -354,7 +400,7 @@ std::optional<ServiceCore::Session> ServiceCore::FindSession(std::string_view to
     SqlStatement read(db(),
                       "SELECT a.gamer_id, a.in_date FROM sessions s JOIN accounts a ON a.gamer_id = s.gamer_id "
                       "WHERE s.token_hash = ? AND s.expires_at > ? AND a.blocked = 0 "
-                      "AND s.device NOT IN (SELECT device FROM blocked_devices)");
+                      "AND NOT EXISTS (SELECT 1 FROM blocked_devices d WHERE d.device = s.device)");
     read.BindAll(Sha256Hex(token), NowText());
     if (!read.Step()) return std::nullopt;
     return Session{read.Text(0), read.Text(1)};

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/Backend.h"
@@ -42,7 +43,7 @@ enum class StoreBackup { None, AfterEachWrite };
 class ServiceCore final : public IServiceChannel {
 public:
     using Clock = std::function<DateTime()>;
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // An empty path keeps the store in memory. A missing, empty or damaged file is restored from
     // its backup where there is a good one. Throws SqlError when the file cannot be used.
@@ -138,6 +139,7 @@ private:
     std::optional<ServiceReply> WriteRow(const Session& session, std::string_view table, const json::Value& row,
                                          bool mustExist);
     ServiceReply UpdateLeaderboard(const Session& session, const json::Value& args);
+    std::int64_t BoardSize(std::string_view board);
     ServiceReply MyRank(const Session& session, const json::Value& args);
     ServiceReply RankPage(const Session& session, const json::Value& args);
 
@@ -175,6 +177,12 @@ private:
     // Read connections not in use.
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SqlDatabase>> readers_;
+    // Copies the log into the file off the writers' way, until the service ends.
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool stopping_ = false;
+    std::thread checkpointer_;
+    void Checkpoints();
 };
 
 }  // namespace platform::backend

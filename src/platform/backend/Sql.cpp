@@ -13,6 +13,13 @@ constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
+void ConfigureSqlite() {
+    // SQLite counts every allocation under one process-wide lock unless told not to, and the
+    // service's many connections would queue on it.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(configured);
+}
+
 SqlStatement::SqlStatement(SqlDatabase& db, std::string_view sql) : db_(db), sql_(sql) {
     statement_ = db_.Acquire(sql_);
 }

@@ -21,6 +21,9 @@ public:
 
 class SqlDatabase;
 
+// Settings of SQLite for the whole process, before its first connection; later calls do nothing.
+void ConfigureSqlite();
+
 // One prepared statement, kept by the database for the next use of the same text. Values go in
 // only as bound parameters, numbered from 1.
 class SqlStatement {
