@@ -1,6 +1,5 @@
 #include "StandIns.h"
 
-#include "data/DbSummonRelicProbability.h"
 #include "engine/Log.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -19,11 +18,6 @@ engine::Routine NoLoginKit::CheckForUpdate() { co_return; }
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
-}
-
-std::int32_t TableRelicOdds::GetPr(std::int32_t idx) const {
-    const Data::DbSummonRelicProbability* row = Data::DbSummonRelicProbability::Get(static_cast<Data::GradeType>(idx));
-    return row ? row->Probability : 0;
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
 #include "core/EffectComponents.h"
@@ -93,7 +94,7 @@ Startup::~Startup() {
     StringMaker::StatFormats().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
-    Data::DbSelector::RelicSummonProbability().Uninstall();
+    UninstallProgressRules();
     Data::DbProfile::CostumeOwnership().Uninstall();
     UninstallRules();
     Data::ItemRules().Uninstall();
@@ -119,7 +120,7 @@ void Startup::InstallSeams() {
     Managers::ErrorToast().Install(errorToast_);
     UIs::UI_Login::Kit().Install(loginKit_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
-    Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
+    InstallProgressRules();
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     InstallRules();
     Data::ItemRules().Install(itemRules_);
@@ -154,8 +155,9 @@ void Startup::WireHub() {
 }
 
 void Startup::WireField() {
+    // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
+    // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
-    field = {};
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
     field.nickname = [] { return Controller::SettingController::Nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };

@@ -59,7 +59,6 @@ private:
     SceneLoginScreen loginScreen_;
     LoggedErrorToast errorToast_;
     NoLoginKit loginKit_;
-    TableRelicOdds relicOdds_;
     EquipItemRules itemRules_;
     LoggedSave save_;
     NoGuide guide_;
