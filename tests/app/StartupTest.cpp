@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -33,19 +33,21 @@
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
-#include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/backend/LocalBackend.h"
+#include "field/FieldManager.h"
+#include "platform/backend/CredentialStore.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/AbilityController.h"
 #include "rules/LevelController.h"
@@ -74,30 +76,46 @@ namespace {
 
 using platform::DateTime;
 using platform::TimeSpan;
-using platform::backend::LocalBackend;
 using Lines = std::vector<std::string>;
 
-// Passes every call on to the local backend, noting how far the load countdown is when the
+// Passes every call on to the game's backend, noting how far the load countdown is when the
 // server status is asked for.
 class StatusSpy final : public platform::backend::IBackend {
 public:
-    explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
+    using Reply = platform::backend::ServiceReply;
+    explicit StatusSpy(platform::backend::IBackend& backend) : backend_(backend) {}
+
+    // False: the server time request fails.
+    bool serverTimeAnswers = true;
 
     std::optional<int> countdownAtStatus;
     Lines written;  // the tables given a row, in order
 
     bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
-    platform::backend::SERVER_STATUS GetServerState() override {
+    std::optional<platform::backend::SERVER_STATUS> GetServerState() override {
         countdownAtStatus = Data::DbLoadChecker::I().check();
         return backend_.GetServerState();
     }
-    void Login(platform::backend::LOGINTYPE type, std::string code, std::function<void(bool)> callback) override {
-        backend_.Login(type, std::move(code), std::move(callback));
+    Reply CustomLogin(const std::string& id, const std::string& credential) override {
+        return backend_.CustomLogin(id, credential);
     }
+    Reply CustomSignUp(const std::string& id, const std::string& credential) override {
+        return backend_.CustomSignUp(id, credential);
+    }
+    void ExchangeAccessCode(std::string code, std::function<void(const Reply&)> callback) override {
+        backend_.ExchangeAccessCode(std::move(code), std::move(callback));
+    }
+    Reply FederationLogin(const std::string& accessToken) override { return backend_.FederationLogin(accessToken); }
+    void UpdateNickname(std::string nickname, std::function<void(const Reply&)> callback) override {
+        backend_.UpdateNickname(std::move(nickname), std::move(callback));
+    }
+    void Logout(std::function<void(const Reply&)> callback) override { backend_.Logout(std::move(callback)); }
     void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
         backend_.GetUserInfo(std::move(callback));
     }
-    std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
+    std::optional<DateTime> GetServerTime() override {
+        return serverTimeAnswers ? backend_.GetServerTime() : std::nullopt;
+    }
     platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
         written.emplace_back(table);
@@ -109,7 +127,7 @@ public:
     }
 
 private:
-    LocalBackend& backend_;
+    platform::backend::IBackend& backend_;
 };
 
 // What one start of the game showed.
@@ -122,6 +140,7 @@ struct Start {
     std::string gamerId;
     std::optional<int> countdownAtStatus;
     Lines written;
+    bool loginStopped = false;
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -129,6 +148,8 @@ struct Start {
 class StartupTest : public ::testing::Test {
 protected:
     static constexpr int kFrameLimit = 1200;
+    // The real work factor is for real credentials.
+    static constexpr int kTestIterations = 1000;
 
     StartupTest() {
         engine::PlayerPrefs::SetStore(&preferences_);
@@ -152,21 +173,28 @@ protected:
             localization.SetLocale("en");
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
-            LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
+            platform::backend::ServiceCore core(
+                folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
+                platform::backend::StoreBackup::AfterEachWrite);
+            platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
             StatusSpy spy(backend);
-            platform::gameservices::LocalGameServices services(backend);
-            Game::Startup startup(engine, spy, services);
+            spy.serverTimeAnswers = serverTimeAnswers_;
+            platform::gameservices::LocalGameServices services(
+                [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
+            const platform::backend::CredentialStore credentials(folder_.path());
+            Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
             engine.LoadScene(Game::kLogoScene);
-            for (int frame = 0; frame < kFrameLimit && !start.reachedField; ++frame) {
+            for (int frame = 0; frame < kFrameLimit && !start.reachedField && !touch.loginStopped(); ++frame) {
                 touch.BeforeFrame();
                 engine.RunFrame();
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
+            start.loginStopped = touch.loginStopped();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
-            start.gamerId = startup.account().gamerId;
+            start.gamerId = Controller::SettingController::Id;
             start.countdownAtStatus = spy.countdownAtStatus;
             start.written = spy.written;
         }
@@ -175,7 +203,8 @@ protected:
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
                               line.text == "check = 0" || line.text.rfind("Headless run", 0) == 0;
             if (ours) start.lines.push_back(line.text);
-            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0) {
+            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0 &&
+                !errorsExpected_) {
                 ADD_FAILURE() << line.text;
             }
         }
@@ -184,6 +213,8 @@ protected:
 
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
+    bool serverTimeAnswers_ = true;
+    bool errorsExpected_ = false;
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
 };
 
@@ -206,6 +237,17 @@ TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.written, Lines{});
+}
+
+TEST_F(StartupTest, AServerTimeThatCannotBeReadStopsTheLoginAtTheNetworkPanelBeforeAnythingIsStored) {
+    serverTimeAnswers_ = false;
+    errorsExpected_ = true;
+    const Start start = StartGame();
+    EXPECT_FALSE(start.reachedField);
+    EXPECT_TRUE(start.loginStopped);
+    EXPECT_EQ(start.written, Lines{});
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "UserDataLoad: the server time cannot be read"),
+              start.allLines.end());
 }
 
 TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
@@ -578,16 +620,16 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         const char* removed;  // the rows the kill left unwritten
         const char* loaded;   // the load's line
     } cases[] = {
-        {"killed before Info", "tableName <> 'Equipments'",
+        {"killed before Info", "table_name <> 'Equipments'",
          "UserDataLoad: a new player; the user tables start from their initial rows"},
-        {"killed after Info", "tableName IN ('Ability', 'RankingInfo')",
+        {"killed after Info", "table_name IN ('Ability', 'RankingInfo')",
          "UserDataLoad: the saved player has no row of Ability, RankingInfo; stored from their initial rows"},
     };
     const auto rowCount = [this] {
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
         sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM rows", -1, &count, nullptr);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM user_rows", -1, &count, nullptr);
         const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
         sqlite3_finalize(count);
         sqlite3_close(db);
@@ -600,7 +642,8 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         ASSERT_TRUE(StartGame().reachedField);
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM rows WHERE ") + c.removed).c_str(), nullptr, nullptr, nullptr),
+        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM user_rows WHERE ") + c.removed).c_str(), nullptr, nullptr,
+                               nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
 
@@ -643,11 +686,13 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     ASSERT_TRUE(StartGame().reachedField);
     sqlite3* db = nullptr;
     sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "UPDATE rows SET columns = json_set(columns, '$.questResetDate', '0001-01-01T00:00:00', "
-                           "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE tableName = 'Info'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(
+            db,
+            "UPDATE user_rows SET columns_json = json_set(columns_json, '$.questResetDate', '0001-01-01T00:00:00', "
+            "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE table_name = 'Info'",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     now_ = now_ + TimeSpan(0, 1, 0, 0);
