@@ -3,6 +3,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/FieldScene.h"
+#include "core/Manager.h"
+#include "core/ResourceManager.h"
 #include "core/StartupHooks.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
@@ -11,7 +14,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "field/Bible.h"
 #include "field/FieldManager.h"
+#include "field/FieldSpawning.h"
+#include "rules/PlayController.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 
@@ -23,9 +29,9 @@ using Managers::Game::FieldGeometry;
 using Managers::Game::FieldManager;
 using Managers::Game::StageInfo;
 
-// Until the stage ladder, the play rules, the units, spawning and the HUD land: the stage rows
-// come from the design tables and the user's level row; a clear or fail restarts after the
-// caller's delay, the hero is placed at the home point, nothing spawns and nothing is shown.
+// Until the stage ladder, the hero, skills and the HUD land: the stage rows come from the design
+// tables and the user's level row; a clear or fail restarts after the caller's delay, the hero is
+// placed at the home point and nothing is shown. Kills, goals and spawning are the real ones.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -40,9 +46,9 @@ public:
     }
     int OnStageClear(FieldType, int) override { return 2; }
     bool OnStageFailed(FieldType, Utils::GameOverType) override { return false; }
-    void OnStageRefreshed() override {}
-    void KillTimeLimit() override {}
-    void MonsterCountChanged(int) override {}
+    void OnStageRefreshed() override { Controller::PlayController::I().OnStageRefreshed(); }
+    void KillTimeLimit() override { Controller::PlayController::I().KillTimeLimit(); }
+    void MonsterCountChanged(int count) override { Controller::PlayController::I().MonsterCountChanged(count); }
     bool CanBuyNewbiePackage() const override { return false; }
     int DayDiff() const override { return 0; }
     void ClearDayDiff() override {}
@@ -56,11 +62,15 @@ public:
         const engine::GameObject* hero = hero_.Get();
         return hero ? hero->transform().position() : FieldGeometry::kHome;
     }
-    void SpawnBible(engine::Vector3) override {}
-    void BibleUseDone() override {}
+    void SpawnBible(engine::Vector3 home) override;
+    void BibleUseDone() override {
+        if (Fight::Units::Bible* bible = Managers::Manager::Bible.Get()) bible->UseDone();
+    }
     void ClearSkills() override {}
-    void ClearMonsters(engine::GameObject&) override {}
-    engine::Routine Spawning(FieldType) override { return {}; }
+    void ClearMonsters(engine::GameObject& monsterParent) override {
+        Managers::Game::FieldSpawning::ClearMonsters(monsterParent);
+    }
+    engine::Routine Spawning(FieldType field) override;
     void ChangeCurSkillPreset(FieldType, bool) override {}
 
     void ShowBossBanner() override {
@@ -91,12 +101,23 @@ struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
     FieldManager field;
-    explicit Wired(engine::Engine& engine) : field(engine.scheduler(), &engine.tweens(), parts) {}
+    Managers::Game::FieldSpawning spawning;
+    explicit Wired(engine::Engine& engine)
+        : field(engine.scheduler(), &engine.tweens(), parts), spawning(field, engine.scheduler(), parts) {}
 };
 
 std::unique_ptr<Wired>& Current() {
     static std::unique_ptr<Wired> wired;
     return wired;
+}
+
+engine::Routine FieldStandIns::Spawning(FieldType field) { return Current()->spawning.Spawning(field); }
+
+// The book unit comes out of its pool for a pet-dungeon run.
+void FieldStandIns::SpawnBible(engine::Vector3 home) {
+    engine::GameObject* go = Managers::Manager::Resource()->Instantiate(Scenes::FieldScene::kBibleTemplate);
+    if (!go) throw std::runtime_error(std::string("no template ") + Scenes::FieldScene::kBibleTemplate);
+    go->GetOrAddComponent<Fight::Units::Bible>()->Spawn(home.x, home.y);
 }
 
 }  // namespace

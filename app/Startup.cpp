@@ -79,6 +79,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireLogin();
     WireField();
     WireBattleField(engine);
+    WireUnits(engine);
     RegisterScenes(engine.scenes());
 }
 
@@ -108,6 +109,7 @@ Startup::~Startup() {
     Managers::Base::FieldRun().Uninstall();
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
+    UnwireUnits();
 }
 
 void Startup::InstallSeams() {

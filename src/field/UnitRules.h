@@ -20,13 +20,14 @@ public:
     virtual const Data::IDbStage* StageRow() const = 0;
     // A final stat of the hero (the monster debuffs).
     virtual std::int64_t HeroStat(Data::StatType type) const = 0;
+    // The best stage of the ladder cleared so far.
+    virtual int BestClearedStage() const = 0;
     // The book unit's HP for its level, raised by the pets' bonus.
     virtual platform::BigInteger BibleHp() const = 0;
     // The HUD's red bar.
     virtual void SetRedProgress(const platform::BigInteger& hp) = 0;
     // The kill reached the rules: quests, rewards, goals.
     virtual void KillMonster(Data::FieldType field, int stage) = 0;
-    virtual bool IsPowerSave() const = 0;
     // The training dummy's damage total.
     virtual void ResetTrainingDamage() = 0;
     virtual void AddTrainingDamage(const platform::BigInteger& damage) = 0;
