@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/Manager.h"
+#include "core/ManagerHooks.h"
 #include "core/StartupHooks.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
@@ -36,7 +38,8 @@ public:
         const int stage = ladder ? level.Stage.Value() : curStage;
         const Data::IDbStage* row = ladder ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
         if (!row) throw std::out_of_range(Utils::EnumToString(field) + " has no stage " + std::to_string(stage));
-        return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground()};
+        return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
+                level.MaxStage.Value()};
     }
     int OnStageClear(FieldType, int) override { return 2; }
     bool OnStageFailed(FieldType, Utils::GameOverType) override { return false; }
@@ -90,8 +93,6 @@ private:
 struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
-    FieldManager field;
-    explicit Wired(engine::Engine& engine) : field(engine.scheduler(), &engine.tweens(), parts) {}
 };
 
 std::unique_ptr<Wired>& Current() {
@@ -102,12 +103,28 @@ std::unique_ptr<Wired>& Current() {
 }  // namespace
 
 FieldManager& BattleField() {
-    if (!Current()) throw std::logic_error("the battle field is not wired");
-    return Current()->field;
+    FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
+    if (!field) throw std::logic_error("the battle field is not wired");
+    return *field;
+}
+
+bool HubFieldRun::IsInit() const {
+    const FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
+    return field && field->IsInit();
+}
+
+FieldType HubFieldRun::CurField() const { return BattleField().CurField(); }
+
+void HubFieldRun::GameOver(Utils::GameOverType reason, int restartDelay, FieldType prevField) {
+    BattleField().GameOver(reason, restartDelay, prevField);
 }
 
 void WireBattleField(engine::Engine& engine) {
-    Current() = std::make_unique<Wired>(engine);
+    Current() = std::make_unique<Wired>();
+    // The hub owns the field (Manager.Field); it is made with the hub.
+    Managers::Hooks().field = [&engine] {
+        return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
+    };
     Scenes::FieldHooks& hooks = Scenes::FieldHook();
     hooks.initField = [] { BattleField().Init(); };
     hooks.fieldSize = [] { return engine::Vector2{FieldGeometry::kWidth, FieldGeometry::kHeight}; };

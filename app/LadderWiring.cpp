@@ -49,7 +49,7 @@ public:
         engine::Log::Info("Dungeon entrance: ", Utils::EnumToString(type));
     }
     void EndRunForMove() override {
-        Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, 2.f,
+        Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, 2,
                                         FieldType::Stage);
     }
     FieldType CurField() const override {

@@ -11,6 +11,7 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "data/DbDungeonMeta.h"
+#include "data/DbPlay.h"
 #include "data/DbStageLevel.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
@@ -96,13 +97,40 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     }
     parts_.Rules().OnStageRefreshed();
     isGameOver_ = false;
-    spawningHandle_ = scheduler_.Start(units.Spawning(curField_), kRunTag, life_);
+    isBigWave_ = false;
+    StartSpawning();
     if (checkSkillPreset) units.ChangeCurSkillPreset(curField_, boss);
     if (!isFirst) {
         stageChanged_.SetValue(!stageChanged_.Value());
         parts_.Screens().WhenStageChanged();
     }
+    SetBigWave(stage);
     VipReward();
+}
+
+void FieldManager::StartSpawning() {
+    spawningHandle_ = scheduler_.Start(parts_.Units().Spawning(curField_), kRunTag, life_);
+}
+
+void FieldManager::SetBigWave(const StageInfo& stage) {
+    if (curField_ != FieldType::Stage || stage.maxStage >= stage.stage) return;
+    if (stage.type == Data::StageType::Boss) return;
+    scheduler_.Start(BigWave(), kRunTag, life_);
+}
+
+engine::Routine FieldManager::BigWave() {
+    co_await engine::WaitForSeconds(Controller::DesignRow<Data::DbPlay>(Data::PlayType::BigWaveStartTime).Value);
+    parts_.Screens().ShowToast(kBigWaveToast);
+    co_await engine::WaitForSeconds(kBigWaveToastLead);
+    if (isGameOver_) co_return;
+    isBigWave_ = true;
+    scheduler_.Kill(spawningHandle_);
+    StartSpawning();
+    co_await engine::WaitForSeconds(Controller::DesignRow<Data::DbPlay>(Data::PlayType::BigWaveDuration).Value);
+    if (isGameOver_) co_return;
+    isBigWave_ = false;
+    scheduler_.Kill(spawningHandle_);
+    StartSpawning();
 }
 
 void FieldManager::VipReward() {

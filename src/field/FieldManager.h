@@ -41,6 +41,9 @@ public:
     static constexpr int kUnlimitedTitle = 210509;
     static constexpr int kVipRewardTitle = 216025;
     static constexpr float kVipRewardAfter = 3.0f;
+    static constexpr int kBigWaveToast = 200008;
+    // From the big wave's toast to its denser spawning.
+    static constexpr float kBigWaveToastLead = 2.0f;
 
     // The scheduler runs the reset, the restart and the save wait; tweens run the fade (none in
     // tests without a fade object).
@@ -63,6 +66,7 @@ public:
 
     bool IsInit() const { return isInit_; }
     bool IsGameOver() const { return isGameOver_; }
+    bool IsBigWave() const { return isBigWave_; }
     int SaveWaitTime() const { return saveWaitTime_; }
     Data::FieldType CurField() const { return curField_; }
     int CurStage() const { return curStage_; }
@@ -81,6 +85,10 @@ private:
     int FailDelay(Utils::GameOverType reason, int restartDelay, Data::FieldType prevField);
     void OfferNewbiePackage();
     void VipReward();
+    // A first attempt at a new ladder stage that is not a boss runs one big wave.
+    void SetBigWave(const StageInfo& stage);
+    engine::Routine BigWave();
+    void StartSpawning();
     engine::Routine ShowVipReward(std::vector<Data::DbReward> rewards);
     engine::Routine After(float seconds, std::function<void()> step);
     engine::Routine SaveWait(std::function<void()> todo);
@@ -98,6 +106,7 @@ private:
     int curStage_ = 0;
     Data::UIField<bool> stageChanged_{false};
     bool isGameOver_ = true;
+    bool isBigWave_ = false;
     engine::RoutineHandle resetHandle_;
     engine::RoutineHandle startSpawnHandle_;
     engine::RoutineHandle spawningHandle_;

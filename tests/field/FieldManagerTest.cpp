@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/HubFixture.h"
+#include "data/DbPlay.h"
+#include "userdata/UserDataTest.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
@@ -53,6 +55,7 @@ public:
     void ClearSkills() override {}
     void ClearMonsters(engine::GameObject& parent) override { Note("clear monsters under " + parent.Name()); }
     engine::Routine Spawning(FieldType) override {
+        Note(field && field->IsBigWave() ? "spawn big" : "spawn");
         for (;;) co_await engine::NextFrame();
     }
     void ChangeCurSkillPreset(FieldType, bool) override {}
@@ -92,7 +95,8 @@ public:
         double at;
     };
     std::vector<Entry> journal;
-    StageInfo stage{12, Data::StageType::Normal, false, "1"};
+    StageInfo stage{12, Data::StageType::Normal, false, "1", 12};
+    const FieldManager* field = nullptr;
     int clearDelay = 2;
     bool failScreen = false;
     bool canBuy = true;
@@ -113,6 +117,7 @@ protected:
         installed_.rules = &parts_;
         installed_.units = &parts_;
         installed_.screens = &parts_;
+        parts_.field = &field_;
         field_.Init();
     }
     // Quarter-second frames on the headless clock.
@@ -383,6 +388,64 @@ TEST_F(FieldManagerTest, VipRewardOnANewDaySavesAndShowsItsLinesThreeSecondsLate
         EXPECT_EQ(parts_.CountOf("reward toast 216025 x3"), c.shown);
         field_.GameOver(GameOverType::StageFail, -1, FieldType::Stage);
     }
+}
+
+TEST_F(FieldManagerTest, BigWaveRunsOnlyOnAFirstAttemptAtANewLadderStage) {
+    std::vector<Data::DbPlay> play(2);
+    play[0].Id = Data::PlayType::BigWaveStartTime;
+    play[0].Value = 5;
+    play[1].Id = Data::PlayType::BigWaveDuration;
+    play[1].Value = 10;
+    UserDataTest::LoadTable(play);
+    struct Case {
+        const char* name;
+        FieldType field;
+        int maxStage;
+        Data::StageType type;
+        bool bigWave;
+    };
+    for (const Case& c : {Case{"NewStage", FieldType::Stage, 11, Data::StageType::Normal, true},
+                          Case{"Replayed", FieldType::Stage, 12, Data::StageType::Normal, false},
+                          Case{"Boss", FieldType::Stage, 11, Data::StageType::Boss, false},
+                          Case{"Dungeon", FieldType::WeaponGrowth, 11, Data::StageType::Normal, false}}) {
+        SCOPED_TRACE(c.name);
+        parts_.stage.maxStage = c.maxStage;
+        parts_.stage.type = c.type;
+        field_.EnterDungeon(c.field, 12);
+        Seconds(2);  // the entry's own restart starts the run, or the boss banner shows
+        if (field_.IsGameOver()) field_.SpawnGame(false, false, true);
+        ASSERT_FALSE(field_.IsGameOver());
+        parts_.Mark();
+        Seconds(4.75);
+        EXPECT_EQ(parts_.CountOf("toast 200008"), 0);
+        Seconds(0.5);
+        EXPECT_EQ(parts_.CountOf("toast 200008"), c.bigWave ? 1 : 0);
+        Seconds(2);
+        // The denser spawning starts 2 s after the toast with a batch at once, and ends after its duration.
+        EXPECT_EQ(parts_.CountOf("spawn big"), c.bigWave ? 1 : 0);
+        EXPECT_EQ(field_.IsBigWave(), c.bigWave);
+        Seconds(10);
+        EXPECT_FALSE(field_.IsBigWave());
+        EXPECT_EQ(parts_.CountOf("spawn"), c.bigWave ? 1 : 0);
+        field_.GameOver(GameOverType::StageFail, -1, c.field);
+    }
+}
+
+TEST_F(FieldManagerTest, GameOverDuringTheBigWaveToastStopsTheWave) {
+    std::vector<Data::DbPlay> play(2);
+    play[0].Id = Data::PlayType::BigWaveStartTime;
+    play[0].Value = 1;
+    play[1].Id = Data::PlayType::BigWaveDuration;
+    play[1].Value = 10;
+    UserDataTest::LoadTable(play);
+    parts_.stage.maxStage = 11;
+    StartRun();
+    Seconds(1.5);
+    field_.GameOver(GameOverType::StageFail, -1, FieldType::Stage);
+    Seconds(5);
+    EXPECT_EQ(parts_.CountOf("toast 200008"), 1);
+    EXPECT_EQ(parts_.CountOf("spawn big"), 0);
+    EXPECT_FALSE(field_.IsBigWave());
 }
 
 TEST_F(FieldManagerTest, MissingPartIsNamed) {
