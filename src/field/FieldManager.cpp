@@ -293,6 +293,36 @@ std::string FieldManager::GetStageName() const {
     throw Exceptions::NotDefinedFieldException(curField_);
 }
 
+bool FieldManager::HaveMonsterInRange(float range) const { return monsters_.HaveMonsterInRange(HeroPosition(), range); }
+
+engine::Vector3 FieldManager::GetTargetBasePosition(Data::TargetBaseType baseType) const {
+    return monsters_.GetTargetBasePosition(HeroPosition(), baseType);
+}
+
+engine::Vector3 FieldManager::ForEachMonstersInRange(float range, Data::TargetBaseType targetBase, int count,
+                                                     const MonsterTable::ToDo& toDo) const {
+    return monsters_.ForEachMonstersInRange(HeroPosition(), range, targetBase, count, toDo);
+}
+
+bool FieldManager::HaveMonsterInStraight(float range, float widthRange) const {
+    return monsters_.HaveMonsterInStraight(HeroPosition(), range, widthRange);
+}
+
+engine::Vector3 FieldManager::ForEachMonstersInStraight(float range, float widthRange, engine::Vector3 reference,
+                                                        const MonsterTable::ToDo& toDo) const {
+    return monsters_.ForEachMonstersInStraight(HeroPosition(), range, widthRange, reference, toDo);
+}
+
+void FieldManager::ForEachMonstersInNormalAttackRange(engine::Vector3 myPosition, bool isTargetXLarge, float range,
+                                                      const MonsterTable::ToDo& toDo) const {
+    const float maxCount = Controller::DesignRow<Data::DbPlay>(Data::PlayType::MultipleAttackMaxCount).Value;
+    monsters_.ForEachMonstersInNormalAttackRange(myPosition, isTargetXLarge, range, static_cast<int>(maxCount), toDo);
+}
+
+engine::Vector3 FieldManager::ForEachNearestMonsters(int count, const MonsterTable::ToDo& toDo) const {
+    return monsters_.ForEachNearestMonsters(HeroPosition(), count, toDo);
+}
+
 void FieldManager::ProcessSave(std::function<void()> todo) {
     saveWaitTime_ = kSaveCoolDown;
     if (todo) todo();

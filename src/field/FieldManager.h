@@ -74,6 +74,23 @@ public:
     Data::UIField<bool>& StageChanged() { return stageChanged_; }
     StageInfo StageMeta() const;
     MonsterTable& Monsters() { return monsters_; }
+
+    // The table's queries around the hero's position.
+    Fight::IMonster* GetNearestMonster(engine::Vector3 pos, float sqrThreshold, float sqrMaxFindRange) const {
+        return monsters_.GetNearestMonster(pos, sqrThreshold, sqrMaxFindRange);
+    }
+    bool HaveMonster() const { return monsters_.HaveMonster(); }
+    bool HaveMonsterInRange(float range) const;
+    engine::Vector3 GetTargetBasePosition(Data::TargetBaseType baseType) const;
+    engine::Vector3 ForEachMonstersInRange(float range, Data::TargetBaseType targetBase, int count,
+                                           const MonsterTable::ToDo& toDo) const;
+    bool HaveMonsterInStraight(float range, float widthRange) const;
+    engine::Vector3 ForEachMonstersInStraight(float range, float widthRange, engine::Vector3 reference,
+                                              const MonsterTable::ToDo& toDo) const;
+    // At most the play constant MultipleAttackMaxCount monsters; range is squared.
+    void ForEachMonstersInNormalAttackRange(engine::Vector3 myPosition, bool isTargetXLarge, float range,
+                                            const MonsterTable::ToDo& toDo) const;
+    engine::Vector3 ForEachNearestMonsters(int count, const MonsterTable::ToDo& toDo) const;
     // Gets or creates "@Monster_Root"; creating it marks the field as running.
     engine::GameObject* MonsterParent();
     engine::GameObject* CurrentMap() const;
@@ -98,6 +115,8 @@ private:
     engine::TweenManager* tweens_;
     const FieldParts& parts_;
     bool isInit_ = false;
+    engine::Vector3 HeroPosition() const { return parts_.Units().PlayerPosition(); }
+
     MonsterTable monsters_;
     engine::Handle<engine::GameObject> monsterParent_;
     engine::Handle<engine::SpriteRenderer> fade_;

@@ -49,7 +49,7 @@ public:
 
     void SpawnPlayer(engine::Vector3) override { Note("reset"); }
     void PlayerGameOver() override { Note("over"); }
-    engine::Vector3 PlayerPosition() const override { return FieldGeometry::kHome; }
+    engine::Vector3 PlayerPosition() const override { return heroAt; }
     void SpawnBible(engine::Vector3) override { Note("bible"); }
     void BibleUseDone() override { Note("bible done"); }
     void ClearSkills() override {}
@@ -97,6 +97,7 @@ public:
     std::vector<Entry> journal;
     StageInfo stage{12, Data::StageType::Normal, false, "1", 12};
     const FieldManager* field = nullptr;
+    engine::Vector3 heroAt = FieldGeometry::kHome;
     int clearDelay = 2;
     bool failScreen = false;
     bool canBuy = true;
@@ -446,6 +447,39 @@ TEST_F(FieldManagerTest, GameOverDuringTheBigWaveToastStopsTheWave) {
     EXPECT_EQ(parts_.CountOf("toast 200008"), 1);
     EXPECT_EQ(parts_.CountOf("spawn big"), 0);
     EXPECT_FALSE(field_.IsBigWave());
+}
+
+struct StandingMonster final : Fight::IMonster {
+    StandingMonster(int id, engine::Vector3 at) : id(id), at(at) {}
+    int Id() const override { return id; }
+    engine::Vector3 Position() const override { return at; }
+    bool IsBoss() const override { return false; }
+    bool IsDead() const override { return false; }
+    int id;
+    engine::Vector3 at;
+};
+
+TEST_F(FieldManagerTest, QueriesAskAroundTheHeroAndTheNormalHitStopsAtThePlayLimit) {
+    std::vector<Data::DbPlay> play(1);
+    play[0].Id = Data::PlayType::MultipleAttackMaxCount;
+    play[0].Value = 2.9f;  // truncated to 2
+    UserDataTest::LoadTable(play);
+    StandingMonster near(1, {2, -2, 0}), middle(2, {3, -2, 0}), far(3, {8, -2, 0});
+    for (StandingMonster* m : {&near, &middle, &far}) field_.Monsters().Add(*m);
+
+    parts_.heroAt = {1, -2, 0};
+    EXPECT_TRUE(field_.HaveMonsterInRange(1.5f));
+    EXPECT_EQ(field_.GetTargetBasePosition(Data::TargetBaseType::Target), near.at);
+    parts_.heroAt = {9, -2, 0};
+    EXPECT_TRUE(field_.HaveMonsterInRange(1.5f));
+    EXPECT_EQ(field_.GetTargetBasePosition(Data::TargetBaseType::Target), far.at);
+    parts_.heroAt = {20, -2, 0};
+    EXPECT_FALSE(field_.HaveMonsterInRange(1.5f));
+    EXPECT_EQ(field_.GetTargetBasePosition(Data::TargetBaseType::Player), parts_.heroAt);
+
+    std::vector<int> struck;
+    field_.ForEachMonstersInNormalAttackRange({1, -2, 0}, true, 100, [&](Fight::IMonster& m) { struck.push_back(m.Id()); });
+    EXPECT_EQ(struck, (std::vector{1, 2}));
 }
 
 TEST_F(FieldManagerTest, MissingPartIsNamed) {
