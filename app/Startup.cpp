@@ -9,6 +9,7 @@
 #include "GameScenes.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
+#include "UnitWiring.h"
 #include "core/ILoginScreen.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
@@ -106,6 +107,7 @@ Startup::~Startup() {
     Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
     Managers::Base::AbsenceScreens().Uninstall();
+    UninstallUnitRules();
 }
 
 void Startup::InstallSeams() {
@@ -125,6 +127,7 @@ void Startup::InstallSeams() {
     Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
     Managers::Base::FieldRun().Install(fieldRun_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
+    InstallUnitRules();
     SetCollectionCheckers(&noCollectionDone_);
 }
 
