@@ -14,6 +14,9 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "field/FieldManager.h"
+#include "field/Player.h"
+#include "rules/TotalStatController.h"
+#include "userdata/QuestRules.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 
@@ -24,6 +27,7 @@ using Data::FieldType;
 using Managers::Game::FieldGeometry;
 using Managers::Game::FieldManager;
 using Managers::Game::StageInfo;
+using Fight::Units::Player;
 
 // Until the stage ladder, the play rules, the units, spawning and the HUD land: the stage rows
 // come from the design tables and the user's level row; a clear or fail restarts after the
@@ -52,12 +56,14 @@ public:
     void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override { granted({}); }
 
     void SpawnPlayer(engine::Vector3 home) override {
-        if (engine::GameObject* hero = hero_.Get()) hero->transform().SetPosition(home);
+        if (Player* hero = Managers::Manager::Player.Get()) hero->Spawn(home.x, home.y);
     }
-    void PlayerGameOver() override {}
+    void PlayerGameOver() override {
+        if (Player* hero = Managers::Manager::Player.Get()) hero->GameOver();
+    }
     engine::Vector3 PlayerPosition() const override {
-        const engine::GameObject* hero = hero_.Get();
-        return hero ? hero->transform().position() : FieldGeometry::kHome;
+        const Player* hero = Managers::Manager::Player.Get();
+        return hero ? hero->Position() : FieldGeometry::kHome;
     }
     void SpawnBible(engine::Vector3) override {}
     void BibleUseDone() override {}
@@ -84,10 +90,6 @@ public:
         done(false);
     }
 
-    void TakeHero(engine::GameObject& hero) { hero_ = &hero; }
-
-private:
-    engine::Handle<engine::GameObject> hero_;
 };
 
 struct Wired {
@@ -119,8 +121,25 @@ void HubFieldRun::GameOver(Utils::GameOverType reason, int restartDelay, FieldTy
     BattleField().GameOver(reason, restartDelay, prevField);
 }
 
+float HeroStatRules::MoveSpeed(bool isDash) const { return Controller::TotalStatController::I().GetMoveSpeed(isDash); }
+bool HeroStatRules::IsCritical() const { return Controller::TotalStatController::I().IsCritical(); }
+platform::BigInteger HeroStatRules::Attack(bool isCritical, bool isBoss, int buff) const {
+    return Controller::TotalStatController::I().GetAttack(isCritical, isBoss, buff);
+}
+platform::BigInteger HeroStatRules::DashAttack(bool isCritical, bool isBoss, int buff) const {
+    return Controller::TotalStatController::I().GetDashAttack(isCritical, isBoss, buff);
+}
+platform::BigInteger HeroStatRules::Hp() const { return Controller::TotalStatController::I().Hp(); }
+engine::Subscription HeroStatRules::FollowAttackSpeed(std::function<void(float)> changed) {
+    const auto& speed = Controller::TotalStatController::I().AttackSpeed;
+    changed(speed.Value());
+    return speed.ValueChanged.Subscribe([&speed, changed = std::move(changed)] { changed(speed.Value()); });
+}
+void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::CharacterDeath, 1); }
+
 void WireBattleField(engine::Engine& engine) {
     Current() = std::make_unique<Wired>();
+    Fight::Units::Player::RegisterEvents();
     // The hub owns the field (Manager.Field); it is made with the hub.
     Managers::Hooks().field = [&engine] {
         return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
@@ -129,8 +148,7 @@ void WireBattleField(engine::Engine& engine) {
     hooks.initField = [] { BattleField().Init(); };
     hooks.fieldSize = [] { return engine::Vector2{FieldGeometry::kWidth, FieldGeometry::kHeight}; };
     hooks.spawnPlayer = [](engine::GameObject& hero, engine::Vector2) {
-        Current()->standIns.TakeHero(hero);
-        Current()->standIns.SpawnPlayer(FieldGeometry::kHome);
+        hero.GetOrAddComponent<Player>()->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
     };
     // Until the camera rig: the main camera looks at the hero's home point.
     hooks.initCamera = [](engine::Camera& camera, engine::Transform&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TimeAwayHooks.h"
+#include "field/HeroRules.h"
 
 namespace engine {
 class Engine;
@@ -17,6 +18,18 @@ public:
     bool IsInit() const override;
     Data::FieldType CurField() const override;
     void GameOver(Utils::GameOverType reason, int restartDelay, Data::FieldType prevField) override;
+};
+
+// The hero's stats and quests: the final stats and the quest rules.
+class HeroStatRules final : public Fight::IHeroRules {
+public:
+    float MoveSpeed(bool isDash) const override;
+    bool IsCritical() const override;
+    platform::BigInteger Attack(bool isCritical, bool isBoss, int buff) const override;
+    platform::BigInteger DashAttack(bool isCritical, bool isBoss, int buff) const override;
+    platform::BigInteger Hp() const override;
+    engine::Subscription FollowAttackSpeed(std::function<void(float)> changed) override;
+    void CountDeath() override;
 };
 
 // Has the hub make the battle field's manager on the engine, plugs it into the field scene's start-up and

@@ -106,6 +106,7 @@ Startup::~Startup() {
     Managers::Base::PlayMinute().Uninstall();
     Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
+    Fight::HeroRules().Uninstall();
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
 }
@@ -126,6 +127,7 @@ void Startup::InstallSeams() {
     Managers::Base::PlayMinute().Install(playMinute_);
     Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
     Managers::Base::FieldRun().Install(fieldRun_);
+    Fight::HeroRules().Install(heroRules_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     InstallUnitRules();
     SetCollectionCheckers(&noCollectionDone_);

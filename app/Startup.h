@@ -72,6 +72,7 @@ private:
     NoPlayMinute playMinute_;
     NoDungeonEntrance dungeonEntrance_;
     HubFieldRun fieldRun_;
+    HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;

@@ -19,6 +19,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "field/TargetSelectors.h"
 #include "rules/DesignRow.h"
 
 namespace Managers::Game {
@@ -35,10 +36,15 @@ bool StartsByScreen(FieldType field) {
 }  // namespace
 
 FieldManager::FieldManager(engine::Scheduler& scheduler, engine::TweenManager* tweens, const FieldParts& parts)
-    : scheduler_(scheduler), tweens_(tweens), parts_(parts) {}
+    : scheduler_(scheduler), tweens_(tweens), parts_(parts) {
+    Fight::Logics::Roster().monsters = &monsters_;
+}
 
 // Its routines are tied to its life, so they end with it even when the engine goes first.
-FieldManager::~FieldManager() { life_->alive = false; }
+FieldManager::~FieldManager() {
+    life_->alive = false;
+    if (Fight::Logics::Roster().monsters == &monsters_) Fight::Logics::Roster().monsters = nullptr;
+}
 
 StageInfo FieldManager::StageMeta() const { return parts_.Rules().Stage(curField_, curStage_); }
 

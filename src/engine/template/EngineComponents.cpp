@@ -3,6 +3,7 @@
 #include "engine/localization/LocalizeText.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpritePose.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -113,6 +114,8 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
         Set(s.scaleFactor, r.Float("scaleFactor"));
     });
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
+    registry.Register<SpritePose>("SpritePose");
+    SpritePose::RegisterEvent();
     registry.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, PropertyReader& r) {
         Set(g.alpha, r.Float("alpha"));
         Set(g.interactable, r.Bool("interactable"));
