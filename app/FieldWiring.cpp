@@ -15,7 +15,10 @@
 #include "engine/render/Camera.h"
 #include "field/FieldManager.h"
 #include "field/Player.h"
+#include "rules/LevelController.h"
+#include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
+#include "RunWiring.h"
 #include "userdata/QuestRules.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
@@ -29,9 +32,10 @@ using Managers::Game::FieldManager;
 using Managers::Game::StageInfo;
 using Fight::Units::Player;
 
-// Until the stage ladder, the play rules, the units, spawning and the HUD land: the stage rows
-// come from the design tables and the user's level row; a clear or fail restarts after the
-// caller's delay, the hero is placed at the home point, nothing spawns and nothing is shown.
+// The field's parts: the stage rows from the design tables and the user's level row, clears and
+// fails through the ladder, the run's kills and limits through the play rules, the hero the hub
+// holds. Until the shop, VIP rewards, spawning, skills, the book unit and the HUD land: no newbie
+// offer or VIP reward, nothing spawns and nothing is shown.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -45,11 +49,15 @@ public:
         return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
                 level.MaxStage.Value()};
     }
-    int OnStageClear(FieldType, int) override { return 2; }
-    bool OnStageFailed(FieldType, Utils::GameOverType) override { return false; }
-    void OnStageRefreshed() override {}
-    void KillTimeLimit() override {}
-    void MonsterCountChanged(int) override {}
+    int OnStageClear(FieldType prevField, int curStage) override {
+        return Controller::LevelController::I().OnStageClear(prevField, curStage);
+    }
+    bool OnStageFailed(FieldType prevField, Utils::GameOverType reason) override {
+        return Controller::LevelController::I().OnStageFailed(prevField, reason);
+    }
+    void OnStageRefreshed() override { Controller::PlayController::I().OnStageRefreshed(); }
+    void KillTimeLimit() override { Controller::PlayController::I().KillTimeLimit(); }
+    void MonsterCountChanged(int count) override { Controller::PlayController::I().MonsterCountChanged(count); }
     bool CanBuyNewbiePackage() const override { return false; }
     int DayDiff() const override { return 0; }
     void ClearDayDiff() override {}
@@ -140,6 +148,7 @@ void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::D
 void WireBattleField(engine::Engine& engine) {
     Current() = std::make_unique<Wired>();
     Fight::Units::Player::RegisterEvents();
+    WireRunRules(engine.scheduler());
     // The hub owns the field (Manager.Field); it is made with the hub.
     Managers::Hooks().field = [&engine] {
         return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);

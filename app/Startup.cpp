@@ -8,6 +8,7 @@
 #include "FieldWiring.h"
 #include "GameScenes.h"
 #include "RulesWiring.h"
+#include "RunWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
 #include "core/ILoginScreen.h"
@@ -107,6 +108,7 @@ Startup::~Startup() {
     Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
     Fight::HeroRules().Uninstall();
+    UnwireRunRules();
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
 }
