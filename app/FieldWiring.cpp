@@ -63,16 +63,9 @@ public:
     void ClearDayDiff() override {}
     void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override { granted({}); }
 
-    void SpawnPlayer(engine::Vector3 home) override {
-        if (Player* hero = Managers::Manager::Player.Get()) hero->Spawn(home.x, home.y);
-    }
-    void PlayerGameOver() override {
-        if (Player* hero = Managers::Manager::Player.Get()) hero->GameOver();
-    }
-    engine::Vector3 PlayerPosition() const override {
-        const Player* hero = Managers::Manager::Player.Get();
-        return hero ? hero->Position() : FieldGeometry::kHome;
-    }
+    void SpawnPlayer(engine::Vector3 home) override { Fight::Units::HeldPlayer::Spawn(home); }
+    void PlayerGameOver() override { Fight::Units::HeldPlayer::GameOver(); }
+    engine::Vector3 PlayerPosition() const override { return Fight::Units::HeldPlayer::Position(); }
     void SpawnBible(engine::Vector3) override {}
     void BibleUseDone() override {}
     void ClearSkills() override {}

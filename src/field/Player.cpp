@@ -355,6 +355,19 @@ void Player::Play(std::string_view state, bool restart) {
     }
 }
 
+void HeldPlayer::Spawn(Vector3 home) {
+    if (Player* hero = Managers::Manager::Player.Get()) hero->Spawn(home.x, home.y);
+}
+
+void HeldPlayer::GameOver() {
+    if (Player* hero = Managers::Manager::Player.Get()) hero->GameOver();
+}
+
+Vector3 HeldPlayer::Position() {
+    const Player* hero = Managers::Manager::Player.Get();
+    return hero ? hero->Position() : FieldGeometry::kHome;
+}
+
 void Player::JoinUpdates() {
     if (updating_) return;
     if (auto* updates = Managers::Manager::Updates()) updates->Add(this);

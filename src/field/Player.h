@@ -135,4 +135,12 @@ private:
     bool updating_ = false;
 };
 
+// The hero the hub holds (Manager.Player), as the field's reset and queries reach it; without
+// one there is nothing to spawn or stop and its place is the home point.
+struct HeldPlayer {
+    static void Spawn(engine::Vector3 home);
+    static void GameOver();
+    static engine::Vector3 Position();
+};
+
 }  // namespace Fight::Units

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "core/HubFixture.h"
-#include "data/DbPlay.h"
-#include "userdata/UserDataTest.h"
+#include "PlayRows.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
@@ -392,12 +391,7 @@ TEST_F(FieldManagerTest, VipRewardOnANewDaySavesAndShowsItsLinesThreeSecondsLate
 }
 
 TEST_F(FieldManagerTest, BigWaveRunsOnlyOnAFirstAttemptAtANewLadderStage) {
-    std::vector<Data::DbPlay> play(2);
-    play[0].Id = Data::PlayType::BigWaveStartTime;
-    play[0].Value = 5;
-    play[1].Id = Data::PlayType::BigWaveDuration;
-    play[1].Value = 10;
-    UserDataTest::LoadTable(play);
+    Fight::Testing::LoadPlayRows({{Data::PlayType::BigWaveStartTime, 5}, {Data::PlayType::BigWaveDuration, 10}});
     struct Case {
         const char* name;
         FieldType field;
@@ -433,12 +427,7 @@ TEST_F(FieldManagerTest, BigWaveRunsOnlyOnAFirstAttemptAtANewLadderStage) {
 }
 
 TEST_F(FieldManagerTest, GameOverDuringTheBigWaveToastStopsTheWave) {
-    std::vector<Data::DbPlay> play(2);
-    play[0].Id = Data::PlayType::BigWaveStartTime;
-    play[0].Value = 1;
-    play[1].Id = Data::PlayType::BigWaveDuration;
-    play[1].Value = 10;
-    UserDataTest::LoadTable(play);
+    Fight::Testing::LoadPlayRows({{Data::PlayType::BigWaveStartTime, 1}, {Data::PlayType::BigWaveDuration, 10}});
     parts_.stage.maxStage = 11;
     StartRun();
     Seconds(1.5);
@@ -460,10 +449,7 @@ struct StandingMonster final : Fight::IMonster {
 };
 
 TEST_F(FieldManagerTest, QueriesAskAroundTheHeroAndTheNormalHitStopsAtThePlayLimit) {
-    std::vector<Data::DbPlay> play(1);
-    play[0].Id = Data::PlayType::MultipleAttackMaxCount;
-    play[0].Value = 2.9f;  // truncated to 2
-    UserDataTest::LoadTable(play);
+    Fight::Testing::LoadPlayRows({{Data::PlayType::MultipleAttackMaxCount, 2.9f}});  // truncated to 2
     StandingMonster near(1, {2, -2, 0}), middle(2, {3, -2, 0}), far(3, {8, -2, 0});
     for (StandingMonster* m : {&near, &middle, &far}) field_.Monsters().Add(*m);
 

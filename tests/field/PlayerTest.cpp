@@ -20,7 +20,7 @@
 #include "field/HeroRules.h"
 #include "field/IMonster.h"
 #include "field/UnitStats.h"
-#include "userdata/UserDataTest.h"
+#include "PlayRows.h"
 
 namespace Fight::Units {
 namespace {
@@ -83,16 +83,9 @@ struct QuietParts final : Managers::Game::IRunRules, Managers::Game::IFieldUnits
     int DayDiff() const override { return 0; }
     void ClearDayDiff() override {}
     void VipDailyReward(std::function<void(std::vector<Data::DbReward>)>) override {}
-    void SpawnPlayer(Vector3 home) override {
-        if (Player* hero = Managers::Manager::Player.Get()) hero->Spawn(home.x, home.y);
-    }
-    void PlayerGameOver() override {
-        if (Player* hero = Managers::Manager::Player.Get()) hero->GameOver();
-    }
-    Vector3 PlayerPosition() const override {
-        const Player* hero = Managers::Manager::Player.Get();
-        return hero ? hero->Position() : FieldGeometry::kHome;
-    }
+    void SpawnPlayer(Vector3 home) override { HeldPlayer::Spawn(home); }
+    void PlayerGameOver() override { HeldPlayer::GameOver(); }
+    Vector3 PlayerPosition() const override { return HeldPlayer::Position(); }
     void SpawnBible(Vector3) override {}
     void BibleUseDone() override {}
     void ClearSkills() override {}
@@ -127,14 +120,10 @@ constexpr const char* kHeroTemplate = R"({"name": "Player", "children": [
 class PlayerTest : public Managers::test::HubFixture {
 public:
     PlayerTest() {
-        std::vector<Data::DbPlay> play(3);
-        play[0].Id = Data::PlayType::DashRange;
-        play[0].Value = 4;  // compared with the squared distance: 2 units
-        play[1].Id = Data::PlayType::MultipleAttackMaxCount;
-        play[1].Value = 5;
-        play[2].Id = Data::PlayType::BibleDefenseRange;
-        play[2].Value = 9;
-        UserDataTest::LoadTable(play);
+        // The dash range is compared with the squared distance: 2 units.
+        Testing::LoadPlayRows({{Data::PlayType::DashRange, 4},
+                               {Data::PlayType::MultipleAttackMaxCount, 5},
+                               {Data::PlayType::BibleDefenseRange, 9}});
         folder_.Write("Prefabs/Characters/Player.json", kHeroTemplate);
         Managers::Hooks().field = [this] {
             return Managers::MakeOwnedManager<FieldManager>(engine_.scheduler(), &engine_.tweens(), installed_);
