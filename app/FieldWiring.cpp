@@ -1,5 +1,6 @@
 #include "FieldWiring.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -93,6 +94,20 @@ public:
 
 };
 
+// Until the camera rig: the main camera keeps the hero's x in view within the field, at the home
+// point's height.
+class CameraOnHero final : public engine::Component {
+public:
+    void LateUpdate() override {
+        const auto* camera = GetComponent<engine::Camera>();
+        if (!camera || !Managers::Manager::Player) return;
+        const float halfWidth = camera->orthographicSize * camera->aspect();
+        const float x = std::clamp(Fight::Units::HeldPlayer::Position().x, halfWidth,
+                                   std::max(halfWidth, FieldGeometry::kWidth - halfWidth));
+        transform().SetPosition({x, FieldGeometry::kHome.y, 0});
+    }
+};
+
 struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
@@ -152,9 +167,9 @@ void WireBattleField(engine::Engine& engine) {
     hooks.spawnPlayer = [](engine::GameObject& hero, engine::Vector2) {
         hero.GetOrAddComponent<Player>()->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
     };
-    // Until the camera rig: the main camera looks at the hero's home point.
     hooks.initCamera = [](engine::Camera& camera, engine::Transform&) {
         camera.transform().SetPosition({FieldGeometry::kHome.x, FieldGeometry::kHome.y, 0});
+        camera.gameObject().GetOrAddComponent<CameraOnHero>();
     };
     hooks.spawnFirstRun = [] { BattleField().SpawnGame(true, true, true); };
 }
