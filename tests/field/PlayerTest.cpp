@@ -19,6 +19,7 @@
 #include "field/FieldManager.h"
 #include "field/HeroRules.h"
 #include "field/IMonster.h"
+#include "field/TargetSelectors.h"
 #include "field/UnitStats.h"
 #include "PlayRows.h"
 
@@ -340,6 +341,50 @@ TEST_F(PlayerTest, DeathEndsTheRunAsTheFieldTypeSays) {
         EXPECT_EQ(hero_->Stat().Hp, BigInteger(100));
     }
     EXPECT_EQ(heroRules_.deaths, 2);
+}
+
+// The book unit: it stands, takes nothing and is on the hero's side.
+struct Book final : IFightUnit {
+    bool IsBoss() const override { return false; }
+    Vector3 Position() const override { return at; }
+    void Attacked(const BigInteger&, Define::AttackType) override {}
+    bool IsValid() const override { return true; }
+    bool IsPlayerSide() const override { return true; }
+    Vector3 at;
+};
+
+TEST_F(PlayerTest, InThePetDungeonTheHeroGuardsBelowTheBookUntilAMonsterThreatensIt) {
+    Book book;
+    book.at = FieldGeometry::kHome + Vector3{3, 0, 0};
+    Logics::Roster().bible = &book;
+    Field().EnterDungeon(FieldType::Pet, 1);
+    Seconds(2.5f);  // reset and restart in the pet field
+    Seconds(3);
+    EXPECT_NEAR(hero_->Position().x, book.at.x, 1e-3f);
+    EXPECT_NEAR(hero_->Position().y, book.at.y - 1, 1e-3f);
+    EXPECT_EQ(hero_->Target(), &book);
+    // A monster within the hero's reach but outside the book's range of 1.5 is left for one inside it.
+    Testing::LoadPlayRows({{Data::PlayType::DashRange, 4},
+                           {Data::PlayType::MultipleAttackMaxCount, 5},
+                           {Data::PlayType::BibleDefenseRange, 2.25f}});
+    AddMonster(hero_->Position() + Vector3{-0.8f, -0.3f, 0});
+    Dummy& threat = AddMonster(book.at + Vector3{1.2f, 0.5f, 0});
+    Seconds(0.1f);
+    EXPECT_EQ(hero_->Target(), static_cast<IFightUnit*>(&threat));
+    Logics::Roster().bible = nullptr;
+}
+
+TEST_F(PlayerTest, HitActionsWaitForTheNextHitFrameAndRunOnce) {
+    AddMonster(FieldGeometry::kHome + Vector3{0.5f, 0, 0});
+    Seconds(0.1f);
+    int first = 0, second = 0;
+    hero_->SetHitAction([&] { ++first; });
+    hero_->SetHitAction([&] { ++second; });
+    EXPECT_EQ(first + second, 0);
+    UntilBlow(2);
+    Seconds(0.3f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(PlayerTest, AGameOverStopsTheHeroAndAHitFrameThenDoesNothing) {
