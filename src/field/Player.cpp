@@ -89,8 +89,10 @@ void Player::Start() {
 
 void Player::OnDestroy() {
     LeaveUpdates();
-    if (Logics::Roster().hero == this) Logics::Roster() = Logics::FightRoster{nullptr, nullptr, Logics::Roster().bible,
-                                                                              Logics::Roster().monsters};
+    if (Logics::FightRoster& roster = Logics::Roster(); roster.hero == this) {
+        roster.hero = nullptr;
+        roster.heroStat = nullptr;
+    }
     if (Managers::Manager::Player.Get() == this) Managers::Manager::Player = nullptr;
 }
 
