@@ -1,10 +1,12 @@
 #include "FieldWiring.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "core/FieldScene.h"
 #include "core/Manager.h"
+#include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/StartupHooks.h"
 #include "data/DbSelector.h"
@@ -17,7 +19,12 @@
 #include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/FieldSpawning.h"
+#include "field/Player.h"
+#include "rules/LevelController.h"
 #include "rules/PlayController.h"
+#include "rules/TotalStatController.h"
+#include "RunWiring.h"
+#include "userdata/QuestRules.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 
@@ -28,10 +35,12 @@ using Data::FieldType;
 using Managers::Game::FieldGeometry;
 using Managers::Game::FieldManager;
 using Managers::Game::StageInfo;
+using Fight::Units::Player;
 
-// Until the stage ladder, the hero, skills and the HUD land: the stage rows come from the design
-// tables and the user's level row; a clear or fail restarts after the caller's delay, the hero is
-// placed at the home point and nothing is shown. Kills, goals and spawning are the real ones.
+// The field's parts: the stage rows from the design tables and the user's level row, clears and
+// fails through the ladder, the run's kills and limits through the play rules, the hero the hub
+// holds, the monsters' spawning and the book unit. Until the shop, VIP rewards, skills and the HUD
+// land: no newbie offer or VIP reward, and nothing is shown.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -42,10 +51,15 @@ public:
         const int stage = ladder ? level.Stage.Value() : curStage;
         const Data::IDbStage* row = ladder ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
         if (!row) throw std::out_of_range(Utils::EnumToString(field) + " has no stage " + std::to_string(stage));
-        return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground()};
+        return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
+                level.MaxStage.Value()};
     }
-    int OnStageClear(FieldType, int) override { return 2; }
-    bool OnStageFailed(FieldType, Utils::GameOverType) override { return false; }
+    int OnStageClear(FieldType prevField, int curStage) override {
+        return Controller::LevelController::I().OnStageClear(prevField, curStage);
+    }
+    bool OnStageFailed(FieldType prevField, Utils::GameOverType reason) override {
+        return Controller::LevelController::I().OnStageFailed(prevField, reason);
+    }
     void OnStageRefreshed() override { Controller::PlayController::I().OnStageRefreshed(); }
     void KillTimeLimit() override { Controller::PlayController::I().KillTimeLimit(); }
     void MonsterCountChanged(int count) override { Controller::PlayController::I().MonsterCountChanged(count); }
@@ -54,14 +68,9 @@ public:
     void ClearDayDiff() override {}
     void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override { granted({}); }
 
-    void SpawnPlayer(engine::Vector3 home) override {
-        if (engine::GameObject* hero = hero_.Get()) hero->transform().SetPosition(home);
-    }
-    void PlayerGameOver() override {}
-    engine::Vector3 PlayerPosition() const override {
-        const engine::GameObject* hero = hero_.Get();
-        return hero ? hero->transform().position() : FieldGeometry::kHome;
-    }
+    void SpawnPlayer(engine::Vector3 home) override { Fight::Units::HeldPlayer::Spawn(home); }
+    void PlayerGameOver() override { Fight::Units::HeldPlayer::GameOver(); }
+    engine::Vector3 PlayerPosition() const override { return Fight::Units::HeldPlayer::Position(); }
     void SpawnBible(engine::Vector3 home) override;
     void BibleUseDone() override {
         if (Fight::Units::Bible* bible = Managers::Manager::Bible.Get()) bible->UseDone();
@@ -91,19 +100,27 @@ public:
         done(false);
     }
 
-    void TakeHero(engine::GameObject& hero) { hero_ = &hero; }
+};
 
-private:
-    engine::Handle<engine::GameObject> hero_;
+// Until the camera rig: the main camera keeps the hero's x in view within the field, at the home
+// point's height.
+class CameraOnHero final : public engine::Component {
+public:
+    void LateUpdate() override {
+        const auto* camera = GetComponent<engine::Camera>();
+        if (!camera || !Managers::Manager::Player) return;
+        const float halfWidth = camera->orthographicSize * camera->aspect();
+        const float x = std::clamp(Fight::Units::HeldPlayer::Position().x, halfWidth,
+                                   std::max(halfWidth, FieldGeometry::kWidth - halfWidth));
+        transform().SetPosition({x, FieldGeometry::kHome.y, 0});
+    }
 };
 
 struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
-    FieldManager field;
-    Managers::Game::FieldSpawning spawning;
-    explicit Wired(engine::Engine& engine)
-        : field(engine.scheduler(), &engine.tweens(), parts), spawning(field, engine.scheduler(), parts) {}
+    // Made for the hub's field at its first run; made again when the hub makes a new field.
+    std::unique_ptr<Managers::Game::FieldSpawning> spawning;
 };
 
 std::unique_ptr<Wired>& Current() {
@@ -111,7 +128,15 @@ std::unique_ptr<Wired>& Current() {
     return wired;
 }
 
-engine::Routine FieldStandIns::Spawning(FieldType field) { return Current()->spawning.Spawning(field); }
+engine::Routine FieldStandIns::Spawning(FieldType field) {
+    std::unique_ptr<Managers::Game::FieldSpawning>& spawning = Current()->spawning;
+    FieldManager& battleField = BattleField();
+    if (!spawning || &spawning->Field() != &battleField) {
+        spawning = std::make_unique<Managers::Game::FieldSpawning>(battleField, engine::Engine::Current().scheduler(),
+                                                                   Current()->parts);
+    }
+    return spawning->Spawning(field);
+}
 
 // The book unit comes out of its pool for a pet-dungeon run.
 void FieldStandIns::SpawnBible(engine::Vector3 home) {
@@ -123,22 +148,55 @@ void FieldStandIns::SpawnBible(engine::Vector3 home) {
 }  // namespace
 
 FieldManager& BattleField() {
-    if (!Current()) throw std::logic_error("the battle field is not wired");
-    return Current()->field;
+    FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
+    if (!field) throw std::logic_error("the battle field is not wired");
+    return *field;
 }
 
+bool HubFieldRun::IsInit() const {
+    const FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
+    return field && field->IsInit();
+}
+
+FieldType HubFieldRun::CurField() const { return BattleField().CurField(); }
+
+void HubFieldRun::GameOver(Utils::GameOverType reason, int restartDelay, FieldType prevField) {
+    BattleField().GameOver(reason, restartDelay, prevField);
+}
+
+float HeroStatRules::MoveSpeed(bool isDash) const { return Controller::TotalStatController::I().GetMoveSpeed(isDash); }
+bool HeroStatRules::IsCritical() const { return Controller::TotalStatController::I().IsCritical(); }
+platform::BigInteger HeroStatRules::Attack(bool isCritical, bool isBoss, int buff) const {
+    return Controller::TotalStatController::I().GetAttack(isCritical, isBoss, buff);
+}
+platform::BigInteger HeroStatRules::DashAttack(bool isCritical, bool isBoss, int buff) const {
+    return Controller::TotalStatController::I().GetDashAttack(isCritical, isBoss, buff);
+}
+platform::BigInteger HeroStatRules::Hp() const { return Controller::TotalStatController::I().Hp(); }
+engine::Subscription HeroStatRules::FollowAttackSpeed(std::function<void(float)> changed) {
+    const auto& speed = Controller::TotalStatController::I().AttackSpeed;
+    changed(speed.Value());
+    return speed.ValueChanged.Subscribe([&speed, changed = std::move(changed)] { changed(speed.Value()); });
+}
+void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::CharacterDeath, 1); }
+
 void WireBattleField(engine::Engine& engine) {
-    Current() = std::make_unique<Wired>(engine);
+    Current() = std::make_unique<Wired>();
+    Fight::Units::Player::RegisterEvents();
+    WireRunRules(engine.scheduler());
+    // The hub owns the field (Manager.Field); it is made with the hub.
+    Managers::Hooks().field = [&engine] {
+        return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
+    };
     Scenes::FieldHooks& hooks = Scenes::FieldHook();
     hooks.initField = [] { BattleField().Init(); };
     hooks.fieldSize = [] { return engine::Vector2{FieldGeometry::kWidth, FieldGeometry::kHeight}; };
     hooks.spawnPlayer = [](engine::GameObject& hero, engine::Vector2) {
-        Current()->standIns.TakeHero(hero);
-        Current()->standIns.SpawnPlayer(FieldGeometry::kHome);
+        hero.GetOrAddComponent<Player>()->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
     };
-    // Until the camera rig: the main camera looks at the hero's home point.
     hooks.initCamera = [](engine::Camera& camera, engine::Transform&) {
         camera.transform().SetPosition({FieldGeometry::kHome.x, FieldGeometry::kHome.y, 0});
+        camera.gameObject().GetOrAddComponent<CameraOnHero>();
     };
     hooks.spawnFirstRun = [] { BattleField().SpawnGame(true, true, true); };
 }

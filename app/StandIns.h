@@ -81,14 +81,6 @@ public:
     void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
 };
 
-// Until the battle field exists the field scene is the running field and it runs the stage ladder.
-class SceneFieldRun final : public Managers::Base::IFieldRun {
-public:
-    bool IsInit() const override { return true; }
-    Data::FieldType CurField() const override { return Data::FieldType::Stage; }
-    void GameOver(Utils::GameOverType, float, Data::FieldType) override {}
-};
-
 // Until the HUD exists a long absence shows nothing.
 class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:

@@ -8,6 +8,7 @@
 #include "FieldWiring.h"
 #include "GameScenes.h"
 #include "RulesWiring.h"
+#include "RunWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
 #include "core/ILoginScreen.h"
@@ -79,7 +80,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireLogin();
     WireField();
     WireBattleField(engine);
-    WireUnits(engine);
+    WireUnits();
     RegisterScenes(engine.scenes());
 }
 
@@ -107,9 +108,10 @@ Startup::~Startup() {
     Managers::Base::PlayMinute().Uninstall();
     Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
+    Fight::HeroRules().Uninstall();
+    UnwireRunRules();
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
-    UnwireUnits();
 }
 
 void Startup::InstallSeams() {
@@ -128,6 +130,7 @@ void Startup::InstallSeams() {
     Managers::Base::PlayMinute().Install(playMinute_);
     Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
     Managers::Base::FieldRun().Install(fieldRun_);
+    Fight::HeroRules().Install(heroRules_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     InstallUnitRules();
     SetCollectionCheckers(&noCollectionDone_);

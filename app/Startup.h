@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -70,7 +71,8 @@ private:
     NoQuitPopup quitPopup_;
     NoPlayMinute playMinute_;
     NoDungeonEntrance dungeonEntrance_;
-    SceneFieldRun fieldRun_;
+    HubFieldRun fieldRun_;
+    HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;

@@ -1,14 +1,12 @@
 #include "UnitWiring.h"
 
 #include "FieldWiring.h"
-#include "PlayWiring.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/StartupHooks.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
-#include "engine/Engine.h"
 #include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/Monster.h"
@@ -64,20 +62,13 @@ void UninstallUnitRules() {
     Managers::Hooks().isPowerSave = {};
 }
 
-void WireUnits(engine::Engine& engine) {
-    Fight::Logics::Roster().field = &BattleField();
+void WireUnits() {
     Fight::Units::Monster::RegisterEvents();
-    WirePlayRules(engine.scheduler());
     // The book unit waits in its pool until a pet-dungeon run takes it out.
     Scenes::FieldHook().attachBible = [](engine::GameObject& bible) {
         bible.GetOrAddComponent<Fight::Units::Bible>();
         Managers::Manager::Resource()->Destroy(&bible);
     };
-}
-
-void UnwireUnits() {
-    Fight::Logics::Roster().field = nullptr;
-    UnwirePlayRules();
 }
 
 }  // namespace Game

@@ -44,6 +44,7 @@ public:
     static int NextId(int last, const MonsterTable& monsters);
 
     bool IsBigWave() const { return isBigWave_; }
+    const FieldManager& Field() const { return field_; }
 
 private:
     engine::Routine SpawnRoutine();

@@ -16,6 +16,8 @@
 #include "core/Seam.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
+#include "core/Manager.h"
+#include "core/TimeAwayHooks.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbProfile.h"
 #include "data/DbSelector.h"
@@ -524,6 +526,14 @@ TEST_F(StartupTest, TheFieldSceneBuildsTheBattleFieldAndStartsTheFirstRun) {
         const engine::Camera* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->transform().position().x, FieldGeometry::kHome.x);
+
+        // The hub holds the field, and the background manager's seam reaches that same run.
+        EXPECT_EQ(Managers::Manager::Field(), &field);
+        const auto& run = Managers::Base::FieldRun();
+        EXPECT_TRUE(run.Call(&Managers::Base::IFieldRun::IsInit));
+        EXPECT_EQ(run.Call(&Managers::Base::IFieldRun::CurField), Data::FieldType::Stage);
+        run.Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
+        EXPECT_TRUE(field.IsGameOver());
     });
     EXPECT_TRUE(start.reachedField);
 }

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpritePose.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/text/DamageNumber.h"
@@ -115,6 +116,8 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
         Set(s.scaleFactor, r.Float("scaleFactor"));
     });
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
+    registry.Register<SpritePose>("SpritePose");
+    SpritePose::RegisterEvent();
     registry.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, PropertyReader& r) {
         Set(g.alpha, r.Float("alpha"));
         Set(g.interactable, r.Bool("interactable"));
