@@ -49,7 +49,7 @@ public:
         const auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
         const bool ladder = field == FieldType::Stage;
         const int stage = ladder ? level.Stage.Value() : curStage;
-        const Data::IDbStage* row = ladder ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
+        const Data::IDbStage* row = FieldStageRow(field, curStage);
         if (!row) throw std::out_of_range(Utils::EnumToString(field) + " has no stage " + std::to_string(stage));
         return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
                 level.MaxStage.Value()};
@@ -146,6 +146,11 @@ void FieldStandIns::SpawnBible(engine::Vector3 home) {
 }
 
 }  // namespace
+
+const Data::IDbStage* FieldStageRow(FieldType field, int curStage) {
+    if (field != FieldType::Stage) return Data::DbSelector::GetStage(field, curStage);
+    return Data::DbStageLevel::Get(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
+}
 
 FieldManager& BattleField() {
     FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;

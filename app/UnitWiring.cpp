@@ -5,8 +5,6 @@
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/StartupHooks.h"
-#include "data/DbSelector.h"
-#include "data/DbStageLevel.h"
 #include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/Monster.h"
@@ -27,10 +25,7 @@ class UnitRulesAdapter final : public Fight::IUnitRules {
 public:
     const Data::IDbStage* StageRow() const override {
         const Managers::Game::FieldManager& field = BattleField();
-        if (field.CurField() == Data::FieldType::Stage) {
-            return Data::DbStageLevel::Get(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
-        }
-        return Data::DbSelector::GetStage(field.CurField(), field.CurStage());
+        return FieldStageRow(field.CurField(), field.CurStage());
     }
     std::int64_t HeroStat(Data::StatType type) const override {
         return Controller::TotalStatController::I().GetStat(type);
