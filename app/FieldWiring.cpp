@@ -4,8 +4,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/FieldScene.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
+#include "core/ResourceManager.h"
+#include "core/SaveTrigger.h"
 #include "core/StartupHooks.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
@@ -14,12 +17,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "field/Bible.h"
 #include "field/FieldManager.h"
+#include "field/FieldSpawning.h"
 #include "field/Player.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
-#include "RunWiring.h"
 #include "userdata/QuestRules.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
@@ -34,9 +38,9 @@ using Managers::Game::StageInfo;
 using Fight::Units::Player;
 
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
-// fails through the ladder, the run's kills and limits through the play rules, the hero the hub
-// holds. Until the shop, VIP rewards, spawning, skills, the book unit and the HUD land: no newbie
-// offer or VIP reward, nothing spawns and nothing is shown.
+// fails through the ladder, the run's kills and limits through the play rules, spawning, the
+// hero and the book unit the hub holds. Until the shop, VIP rewards, skills and the HUD land: no
+// newbie offer or VIP reward and nothing is shown.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -67,18 +71,27 @@ public:
     void SpawnPlayer(engine::Vector3 home) override { Fight::Units::HeldPlayer::Spawn(home); }
     void PlayerGameOver() override { Fight::Units::HeldPlayer::GameOver(); }
     engine::Vector3 PlayerPosition() const override { return Fight::Units::HeldPlayer::Position(); }
-    void SpawnBible(engine::Vector3) override {}
-    void BibleUseDone() override {}
+    void SpawnBible(engine::Vector3 home) override;
+    void BibleUseDone() override {
+        if (Fight::Units::Bible* bible = Managers::Manager::Bible.Get()) bible->UseDone();
+    }
     void ClearSkills() override {}
-    void ClearMonsters(engine::GameObject&) override {}
-    engine::Routine Spawning(FieldType) override { return {}; }
+    void ClearMonsters(engine::GameObject& monsterParent) override {
+        Managers::Game::FieldSpawning::ClearMonsters(monsterParent);
+    }
+    engine::Routine Spawning(FieldType field) override;
     void ChangeCurSkillPreset(FieldType, bool) override {}
 
     void ShowBossBanner() override {
         engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");
         BattleField().SpawnGame(false, false, true);
     }
-    void WhenStageChanged() override {}
+    // Until the HUD's stage panel: only the local save it ends with.
+    void WhenStageChanged() override {
+        if (BattleField().CurField() != FieldType::TrainingDungeon) {
+            SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CLEAR_STAGE);
+        }
+    }
     void WhenGameOver() override {}
     void StopSkillTimers() override {}
     void ShowFailStory(int) override {}
@@ -91,7 +104,6 @@ public:
         engine::Log::Warning("FieldWiring: no server write yet");
         done(false);
     }
-
 };
 
 // Until the camera rig: the main camera keeps the hero's x in view within the field, at the home
@@ -111,11 +123,22 @@ public:
 struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
+    // Made with the hub's field, which it spawns for.
+    std::unique_ptr<Managers::Game::FieldSpawning> spawning;
 };
 
 std::unique_ptr<Wired>& Current() {
     static std::unique_ptr<Wired> wired;
     return wired;
+}
+
+engine::Routine FieldStandIns::Spawning(FieldType field) { return Current()->spawning->Spawning(field); }
+
+// The book unit comes out of its pool for a pet-dungeon run.
+void FieldStandIns::SpawnBible(engine::Vector3 home) {
+    engine::GameObject* go = Managers::Manager::Resource()->Instantiate(Scenes::FieldScene::kBibleTemplate);
+    if (!go) throw std::runtime_error(std::string("no template ") + Scenes::FieldScene::kBibleTemplate);
+    go->GetOrAddComponent<Fight::Units::Bible>()->Spawn(home.x, home.y);
 }
 
 }  // namespace
@@ -156,10 +179,11 @@ void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::D
 void WireBattleField(engine::Engine& engine) {
     Current() = std::make_unique<Wired>();
     Fight::Units::Player::RegisterEvents();
-    WireRunRules(engine.scheduler());
     // The hub owns the field (Manager.Field); it is made with the hub.
     Managers::Hooks().field = [&engine] {
-        return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
+        auto field = Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
+        Current()->spawning = std::make_unique<Managers::Game::FieldSpawning>(*field, Current()->parts);
+        return field;
     };
     Scenes::FieldHooks& hooks = Scenes::FieldHook();
     hooks.initField = [] { BattleField().Init(); };

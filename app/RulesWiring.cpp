@@ -192,7 +192,14 @@ public:
     }
 };
 
+// Until EquipController: no pet is equipped, so the book unit has no HP bonus.
+class NoEquippedPets final : public Controller::IEquippedPets {
+public:
+    std::int64_t GetPetHpBonus() const override { return 0; }
+};
+
 FinalStats g_finalStats;
+NoEquippedPets g_noPets;
 QuestsForWallet g_quests;
 RewardLines g_rewardLines;
 WalletCurrencyRules g_currencyRules;
@@ -207,7 +214,8 @@ void InstallRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &g_abilities,
                                            &g_powerToast};
     // Item owners and the local save are installed by their own rules when they land.
-    Controller::WalletParts::Installed() = {.stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines};
+    Controller::WalletParts::Installed() = {
+        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .pets = &g_noPets};
     WireWallet();
     Data::StatRules().Install(g_totalStats);
     Data::CurrencyRules().Install(g_currencyRules);

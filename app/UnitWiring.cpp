@@ -1,9 +1,18 @@
 #include "UnitWiring.h"
 
 #include "FieldWiring.h"
+#include "PlayWiring.h"
+#include "core/Manager.h"
+#include "core/ManagerHooks.h"
+#include "core/ResourceManager.h"
+#include "core/StartupHooks.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
+#include "engine/Engine.h"
+#include "field/Bible.h"
 #include "field/FieldManager.h"
+#include "field/Monster.h"
+#include "field/TargetSelectors.h"
 #include "field/UnitRules.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
@@ -33,7 +42,6 @@ public:
     void KillMonster(Data::FieldType field, int stage) override {
         Controller::PlayController::I().KillMonster(field, stage);
     }
-    bool IsPowerSave() const override { return Controller::PlayController::I().isPowerSave; }
     void ResetTrainingDamage() override { Controller::PlayController::I().damage.SetValue(BigInteger(0)); }
     void AddTrainingDamage(const BigInteger& damage) override {
         auto& total = Controller::PlayController::I().damage;
@@ -45,8 +53,28 @@ UnitRulesAdapter g_unitRules;
 
 }  // namespace
 
-void InstallUnitRules() { Fight::UnitRules().Install(g_unitRules); }
+void InstallUnitRules() {
+    Fight::UnitRules().Install(g_unitRules);
+    Managers::Hooks().isPowerSave = [] { return Controller::PlayController::I().isPowerSave; };
+}
 
-void UninstallUnitRules() { Fight::UnitRules().Uninstall(); }
+void UninstallUnitRules() {
+    Fight::UnitRules().Uninstall();
+    Managers::Hooks().isPowerSave = {};
+}
+
+void WireUnits(engine::Engine& engine) {
+    Fight::Units::Monster::RegisterEvents();
+    WirePlayRules(engine.scheduler());
+    // The book unit waits in its pool until a pet-dungeon run takes it out.
+    Scenes::FieldHook().attachBible = [](engine::GameObject& bible) {
+        bible.GetOrAddComponent<Fight::Units::Bible>();
+        Managers::Manager::Resource()->Destroy(&bible);
+    };
+}
+
+void UnwireUnits() {
+    UnwirePlayRules();
+}
 
 }  // namespace Game

@@ -6,7 +6,8 @@
 
 #include "data/DbPlay.h"
 #include "data/NotDefinedExceptions.h"
-#include "field/MonsterTable.h"
+#include "field/FieldManager.h"
+#include "field/MonsterActors.h"
 #include "field/UnitStats.h"
 
 namespace Fight::Logics {
@@ -36,6 +37,12 @@ std::unique_ptr<ITargetSelector> Make(TargetSelectorType type) {
     throw std::logic_error("no target selector of that type");
 }
 
+void RequireDefined(Data::FieldType fieldType) {
+    if (static_cast<int>(fieldType) > static_cast<int>(Data::FieldType::RaidDungeon)) {
+        throw Exceptions::NotDefinedFieldException(fieldType);
+    }
+}
+
 }  // namespace
 
 FightRoster& Roster() {
@@ -51,16 +58,16 @@ IFightUnit* BibleSelector::GetTarget() const { return Roster().bible; }
 
 IFightUnit* NearPlayerSelector::GetTarget() const {
     const FightRoster& roster = Roster();
-    if (!roster.hero || !roster.monsters) return nullptr;
-    return AsUnit(roster.monsters->GetNearestMonster(roster.hero->Position(), HeroSqrAttackRange(),
-                                                     std::numeric_limits<float>::max()));
+    if (!roster.hero || !roster.field) return nullptr;
+    return AsUnit(roster.field->Monsters().GetNearestMonster(roster.hero->Position(), HeroSqrAttackRange(),
+                                                             std::numeric_limits<float>::max()));
 }
 
 IFightUnit* NearBibleSelector::GetTarget() const {
     const FightRoster& roster = Roster();
-    if (roster.bible && roster.monsters) {
-        IMonster* threat =
-            roster.monsters->GetNearestMonster(roster.bible->Position(), HeroSqrAttackRange(), BibleDefenseRange());
+    if (roster.bible && roster.field) {
+        IMonster* threat = roster.field->Monsters().GetNearestMonster(roster.bible->Position(), HeroSqrAttackRange(),
+                                                                      BibleDefenseRange());
         if (threat) return AsUnit(threat);
     }
     if (IFightUnit* near = NearPlayerSelector().GetTarget()) return near;
@@ -77,13 +84,17 @@ const ITargetSelector& FightSelector::Selector(TargetSelectorType type) {
 }
 
 const ITargetSelector& FightSelector::GetTargetSelector(Data::FieldType fieldType, bool isMonster) {
-    if (static_cast<int>(fieldType) > static_cast<int>(Data::FieldType::RaidDungeon)) {
-        throw Exceptions::NotDefinedFieldException(fieldType);
-    }
+    RequireDefined(fieldType);
     if (fieldType == Data::FieldType::Pet) {
         return Selector(isMonster ? TargetSelectorType::Bible : TargetSelectorType::NearToBible);
     }
     return Selector(isMonster ? TargetSelectorType::Player : TargetSelectorType::NearToPlayer);
+}
+
+std::unique_ptr<Actors::IActor> FightSelector::GetActor(Data::FieldType fieldType) {
+    RequireDefined(fieldType);
+    if (fieldType == Data::FieldType::TrainingDungeon) return std::make_unique<Actors::TrainingMonsterActor>();
+    return std::make_unique<Actors::FightingMonsterActor>();
 }
 
 }  // namespace Fight::Logics

@@ -1,24 +1,37 @@
 #pragma once
 
+#include <memory>
+
 #include "data/Enums.h"
 #include "field/IFightUnit.h"
 
 namespace Managers::Game {
-class MonsterTable;
+class FieldManager;
 }
 namespace Fight::Stats {
 class Stat;
 }
 
 namespace Fight::Logics {
+namespace Actors {
+class IActor;
+}
 
-// The units the selectors pick from. The hero and the book unit enter themselves when they are
-// made and leave when they are destroyed; the field enters its monster table.
+// The hero's choice of whom to fight; it chooses again when a batch of monsters arrives.
+class IHeroTargeting {
+public:
+    virtual ~IHeroTargeting() = default;
+    virtual void SetTarget() = 0;
+};
+
+// The units on the field. The hero and the book unit enter themselves when they are made and
+// leave when they are destroyed; the start-up enters the field.
 struct FightRoster {
     IFightUnit* hero = nullptr;
     const Stats::Stat* heroStat = nullptr;
+    IHeroTargeting* heroTargeting = nullptr;
     IFightUnit* bible = nullptr;
-    Managers::Game::MonsterTable* monsters = nullptr;
+    Managers::Game::FieldManager* field = nullptr;
 };
 FightRoster& Roster();
 
@@ -62,6 +75,8 @@ public:
     // guards the book there. A field past RaidDungeon raises NotDefinedFieldException.
     static const ITargetSelector& GetTargetSelector(Data::FieldType fieldType, bool isMonster);
     static const ITargetSelector& Selector(TargetSelectorType type);
+    // The monster actor a field needs; a field past RaidDungeon raises NotDefinedFieldException.
+    static std::unique_ptr<Actors::IActor> GetActor(Data::FieldType fieldType);
 };
 
 }  // namespace Fight::Logics

@@ -26,7 +26,6 @@ public:
     virtual void SetRedProgress(const platform::BigInteger& hp) = 0;
     // The kill reached the rules: quests, rewards, goals.
     virtual void KillMonster(Data::FieldType field, int stage) = 0;
-    virtual bool IsPowerSave() const = 0;
     // The training dummy's damage total.
     virtual void ResetTrainingDamage() = 0;
     virtual void AddTrainingDamage(const platform::BigInteger& damage) = 0;

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/Seam.h"
 #include "data/DbMonster.h"
 #include "data/IDbStage.h"
+#include "field/FieldParts.h"
+#include "field/IFightUnit.h"
 #include "field/UnitRules.h"
 
 namespace Fight::Testing {
@@ -48,7 +51,6 @@ struct FakeUnitRules final : IUnitRules {
     BigInteger bibleHp{500};
     std::vector<BigInteger> redBar;
     std::vector<std::pair<Data::FieldType, int>> kills;
-    bool powerSave = false;
     BigInteger trainingDamage{0};
     Utils::SeamInstall<IUnitRules> install{UnitRules(), *this};
 
@@ -60,9 +62,60 @@ struct FakeUnitRules final : IUnitRules {
     BigInteger BibleHp() const override { return bibleHp; }
     void SetRedProgress(const BigInteger& hp) override { redBar.push_back(hp); }
     void KillMonster(Data::FieldType field, int stage) override { kills.emplace_back(field, stage); }
-    bool IsPowerSave() const override { return powerSave; }
     void ResetTrainingDamage() override { trainingDamage = BigInteger(0); }
     void AddTrainingDamage(const BigInteger& damage) override { trainingDamage += damage; }
+};
+
+// Field parts that answer plainly: every run is a Normal ladder stage, a clear restarts after 2 s.
+struct FakeFieldParts final : Managers::Game::IRunRules, Managers::Game::IFieldUnits, Managers::Game::IFieldScreens {
+    Data::StageType type = Data::StageType::Normal;
+    std::vector<int> toasts;
+    std::vector<int> counts;
+    std::function<engine::Routine(Data::FieldType)> spawning;
+
+    Managers::Game::StageInfo Stage(Data::FieldType, int curStage) const override {
+        return {curStage, type, false, "1"};
+    }
+    int OnStageClear(Data::FieldType, int) override { return 2; }
+    bool OnStageFailed(Data::FieldType, Utils::GameOverType) override { return false; }
+    void OnStageRefreshed() override {}
+    void KillTimeLimit() override {}
+    void MonsterCountChanged(int count) override { counts.push_back(count); }
+    bool CanBuyNewbiePackage() const override { return false; }
+    int DayDiff() const override { return 0; }
+    void ClearDayDiff() override {}
+    void VipDailyReward(std::function<void(std::vector<Data::DbReward>)>) override {}
+    void SpawnPlayer(engine::Vector3) override {}
+    void PlayerGameOver() override {}
+    engine::Vector3 PlayerPosition() const override { return {}; }
+    void SpawnBible(engine::Vector3) override {}
+    void BibleUseDone() override {}
+    void ClearSkills() override {}
+    void ClearMonsters(engine::GameObject&) override {}
+    engine::Routine Spawning(Data::FieldType field) override { return spawning ? spawning(field) : engine::Routine(); }
+    void ChangeCurSkillPreset(Data::FieldType, bool) override {}
+    void ShowBossBanner() override {}
+    void WhenStageChanged() override {}
+    void WhenGameOver() override {}
+    void StopSkillTimers() override {}
+    void ShowFailStory(int) override {}
+    void OpenNewbieOffer() override {}
+    void PlayStageMusic() override {}
+    void ShowToast(int textId) override { toasts.push_back(textId); }
+    void ShowRewardToast(int, const std::vector<Data::DbReward>&) override {}
+    void SaveForVip() override {}
+    void SaveBackend(std::function<void(bool)> done) override { done(false); }
+};
+
+// A hero standing still that counts the hits it takes.
+struct FakeHero final : IFightUnit {
+    engine::Vector3 at;
+    std::vector<BigInteger> hits;
+    bool IsBoss() const override { return false; }
+    engine::Vector3 Position() const override { return at; }
+    void Attacked(const BigInteger& attack, Define::AttackType) override { hits.push_back(attack); }
+    bool IsValid() const override { return true; }
+    bool IsPlayerSide() const override { return true; }
 };
 
 }  // namespace Fight::Testing
