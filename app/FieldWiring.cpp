@@ -8,6 +8,7 @@
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
+#include "core/SaveTrigger.h"
 #include "core/StartupHooks.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
@@ -23,7 +24,6 @@
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
-#include "RunWiring.h"
 #include "userdata/QuestRules.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
@@ -38,9 +38,9 @@ using Managers::Game::StageInfo;
 using Fight::Units::Player;
 
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
-// fails through the ladder, the run's kills and limits through the play rules, the hero the hub
-// holds, the monsters' spawning and the book unit. Until the shop, VIP rewards, skills and the HUD
-// land: no newbie offer or VIP reward, and nothing is shown.
+// fails through the ladder, the run's kills and limits through the play rules, spawning, the
+// hero and the book unit the hub holds. Until the shop, VIP rewards, skills and the HUD land: no
+// newbie offer or VIP reward and nothing is shown.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -49,7 +49,7 @@ public:
         const auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
         const bool ladder = field == FieldType::Stage;
         const int stage = ladder ? level.Stage.Value() : curStage;
-        const Data::IDbStage* row = FieldStageRow(field, curStage);
+        const Data::IDbStage* row = ladder ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
         if (!row) throw std::out_of_range(Utils::EnumToString(field) + " has no stage " + std::to_string(stage));
         return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
                 level.MaxStage.Value()};
@@ -86,7 +86,12 @@ public:
         engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");
         BattleField().SpawnGame(false, false, true);
     }
-    void WhenStageChanged() override {}
+    // Until the HUD's stage panel: only the local save it ends with.
+    void WhenStageChanged() override {
+        if (BattleField().CurField() != FieldType::TrainingDungeon) {
+            SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CLEAR_STAGE);
+        }
+    }
     void WhenGameOver() override {}
     void StopSkillTimers() override {}
     void ShowFailStory(int) override {}
@@ -99,7 +104,6 @@ public:
         engine::Log::Warning("FieldWiring: no server write yet");
         done(false);
     }
-
 };
 
 // Until the camera rig: the main camera keeps the hero's x in view within the field, at the home
@@ -119,7 +123,7 @@ public:
 struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
-    // Made for the hub's field at its first run; made again when the hub makes a new field.
+    // Made with the hub's field, which it spawns for.
     std::unique_ptr<Managers::Game::FieldSpawning> spawning;
 };
 
@@ -128,15 +132,7 @@ std::unique_ptr<Wired>& Current() {
     return wired;
 }
 
-engine::Routine FieldStandIns::Spawning(FieldType field) {
-    std::unique_ptr<Managers::Game::FieldSpawning>& spawning = Current()->spawning;
-    FieldManager& battleField = BattleField();
-    if (!spawning || &spawning->Field() != &battleField) {
-        spawning = std::make_unique<Managers::Game::FieldSpawning>(battleField, engine::Engine::Current().scheduler(),
-                                                                   Current()->parts);
-    }
-    return spawning->Spawning(field);
-}
+engine::Routine FieldStandIns::Spawning(FieldType field) { return Current()->spawning->Spawning(field); }
 
 // The book unit comes out of its pool for a pet-dungeon run.
 void FieldStandIns::SpawnBible(engine::Vector3 home) {
@@ -146,11 +142,6 @@ void FieldStandIns::SpawnBible(engine::Vector3 home) {
 }
 
 }  // namespace
-
-const Data::IDbStage* FieldStageRow(FieldType field, int curStage) {
-    if (field != FieldType::Stage) return Data::DbSelector::GetStage(field, curStage);
-    return Data::DbStageLevel::Get(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
-}
 
 FieldManager& BattleField() {
     FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
@@ -188,10 +179,11 @@ void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::D
 void WireBattleField(engine::Engine& engine) {
     Current() = std::make_unique<Wired>();
     Fight::Units::Player::RegisterEvents();
-    WireRunRules(engine.scheduler());
     // The hub owns the field (Manager.Field); it is made with the hub.
     Managers::Hooks().field = [&engine] {
-        return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
+        auto field = Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
+        Current()->spawning = std::make_unique<Managers::Game::FieldSpawning>(*field, Current()->parts);
+        return field;
     };
     Scenes::FieldHooks& hooks = Scenes::FieldHook();
     hooks.initField = [] { BattleField().Init(); };

@@ -11,6 +11,7 @@
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
+#include "UserDataLoad.h"
 #include "data/ICollectionChecker.h"
 #include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
@@ -21,10 +22,15 @@
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
 namespace Game {
 
-// Until the backend connection's local save exists a save is logged and nothing is written.
-class LoggedSave final : public ISaveTrigger {
+// Until the backend connection's local save exists a save stores the player's rows on the backend
+// at once, as the new player's are stored.
+class RowsSave final : public ISaveTrigger {
 public:
+    explicit RowsSave(UserDataLoad& userData) : userData_(userData) {}
     void ForceSave(FORCESAVE reason) override;
+
+private:
+    UserDataLoad& userData_;
 };
 
 // Until the item controllers exist nothing is worn, no necklace copies land and no wisdom grows.

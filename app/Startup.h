@@ -64,7 +64,7 @@ private:
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
     NoItemRules itemRules_;
-    LoggedSave save_;
+    RowsSave save_{userData_};
     NoGuide guide_;
     NoFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;

@@ -31,6 +31,8 @@ public:
     platform::TimeSpan OfflineTime() const { return offlineTime_; }
     // Whether the load found no rows and started a new player; none until it has run.
     std::optional<bool> IsNewPlayer() const { return isNewPlayer_; }
+    // The player's rows as the live tables stand, all together; false when the backend refused.
+    bool StoreRows();
 
 private:
     bool LoadReturning(platform::DateTime now, platform::DateTime lastSave);

@@ -80,7 +80,7 @@ struct Fight {
         Managers::Manager::Init();
         ::Fight::Units::Monster::RegisterEvents();
         field = Managers::Manager::Field();
-        spawning = std::make_unique<FieldSpawning>(*field, engine.scheduler(), installed);
+        spawning = std::make_unique<FieldSpawning>(*field, installed);
         row.Resource = "Monster_Bench";
         row.AttackRange = 1;
         rules.stage.monsters = {&row};

@@ -14,7 +14,6 @@
 #include "field/FieldGeometry.h"
 #include "field/FieldManager.h"
 #include "field/Monster.h"
-#include "field/Player.h"
 #include "field/Spawners.h"
 #include "field/TargetSelectors.h"
 #include "field/UnitRules.h"
@@ -32,10 +31,7 @@ bool IsCenterSpawn(Data::StageType type) {
 
 }  // namespace
 
-FieldSpawning::FieldSpawning(FieldManager& field, engine::Scheduler& scheduler, const FieldParts& parts)
-    : field_(field), scheduler_(scheduler), parts_(parts) {}
-
-FieldSpawning::~FieldSpawning() { life_->alive = false; }
+FieldSpawning::FieldSpawning(FieldManager& field, const FieldParts& parts) : field_(field), parts_(parts) {}
 
 int FieldSpawning::NextId(int last, const MonsterTable& monsters) {
     int id = last + 1 > kMaxMonsterId ? 0 : last + 1;
@@ -47,60 +43,28 @@ engine::Routine FieldSpawning::Spawning(FieldType field) {
     const Data::StageType type = Fight::CurrentStage().GetStageType();
     spawner_ = &Fight::Logics::Spawners::GetSpawner(field, IsCenterSpawn(type), FieldGeometry::kBoundaryX,
                                                     FieldGeometry::kBoundaryY);
-    isBigWave_ = false;
-    SetBigWave();
     return SpawnRoutine();
 }
 
-void FieldSpawning::SetBigWave() {
-    if (field_.CurField() != FieldType::Stage) return;
-    const Data::IDbStage& stage = Fight::CurrentStage();
-    const int bestCleared = Fight::UnitRules().Call(&Fight::IUnitRules::BestClearedStage);
-    if (bestCleared >= field_.StageMeta().stage || stage.GetStageType() == Data::StageType::Boss) return;
-    scheduler_.Start(BigWaveRoutine(), FieldManager::kRunTag, life_);
-}
-
+// The field restarts this routine when its big wave starts and ends, so the interval is read once.
 engine::Routine FieldSpawning::SpawnRoutine() {
     if (field_.IsGameOver()) co_return;
+    const int interval = Fight::CurrentStage().GetSpawnCoolTime(field_.IsBigWave());
     for (;;) {
-        const int epoch = spawnEpoch_;
-        const int interval = Fight::CurrentStage().GetSpawnCoolTime(isBigWave_);
-        const auto restarted = [this, epoch] { return spawnEpoch_ != epoch; };
-        while (!restarted()) {
-            SpawnMonsters();
-            if (interval == -1) {
-                co_await engine::WaitUntil(restarted);
-                break;
-            }
-            const double until = engine::Time::time() + interval;
-            co_await engine::WaitUntil([&] { return restarted() || engine::Time::time() >= until; });
-        }
+        SpawnMonsters();
+        if (interval == -1) co_return;
+        co_await engine::WaitForSeconds(static_cast<float>(interval));
     }
-}
-
-engine::Routine FieldSpawning::BigWaveRoutine() {
-    co_await engine::WaitForSeconds(static_cast<float>(Data::PlayValue(Data::PlayType::BigWaveStartTime)));
-    parts_.Screens().ShowToast(kBigWaveToast);
-    co_await engine::WaitForSeconds(kBigWaveToastLead);
-    if (field_.IsGameOver()) co_return;
-    SwitchBigWave(true);
-    co_await engine::WaitForSeconds(static_cast<float>(Data::PlayValue(Data::PlayType::BigWaveDuration)));
-    if (field_.IsGameOver()) co_return;
-    SwitchBigWave(false);
-}
-
-void FieldSpawning::SwitchBigWave(bool on) {
-    isBigWave_ = on;
-    ++spawnEpoch_;
 }
 
 void FieldSpawning::SpawnMonsters() {
     MonsterTable& monsters = field_.Monsters();
     std::lock_guard lock(monsters.Lock());
     const Data::IDbStage& stage = Fight::CurrentStage();
-    if (stage.GetMaxMonsterCount() < monsters.Count() + stage.GetMinSpawnCount(isBigWave_)) return;
+    const bool bigWave = field_.IsBigWave();
+    if (stage.GetMaxMonsterCount() < monsters.Count() + stage.GetMinSpawnCount(bigWave)) return;
     if (!spawner_) return;
-    int n = stage.GetSpawnCount(isBigWave_);
+    int n = stage.GetSpawnCount(bigWave);
     const std::vector<engine::Vector3> positions = spawner_->GetRandomPos(n);
     // A spawner may give fewer positions than the batch (the centre gives one): the batch shrinks.
     n = std::min(n, static_cast<int>(positions.size()));
@@ -120,7 +84,7 @@ void FieldSpawning::SpawnMonsters() {
     }
     if (n > 0) return;
     parts_.Rules().MonsterCountChanged(monsters.Count());
-    if (Fight::Units::Player* hero = Manager::Player.Get()) hero->SetTarget();
+    if (Fight::Logics::IHeroTargeting* hero = Fight::Logics::Roster().heroTargeting) hero->SetTarget();
 }
 
 void FieldSpawning::ClearMonsters(engine::GameObject& monsterParent) {

@@ -1,6 +1,7 @@
 #include "field/HitFeedback.h"
 
 #include "core/Manager.h"
+#include "core/ParticleStopActionHandler.h"
 #include "core/ResourceManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,11 @@ engine::GameObject* EffectParent() {
 engine::GameObject* HitFeedback::HitEffect(engine::Vector3 at) {
     engine::GameObject* effect =
         Managers::Manager::Resource()->InstantiateParticle(kHitEffect, kHitEffectPool, EffectParent());
-    if (effect) effect->transform().SetPosition(at);
+    if (!effect) return nullptr;
+    // The game's own component, so the template (checked with the engine's kinds alone) leaves it out.
+    effect->GetOrAddComponent<Features::ParticleStopActionHandler>()->stopAction =
+        Features::ParticleStopActionHandler::ParticleStopAction::DestroyMe;
+    effect->transform().SetPosition(at);
     return effect;
 }
 

@@ -17,9 +17,9 @@
 #include "engine/Time.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
-#include "field/DamageNumbers.h"
 #include "field/FieldManager.h"
 #include "field/HeroRules.h"
+#include "field/HitFeedback.h"
 #include "field/IMonster.h"
 #include "field/TargetSelectors.h"
 #include "field/UnitStats.h"
@@ -79,6 +79,7 @@ void Player::Awake() {
     Managers::Manager::Player = this;
     Logics::Roster().hero = this;
     Logics::Roster().heroStat = stat_.get();
+    Logics::Roster().heroTargeting = this;
     attackSpeed_ = Rules().FollowAttackSpeed([this](float speed) { animator_->SetFloat(kAttackSpeed, speed); });
 }
 
@@ -92,6 +93,7 @@ void Player::OnDestroy() {
     if (Logics::FightRoster& roster = Logics::Roster(); roster.hero == this) {
         roster.hero = nullptr;
         roster.heroStat = nullptr;
+        roster.heroTargeting = nullptr;
     }
     if (Managers::Manager::Player.Get() == this) Managers::Manager::Player = nullptr;
 }
@@ -275,8 +277,7 @@ void Player::Attacked(const platform::BigInteger& attack, Define::AttackType) {
     if (state_ == PlayerState::Die) return;
     // The hero's numbers use the monster-side size and gradient, whatever the hit was.
     if (damagePosition_) {
-        ShowDamageNumber(attack, damagePosition_->transform().position(), Define::DamageSize(false),
-                         Define::DamageColor(false, Define::AttackType::Normal));
+        HitFeedback::DamageNumber(attack, damagePosition_->transform().position(), false, Define::AttackType::Normal);
     }
     if (stat_->Attacked(attack)) Die();
 }

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "field/IFightUnit.h"
+#include "field/TargetSelectors.h"
 
 namespace engine {
 class Animator;
@@ -20,9 +21,6 @@ class GameObject;
 }  // namespace engine
 namespace Fight::Stats {
 class PlayerStat;
-}
-namespace Fight::Logics {
-class ITargetSelector;
 }
 namespace Fight {
 class IMonster;
@@ -36,7 +34,10 @@ enum class PlayerState { Die = 0, Action = 1, Moving = 2, Idle = 3, Skill = 4, W
 // whose last blow ends in a dash, and follows the joystick while it is held. It lives on the body,
 // the first child of the positioner, whose parent is the hero's root: moves are the root's, facing
 // is the positioner's x scale.
-class Player final : public engine::Component, public IFightUnit, public Utils::IUpdateable {
+class Player final : public engine::Component,
+                     public IFightUnit,
+                     public Logics::IHeroTargeting,
+                     public Utils::IUpdateable {
 public:
     static constexpr int kComboLength = 4;
     static constexpr float kDashDistance = 2;
@@ -66,7 +67,7 @@ public:
     void OnUpdate() override;
 
     void Spawn(float posX, float posY);
-    void SetTarget();
+    void SetTarget() override;
     void GameOver();
     void DoSkill(const std::string& skillAnimation, float hitTiming);
     void SkillDone();

@@ -20,8 +20,6 @@ public:
     virtual const Data::IDbStage* StageRow() const = 0;
     // A final stat of the hero (the monster debuffs).
     virtual std::int64_t HeroStat(Data::StatType type) const = 0;
-    // The best stage of the ladder cleared so far.
-    virtual int BestClearedStage() const = 0;
     // The book unit's HP for its level, raised by the pets' bonus.
     virtual platform::BigInteger BibleHp() const = 0;
     // The HUD's red bar.

@@ -281,8 +281,30 @@ TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
         engine.RunFrame();
     });
     ASSERT_TRUE(start.reachedField);
-    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "ForceSave PAUSE: no save connection yet"),
-              start.allLines.end());
+    // The new player's rows, then the save's: every row stored again.
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 2);
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
+}
+
+// A run's stage change ends in the save that stores what the kills paid; the next start reads it.
+TEST_F(StartupTest, AStageChangeStoresTheRowsAndTheNextStartContinuesFromThem) {
+    std::string goldAfterSave;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    auto& currency = Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency");
+                    currency.Money.at(Data::CurrencyType::Gold).SetValue(platform::BigInteger(777));
+                    // The next run's start changes the stage panel, which ends in the save.
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    field.GameOver(Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
+                    field.SpawnGame(false, false, false);
+                    goldAfterSave = currency.Money.at(Data::CurrencyType::Gold).Value().ToString();
+                }).reachedField);
+    EXPECT_EQ(goldAfterSave, "777");
+    std::string goldNextStart;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    goldNextStart =
+                        Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency").Money.at(Data::CurrencyType::Gold).Value().ToString();
+                }).reachedField);
+    EXPECT_EQ(goldNextStart, "777");
 }
 
 TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {

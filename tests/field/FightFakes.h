@@ -49,7 +49,6 @@ struct FakeUnitRules final : IUnitRules {
     FakeStage stage;
     std::map<Data::StatType, std::int64_t> heroStats;
     BigInteger bibleHp{500};
-    int bestCleared = 0;
     std::vector<BigInteger> redBar;
     std::vector<std::pair<Data::FieldType, int>> kills;
     BigInteger trainingDamage{0};
@@ -60,7 +59,6 @@ struct FakeUnitRules final : IUnitRules {
         auto found = heroStats.find(type);
         return found == heroStats.end() ? 0 : found->second;
     }
-    int BestClearedStage() const override { return bestCleared; }
     BigInteger BibleHp() const override { return bibleHp; }
     void SetRedProgress(const BigInteger& hp) override { redBar.push_back(hp); }
     void KillMonster(Data::FieldType field, int stage) override { kills.emplace_back(field, stage); }
@@ -71,12 +69,13 @@ struct FakeUnitRules final : IUnitRules {
 // Field parts that answer plainly: every run is a Normal ladder stage, a clear restarts after 2 s.
 struct FakeFieldParts final : Managers::Game::IRunRules, Managers::Game::IFieldUnits, Managers::Game::IFieldScreens {
     Data::StageType type = Data::StageType::Normal;
+    int maxStage = 0;
     std::vector<int> toasts;
     std::vector<int> counts;
     std::function<engine::Routine(Data::FieldType)> spawning;
 
     Managers::Game::StageInfo Stage(Data::FieldType, int curStage) const override {
-        return {curStage, type, false, "1"};
+        return {curStage, type, false, "1", maxStage};
     }
     int OnStageClear(Data::FieldType, int) override { return 2; }
     bool OnStageFailed(Data::FieldType, Utils::GameOverType) override { return false; }

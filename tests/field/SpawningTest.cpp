@@ -198,7 +198,7 @@ TEST_F(SpawningTest, ABigWaveComesOnlyOnAFirstAttemptAtANewNonBossLadderStage) {
     for (const Case& c : cases) {
         parts.type = c.type;
         rules.stage.type = c.type;
-        rules.bestCleared = c.bestCleared;
+        parts.maxStage = c.bestCleared;
         parts.toasts.clear();
         if (c.field == FieldType::Stage) {
             StartRun();
@@ -209,14 +209,14 @@ TEST_F(SpawningTest, ABigWaveComesOnlyOnAFirstAttemptAtANewNonBossLadderStage) {
         }
         const int first = Live();
         Seconds(5.1);
-        EXPECT_EQ(parts.toasts == std::vector<int>{FieldSpawning::kBigWaveToast}, c.wave) << c.what;
-        EXPECT_FALSE(spawning.IsBigWave()) << c.what;
+        EXPECT_EQ(parts.toasts == std::vector<int>{FieldManager::kBigWaveToast}, c.wave) << c.what;
+        EXPECT_FALSE(field.IsBigWave()) << c.what;
         Seconds(2);
-        EXPECT_EQ(spawning.IsBigWave(), c.wave) << c.what;
+        EXPECT_EQ(field.IsBigWave(), c.wave) << c.what;
         // The wave's batch comes at once with the big-wave size.
         EXPECT_EQ(Live() - first, c.wave ? rules.stage.bigSpawnCount : 0) << c.what;
         Seconds(10.5);
-        EXPECT_FALSE(spawning.IsBigWave()) << c.what << ": the wave ends after its duration";
+        EXPECT_FALSE(field.IsBigWave()) << c.what << ": the wave ends after its duration";
         EndRun();
     }
 }
