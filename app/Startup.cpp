@@ -7,6 +7,7 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
@@ -63,12 +64,6 @@ std::function<float()> ReadSetting(Data::DbField<float> Data::DbUserSetting::*fi
     return [field] { return (Data::LiveRow<Data::DbUserSetting>("DbUserSetting").*field).Value(); };
 }
 
-void SetCollectionCheckers(Data::ICollectionChecker* checker) {
-    for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
-        Data::DbSelector::SetCollectionChecker(member.value, checker);
-    }
-}
-
 }  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
@@ -91,11 +86,10 @@ Startup::~Startup() {
     UIs::UI_Login::Hooks() = {};
     Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
-    SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
-    Data::DbSelector::RelicSummonProbability().Uninstall();
+    UninstallProgressRules();
     Data::DbProfile::CostumeOwnership().Uninstall();
     UninstallRules();
     Data::ItemRules().Uninstall();
@@ -117,7 +111,7 @@ void Startup::InstallSeams() {
     StringMaker::StatFormats().Install(Data::DbStat::Formats());
     ServerClock::Source().Install(serverClock_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
-    Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
+    InstallProgressRules();
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     InstallRules();
     Data::ItemRules().Install(itemRules_);
@@ -132,7 +126,6 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     InstallUnitRules();
-    SetCollectionCheckers(&noCollectionDone_);
 }
 
 void Startup::WireHub() {
@@ -188,8 +181,9 @@ void Startup::WireLogin() {
 }
 
 void Startup::WireField() {
+    // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
+    // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
-    field = {};
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
     field.nickname = [account = account_] { return account->nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldWiring.h"
+#include "ItemWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -61,9 +62,7 @@ private:
     std::shared_ptr<Account> account_ = std::make_shared<Account>();
     UserDataLoad userData_;
     LoginServerClock serverClock_;
-    TableRelicOdds relicOdds_;
-    NoCollectionDone noCollectionDone_;
-    NoItemRules itemRules_;
+    EquipItemRules itemRules_;
     RowsSave save_{userData_};
     NoGuide guide_;
     NoFieldCamera fieldCamera_;
