@@ -1,8 +1,14 @@
 #include "FieldWiring.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
+#include "core/FieldScene.h"
+#include "core/Manager.h"
+#include "core/ManagerHooks.h"
+#include "core/ResourceManager.h"
+#include "core/SaveTrigger.h"
 #include "core/StartupHooks.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
@@ -11,7 +17,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "field/Bible.h"
 #include "field/FieldManager.h"
+#include "field/FieldSpawning.h"
+#include "field/Player.h"
+#include "rules/LevelController.h"
+#include "rules/PlayController.h"
+#include "rules/TotalStatController.h"
+#include "userdata/QuestRules.h"
 #include "rules/EquipController.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
@@ -23,10 +36,12 @@ using Data::FieldType;
 using Managers::Game::FieldGeometry;
 using Managers::Game::FieldManager;
 using Managers::Game::StageInfo;
+using Fight::Units::Player;
 
-// Until the stage ladder, the play rules, the units, spawning and the HUD land: the stage rows
-// come from the design tables and the user's level row; a clear or fail restarts after the
-// caller's delay, the hero is placed at the home point, nothing spawns and nothing is shown.
+// The field's parts: the stage rows from the design tables and the user's level row, clears and
+// fails through the ladder, the run's kills and limits through the play rules, spawning, the
+// hero and the book unit the hub holds. Until the shop, VIP rewards, skills and the HUD land: no
+// newbie offer or VIP reward and nothing is shown.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -37,31 +52,35 @@ public:
         const int stage = ladder ? level.Stage.Value() : curStage;
         const Data::IDbStage* row = ladder ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
         if (!row) throw std::out_of_range(Utils::EnumToString(field) + " has no stage " + std::to_string(stage));
-        return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground()};
+        return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
+                level.MaxStage.Value()};
     }
-    int OnStageClear(FieldType, int) override { return 2; }
-    bool OnStageFailed(FieldType, Utils::GameOverType) override { return false; }
-    void OnStageRefreshed() override {}
-    void KillTimeLimit() override {}
-    void MonsterCountChanged(int) override {}
+    int OnStageClear(FieldType prevField, int curStage) override {
+        return Controller::LevelController::I().OnStageClear(prevField, curStage);
+    }
+    bool OnStageFailed(FieldType prevField, Utils::GameOverType reason) override {
+        return Controller::LevelController::I().OnStageFailed(prevField, reason);
+    }
+    void OnStageRefreshed() override { Controller::PlayController::I().OnStageRefreshed(); }
+    void KillTimeLimit() override { Controller::PlayController::I().KillTimeLimit(); }
+    void MonsterCountChanged(int count) override { Controller::PlayController::I().MonsterCountChanged(count); }
     bool CanBuyNewbiePackage() const override { return false; }
     int DayDiff() const override { return 0; }
     void ClearDayDiff() override {}
     void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override { granted({}); }
 
-    void SpawnPlayer(engine::Vector3 home) override {
-        if (engine::GameObject* hero = hero_.Get()) hero->transform().SetPosition(home);
+    void SpawnPlayer(engine::Vector3 home) override { Fight::Units::HeldPlayer::Spawn(home); }
+    void PlayerGameOver() override { Fight::Units::HeldPlayer::GameOver(); }
+    engine::Vector3 PlayerPosition() const override { return Fight::Units::HeldPlayer::Position(); }
+    void SpawnBible(engine::Vector3 home) override;
+    void BibleUseDone() override {
+        if (Fight::Units::Bible* bible = Managers::Manager::Bible.Get()) bible->UseDone();
     }
-    void PlayerGameOver() override {}
-    engine::Vector3 PlayerPosition() const override {
-        const engine::GameObject* hero = hero_.Get();
-        return hero ? hero->transform().position() : FieldGeometry::kHome;
-    }
-    void SpawnBible(engine::Vector3) override {}
-    void BibleUseDone() override {}
     void ClearSkills() override {}
-    void ClearMonsters(engine::GameObject&) override {}
-    engine::Routine Spawning(FieldType) override { return {}; }
+    void ClearMonsters(engine::GameObject& monsterParent) override {
+        Managers::Game::FieldSpawning::ClearMonsters(monsterParent);
+    }
+    engine::Routine Spawning(FieldType field) override;
     void ChangeCurSkillPreset(FieldType field, bool isBoss) override {
         Controller::EquipController::I().ChangeCurSkillPreset(field, isBoss);
     }
@@ -70,7 +89,12 @@ public:
         engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");
         BattleField().SpawnGame(false, false, true);
     }
-    void WhenStageChanged() override {}
+    // Until the HUD's stage panel: only the local save it ends with.
+    void WhenStageChanged() override {
+        if (BattleField().CurField() != FieldType::TrainingDungeon) {
+            SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CLEAR_STAGE);
+        }
+    }
     void WhenGameOver() override {}
     void StopSkillTimers() override {}
     void ShowFailStory(int) override {}
@@ -83,18 +107,27 @@ public:
         engine::Log::Warning("FieldWiring: no server write yet");
         done(false);
     }
+};
 
-    void TakeHero(engine::GameObject& hero) { hero_ = &hero; }
-
-private:
-    engine::Handle<engine::GameObject> hero_;
+// Until the camera rig: the main camera keeps the hero's x in view within the field, at the home
+// point's height.
+class CameraOnHero final : public engine::Component {
+public:
+    void LateUpdate() override {
+        const auto* camera = GetComponent<engine::Camera>();
+        if (!camera || !Managers::Manager::Player) return;
+        const float halfWidth = camera->orthographicSize * camera->aspect();
+        const float x = std::clamp(Fight::Units::HeldPlayer::Position().x, halfWidth,
+                                   std::max(halfWidth, FieldGeometry::kWidth - halfWidth));
+        transform().SetPosition({x, FieldGeometry::kHome.y, 0});
+    }
 };
 
 struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
-    FieldManager field;
-    explicit Wired(engine::Engine& engine) : field(engine.scheduler(), &engine.tweens(), parts) {}
+    // Made with the hub's field, which it spawns for.
+    std::unique_ptr<Managers::Game::FieldSpawning> spawning;
 };
 
 std::unique_ptr<Wired>& Current() {
@@ -102,25 +135,68 @@ std::unique_ptr<Wired>& Current() {
     return wired;
 }
 
+engine::Routine FieldStandIns::Spawning(FieldType field) { return Current()->spawning->Spawning(field); }
+
+// The book unit comes out of its pool for a pet-dungeon run.
+void FieldStandIns::SpawnBible(engine::Vector3 home) {
+    engine::GameObject* go = Managers::Manager::Resource()->Instantiate(Scenes::FieldScene::kBibleTemplate);
+    if (!go) throw std::runtime_error(std::string("no template ") + Scenes::FieldScene::kBibleTemplate);
+    go->GetOrAddComponent<Fight::Units::Bible>()->Spawn(home.x, home.y);
+}
+
 }  // namespace
 
 FieldManager& BattleField() {
-    if (!Current()) throw std::logic_error("the battle field is not wired");
-    return Current()->field;
+    FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
+    if (!field) throw std::logic_error("the battle field is not wired");
+    return *field;
 }
 
+bool HubFieldRun::IsInit() const {
+    const FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
+    return field && field->IsInit();
+}
+
+FieldType HubFieldRun::CurField() const { return BattleField().CurField(); }
+
+void HubFieldRun::GameOver(Utils::GameOverType reason, int restartDelay, FieldType prevField) {
+    BattleField().GameOver(reason, restartDelay, prevField);
+}
+
+float HeroStatRules::MoveSpeed(bool isDash) const { return Controller::TotalStatController::I().GetMoveSpeed(isDash); }
+bool HeroStatRules::IsCritical() const { return Controller::TotalStatController::I().IsCritical(); }
+platform::BigInteger HeroStatRules::Attack(bool isCritical, bool isBoss, int buff) const {
+    return Controller::TotalStatController::I().GetAttack(isCritical, isBoss, buff);
+}
+platform::BigInteger HeroStatRules::DashAttack(bool isCritical, bool isBoss, int buff) const {
+    return Controller::TotalStatController::I().GetDashAttack(isCritical, isBoss, buff);
+}
+platform::BigInteger HeroStatRules::Hp() const { return Controller::TotalStatController::I().Hp(); }
+engine::Subscription HeroStatRules::FollowAttackSpeed(std::function<void(float)> changed) {
+    const auto& speed = Controller::TotalStatController::I().AttackSpeed;
+    changed(speed.Value());
+    return speed.ValueChanged.Subscribe([&speed, changed = std::move(changed)] { changed(speed.Value()); });
+}
+void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::CharacterDeath, 1); }
+
 void WireBattleField(engine::Engine& engine) {
-    Current() = std::make_unique<Wired>(engine);
+    Current() = std::make_unique<Wired>();
+    Fight::Units::Player::RegisterEvents();
+    // The hub owns the field (Manager.Field); it is made with the hub.
+    Managers::Hooks().field = [&engine] {
+        auto field = Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
+        Current()->spawning = std::make_unique<Managers::Game::FieldSpawning>(*field, Current()->parts);
+        return field;
+    };
     Scenes::FieldHooks& hooks = Scenes::FieldHook();
     hooks.initField = [] { BattleField().Init(); };
     hooks.fieldSize = [] { return engine::Vector2{FieldGeometry::kWidth, FieldGeometry::kHeight}; };
     hooks.spawnPlayer = [](engine::GameObject& hero, engine::Vector2) {
-        Current()->standIns.TakeHero(hero);
-        Current()->standIns.SpawnPlayer(FieldGeometry::kHome);
+        hero.GetOrAddComponent<Player>()->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
     };
-    // Until the camera rig: the main camera looks at the hero's home point.
     hooks.initCamera = [](engine::Camera& camera, engine::Transform&) {
         camera.transform().SetPosition({FieldGeometry::kHome.x, FieldGeometry::kHome.y, 0});
+        camera.gameObject().GetOrAddComponent<CameraOnHero>();
     };
     hooks.spawnFirstRun = [] { BattleField().SpawnGame(true, true, true); };
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/TimeAwayHooks.h"
+#include "field/HeroRules.h"
+
 namespace engine {
 class Engine;
 }
@@ -9,12 +12,32 @@ class FieldManager;
 
 namespace Game {
 
-// Makes the battle field's manager on the engine, plugs it into the field scene's start-up and
+// The background manager's view of the hub's battle field; before the field exists it is not set up.
+class HubFieldRun final : public Managers::Base::IFieldRun {
+public:
+    bool IsInit() const override;
+    Data::FieldType CurField() const override;
+    void GameOver(Utils::GameOverType reason, int restartDelay, Data::FieldType prevField) override;
+};
+
+// The hero's stats and quests: the final stats and the quest rules.
+class HeroStatRules final : public Fight::IHeroRules {
+public:
+    float MoveSpeed(bool isDash) const override;
+    bool IsCritical() const override;
+    platform::BigInteger Attack(bool isCritical, bool isBoss, int buff) const override;
+    platform::BigInteger DashAttack(bool isCritical, bool isBoss, int buff) const override;
+    platform::BigInteger Hp() const override;
+    engine::Subscription FollowAttackSpeed(std::function<void(float)> changed) override;
+    void CountDeath() override;
+};
+
+// Has the hub make the battle field's manager on the engine, plugs it into the field scene's start-up and
 // installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,
-// HUD, server save). Called again, it replaces the field.
+// HUD, server save). Called again, it replaces those parts.
 void WireBattleField(engine::Engine& engine);
 
-// The field made by the last WireBattleField; throws before that.
+// The hub's field (Manager.Field) as the last WireBattleField makes it; throws before that.
 Managers::Game::FieldManager& BattleField();
 
 }  // namespace Game

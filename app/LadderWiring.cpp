@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "FieldWiring.h"
 #include "core/EnumNames.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "field/FieldManager.h"
 #include "core/StartupHooks.h"
 #include "core/TimeAwayHooks.h"
 #include "core/LocalString.h"
@@ -26,10 +30,19 @@ namespace {
 using Controller::LevelController;
 using Data::FieldType;
 
+constexpr float kStageClearSeconds = 2;
+
 template <class Slot>
 const Slot& Installed(const Slot& slot, const char* name) {
     if (!slot) throw std::logic_error(std::string(name) + " is not installed");
     return slot;
+}
+
+// Until the stage-clear screen: the end of its animation starts the next run, unless one runs.
+engine::Routine NextRunAfterClear() {
+    co_await engine::WaitForSeconds(kStageClearSeconds);
+    Managers::Game::FieldManager& field = BattleField();
+    if (field.IsGameOver()) field.SpawnGame(false, true, true);
 }
 
 // The screens the ladder opens are not built yet: each says in the log what it would show.
@@ -46,20 +59,20 @@ public:
     void SetDisplayInfo() override { Data::ProfileInfo::SetDisplayInfo(); }
     void ShowStageClear(Data::CurrencyType type, std::int64_t amount) override {
         engine::Log::Info("Stage clear: ", Utils::EnumToString(type), " ", amount);
+        engine::Engine::Current().scheduler().Start(NextRunAfterClear());
     }
     void ShowStageFailed(FieldType type) override { engine::Log::Info("Stage failed: ", Utils::EnumToString(type)); }
     void OpenDungeonEntrance(FieldType type) override {
         engine::Log::Info("Dungeon entrance: ", Utils::EnumToString(type));
     }
     void EndRunForMove() override {
-        Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, 2.f,
+        Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, 2,
                                         FieldType::Stage);
     }
     FieldType CurField() const override {
         return Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::CurField);
     }
-    // Until FieldManager lands, a dungeon run has no stage of its own.
-    std::int32_t CurStage() const override { throw std::logic_error("FieldManager.CurStage is not built"); }
+    std::int32_t CurStage() const override { return BattleField().CurStage(); }
     std::int32_t GuildLevel() const override {
         const auto& guild = Data::UserInfo::saved.guild;
         return guild ? guild->level : 0;

@@ -9,6 +9,7 @@
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
+#include "UserDataLoad.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "ui/hud/UI_Login.h"
@@ -18,10 +19,15 @@
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
 namespace Game {
 
-// Until the backend connection's local save exists a save is logged and nothing is written.
-class LoggedSave final : public ISaveTrigger {
+// Until the backend connection's local save exists a save stores the player's rows on the backend
+// at once, as the new player's are stored.
+class RowsSave final : public ISaveTrigger {
 public:
+    explicit RowsSave(UserDataLoad& userData) : userData_(userData) {}
     void ForceSave(FORCESAVE reason) override;
+
+private:
+    UserDataLoad& userData_;
 };
 
 // Until the wisdom rules exist no wisdom grows; the rest of the item rules is the necklaces',
@@ -71,14 +77,6 @@ class NoDungeonEntrance final : public Managers::Base::IDungeonEntrance {
 public:
     bool IsBusy() const override { return false; }
     void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
-};
-
-// Until the battle field exists the field scene is the running field and it runs the stage ladder.
-class SceneFieldRun final : public Managers::Base::IFieldRun {
-public:
-    bool IsInit() const override { return true; }
-    Data::FieldType CurField() const override { return Data::FieldType::Stage; }
-    void GameOver(Utils::GameOverType, float, Data::FieldType) override {}
 };
 
 // Until the HUD exists a long absence shows nothing.

@@ -10,6 +10,7 @@
 #include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
+#include "UnitWiring.h"
 #include "core/EffectComponents.h"
 #include "core/EnumNames.h"
 #include "core/ILoginScreen.h"
@@ -75,6 +76,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireHub();
     WireField();
     WireBattleField(engine);
+    WireUnits(engine);
     RegisterScenes(engine.scenes());
 }
 
@@ -106,7 +108,10 @@ Startup::~Startup() {
     Managers::Base::PlayMinute().Uninstall();
     Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
+    Fight::HeroRules().Uninstall();
     Managers::Base::AbsenceScreens().Uninstall();
+    UninstallUnitRules();
+    UnwireUnits();
 }
 
 void Startup::InstallSeams() {
@@ -132,7 +137,9 @@ void Startup::InstallSeams() {
     Managers::Base::PlayMinute().Install(playMinute_);
     Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
     Managers::Base::FieldRun().Install(fieldRun_);
+    Fight::HeroRules().Install(heroRules_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
+    InstallUnitRules();
 }
 
 void Startup::WireHub() {

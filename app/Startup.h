@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
 #include "StandIns.h"
@@ -60,14 +61,15 @@ private:
     LoggedErrorToast errorToast_;
     NoLoginKit loginKit_;
     EquipItemRules itemRules_;
-    LoggedSave save_;
+    RowsSave save_{userData_};
     NoGuide guide_;
     NoFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;
     NoQuitPopup quitPopup_;
     NoPlayMinute playMinute_;
     NoDungeonEntrance dungeonEntrance_;
-    SceneFieldRun fieldRun_;
+    HubFieldRun fieldRun_;
+    HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
     // The time away of the last return from the background, which the backend connection will send.
     platform::TimeSpan backgroundTime_;

@@ -1,11 +1,13 @@
 #include "Touch.h"
 
+#include "core/SceneType.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "rules/SettingController.h"
 #include "ui/hud/UI_Login.h"
 
 namespace Game {
@@ -52,6 +54,13 @@ void HeadlessStart::BeforeFrame() {
         touch_.Release(*prompt);
         done_ = true;
     }
+}
+
+void HeadlessAutoProgress::BeforeFrame(std::string_view activeScene) {
+    if (done_ || activeScene != Utils::EnumToString(Scenes::SceneType::Field)) return;
+    engine::Log::Info("Headless run: switching automatic progress on");
+    Controller::SettingController::I().SetAutoProgress(true);
+    done_ = true;
 }
 
 }  // namespace Game

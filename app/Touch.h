@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -42,6 +44,17 @@ private:
     bool pressed_ = false;
     bool done_ = false;
     bool loginStopped_ = false;
+};
+
+// Until the HUD's auto-progress toggle: a run with no display switches automatic progress on
+// once the field shows, as a player would, so that the hero moves on from cleared stages.
+class HeadlessAutoProgress {
+public:
+    // Called once a frame with the active scene's name.
+    void BeforeFrame(std::string_view activeScene);
+
+private:
+    bool done_ = false;
 };
 
 }  // namespace Game

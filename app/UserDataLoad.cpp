@@ -93,20 +93,24 @@ bool UserDataLoad::CreateNew(platform::DateTime now) {
     UserInfo::WhenCreated(now);
     Data::ProfileInfo::Created();
     RunNewPlayerDaySteps(now);
-    UserInfo& saved = UserInfo::saved;
     isNewPlayer_ = true;
     offlineTime_ = {};
     // Stored at once and all together, so that the next start finds the whole player; rows left
     // without an Info row by an older, interrupted first start are replaced.
-    std::vector<platform::backend::TableRow> rows;
-    for (const Part& part : kParts) rows.emplace_back(part.table, part.columns(saved));
-    // Only written: other players' ranking screens read it.
-    rows.emplace_back("RankingPlayerDisplayInfo", OneColumn("display", Data::ProfileInfo::ConvertDisplayInfo()));
-    if (!backend_.WriteRows(rows)) {
+    if (!StoreRows()) {
         Refuse("the new player's rows could not be stored");
         return false;
     }
     return true;
+}
+
+bool UserDataLoad::StoreRows() {
+    UserInfo& saved = UserInfo::saved;
+    std::vector<platform::backend::TableRow> rows;
+    for (const Part& part : kParts) rows.emplace_back(part.table, part.columns(saved));
+    // Only written: other players' ranking screens read it.
+    rows.emplace_back("RankingPlayerDisplayInfo", OneColumn("display", Data::ProfileInfo::ConvertDisplayInfo()));
+    return backend_.WriteRows(rows);
 }
 
 bool UserDataLoad::LoadReturning(platform::DateTime now, platform::DateTime lastSave) {

@@ -38,6 +38,8 @@ public:
     std::optional<bool> IsNewPlayer() const { return isNewPlayer_; }
     // The server time the load ran at; none until it has.
     std::optional<platform::DateTime> LoadedAt() const { return loadedAt_; }
+    // The player's rows as the live tables stand, all together; false when the backend refused.
+    bool StoreRows();
 
 private:
     bool LoadReturning(platform::DateTime now, platform::DateTime lastSave);

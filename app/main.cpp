@@ -205,6 +205,7 @@ int Run(const app::Options& options) {
     // With no display nobody can touch the start prompt, so the run touches it itself.
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);
+    Game::HeadlessAutoProgress headlessProgress;
     engine.LoadScene(Game::kLogoScene);
     int status = 0;
     Game::StopOnSignals();
@@ -212,7 +213,10 @@ int Run(const app::Options& options) {
          ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->PollEvents(engine, events, [&audio](const SDL_Event& e) { audio.HandleEvent(e); });
-        if (headlessStart) headlessStart->BeforeFrame();
+        if (headlessStart) {
+            headlessStart->BeforeFrame();
+            headlessProgress.BeforeFrame(engine.scenes().ActiveSceneName());
+        }
         const bool mayBeLast = options.frames < 0 || frame + 1 == options.frames;
         if (screenshot && mayBeLast && !screenshot->FollowScreen()) {
             status = 1;

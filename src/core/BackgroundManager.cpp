@@ -85,7 +85,7 @@ void BackgroundManager::EndRunForAbsence(platform::TimeSpan away) {
     if (kind == field::TrainingDungeon) AbsenceScreens().Call(&IAbsenceScreens::RemoveTrainingStage);
     const Utils::GameOverType reason = kind == field::Stage ? Utils::GameOverType::StageMove : Utils::GameOverType::GiveUp;
     // -1: the game over schedules no new run; the offline reward starts it when it closes.
-    FieldRun().Call(&IFieldRun::GameOver, reason, -1.f, current);
+    FieldRun().Call(&IFieldRun::GameOver, reason, -1, current);
     AbsenceScreens().Call(&IAbsenceScreens::ShowOfflineReward, away);
 }
 

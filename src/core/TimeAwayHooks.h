@@ -49,7 +49,8 @@ public:
     // Whether the field has been set up; the background manager watches only from then on.
     virtual bool IsInit() const = 0;
     virtual Data::FieldType CurField() const = 0;
-    virtual void GameOver(Utils::GameOverType reason, float restartDelay, Data::FieldType prevField) = 0;
+    // restartDelay in whole seconds; −1: no automatic restart.
+    virtual void GameOver(Utils::GameOverType reason, int restartDelay, Data::FieldType prevField) = 0;
 
 protected:
     IFieldRun() = default;

@@ -22,6 +22,8 @@ struct Vector3 {
     friend Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
     friend Vector3 operator*(Vector3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
     friend bool operator==(Vector3 a, Vector3 b) = default;
+    float SqrMagnitude() const { return x * x + y * y + z * z; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     static Vector3 One() { return {1, 1, 1}; }
 };
 

@@ -11,6 +11,7 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "data/DbDungeonMeta.h"
+#include "data/DbPlay.h"
 #include "data/DbStageLevel.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "field/TargetSelectors.h"
 #include "rules/DesignRow.h"
 
 namespace Managers::Game {
@@ -34,10 +36,15 @@ bool StartsByScreen(FieldType field) {
 }  // namespace
 
 FieldManager::FieldManager(engine::Scheduler& scheduler, engine::TweenManager* tweens, const FieldParts& parts)
-    : scheduler_(scheduler), tweens_(tweens), parts_(parts) {}
+    : scheduler_(scheduler), tweens_(tweens), parts_(parts) {
+    Fight::Logics::Roster().field = this;
+}
 
 // Its routines are tied to its life, so they end with it even when the engine goes first.
-FieldManager::~FieldManager() { life_->alive = false; }
+FieldManager::~FieldManager() {
+    life_->alive = false;
+    if (Fight::Logics::Roster().field == this) Fight::Logics::Roster().field = nullptr;
+}
 
 StageInfo FieldManager::StageMeta() const { return parts_.Rules().Stage(curField_, curStage_); }
 
@@ -96,13 +103,40 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     }
     parts_.Rules().OnStageRefreshed();
     isGameOver_ = false;
-    spawningHandle_ = scheduler_.Start(units.Spawning(curField_), kRunTag, life_);
+    isBigWave_ = false;
+    StartSpawning();
     if (checkSkillPreset) units.ChangeCurSkillPreset(curField_, boss);
     if (!isFirst) {
         stageChanged_.SetValue(!stageChanged_.Value());
         parts_.Screens().WhenStageChanged();
     }
+    SetBigWave(stage);
     VipReward();
+}
+
+void FieldManager::StartSpawning() {
+    spawningHandle_ = scheduler_.Start(parts_.Units().Spawning(curField_), kRunTag, life_);
+}
+
+void FieldManager::SetBigWave(const StageInfo& stage) {
+    if (curField_ != FieldType::Stage || stage.maxStage >= stage.stage) return;
+    if (stage.type == Data::StageType::Boss) return;
+    scheduler_.Start(BigWave(), kRunTag, life_);
+}
+
+engine::Routine FieldManager::BigWave() {
+    co_await engine::WaitForSeconds(Controller::DesignRow<Data::DbPlay>(Data::PlayType::BigWaveStartTime).Value);
+    parts_.Screens().ShowToast(kBigWaveToast);
+    co_await engine::WaitForSeconds(kBigWaveToastLead);
+    if (isGameOver_) co_return;
+    isBigWave_ = true;
+    scheduler_.Kill(spawningHandle_);
+    StartSpawning();
+    co_await engine::WaitForSeconds(Controller::DesignRow<Data::DbPlay>(Data::PlayType::BigWaveDuration).Value);
+    if (isGameOver_) co_return;
+    isBigWave_ = false;
+    scheduler_.Kill(spawningHandle_);
+    StartSpawning();
 }
 
 void FieldManager::VipReward() {
@@ -263,6 +297,36 @@ std::string FieldManager::GetStageName() const {
             return {};
     }
     throw Exceptions::NotDefinedFieldException(curField_);
+}
+
+bool FieldManager::HaveMonsterInRange(float range) const { return monsters_.HaveMonsterInRange(HeroPosition(), range); }
+
+engine::Vector3 FieldManager::GetTargetBasePosition(Data::TargetBaseType baseType) const {
+    return monsters_.GetTargetBasePosition(HeroPosition(), baseType);
+}
+
+engine::Vector3 FieldManager::ForEachMonstersInRange(float range, Data::TargetBaseType targetBase, int count,
+                                                     const MonsterTable::ToDo& toDo) const {
+    return monsters_.ForEachMonstersInRange(HeroPosition(), range, targetBase, count, toDo);
+}
+
+bool FieldManager::HaveMonsterInStraight(float range, float widthRange) const {
+    return monsters_.HaveMonsterInStraight(HeroPosition(), range, widthRange);
+}
+
+engine::Vector3 FieldManager::ForEachMonstersInStraight(float range, float widthRange, engine::Vector3 reference,
+                                                        const MonsterTable::ToDo& toDo) const {
+    return monsters_.ForEachMonstersInStraight(HeroPosition(), range, widthRange, reference, toDo);
+}
+
+void FieldManager::ForEachMonstersInNormalAttackRange(engine::Vector3 myPosition, bool isTargetXLarge, float range,
+                                                      const MonsterTable::ToDo& toDo) const {
+    const float maxCount = Controller::DesignRow<Data::DbPlay>(Data::PlayType::MultipleAttackMaxCount).Value;
+    monsters_.ForEachMonstersInNormalAttackRange(myPosition, isTargetXLarge, range, static_cast<int>(maxCount), toDo);
+}
+
+engine::Vector3 FieldManager::ForEachNearestMonsters(int count, const MonsterTable::ToDo& toDo) const {
+    return monsters_.ForEachNearestMonsters(HeroPosition(), count, toDo);
 }
 
 void FieldManager::ProcessSave(std::function<void()> todo) {

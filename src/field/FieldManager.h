@@ -41,6 +41,9 @@ public:
     static constexpr int kUnlimitedTitle = 210509;
     static constexpr int kVipRewardTitle = 216025;
     static constexpr float kVipRewardAfter = 3.0f;
+    static constexpr int kBigWaveToast = 200008;
+    // From the big wave's toast to its denser spawning.
+    static constexpr float kBigWaveToastLead = 2.0f;
 
     // The scheduler runs the reset, the restart and the save wait; tweens run the fade (none in
     // tests without a fade object).
@@ -63,6 +66,7 @@ public:
 
     bool IsInit() const { return isInit_; }
     bool IsGameOver() const { return isGameOver_; }
+    bool IsBigWave() const { return isBigWave_; }
     int SaveWaitTime() const { return saveWaitTime_; }
     Data::FieldType CurField() const { return curField_; }
     int CurStage() const { return curStage_; }
@@ -70,6 +74,23 @@ public:
     Data::UIField<bool>& StageChanged() { return stageChanged_; }
     StageInfo StageMeta() const;
     MonsterTable& Monsters() { return monsters_; }
+
+    // The table's queries around the hero's position.
+    Fight::IMonster* GetNearestMonster(engine::Vector3 pos, float sqrThreshold, float sqrMaxFindRange) const {
+        return monsters_.GetNearestMonster(pos, sqrThreshold, sqrMaxFindRange);
+    }
+    bool HaveMonster() const { return monsters_.HaveMonster(); }
+    bool HaveMonsterInRange(float range) const;
+    engine::Vector3 GetTargetBasePosition(Data::TargetBaseType baseType) const;
+    engine::Vector3 ForEachMonstersInRange(float range, Data::TargetBaseType targetBase, int count,
+                                           const MonsterTable::ToDo& toDo) const;
+    bool HaveMonsterInStraight(float range, float widthRange) const;
+    engine::Vector3 ForEachMonstersInStraight(float range, float widthRange, engine::Vector3 reference,
+                                              const MonsterTable::ToDo& toDo) const;
+    // At most the play constant MultipleAttackMaxCount monsters; range is squared.
+    void ForEachMonstersInNormalAttackRange(engine::Vector3 myPosition, bool isTargetXLarge, float range,
+                                            const MonsterTable::ToDo& toDo) const;
+    engine::Vector3 ForEachNearestMonsters(int count, const MonsterTable::ToDo& toDo) const;
     // Gets or creates "@Monster_Root"; creating it marks the field as running.
     engine::GameObject* MonsterParent();
     engine::GameObject* CurrentMap() const;
@@ -81,6 +102,10 @@ private:
     int FailDelay(Utils::GameOverType reason, int restartDelay, Data::FieldType prevField);
     void OfferNewbiePackage();
     void VipReward();
+    // A first attempt at a new ladder stage that is not a boss runs one big wave.
+    void SetBigWave(const StageInfo& stage);
+    engine::Routine BigWave();
+    void StartSpawning();
     engine::Routine ShowVipReward(std::vector<Data::DbReward> rewards);
     engine::Routine After(float seconds, std::function<void()> step);
     engine::Routine SaveWait(std::function<void()> todo);
@@ -90,6 +115,8 @@ private:
     engine::TweenManager* tweens_;
     const FieldParts& parts_;
     bool isInit_ = false;
+    engine::Vector3 HeroPosition() const { return parts_.Units().PlayerPosition(); }
+
     MonsterTable monsters_;
     engine::Handle<engine::GameObject> monsterParent_;
     engine::Handle<engine::SpriteRenderer> fade_;
@@ -98,6 +125,7 @@ private:
     int curStage_ = 0;
     Data::UIField<bool> stageChanged_{false};
     bool isGameOver_ = true;
+    bool isBigWave_ = false;
     engine::RoutineHandle resetHandle_;
     engine::RoutineHandle startSpawnHandle_;
     engine::RoutineHandle spawningHandle_;

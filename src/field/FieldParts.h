@@ -29,6 +29,7 @@ struct StageInfo {
     Data::StageType type = Data::StageType::Normal;
     bool cleared = false;
     std::string background;  // the row's background text
+    int maxStage = 0;        // the ladder's best cleared stage
 };
 
 // The stage ladder, the run results and the play rules.
@@ -65,7 +66,7 @@ public:
     virtual void ClearSkills() = 0;
     // Returns every monster object under the container to its pool.
     virtual void ClearMonsters(engine::GameObject& monsterParent) = 0;
-    // The run's spawn loop.
+    // The run's spawn loop; it reads the field's IsBigWave at its start.
     virtual engine::Routine Spawning(Data::FieldType field) = 0;
     virtual void ChangeCurSkillPreset(Data::FieldType field, bool boss) = 0;
 };

@@ -35,6 +35,7 @@ public:
     bool Remove(int id);
     void Clear();
     int Count() const { return static_cast<int>(index_.size()); }
+    bool Contains(int id) const { return index_.contains(id); }
 
     // First in storage order, dying or not.
     Fight::IMonster* GetFirst() const;

@@ -42,7 +42,7 @@ public:
     // FieldManager.HaveMonster, MoveStageInDungeon and GameOver.
     virtual bool HaveMonster() const = 0;
     virtual void MoveStageInDungeon(std::int32_t stage) = 0;
-    virtual void GameOver(Utils::GameOverType type, float restartDelay, Data::FieldType field) = 0;
+    virtual void GameOver(Utils::GameOverType type, int restartDelay, Data::FieldType field) = 0;
     // DbSelector.GetMaxStage and the dungeon reward row's GetMonsterReward.
     virtual std::int32_t MaxStage(Data::FieldType field) const = 0;
     virtual std::int64_t SequenceMonsterReward(Data::FieldType field, std::int32_t stage) const = 0;
@@ -56,7 +56,7 @@ public:
 // The rules of a running battle-field run: kills, the kill goal, the time limit, the red bar.
 class PlayController : public Utils::Singleton<PlayController> {
 public:
-    static constexpr float kRestartDelay = 2.f;
+    static constexpr int kRestartDelay = 2;
 
     static Data::DbUserPlay& Data();
 

@@ -16,6 +16,8 @@
 #include "core/Seam.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
+#include "core/Manager.h"
+#include "core/TimeAwayHooks.h"
 #include "data/DbCost.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbNecklace.h"
@@ -326,9 +328,12 @@ TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
     EXPECT_TRUE(granted);
     EXPECT_TRUE(worn);
     EXPECT_TRUE(summoned);
-    for (const char* line : {"Summon Accessory #0: 1 drawn", "ForceSave SUMMON: no save connection yet"}) {
-        EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), line), start.allLines.end()) << line;
-    }
+    const auto logged = [&](const char* line) {
+        return std::find(start.allLines.begin(), start.allLines.end(), line) != start.allLines.end();
+    };
+    EXPECT_TRUE(logged("Summon Accessory #0: 1 drawn"));
+    // The summon's save stores the player's rows.
+    EXPECT_FALSE(logged("ForceSave SUMMON: the rows were not stored"));
     // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
     EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }
@@ -375,8 +380,30 @@ TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
         engine.RunFrame();
     });
     ASSERT_TRUE(start.reachedField);
-    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "ForceSave PAUSE: no save connection yet"),
-              start.allLines.end());
+    // The new player's rows, then the save's: every row stored again.
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 2);
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
+}
+
+// A run's stage change ends in the save that stores what the kills paid; the next start reads it.
+TEST_F(StartupTest, AStageChangeStoresTheRowsAndTheNextStartContinuesFromThem) {
+    std::string goldAfterSave;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    auto& currency = Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency");
+                    currency.Money.at(Data::CurrencyType::Gold).SetValue(platform::BigInteger(777));
+                    // The next run's start changes the stage panel, which ends in the save.
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    field.GameOver(Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
+                    field.SpawnGame(false, false, false);
+                    goldAfterSave = currency.Money.at(Data::CurrencyType::Gold).Value().ToString();
+                }).reachedField);
+    EXPECT_EQ(goldAfterSave, "777");
+    std::string goldNextStart;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    goldNextStart =
+                        Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency").Money.at(Data::CurrencyType::Gold).Value().ToString();
+                }).reachedField);
+    EXPECT_EQ(goldNextStart, "777");
 }
 
 TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
@@ -675,6 +702,14 @@ TEST_F(StartupTest, TheFieldSceneBuildsTheBattleFieldAndStartsTheFirstRun) {
         const engine::Camera* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->transform().position().x, FieldGeometry::kHome.x);
+
+        // The hub holds the field, and the background manager's seam reaches that same run.
+        EXPECT_EQ(Managers::Manager::Field(), &field);
+        const auto& run = Managers::Base::FieldRun();
+        EXPECT_TRUE(run.Call(&Managers::Base::IFieldRun::IsInit));
+        EXPECT_EQ(run.Call(&Managers::Base::IFieldRun::CurField), Data::FieldType::Stage);
+        run.Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
+        EXPECT_TRUE(field.IsGameOver());
     });
     EXPECT_TRUE(start.reachedField);
 }

@@ -55,8 +55,8 @@ protected:
         engine_.scenes().Register("Field", [] {});
         TimeAwayHooks& hooks = TimeAwayHook();
         fieldSlots_.curField = [this] { return field_; };
-        fieldSlots_.gameOver = [this](Utils::GameOverType reason, float delay, Data::FieldType previous) {
-            Note("gameOver " + Utils::EnumToString(reason) + " " + std::to_string(static_cast<int>(delay)) + " " +
+        fieldSlots_.gameOver = [this](Utils::GameOverType reason, int delay, Data::FieldType previous) {
+            Note("gameOver " + Utils::EnumToString(reason) + " " + std::to_string(delay) + " " +
                  std::to_string(static_cast<int>(previous)));
         };
         fieldSlots_.removeTrainingStage = [this] { Note("removeTrainingStage"); };

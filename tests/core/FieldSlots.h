@@ -25,7 +25,7 @@ public:
 
     bool IsInit() const override { return !isFieldInit || isFieldInit(); }
     Data::FieldType CurField() const override { return curField ? curField() : Data::FieldType{}; }
-    void GameOver(Utils::GameOverType reason, float delay, Data::FieldType previous) override {
+    void GameOver(Utils::GameOverType reason, int delay, Data::FieldType previous) override {
         if (gameOver) gameOver(reason, delay, previous);
     }
     void RemoveTrainingStage() override {
@@ -37,7 +37,7 @@ public:
 
     std::function<bool()> isFieldInit;
     std::function<Data::FieldType()> curField;
-    std::function<void(Utils::GameOverType, float, Data::FieldType)> gameOver;
+    std::function<void(Utils::GameOverType, int, Data::FieldType)> gameOver;
     std::function<void()> removeTrainingStage;
     std::function<void(platform::TimeSpan)> showOfflineReward;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/HubFixture.h"
+#include "PlayRows.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
@@ -47,12 +48,13 @@ public:
 
     void SpawnPlayer(engine::Vector3) override { Note("reset"); }
     void PlayerGameOver() override { Note("over"); }
-    engine::Vector3 PlayerPosition() const override { return FieldGeometry::kHome; }
+    engine::Vector3 PlayerPosition() const override { return heroAt; }
     void SpawnBible(engine::Vector3) override { Note("bible"); }
     void BibleUseDone() override { Note("bible done"); }
     void ClearSkills() override {}
     void ClearMonsters(engine::GameObject& parent) override { Note("clear monsters under " + parent.Name()); }
     engine::Routine Spawning(FieldType) override {
+        Note(field && field->IsBigWave() ? "spawn big" : "spawn");
         for (;;) co_await engine::NextFrame();
     }
     void ChangeCurSkillPreset(FieldType, bool) override {}
@@ -92,7 +94,9 @@ public:
         double at;
     };
     std::vector<Entry> journal;
-    StageInfo stage{12, Data::StageType::Normal, false, "1"};
+    StageInfo stage{12, Data::StageType::Normal, false, "1", 12};
+    const FieldManager* field = nullptr;
+    engine::Vector3 heroAt = FieldGeometry::kHome;
     int clearDelay = 2;
     bool failScreen = false;
     bool canBuy = true;
@@ -113,6 +117,7 @@ protected:
         installed_.rules = &parts_;
         installed_.units = &parts_;
         installed_.screens = &parts_;
+        parts_.field = &field_;
         field_.Init();
     }
     // Quarter-second frames on the headless clock.
@@ -383,6 +388,84 @@ TEST_F(FieldManagerTest, VipRewardOnANewDaySavesAndShowsItsLinesThreeSecondsLate
         EXPECT_EQ(parts_.CountOf("reward toast 216025 x3"), c.shown);
         field_.GameOver(GameOverType::StageFail, -1, FieldType::Stage);
     }
+}
+
+TEST_F(FieldManagerTest, BigWaveRunsOnlyOnAFirstAttemptAtANewLadderStage) {
+    Fight::Testing::LoadPlayRows({{Data::PlayType::BigWaveStartTime, 5}, {Data::PlayType::BigWaveDuration, 10}});
+    struct Case {
+        const char* name;
+        FieldType field;
+        int maxStage;
+        Data::StageType type;
+        bool bigWave;
+    };
+    for (const Case& c : {Case{"NewStage", FieldType::Stage, 11, Data::StageType::Normal, true},
+                          Case{"Replayed", FieldType::Stage, 12, Data::StageType::Normal, false},
+                          Case{"Boss", FieldType::Stage, 11, Data::StageType::Boss, false},
+                          Case{"Dungeon", FieldType::WeaponGrowth, 11, Data::StageType::Normal, false}}) {
+        SCOPED_TRACE(c.name);
+        parts_.stage.maxStage = c.maxStage;
+        parts_.stage.type = c.type;
+        field_.EnterDungeon(c.field, 12);
+        Seconds(2);  // the entry's own restart starts the run, or the boss banner shows
+        if (field_.IsGameOver()) field_.SpawnGame(false, false, true);
+        ASSERT_FALSE(field_.IsGameOver());
+        parts_.Mark();
+        Seconds(4.75);
+        EXPECT_EQ(parts_.CountOf("toast 200008"), 0);
+        Seconds(0.5);
+        EXPECT_EQ(parts_.CountOf("toast 200008"), c.bigWave ? 1 : 0);
+        Seconds(2);
+        // The denser spawning starts 2 s after the toast with a batch at once, and ends after its duration.
+        EXPECT_EQ(parts_.CountOf("spawn big"), c.bigWave ? 1 : 0);
+        EXPECT_EQ(field_.IsBigWave(), c.bigWave);
+        Seconds(10);
+        EXPECT_FALSE(field_.IsBigWave());
+        EXPECT_EQ(parts_.CountOf("spawn"), c.bigWave ? 1 : 0);
+        field_.GameOver(GameOverType::StageFail, -1, c.field);
+    }
+}
+
+TEST_F(FieldManagerTest, GameOverDuringTheBigWaveToastStopsTheWave) {
+    Fight::Testing::LoadPlayRows({{Data::PlayType::BigWaveStartTime, 1}, {Data::PlayType::BigWaveDuration, 10}});
+    parts_.stage.maxStage = 11;
+    StartRun();
+    Seconds(1.5);
+    field_.GameOver(GameOverType::StageFail, -1, FieldType::Stage);
+    Seconds(5);
+    EXPECT_EQ(parts_.CountOf("toast 200008"), 1);
+    EXPECT_EQ(parts_.CountOf("spawn big"), 0);
+    EXPECT_FALSE(field_.IsBigWave());
+}
+
+struct StandingMonster final : Fight::IMonster {
+    StandingMonster(int id, engine::Vector3 at) : id(id), at(at) {}
+    int Id() const override { return id; }
+    engine::Vector3 Position() const override { return at; }
+    bool IsBoss() const override { return false; }
+    bool IsDead() const override { return false; }
+    int id;
+    engine::Vector3 at;
+};
+
+TEST_F(FieldManagerTest, QueriesAskAroundTheHeroAndTheNormalHitStopsAtThePlayLimit) {
+    Fight::Testing::LoadPlayRows({{Data::PlayType::MultipleAttackMaxCount, 2.9f}});  // truncated to 2
+    StandingMonster near(1, {2, -2, 0}), middle(2, {3, -2, 0}), far(3, {8, -2, 0});
+    for (StandingMonster* m : {&near, &middle, &far}) field_.Monsters().Add(*m);
+
+    parts_.heroAt = {1, -2, 0};
+    EXPECT_TRUE(field_.HaveMonsterInRange(1.5f));
+    EXPECT_EQ(field_.GetTargetBasePosition(Data::TargetBaseType::Target), near.at);
+    parts_.heroAt = {9, -2, 0};
+    EXPECT_TRUE(field_.HaveMonsterInRange(1.5f));
+    EXPECT_EQ(field_.GetTargetBasePosition(Data::TargetBaseType::Target), far.at);
+    parts_.heroAt = {20, -2, 0};
+    EXPECT_FALSE(field_.HaveMonsterInRange(1.5f));
+    EXPECT_EQ(field_.GetTargetBasePosition(Data::TargetBaseType::Player), parts_.heroAt);
+
+    std::vector<int> struck;
+    field_.ForEachMonstersInNormalAttackRange({1, -2, 0}, true, 100, [&](Fight::IMonster& m) { struck.push_back(m.Id()); });
+    EXPECT_EQ(struck, (std::vector{1, 2}));
 }
 
 TEST_F(FieldManagerTest, MissingPartIsNamed) {

@@ -36,7 +36,7 @@ public:
     std::int64_t DebuffMonsterHp() const override { return 100; }
     bool HaveMonster() const override { return monstersLeft; }
     void MoveStageInDungeon(std::int32_t to) override { moves.push_back(to); stage = to; }
-    void GameOver(GameOverType type, float, FieldType at) override { ends.emplace_back(type, at); }
+    void GameOver(GameOverType type, int, FieldType at) override { ends.emplace_back(type, at); }
     std::int32_t MaxStage(FieldType) const override { return 3; }
     std::int64_t SequenceMonsterReward(FieldType, std::int32_t at) const override { return 10 * at; }
     void ShowSequenceReward(Data::CurrencyType, std::int64_t total) override { shown.push_back(total); }

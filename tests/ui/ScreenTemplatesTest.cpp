@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CIScene.h"
+#include "core/EffectComponents.h"
 #include "core/LocalString.h"
 #include "data/TextIds.h"
 #include "engine/Assets.h"
@@ -55,6 +56,7 @@ protected:
         engine::Assets::SetRoot(kAssets);
         ClearLibraries();
         UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
+        Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
     }
     ~ScreenTemplatesTest() override {
         ClearLibraries();

@@ -1,10 +1,13 @@
 #include "engine/template/EngineComponents.h"
 
 #include "engine/localization/LocalizeText.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpritePose.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/text/DamageNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -113,6 +116,8 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
         Set(s.scaleFactor, r.Float("scaleFactor"));
     });
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
+    registry.Register<SpritePose>("SpritePose");
+    SpritePose::RegisterEvent();
     registry.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, PropertyReader& r) {
         Set(g.alpha, r.Float("alpha"));
         Set(g.interactable, r.Bool("interactable"));
@@ -226,6 +231,26 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
         Set(s.flipX, r.Bool("flipX"));
         Set(s.flipY, r.Bool("flipY"));
     });
+    registry.Register<ParticleSystem>("ParticleSystem", [&atlases](ParticleSystem& p, PropertyReader& r) {
+        Set(p.duration, r.Float("duration"));
+        Set(p.loop, r.Bool("loop"));
+        Set(p.startLifetime, r.Float("startLifetime"));
+        Set(p.startSpeed, r.Float("startSpeed"));
+        Set(p.startSize, r.Float("startSize"));
+        Set(p.startColor, r.ColorValue("startColor"));
+        Set(p.emissionRate, r.Float("emissionRate"));
+        Set(p.burst, r.Int("burst"));
+        Set(p.gravity, r.Float("gravity"));
+        Set(p.radius, r.Float("radius"));
+        Set(p.maxParticles, r.Int("maxParticles"));
+        if (const Sprite* sprite = ReadSprite(r, atlases)) p.sprite = sprite;
+        Set(p.sortingOrder, r.Int("sortingOrder"));
+        Set(p.stopAction, r.Enum<ParticleStopAction>("stopAction", {{"None", ParticleStopAction::None},
+                                                                    {"Disable", ParticleStopAction::Disable},
+                                                                    {"Callback", ParticleStopAction::Callback}}));
+    });
+    registry.Register<text::DamageNumber>("DamageNumber",
+                                          [](text::DamageNumber& d, PropertyReader& r) { Set(d.sortingOrder, r.Int("sortingOrder")); });
 }
 
 }  // namespace engine

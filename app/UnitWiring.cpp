@@ -1,0 +1,80 @@
+#include "UnitWiring.h"
+
+#include "FieldWiring.h"
+#include "PlayWiring.h"
+#include "core/Manager.h"
+#include "core/ManagerHooks.h"
+#include "core/ResourceManager.h"
+#include "core/StartupHooks.h"
+#include "data/DbSelector.h"
+#include "data/DbStageLevel.h"
+#include "engine/Engine.h"
+#include "field/Bible.h"
+#include "field/FieldManager.h"
+#include "field/Monster.h"
+#include "field/TargetSelectors.h"
+#include "field/UnitRules.h"
+#include "rules/LevelController.h"
+#include "rules/PlayController.h"
+#include "rules/TotalStatController.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/LiveRow.h"
+
+namespace Game {
+namespace {
+
+using platform::BigInteger;
+
+class UnitRulesAdapter final : public Fight::IUnitRules {
+public:
+    const Data::IDbStage* StageRow() const override {
+        const Managers::Game::FieldManager& field = BattleField();
+        if (field.CurField() == Data::FieldType::Stage) {
+            return Data::DbStageLevel::Get(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
+        }
+        return Data::DbSelector::GetStage(field.CurField(), field.CurStage());
+    }
+    std::int64_t HeroStat(Data::StatType type) const override {
+        return Controller::TotalStatController::I().GetStat(type);
+    }
+    BigInteger BibleHp() const override { return BigInteger(Controller::LevelController::I().GetBibleHp()); }
+    void SetRedProgress(const BigInteger& hp) override { Controller::PlayController::I().SetRedProgress(hp); }
+    void KillMonster(Data::FieldType field, int stage) override {
+        Controller::PlayController::I().KillMonster(field, stage);
+    }
+    void ResetTrainingDamage() override { Controller::PlayController::I().damage.SetValue(BigInteger(0)); }
+    void AddTrainingDamage(const BigInteger& damage) override {
+        auto& total = Controller::PlayController::I().damage;
+        total.SetValue(total.Value() + damage);
+    }
+};
+
+UnitRulesAdapter g_unitRules;
+
+}  // namespace
+
+void InstallUnitRules() {
+    Fight::UnitRules().Install(g_unitRules);
+    Managers::Hooks().isPowerSave = [] { return Controller::PlayController::I().isPowerSave; };
+}
+
+void UninstallUnitRules() {
+    Fight::UnitRules().Uninstall();
+    Managers::Hooks().isPowerSave = {};
+}
+
+void WireUnits(engine::Engine& engine) {
+    Fight::Units::Monster::RegisterEvents();
+    WirePlayRules(engine.scheduler());
+    // The book unit waits in its pool until a pet-dungeon run takes it out.
+    Scenes::FieldHook().attachBible = [](engine::GameObject& bible) {
+        bible.GetOrAddComponent<Fight::Units::Bible>();
+        Managers::Manager::Resource()->Destroy(&bible);
+    };
+}
+
+void UnwireUnits() {
+    UnwirePlayRules();
+}
+
+}  // namespace Game
