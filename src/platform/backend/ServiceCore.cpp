@@ -211,10 +211,14 @@ ServiceCore::~ServiceCore() {
 
 void ServiceCore::Checkpoints() {
     constexpr auto kEvery = std::chrono::milliseconds(200);
-    // About 16 MB of log.
-    constexpr std::int64_t kRestartFrames = 4096;
+    // About 64 MB of log.
+    constexpr std::int64_t kRestartFrames = 16384;
+    // How long a start-over waits for the readers, holding writers back meanwhile; the next
+    // round tries again.
+    constexpr int kRestartWaitMs = 20;
     try {
         SqlDatabase db(path_);
+        sqlite3_busy_timeout(db.handle(), kRestartWaitMs);
         std::unique_lock lock(checkpointMutex_);
         while (!checkpointWake_.wait_for(lock, kEvery, [this] { return stopping_; })) {
             lock.unlock();
