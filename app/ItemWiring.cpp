@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
+#include "rules/NecklaceController.h"
+#include "rules/RelicController.h"
 #include "rules/SkillController.h"
 #include "rules/WalletParts.h"
 #include "rules/WeaponController.h"
@@ -49,6 +51,10 @@ public:
             case Data::SummonType::Weapon: drawn = WeaponController::I().AddRandom(count).size(); break;
             case Data::SummonType::Accessory: drawn = AccessoryController::I().AddRandom(count).size(); break;
             case Data::SummonType::Skill: drawn = SkillController::I().AddRandom(count).size(); break;
+            case Data::SummonType::Relic: drawn = Controller::RelicController::I().AddRandom(count).size(); break;
+            case Data::SummonType::Necklace:
+                drawn = Controller::NecklaceController::I().AddRandom(count).size();
+                break;
             default:
                 throw Controller::NotDefinedSummonException("summonType " + Utils::EnumToString(type) +
                                                             " is not defined");

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "StandIns.h"
+#include "ProgressWiring.h"
 
 namespace Game {
 
 // The item rules as the owned-item rows ask for them: what is worn comes from EquipController,
-// a kind owned in full from its controller; the necklace copies, wisdom and collection red dots
-// stay with their stand-in until their rules land.
-class EquipItemRules final : public NoNecklaceWisdomRules {
+// a kind owned in full from its controller; the necklace copies and collection red dots from the
+// necklace and collection rules.
+class EquipItemRules final : public ProgressItemRules {
 public:
     bool IsEquipped(Data::EquipmentType type, std::int32_t id) const override;
     bool IsNecklaceEquipped(std::int32_t id) const override;

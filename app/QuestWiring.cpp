@@ -12,9 +12,11 @@
 #include "engine/Log.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
+#include "rules/RelicController.h"
 #include "rules/SkillController.h"
 #include "rules/WeaponController.h"
 #include "rules/SettingController.h"
+#include "rules/TitleController.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
@@ -30,6 +32,7 @@ namespace {
 
 using Controller::QuestController;
 using Controller::SettingController;
+using Controller::TitleController;
 using Data::QuestType;
 using Level = Data::DbField<std::int32_t>;
 
@@ -44,9 +47,9 @@ public:
     void SetDiaLog(std::int64_t amount) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::SetDiaLog, std::string("Quest"), platform::BigInteger(amount));
     }
-    // Until TitleController and SeasonPassController land there is nobody else to count for.
-    void ForwardEvent(QuestType, std::int32_t) override {}
-    void ForwardState(QuestType, std::int32_t) override {}
+    // The titles; the season pass is not built yet.
+    void ForwardEvent(QuestType toDo, std::int32_t add) override { TitleController::I().DoQuests(toDo, add); }
+    void ForwardState(QuestType toDo, std::int32_t count) override { TitleController::I().SetQuests(toDo, count); }
     // Until the guide and the toasts exist: the log.
     void CheckCurQuest() override { engine::Log::Info("Main quest ", QuestController::Data().QuestId.Value(), " done"); }
     void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
@@ -88,6 +91,7 @@ public:
             case QuestType::CheckWeapon1Growth: return GrownPastFirst<Data::DbUserWeapon>();
             case QuestType::CheckAccessory1Growth: return GrownPastFirst<Data::DbUserAccessory>();
             case QuestType::CheckAutoSkillOn: return SettingController::Data().IsAutoSkill.Value() ? 1 : 0;
+            case QuestType::CheckRelicLevel: return Controller::RelicController::GetTotalLevelCount();
             default:
                 throw std::logic_error("The quest state " + Utils::EnumToString(toDo) +
                                        " needs a rule that is not built");

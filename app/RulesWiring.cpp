@@ -2,6 +2,7 @@
 
 #include "ItemWiring.h"
 #include "LadderWiring.h"
+#include "ProgressWiring.h"
 #include "QuestWiring.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@
 #include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
-#include "userdata/DbUserAbility.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
@@ -76,29 +76,6 @@ public:
 private:
     static const std::map<StatType, Level Data::DbUserStat::*>& kGold;
     static const std::map<StatType, Level Data::DbUserLevelPoint::*>& kLevelPoint;
-};
-
-// Until AbilityController lands: the preset in use and its runes, from the ability rows.
-class AbilityRows final : public Controller::IAbilityPresets {
-public:
-    std::int32_t CurrentPreset() const override {
-        std::int32_t preset = 0;
-        for (std::int32_t p = 0; p < Data::DbUserAbility::kPresets; ++p) {
-            const Data::DbUserAbility* first = Data::DbUserAbility::Get(p * Data::DbUserAbility::kSlotsPerPreset);
-            if (first && first->IsUsing.Value()) preset = p;
-        }
-        return preset;
-    }
-
-    std::int32_t RuneLevel(StatType rune) const override {
-        const std::int32_t first = CurrentPreset() * Data::DbUserAbility::kSlotsPerPreset;
-        std::int32_t level = 0;
-        for (std::int32_t id = first; id < first + Data::DbUserAbility::kSlotsPerPreset; ++id) {
-            const Data::DbUserAbility* slot = Data::DbUserAbility::Get(id);
-            if (slot && slot->Rune == rune) ++level;
-        }
-        return level;
-    }
 };
 
 // Until the HUD's power toast exists: the rise goes to the log.
@@ -181,6 +158,7 @@ void WireWallet() {
                           wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
                           Controller::LevelController::I().GetCurrentVipGrade());
         Controller::QuestController::I().Init(ServerClock::Now());
+        InitProgressControllers();
     };
 }
 
@@ -213,14 +191,13 @@ QuestsForWallet g_quests;
 RewardLines g_rewardLines;
 WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
-AbilityRows g_abilities;
 PowerToastLine g_powerToast;
 TotalStats g_totalStats;
 
 }  // namespace
 
 void InstallRules() {
-    Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &g_abilities,
+    Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &CurrentAbilities(),
                                            &g_powerToast};
     Controller::WalletParts::Installed() = {
         .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .save = &g_save};
@@ -240,6 +217,7 @@ void UninstallRules() {
     UninstallItems();
     Controller::WalletParts::Installed() = {};
     Controller::StatRules::Installed() = {};
+    ReleaseProgressControllers();
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "StandIns.h"
 
-#include "data/DbSummonRelicProbability.h"
 #include "engine/Log.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -17,11 +16,6 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
-}
-
-std::int32_t TableRelicOdds::GetPr(std::int32_t idx) const {
-    const Data::DbSummonRelicProbability* row = Data::DbSummonRelicProbability::Get(static_cast<Data::GradeType>(idx));
-    return row ? row->Probability : 0;
 }
 
 void LoginServerClock::Sync(std::optional<platform::DateTime> serverNow) {

@@ -11,7 +11,6 @@
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
-#include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "userdata/ItemRules.h"
@@ -26,14 +25,11 @@ public:
     void ForceSave(FORCESAVE reason) override;
 };
 
-// Until the necklace, wisdom and collection rules exist no necklace copies land, no wisdom grows
-// and no collection red dot moves; what is worn is the loadout's (EquipItemRules, ItemWiring.h).
-class NoNecklaceWisdomRules : public Data::IItemRules {
+// Until the wisdom rules exist no wisdom grows; the rest of the item rules is the necklaces',
+// the collections' and the loadout's (ProgressWiring.h, ItemWiring.h).
+class NoWisdomGrowth : public Data::IItemRules {
 public:
-    void AddNecklace(std::int32_t, std::int32_t) override {}
-    void CheckNecklaceUpgrade() override {}
     void WisdomAddExp(std::int64_t) override {}
-    void CollectionSetCanRewarded() override {}
 };
 
 // Until the guide exists no popup moves it on.
@@ -91,13 +87,6 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
-};
-
-// Until the relic controller exists the relic odds are the design table's grade weights as they
-// stand, without moving the weight of grades whose relics are all at the top level.
-class TableRelicOdds final : public Data::IDbSummonProbability {
-public:
-    std::int32_t GetPr(std::int32_t idx) const override;
 };
 
 // Until the backend connection exists the server's time is the one the login read, carried on by

@@ -7,6 +7,7 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
 #include "core/ILoginScreen.h"
@@ -86,7 +87,7 @@ Startup::~Startup() {
     StringMaker::StatFormats().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
-    Data::DbSelector::RelicSummonProbability().Uninstall();
+    UninstallProgressRules();
     Data::DbProfile::CostumeOwnership().Uninstall();
     UninstallRules();
     Data::ItemRules().Uninstall();
@@ -105,7 +106,7 @@ void Startup::InstallSeams() {
     StringMaker::StatFormats().Install(Data::DbStat::Formats());
     ServerClock::Source().Install(serverClock_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
-    Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
+    InstallProgressRules();
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     InstallRules();
     Data::ItemRules().Install(itemRules_);
@@ -173,8 +174,9 @@ void Startup::WireLogin() {
 }
 
 void Startup::WireField() {
+    // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
+    // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
-    field = {};
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
     field.nickname = [account = account_] { return account->nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };

@@ -61,7 +61,6 @@ private:
     std::shared_ptr<Account> account_ = std::make_shared<Account>();
     UserDataLoad userData_;
     LoginServerClock serverClock_;
-    TableRelicOdds relicOdds_;
     EquipItemRules itemRules_;
     LoggedSave save_;
     NoGuide guide_;

@@ -1,6 +1,7 @@
-// A 100-item weapon summon at the top summon level by a new player, so that every item it lands
-// is new: the draw, one count write per item, each item's first growth and the final stats it
-// re-applies (the real stat controller over the shipped tables). Goal: under 2 ms in Release.
+// A 100-item weapon summon, and a 100-draw necklace summon, at the top summon level by a new
+// player, so that every item it lands is new: the draw, one count write per item, each item's
+// first growth and the final stats it re-applies (the real stat controller over the shipped
+// tables). Goal: under 2 ms in Release.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "rules/NecklaceController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
@@ -98,6 +100,7 @@ struct World {
         DbUserCurrency().Set(std::nullopt);
         DbUserLevel& level = *DbUserLevel::Get(0);
         level.WeaponSummonLevel.SetValue(DbSummonLevel::Count());
+        level.NecklaceSummonLevel.SetValue(DbSummonLevel::Count());
         // Already best: no display rebuild, which needs the settings row.
         level.MaxPower.SetValue(platform::BigInteger::Pow(10, 300));
         Controller::StatRules::Installed() = {&rules, &rules, &rules, &rules};
@@ -130,5 +133,23 @@ void BM_HundredNewWeaponSummon(benchmark::State& state) {
     state.counters["new items"] = benchmark::Counter(static_cast<double>(landed), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HundredNewWeaponSummon)->Unit(benchmark::kMicrosecond);
+
+void BM_HundredNewNecklaceSummon(benchmark::State& state) {
+    static World world;
+    Controller::NecklaceController necklaces;
+    std::int64_t landed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Data::DbLoadChecker::I().Reset();
+        Data::DbUserNecklace().Set(std::nullopt);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(necklaces.AddRandom(100));
+        state.PauseTiming();
+        Data::DbUserNecklace::ForEach([&](const Data::DbUserNecklace& row) { landed += row.Have.Value() ? 1 : 0; });
+        state.ResumeTiming();
+    }
+    state.counters["new items"] = benchmark::Counter(static_cast<double>(landed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HundredNewNecklaceSummon)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

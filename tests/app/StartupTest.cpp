@@ -16,7 +16,9 @@
 #include "core/Seam.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
+#include "data/DbCost.h"
 #include "data/DbLoadChecker.h"
+#include "data/DbNecklace.h"
 #include "data/DbProfile.h"
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
@@ -45,17 +47,23 @@
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/AbilityController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "rules/WalletParts.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserNecklace.h"
+#include "userdata/DbUserRelic.h"
 #include "userdata/DbUserSeasonPass.h"
+#include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
+#include "userdata/ItemRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
@@ -392,6 +400,60 @@ TEST_F(StartupTest, TheStartUpInstallsWhatTheQuestsSettingsAndLadderNeed) {
     EXPECT_TRUE(reported);
     EXPECT_EQ(storedLevelUpCount, 10);
     EXPECT_EQ(questId, Data::DbGuideQuest::kFirstId);
+}
+
+TEST_F(StartupTest, TheRelicNecklaceAbilityAndTitleRulesAnswerInTheRunningGame) {
+    std::int64_t relicTotal = 0, relicNormal = -1, relicRare = 0, tableLow = 0;
+    std::int32_t necklaceCopies = 0, titleRise = 0, relicLevels = -1, preset = -1;
+    std::int64_t rollCost = 0;
+    platform::BigInteger relicCopies = 0;
+    std::int32_t summonedNecklaces = 0;
+    ASSERT_TRUE(
+        StartGame([&](engine::Engine&) {
+            const Data::IDbSummonProbability* relic =
+                Data::DbSelector::GetSummonProbability(Data::SummonType::Relic, 1);
+            for (const auto& grade : Utils::EnumMembers<Data::GradeType>()) {
+                relicTotal += relic->GetPr(static_cast<int>(grade.value));
+            }
+            relicNormal = relic->GetPr(static_cast<int>(Data::GradeType::Normal));
+            relicRare = relic->GetPr(static_cast<int>(Data::GradeType::Rare));
+            for (Data::GradeType low : {Data::GradeType::Normal, Data::GradeType::Magic, Data::GradeType::Rare}) {
+                tableLow += Data::DbSummonRelicProbability::Get(low)->Probability;
+            }
+
+            const std::int32_t necklace = Data::DbNecklace::Get([](const Data::DbNecklace&) { return true; })->Id;
+            Data::ItemRules().Call(&Data::IItemRules::AddNecklace, necklace, 3);
+            necklaceCopies = Data::DbUserNecklace::Get(necklace)->Count.Value();
+
+            // The wallet's paid draws reach the relic and necklace summons.
+            Controller::ISummons& summons = Controller::WalletParts::Summons();
+            summons.Draw(Data::SummonType::Relic, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserRelic::ForEach([&](const Data::DbUserRelic& row) { relicCopies += row.Count.Value(); });
+            summons.Draw(Data::SummonType::Necklace, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserNecklace::ForEach(
+                [&](const Data::DbUserNecklace& row) { summonedNecklaces += row.Count.Value(); });
+
+            Data::DbUserTitle* kills = Data::DbUserTitle::Get(
+                [](const Data::DbUserTitle& row) { return row.Meta()->ToDo == Data::QuestType::MonsterKillCount; });
+            const std::int32_t before = kills->DoCount.Value();
+            Controller::QuestController::I().DoQuests(Data::QuestType::MonsterKillCount, 5);
+            titleRise = kills->DoCount.Value() - before;
+            relicLevels = Controller::QuestController::I().GetInitQuestCount(Data::QuestType::CheckRelicLevel);
+
+            preset = Controller::StatRules::AbilityPresets().CurrentPreset();
+            rollCost = Controller::AbilityController::I().changeCost.Value();
+        }).reachedField);
+    // The design's relics start at Rare, so the field start moved Normal's and Magic's chances there.
+    EXPECT_EQ(relicTotal, 1'000'000);
+    EXPECT_EQ(relicNormal, 0);
+    EXPECT_EQ(relicRare, tableLow);
+    EXPECT_EQ(necklaceCopies, 3);
+    EXPECT_EQ(relicCopies, 10);
+    EXPECT_EQ(summonedNecklaces, 3 + 10);
+    EXPECT_EQ(titleRise, 5);
+    EXPECT_EQ(relicLevels, 0);
+    EXPECT_EQ(preset, 0);
+    EXPECT_EQ(rollCost, Data::DbCost::Get(Data::CostType::AbilityRollDia)->Cost);
 }
 
 TEST_F(StartupTest, EveryStatTextAnswers) {
