@@ -211,8 +211,9 @@ ServiceCore::~ServiceCore() {
 
 void ServiceCore::Checkpoints() {
     constexpr auto kEvery = std::chrono::milliseconds(200);
-    // About 64 MB of log.
-    constexpr std::int64_t kRestartFrames = 16384;
+    // About 256 MB of log: a busy server gets there in seconds, and each start-over holds its
+    // writers back for a moment.
+    constexpr std::int64_t kRestartFrames = 65536;
     // How long a start-over waits for the readers, holding writers back meanwhile; the next
     // round tries again.
     constexpr int kRestartWaitMs = 20;
