@@ -10,7 +10,9 @@
 #include "core/TimeAwayHooks.h"
 #include "core/StartupHooks.h"
 #include "engine/Log.h"
+#include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
+#include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/RelicController.h"
 #include "rules/SkillController.h"
@@ -72,12 +74,17 @@ public:
             case QuestType::CheckCriticalProbabilityLevel: return stat.CriticalProbabilityLevel.Value();
             case QuestType::CheckCriticalAttackBonusLevel: return stat.CriticalAttackBonusLevel.Value();
             case QuestType::CheckLevelUp: return level.Level.Value();
+            case QuestType::CheckLevelPoint: return Controller::LevelController::I().GetTotalLevelPointUse();
             case QuestType::CheckBibleLevel: return level.BibleLevel.Value();
             case QuestType::CheckPromotion: return level.Promotion.Value();
             case QuestType::CheckStageClear: return level.MaxStage.Value();
             case QuestType::CheckAwakeningDungeonClear: return level.AwakeningDungeonStage.Value() - 1;
             case QuestType::CheckSkillDungeonClear: return level.SkillGrowthDungeonStage.Value() - 1;
             case QuestType::CheckPetDungeonClear: return level.PetDungeonStage.Value() - 1;
+            case QuestType::CheckBuffAdWatch: {
+                const Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+                return wallet.IsBuffAdWatching() || wallet.Have(Data::CurrencyType::AdSkip) ? 1 : 0;
+            }
             case QuestType::CheckWeaponEquip: return Equip().Weapon.Value() != 0 ? 1 : 0;
             case QuestType::CheckAccessoryEquip: return Equip().Accessory.Value() != 0 ? 1 : 0;
             case QuestType::CheckWeaponAwakening: return Controller::WeaponController::I().GetTotalAwakeningCount();
@@ -92,9 +99,8 @@ public:
             case QuestType::CheckAccessory1Growth: return GrownPastFirst<Data::DbUserAccessory>();
             case QuestType::CheckAutoSkillOn: return SettingController::Data().IsAutoSkill.Value() ? 1 : 0;
             case QuestType::CheckRelicLevel: return Controller::RelicController::GetTotalLevelCount();
-            default:
-                throw std::logic_error("The quest state " + Utils::EnumToString(toDo) +
-                                       " needs a rule that is not built");
+            // The quests ask only for the states of the Check kinds.
+            default: throw std::logic_error("The quest kind " + Utils::EnumToString(toDo) + " has no state");
         }
     }
 

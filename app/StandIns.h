@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,10 +8,10 @@
 
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
-#include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
@@ -89,19 +88,13 @@ public:
     void ShowOfflineReward(platform::TimeSpan) override {}
 };
 
-// Until the backend connection exists the server's time is the one the login read, carried on by
-// the steady clock; before the login it is the system's UTC time.
-class LoginServerClock final : public IServerTimeSource {
+// Until the terms consent and the maker's kit exist the consent is taken as given (and not stored),
+// there is no update to wait for and no notification to set up.
+class NoLoginKit final : public UIs::ILoginKit {
 public:
-    // Takes the login's server time; none (the service did not answer) keeps the system clock.
-    void Sync(std::optional<platform::DateTime> serverNow);
-    platform::DateTime Now() const override;
-    // The server time of the last login; none before it.
-    std::optional<platform::DateTime> LastLogin() const { return loginTime_; }
-
-private:
-    std::optional<platform::DateTime> loginTime_;
-    std::chrono::steady_clock::time_point syncedAt_;
+    void ProcessTerms(engine::GameObject&, std::function<void()> accepted) override { accepted(); }
+    engine::Routine CheckForUpdate() override;
+    void SetUpNotifications() override {}
 };
 
 }  // namespace Game

@@ -13,6 +13,9 @@
 namespace platform::backend {
 class IBackend;
 }
+namespace Managers {
+class BackendManager;
+}
 
 namespace Game {
 
@@ -21,16 +24,20 @@ namespace Game {
 // the tables' initial rows, which are then stored as the player's rows.
 class UserDataLoad {
 public:
-    explicit UserDataLoad(platform::backend::IBackend& backend) : backend_(backend) {}
+    UserDataLoad(platform::backend::IBackend& backend, Managers::BackendManager& connection)
+        : backend_(backend), connection_(connection) {}
 
-    // Builds every user table and counts the load's own step of the countdown. A row that cannot
-    // be read stops the load before anything is built, so nothing unread is saved over.
+    // Reads the server's time, builds every user table and counts the load's own step of the
+    // countdown. A server time or a row that cannot be read stops the load at the network panel
+    // before anything is built, so nothing unread is saved over and no device clock decides.
     engine::Routine Load();
 
     // The time between the last save and this login; zero for a new player.
     platform::TimeSpan OfflineTime() const { return offlineTime_; }
     // Whether the load found no rows and started a new player; none until it has run.
     std::optional<bool> IsNewPlayer() const { return isNewPlayer_; }
+    // The server time the load ran at; none until it has.
+    std::optional<platform::DateTime> LoadedAt() const { return loadedAt_; }
 
 private:
     bool LoadReturning(platform::DateTime now, platform::DateTime lastSave);
@@ -40,7 +47,9 @@ private:
     bool Complete(const std::vector<std::size_t>& missing);
 
     platform::backend::IBackend& backend_;
+    Managers::BackendManager& connection_;
     platform::TimeSpan offlineTime_;
+    std::optional<platform::DateTime> loadedAt_;
     std::optional<bool> isNewPlayer_;
 };
 

@@ -29,6 +29,7 @@
 #include "engine/render/Window.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/backend/ServiceHttp.h"
@@ -116,7 +117,7 @@ int CheckData() {
 }
 
 // The game backend and the platform sign-in: the service in this process on the data folder's
-// store, or a server named on the command line.
+// store, or a server named on the command line, which the guest account signs in to.
 struct GameBackend {
     std::unique_ptr<platform::backend::ServiceCore> core;
     std::unique_ptr<platform::backend::ServiceHttpChannel> http;
@@ -147,25 +148,16 @@ std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std:
             std::cerr << "idle-hero: " << opened->http->problem() << "\n";
             return nullptr;
         }
-        // A server elsewhere cannot check this machine's sign-in codes; the guest login stands in for them.
-        opened->gameServices =
-            std::make_unique<platform::gameservices::LocalGameServices>([] { return std::string(); });
+        // A server elsewhere cannot check this machine's sign-in codes (no platform client): the
+        // guest account signs in instead.
         channel = opened->http.get();
         engine::Log::Info("Backend: the server at ", options.server);
     }
-    auto guest = platform::backend::LoadOrCreateGuestIdentity(dataDir / "guestCredential");
-    if (!guest && !options.server.empty()) {
-        std::cerr << "idle-hero: cannot keep the guest login in " << (dataDir / "guestCredential") << "\n";
-        return nullptr;
-    }
-    if (!guest)
-        engine::Log::Warning("Backend: no guest login, as ", (dataDir / "guestCredential").string(), " cannot be kept");
     // A headless run counts frames, which run as fast as they can: it waits for each answer.
     const bool waitForAnswers = opened->core || options.headless;
     opened->backend = std::make_unique<platform::backend::ServiceBackend>(
-        *channel, std::move(guest),
-        waitForAnswers ? platform::backend::ServiceBackend::kAnswerNextFrame
-                       : platform::backend::ServiceBackend::kNoWait);
+        *channel, waitForAnswers ? platform::backend::ServiceBackend::kAnswerNextFrame
+                                 : platform::backend::ServiceBackend::kNoWait);
     return opened;
 }
 
@@ -208,7 +200,8 @@ int Run(const app::Options& options) {
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
 
-    Game::Startup startup(engine, *backend->backend, *backend->gameServices);
+    const platform::backend::CredentialStore credentials(dataDir);
+    Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials);
     // With no display nobody can touch the start prompt, so the run touches it itself.
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);

@@ -25,6 +25,7 @@
 #include "engine/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -60,12 +61,14 @@ struct LocalService {
     explicit LocalService(const fs::path& database)
         : core(database, &ServerClock::SystemUtcNow, platform::backend::kCredentialIterations,
                platform::backend::StoreBackup::AfterEachWrite),
-          backend(core, std::nullopt, platform::backend::ServiceBackend::kAnswerNextFrame),
-          services([this] { return core.IssueAccessCode(platform::backend::kLocalSubject); }) {}
+          backend(core, platform::backend::ServiceBackend::kAnswerNextFrame),
+          services([this] { return core.IssueAccessCode(platform::backend::kLocalSubject); }),
+          credentials(database.empty() ? fs::temp_directory_path() : database.parent_path()) {}
 
     platform::backend::ServiceCore core;
     platform::backend::ServiceBackend backend;
     platform::gameservices::LocalGameServices services;
+    platform::backend::CredentialStore credentials;
 };
 
 // One start from the logo to the field scene; the number of frames it took.
@@ -73,7 +76,7 @@ int StartToField(const fs::path& database) {
     engine::Engine engine;
     engine::ui::EventSystem events(engine);
     LocalService service(database);
-    Game::Startup startup(engine, service.backend, service.services);
+    Game::Startup startup(engine, service.backend, &service.services, service.credentials);
     Game::HeadlessStart touch(events);
     engine.LoadScene(Game::kLogoScene);
     int frames = 0;
@@ -130,7 +133,7 @@ int FramesToPrompt() {
     engine::Engine engine;
     engine::ui::EventSystem events(engine);
     LocalService service({});
-    Game::Startup startup(engine, service.backend, service.services);
+    Game::Startup startup(engine, service.backend, &service.services, service.credentials);
     engine.LoadScene(Game::kLogoScene);
     int frames = 0;
     for (; frames < kFrameLimit; ++frames) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -28,22 +28,24 @@
 #include "rules/QuestController.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserWeapon.h"
+#include "userdata/CurrencyRules.h"
 #include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
-#include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
+#include "field/FieldManager.h"
+#include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -80,23 +82,40 @@ using Lines = std::vector<std::string>;
 // server status is asked for.
 class StatusSpy final : public platform::backend::IBackend {
 public:
+    using Reply = platform::backend::ServiceReply;
     explicit StatusSpy(platform::backend::IBackend& backend) : backend_(backend) {}
+
+    // False: the server time request fails.
+    bool serverTimeAnswers = true;
 
     std::optional<int> countdownAtStatus;
     Lines written;  // the tables given a row, in order
 
     bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
-    platform::backend::SERVER_STATUS GetServerState() override {
+    std::optional<platform::backend::SERVER_STATUS> GetServerState() override {
         countdownAtStatus = Data::DbLoadChecker::I().check();
         return backend_.GetServerState();
     }
-    void Login(platform::backend::LOGINTYPE type, std::string code, std::function<void(bool)> callback) override {
-        backend_.Login(type, std::move(code), std::move(callback));
+    Reply CustomLogin(const std::string& id, const std::string& credential) override {
+        return backend_.CustomLogin(id, credential);
     }
+    Reply CustomSignUp(const std::string& id, const std::string& credential) override {
+        return backend_.CustomSignUp(id, credential);
+    }
+    void ExchangeAccessCode(std::string code, std::function<void(const Reply&)> callback) override {
+        backend_.ExchangeAccessCode(std::move(code), std::move(callback));
+    }
+    Reply FederationLogin(const std::string& accessToken) override { return backend_.FederationLogin(accessToken); }
+    void UpdateNickname(std::string nickname, std::function<void(const Reply&)> callback) override {
+        backend_.UpdateNickname(std::move(nickname), std::move(callback));
+    }
+    void Logout(std::function<void(const Reply&)> callback) override { backend_.Logout(std::move(callback)); }
     void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
         backend_.GetUserInfo(std::move(callback));
     }
-    std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
+    std::optional<DateTime> GetServerTime() override {
+        return serverTimeAnswers ? backend_.GetServerTime() : std::nullopt;
+    }
     platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
         written.emplace_back(table);
@@ -121,6 +140,7 @@ struct Start {
     std::string gamerId;
     std::optional<int> countdownAtStatus;
     Lines written;
+    bool loginStopped = false;
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -156,23 +176,25 @@ protected:
             platform::backend::ServiceCore core(
                 folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
                 platform::backend::StoreBackup::AfterEachWrite);
-            platform::backend::ServiceBackend backend(core, std::nullopt,
-                                                      platform::backend::ServiceBackend::kAnswerNextFrame);
+            platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
             StatusSpy spy(backend);
+            spy.serverTimeAnswers = serverTimeAnswers_;
             platform::gameservices::LocalGameServices services(
                 [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
-            Game::Startup startup(engine, spy, services);
+            const platform::backend::CredentialStore credentials(folder_.path());
+            Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
             engine.LoadScene(Game::kLogoScene);
-            for (int frame = 0; frame < kFrameLimit && !start.reachedField; ++frame) {
+            for (int frame = 0; frame < kFrameLimit && !start.reachedField && !touch.loginStopped(); ++frame) {
                 touch.BeforeFrame();
                 engine.RunFrame();
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
+            start.loginStopped = touch.loginStopped();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
-            start.gamerId = startup.account().gamerId;
+            start.gamerId = Controller::SettingController::Id;
             start.countdownAtStatus = spy.countdownAtStatus;
             start.written = spy.written;
         }
@@ -181,7 +203,8 @@ protected:
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
                               line.text == "check = 0" || line.text.rfind("Headless run", 0) == 0;
             if (ours) start.lines.push_back(line.text);
-            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0) {
+            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0 &&
+                !errorsExpected_) {
                 ADD_FAILURE() << line.text;
             }
         }
@@ -190,6 +213,8 @@ protected:
 
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
+    bool serverTimeAnswers_ = true;
+    bool errorsExpected_ = false;
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
 };
 
@@ -212,6 +237,17 @@ TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.written, Lines{});
+}
+
+TEST_F(StartupTest, AServerTimeThatCannotBeReadStopsTheLoginAtTheNetworkPanelBeforeAnythingIsStored) {
+    serverTimeAnswers_ = false;
+    errorsExpected_ = true;
+    const Start start = StartGame();
+    EXPECT_FALSE(start.reachedField);
+    EXPECT_TRUE(start.loginStopped);
+    EXPECT_EQ(start.written, Lines{});
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "UserDataLoad: the server time cannot be read"),
+              start.allLines.end());
 }
 
 TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
@@ -666,6 +702,34 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     EXPECT_GE(info.questResetDate, saved);
     // The wallet's day step stamps the start itself.
     EXPECT_EQ(info.currencyResetDate, now_);
+}
+
+// Every quest kind's state is read from the rules that own it, so a quest chain moving on, or a
+// save on any quest, never meets a state nobody answers.
+TEST_F(StartupTest, EveryQuestStateAnswersInTheRunningGame) {
+    std::vector<std::string> unanswered;
+    std::int32_t levelPoints = -1, levelPointUse = -2, adBefore = -1, adAfter = -1;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    Controller::QuestController& quests = Controller::QuestController::I();
+                    for (const auto& kind : Utils::EnumMembers<Data::QuestType>()) {
+                        try {
+                            quests.GetInitQuestCount(kind.value);
+                        } catch (const std::logic_error& error) {
+                            unanswered.push_back(error.what());
+                        }
+                    }
+                    levelPoints = quests.GetInitQuestCount(Data::QuestType::CheckLevelPoint);
+                    levelPointUse = Controller::LevelController::I().GetTotalLevelPointUse();
+                    adBefore = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                    Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, Data::CurrencyType::AdSkip,
+                                               platform::BigInteger(1), 0, false);
+                    adAfter = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                }).reachedField);
+    EXPECT_EQ(unanswered, std::vector<std::string>{});
+    EXPECT_EQ(levelPoints, levelPointUse);
+    // The ad-removal item counts as a running ad buff.
+    EXPECT_EQ(adBefore, 0);
+    EXPECT_EQ(adAfter, 1);
 }
 
 }  // namespace

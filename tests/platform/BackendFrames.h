@@ -25,14 +25,22 @@ public:
         }
     }
 
-    std::optional<bool> LogIn(platform::backend::IBackend& backend, platform::backend::LOGINTYPE type,
-                              std::string code) {
-        std::optional<bool> result;
-        backend.Login(type, std::move(code), [&](bool ok) { result = ok; });
+    // The exchange of a one-time code, answered on a later frame.
+    std::optional<platform::backend::ServiceReply> Exchange(platform::backend::IBackend& backend, std::string code) {
+        std::optional<platform::backend::ServiceReply> reply;
+        backend.ExchangeAccessCode(std::move(code), [&](const platform::backend::ServiceReply& answer) { reply = answer; });
         // Never within the call that asked.
-        EXPECT_FALSE(result.has_value());
-        RunUntil(result);
-        return result;
+        EXPECT_FALSE(reply.has_value());
+        RunUntil(reply);
+        return reply;
+    }
+
+    // The platform's login: the code exchanged for its access token, then the federated login.
+    std::optional<bool> LogIn(platform::backend::IBackend& backend, std::string code) {
+        const auto exchanged = Exchange(backend, std::move(code));
+        if (!exchanged) return std::nullopt;
+        const platform::json::Value* token = exchanged->ok() ? exchanged->body.Find("access_token") : nullptr;
+        return token && backend.FederationLogin(token->GetString()).ok();
     }
 
     std::optional<std::optional<platform::backend::UserInfoReply>> UserInfo(platform::backend::IBackend& backend) {

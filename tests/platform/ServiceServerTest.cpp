@@ -13,6 +13,7 @@
 #include <atomic>
 #include <regex>
 
+#include "ServerProcess.h"
 #include "ServiceFixture.h"
 #include "platform/ServerProcess.h"
 
@@ -80,7 +81,10 @@ TEST_P(ServiceHttpOnly, TheRequestLogHoldsNoSecret) {
     const std::string id = "logplayer0000001";
     const std::string token = Player(id, "Logger");
     const std::string code = core_->IssueAccessCode("platform-log-user");
-    const ServiceReply federated = Call("federatedLogin", R"({"code":")" + code + R"("})");
+    const ServiceReply exchanged = Call("exchangeCode", R"({"code":")" + code + R"("})");
+    ASSERT_TRUE(exchanged.ok());
+    const std::string accessToken = exchanged.body.Find("access_token")->GetString();
+    const ServiceReply federated = Call("federatedLogin", R"({"accessToken":")" + accessToken + R"("})");
     ASSERT_TRUE(federated.ok());
     ASSERT_TRUE(Call("insert", R"({"table":"Info","row":{"level":"1"}})", token).ok());
     ASSERT_TRUE(Call("transaction", R"({"entries":[{"table":"Info","row":{"level":"2"}}]})", token).ok());
@@ -93,7 +97,7 @@ TEST_P(ServiceHttpOnly, TheRequestLogHoldsNoSecret) {
     std::lock_guard lock(logMutex_);
     EXPECT_THAT(log_, HasSubstr("POST /v1/login 200"));
     EXPECT_THAT(log_, HasSubstr("POST /v1/transaction 200"));
-    for (const std::string& secret : {Credential(id), token, federated.token, code, id}) {
+    for (const std::string& secret : {Credential(id), token, federated.token, code, accessToken, id}) {
         EXPECT_THAT(log_, Not(HasSubstr(secret)));
     }
 }

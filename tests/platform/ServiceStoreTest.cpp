@@ -29,7 +29,6 @@ using platform::DateTime;
 using platform::backend::FaultyChannel;
 using platform::backend::GAMEDATA_STATE;
 using platform::backend::kLocalSubject;
-using platform::backend::LOGINTYPE;
 using platform::backend::SERVER_STATUS;
 using platform::backend::ServiceBackend;
 using platform::backend::ServiceCore;
@@ -57,7 +56,7 @@ protected:
     }
     // Signs the platform's local account in, as the game does on this machine.
     std::optional<bool> SignIn(ServiceBackend& backend, ServiceCore& core) {
-        return LogIn(backend, LOGINTYPE::GPGS, core.IssueAccessCode(kLocalSubject));
+        return LogIn(backend, core.IssueAccessCode(kLocalSubject));
     }
     std::string GamerId(ServiceBackend& backend) {
         const auto info = UserInfo(backend);
@@ -74,7 +73,7 @@ TEST_F(ServiceStoreTest, TheLocalAccountHasAGamerIdAndOutlivesTheProcessWithItsR
     {
         const auto core = Open(file_);
         EXPECT_EQ(core->origin(), StoreOrigin::Created);
-        ServiceBackend backend(*core, std::nullopt);
+        ServiceBackend backend(*core);
         EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::ERROR) << "nobody is signed in";
         ASSERT_EQ(SignIn(backend, *core), true);
         const auto info = UserInfo(backend);
@@ -92,7 +91,7 @@ TEST_F(ServiceStoreTest, TheLocalAccountHasAGamerIdAndOutlivesTheProcessWithItsR
     now_ = now_ + platform::TimeSpan(0, 0, 5, 0);
     const auto core = Open(file_);
     EXPECT_EQ(core->origin(), StoreOrigin::Opened);
-    ServiceBackend backend(*core, std::nullopt);
+    ServiceBackend backend(*core);
     ASSERT_EQ(SignIn(backend, *core), true);
     EXPECT_EQ(GamerId(backend), gamerId);
     const auto row = backend.GetMyData("Info");
@@ -113,7 +112,7 @@ TEST_F(ServiceStoreTest, ScriptedFailuresDecideInitialisationAndStatus) {
         const char* name;
         std::function<void(FaultyChannel&)> arrange;
         bool initialises;
-        SERVER_STATUS status;
+        std::optional<SERVER_STATUS> status;
     } cases[] = {
         {"online", [](FaultyChannel&) {}, true, SERVER_STATUS::ONLINE},
         {"no client", [](FaultyChannel& c) { c.FailNext("init", FaultyChannel::Offline()); }, false,
@@ -122,16 +121,16 @@ TEST_F(ServiceStoreTest, ScriptedFailuresDecideInitialisationAndStatus) {
          SERVER_STATUS::MAINTENANCE},
         {"offline", [&](FaultyChannel&) { core->SetServerStatus(SERVER_STATUS::OFFLINE); }, true,
          SERVER_STATUS::OFFLINE},
-        // A status request that fails reads as offline.
+        // A status request that fails has no status (the connection reads it as offline).
         {"status fails", [](FaultyChannel& c) { c.FailNext("status", FaultyChannel::Offline()); }, true,
-         SERVER_STATUS::OFFLINE},
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         core->SetServerStatus(SERVER_STATUS::ONLINE);
         FaultyChannel channel(*core);
         c.arrange(channel);
-        ServiceBackend backend(channel, std::nullopt);
+        ServiceBackend backend(channel);
         EXPECT_EQ(backend.BackendSDKInit(), c.initialises);
         EXPECT_EQ(backend.GetServerState(), c.status);
     }
@@ -139,7 +138,7 @@ TEST_F(ServiceStoreTest, ScriptedFailuresDecideInitialisationAndStatus) {
 
 TEST_F(ServiceStoreTest, TheGameServicesSignInHandsOutCodesTheServiceTakes) {
     const auto core = Open(file_);
-    ServiceBackend backend(*core, std::nullopt);
+    ServiceBackend backend(*core);
     platform::gameservices::LocalGameServices services([&core] { return core->IssueAccessCode(kLocalSubject); });
     EXPECT_FALSE(services.RequestServerSideAccess().has_value()) << "not signed in yet";
     for (const bool signIn : {false, true}) {
@@ -152,7 +151,7 @@ TEST_F(ServiceStoreTest, TheGameServicesSignInHandsOutCodesTheServiceTakes) {
         const auto code = services.RequestServerSideAccess();
         ASSERT_EQ(code.has_value(), signIn);
         if (code) {
-            EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, *code), true);
+            EXPECT_EQ(LogIn(backend, *code), true);
         }
     }
 }
@@ -165,9 +164,10 @@ TEST_F(ServiceStoreTest, AnInProcessAnswerComesOnTheNextFrame) {
     slow.SetDelay(std::chrono::milliseconds(30));
     for (const auto wait : {ServiceBackend::kAnswerNextFrame, ServiceBackend::kNoWait}) {
         SCOPED_TRACE(wait.count());
-        ServiceBackend backend(slow, std::nullopt, wait);
+        ServiceBackend backend(slow, wait);
         std::optional<bool> result;
-        backend.Login(LOGINTYPE::GPGS, core->IssueAccessCode(kLocalSubject), [&](bool ok) { result = ok; });
+        backend.ExchangeAccessCode(core->IssueAccessCode(kLocalSubject),
+                                   [&](const platform::backend::ServiceReply& reply) { result = reply.ok(); });
         EXPECT_FALSE(result.has_value());
         engine().RunFrame();
         engine().RunFrame();
@@ -179,9 +179,9 @@ TEST_F(ServiceStoreTest, AnInProcessAnswerComesOnTheNextFrame) {
 
 TEST_F(ServiceStoreTest, RowsWrittenTogetherAreAllStoredOrNone) {
     const auto core = Open(file_);
-    ServiceBackend signedOut(*core, std::nullopt);
+    ServiceBackend signedOut(*core);
     EXPECT_FALSE(signedOut.WriteRows({{"Info", J(R"({"level": 1})")}})) << "nobody is signed in";
-    ServiceBackend backend(*core, std::nullopt);
+    ServiceBackend backend(*core);
     ASSERT_EQ(SignIn(backend, *core), true);
     // A row that is not an object refuses the whole write.
     EXPECT_FALSE(backend.WriteRows({{"Relic", J(R"({"relic": "a"})")}, {"Info", J("[1]")}}));
@@ -202,7 +202,7 @@ TEST_F(ServiceStoreTest, TheBackupReplacesALostStoreAndADamagedOneIsNeverOverwri
     std::string gamerId;
     {
         const auto core = Open(file_);
-        ServiceBackend backend(*core, std::nullopt);
+        ServiceBackend backend(*core);
         ASSERT_EQ(SignIn(backend, *core), true);
         gamerId = GamerId(backend);
         ASSERT_TRUE(backend.WriteRows({{"Info", J(R"({"level": 7})")}}));
@@ -245,7 +245,7 @@ TEST_F(ServiceStoreTest, TheBackupReplacesALostStoreAndADamagedOneIsNeverOverwri
         const auto core = Open(file_);
         EXPECT_EQ(core->origin(), c.origin);
         EXPECT_EQ(std::filesystem::exists(folder_ / "backend.sqlite.damaged"), c.keptAside);
-        ServiceBackend backend(*core, std::nullopt);
+        ServiceBackend backend(*core);
         ASSERT_EQ(SignIn(backend, *core), true);
         EXPECT_EQ(GamerId(backend), gamerId);
         EXPECT_EQ(backend.GetMyData("Info").columns, J(R"({"level": 7})"));
@@ -283,7 +283,7 @@ TEST_F(ServiceStoreTest, TheSinglePlayerStoreOfAnOlderBuildKeepsItsPlayer) {
         const auto core = Open(file_);
         EXPECT_EQ(core->origin(), StoreOrigin::Opened);
         EXPECT_EQ(core->SchemaVersion(), ServiceCore::kSchemaVersion);
-        ServiceBackend backend(*core, std::nullopt);
+        ServiceBackend backend(*core);
         ASSERT_EQ(SignIn(backend, *core), true);
         EXPECT_EQ(GamerId(backend), gamerId);
         const auto info = backend.GetMyData("Info");

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
-#include "platform/backend/GuestIdentity.h"
 #include "platform/backend/ServiceReply.h"
 
 namespace platform::backend {
@@ -18,14 +17,10 @@ namespace platform::backend {
 // worker thread and answer on a later frame on the main thread.
 class ServiceBackend final : public IBackend {
 public:
-    // A GPGS login takes the platform's one-time code. A guest login, and a GPGS login without a
-    // code (the platform sign-in cannot vouch to a server elsewhere), is the guest identity's
-    // custom login, signing it up the first time; without an identity it is refused.
     // The frame after a call with a callback waits up to nextFrameWait for its answer. With
     // kAnswerNextFrame the answer comes on that frame however fast frames run (a service in this
     // process, or a run that counts frames rather than time); with kNoWait a frame never waits.
-    ServiceBackend(IServiceChannel& channel, std::optional<GuestIdentity> guest,
-                   std::chrono::milliseconds nextFrameWait = kNoWait);
+    explicit ServiceBackend(IServiceChannel& channel, std::chrono::milliseconds nextFrameWait = kNoWait);
     static constexpr std::chrono::milliseconds kNoWait{0};
     // Longer than a remote call's timeouts.
     static constexpr std::chrono::milliseconds kAnswerNextFrame{10000};
@@ -35,8 +30,13 @@ public:
     ServiceBackend& operator=(const ServiceBackend&) = delete;
 
     bool BackendSDKInit() override;
-    SERVER_STATUS GetServerState() override;
-    void Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) override;
+    std::optional<SERVER_STATUS> GetServerState() override;
+    ServiceReply CustomLogin(const std::string& id, const std::string& credential) override;
+    ServiceReply CustomSignUp(const std::string& id, const std::string& credential) override;
+    void ExchangeAccessCode(std::string code, std::function<void(const ServiceReply&)> callback) override;
+    ServiceReply FederationLogin(const std::string& accessToken) override;
+    void UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) override;
+    void Logout(std::function<void(const ServiceReply&)> callback) override;
     void GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) override;
     std::optional<DateTime> GetServerTime() override;
     GameDataRow GetMyData(std::string_view table) override;
@@ -49,10 +49,10 @@ private:
     // Runs the request off the main thread; answer gets the reply on the main thread.
     void Later(std::function<ServiceReply()> request, std::function<void(const ServiceReply&)> answer);
     ServiceReply Call(std::string_view call, const json::Value& args);
-    ServiceReply GuestLogin() const;
+    // A login's reply starts the session of the calls after it.
+    ServiceReply StartSession(ServiceReply reply);
 
     IServiceChannel& channel_;
-    std::optional<GuestIdentity> guest_;
     std::chrono::milliseconds nextFrameWait_;
     // Only the main thread reads or writes them.
     std::string token_;

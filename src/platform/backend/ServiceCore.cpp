@@ -66,6 +66,11 @@ CREATE INDEX board_rank ON board_entries(board, score DESC, updated_at, owner);
 DROP INDEX board_order;
 )sql";
 
+// Version 3: the access tokens a spent one-time code is exchanged for, each good for one login.
+constexpr const char* kSchemaV3 = R"sql(
+CREATE TABLE access_tokens(token_hash TEXT PRIMARY KEY, subject TEXT NOT NULL, expires_at TEXT NOT NULL);
+)sql";
+
 }  // namespace
 
 // How each call is reached: whether it writes, and whether it needs a session (and so does not
@@ -319,6 +324,7 @@ void ServiceCore::CreateSchema() {
         if (singlePlayer) MoveSinglePlayerStore();
     }
     if (found < 2) db().Exec(kSchemaV2);
+    if (found < 3) db().Exec(kSchemaV3);
     db().Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
 }
 
@@ -377,6 +383,7 @@ ServiceReply ServiceCore::Call(std::string_view call, const json::Value& args, s
         // The login calls hash credentials outside the lock, so that they do not stall the rest.
         if (call == "signup") return SignUp(args);
         if (call == "login") return CustomLogin(args);
+        if (call == "exchangeCode") return ExchangeCode(args);
         if (call == "federatedLogin") return FederatedLogin(args);
         const auto entry = std::find_if(Calls().begin(), Calls().end(),
                                         [call](const CallEntry& e) { return e.name == call; });
@@ -505,19 +512,46 @@ ServiceReply ServiceCore::CustomLogin(const json::Value& args) {
     return Written<ServiceReply>([&] { return StartSession(gamerId, *device); });
 }
 
-ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
+std::optional<std::string> ServiceCore::SpendOnce(const char* sql, std::string_view secret) {
+    SqlStatement take(db(), sql);
+    take.BindAll(Sha256Hex(secret), NowText());
+    if (!take.Step()) return std::nullopt;
+    std::string subject = take.Text(0);
+    take.Run();
+    return subject;
+}
+
+ServiceReply ServiceCore::ExchangeCode(const json::Value& args) {
     const auto code = Text(args, "code", 256);
+    if (!code) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    const std::string token = RandomHex(32);
+    if (token.empty()) return ServiceReply::Fail(500, "InternalServerError", "the service failed");
+    return Written<ServiceReply>([&] {
+        const std::optional<std::string> subject =
+            SpendOnce("DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject", *code);
+        if (!subject) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+        SqlStatement insert(db(), "INSERT INTO access_tokens(token_hash, subject, expires_at) VALUES(?, ?, ?)");
+        insert
+            .BindAll(Sha256Hex(token), *subject,
+                     (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
+            .Run();
+        json::Value body = json::Value::EmptyObject();
+        body.Add("access_token", Str(token));
+        return ServiceReply::Ok(std::move(body));
+    });
+}
+
+ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
+    const auto token = Text(args, "accessToken", 256);
     const auto device = Device(args);
     if (!device) return BadParameter("device_unique_id");
-    if (!code) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    if (!token) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
     return Written<ServiceReply>([&] {
-        SqlStatement take(db(), "DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject");
-        take.BindAll(Sha256Hex(*code), NowText());
-        if (!take.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
-        const std::string subject = take.Text(0);
-        take.Run();
+        const std::optional<std::string> subject =
+            SpendOnce("DELETE FROM access_tokens WHERE token_hash = ? AND expires_at > ? RETURNING subject", *token);
+        if (!subject) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
         SqlStatement read(db(), "SELECT gamer_id FROM accounts WHERE federated_subject = ?");
-        read.BindAll(subject);
+        read.BindAll(*subject);
         std::string gamerId;
         if (read.Step()) {
             gamerId = read.Text(0);
@@ -527,10 +561,10 @@ ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
             SqlStatement insert(db(),
                                 "INSERT INTO accounts(gamer_id, in_date, federated_subject, created_at, last_login) "
                                 "VALUES(?, ?, ?, ?, ?)");
-            insert.BindAll(gamerId, NewInDate(), subject, now, now).Run();
+            insert.BindAll(gamerId, NewInDate(), *subject, now, now).Run();
             engine::Log::Info("ServiceCore: GPGS2로 가입함");
         }
-        // The code is spent even when the login is refused.
+        // The token is spent even when the login is refused.
         return StartSession(gamerId, *device);
     });
 }

@@ -43,7 +43,7 @@ enum class StoreBackup { None, AfterEachWrite };
 class ServiceCore final : public IServiceChannel {
 public:
     using Clock = std::function<DateTime()>;
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // An empty path keeps the store in memory. A missing, empty or damaged file is restored from
     // its backup where there is a good one. Throws SqlError when the file cannot be used.
@@ -117,6 +117,10 @@ private:
     ServiceReply GetTime(const Session&, const json::Value&);
     ServiceReply SignUp(const json::Value& args);
     ServiceReply CustomLogin(const json::Value& args);
+    // Deletes the unexpired row of a one-time secret (by its hash) and gives its subject.
+    std::optional<std::string> SpendOnce(const char* sql, std::string_view secret);
+    // A one-time code for a one-time access token of the same platform account.
+    ServiceReply ExchangeCode(const json::Value& args);
     ServiceReply FederatedLogin(const json::Value& args);
     ServiceReply StartSession(const std::string& gamerId, const std::string& device);
     ServiceReply LoginRefusal(std::string_view gamerId, const std::string& device);

@@ -8,9 +8,8 @@
 namespace platform::gameservices {
 
 // A stand-in for the platform's sign-in: the local account always signs in (unless told
-// otherwise) and its one-time access codes come from issueCode: the service core in this
-// process, which accepts each once, or none that a service on another machine could check (it
-// then takes the desktop's guest login instead).
+// otherwise) and its one-time access codes come from issueCode, such as the service core in this
+// process, which accepts each once.
 class LocalGameServices final : public IGameServices {
 public:
     explicit LocalGameServices(std::function<std::string()> issueCode) : issueCode_(std::move(issueCode)) {}
