@@ -196,7 +196,7 @@ ServiceCore::ServiceCore(const std::filesystem::path& database, Clock clock, int
     Write([this] { CreateSchema(); });
     if (!path_.empty()) {
         // A checkpoint in a commit would hold every writer waiting behind it for its syncs.
-        writer_->Exec("PRAGMA wal_autocheckpoint=0");
+        writer_->Exec("PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=16777216");
         checkpointer_ = std::thread([this] { Checkpoints(); });
     }
     // A damaged or missing backup is made good at once, not at the next write.
@@ -216,13 +216,26 @@ ServiceCore::~ServiceCore() {
 
 void ServiceCore::Checkpoints() {
     constexpr auto kEvery = std::chrono::milliseconds(200);
+    // About 256 MB of log: a busy server gets there in seconds, and each start-over holds its
+    // writers back for a moment.
+    constexpr std::int64_t kRestartFrames = 65536;
+    // How long a start-over waits for the readers, holding writers back meanwhile; the next
+    // round tries again.
+    constexpr int kRestartWaitMs = 20;
     try {
         SqlDatabase db(path_);
+        sqlite3_busy_timeout(db.handle(), kRestartWaitMs);
         std::unique_lock lock(checkpointMutex_);
         while (!checkpointWake_.wait_for(lock, kEvery, [this] { return stopping_; })) {
             lock.unlock();
             // Copies what no reader still needs; never waits for a reader or a writer.
-            db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            SqlStatement passive(db, "PRAGMA wal_checkpoint(PASSIVE)");
+            const std::int64_t frames = passive.Step() ? passive.Int(1) : 0;
+            passive.Run();
+            // With reads always under way the log is never started over by itself and grows
+            // without end: this waits until the readers are done with it, holding writers back
+            // for that moment.
+            if (frames > kRestartFrames) db.Exec("PRAGMA wal_checkpoint(RESTART)");
             lock.lock();
         }
     } catch (const SqlError& error) {

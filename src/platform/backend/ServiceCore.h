@@ -91,6 +91,8 @@ private:
     // what work throws, with its writes undone.
     void Write(const std::function<void()>& work);
     void RunBatch(const std::vector<WriteJob*>& batch);
+    // The checkpointer's loop.
+    void Checkpoints();
     template <class Result>
     Result Written(const std::function<Result()>& work) {
         Result result{};
@@ -182,7 +184,6 @@ private:
     std::condition_variable checkpointWake_;
     bool stopping_ = false;
     std::thread checkpointer_;
-    void Checkpoints();
 };
 
 }  // namespace platform::backend
