@@ -91,6 +91,7 @@ Startup::~Startup() {
     Data::DbLoadChecker::I().SetPreloadStarter({});
     SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
+    StringMaker::BuyCounts().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
     Data::DbSelector::RelicSummonProbability().Uninstall();
@@ -110,6 +111,7 @@ Startup::~Startup() {
 
 void Startup::InstallSeams() {
     StringMaker::StatFormats().Install(Data::DbStat::Formats());
+    StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
     ServerClock::Source().Install(serverClock_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
     Data::DbSelector::RelicSummonProbability().Install(relicOdds_);

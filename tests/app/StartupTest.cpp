@@ -16,6 +16,7 @@
 #include "core/Seam.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
+#include "data/DbInGameShop.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbProfile.h"
 #include "data/DbSelector.h"
@@ -227,7 +228,7 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     ASSERT_TRUE(start.reachedField);
     // The list is the seams' own registration; these must be on it, or the check above sees too little.
     for (const char* expected :
-         {"StringMaker::StatFormats", "ServerClock::Source", "DbSelector::UserEquipment",
+         {"StringMaker::StatFormats", "StringMaker::BuyCounts", "ServerClock::Source", "DbSelector::UserEquipment",
           "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules", "Data::QuestRules",
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
@@ -271,6 +272,30 @@ TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
     // The login's server time, not the machine's: the test's backend runs in 2024.
     EXPECT_GE(serverNow, now_);
     EXPECT_LT(serverNow, now_ + TimeSpan(0, 0, 1, 0));
+}
+
+TEST_F(StartupTest, ALimitedShopRowsBuyTextCountsTheWalletsPurchases) {
+    std::optional<int> fresh, afterTwo;
+    std::int32_t limit = 0;
+    const Start start = StartGame([&](engine::Engine&) {
+        const Data::DbInGameShop* row = Data::DbInGameShop::Get([](const Data::DbInGameShop& shop) {
+            return shop.RenewalInterval != Data::RenewalType::Infinite && shop.BuyLimit > 2 &&
+                   !shop.Reward.empty() && shop.Reward.front().currencyType != Data::CurrencyType::Costume;
+        });
+        ASSERT_NE(row, nullptr);
+        limit = row->BuyLimit;
+        const IBuyCounts& counts = *StringMaker::BuyCounts().Get();
+        EXPECT_NO_THROW(StringMaker::GetBuyLimitText(*row));
+        fresh = counts.CanBuyCount(*row);
+        auto& wallet = Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency");
+        wallet.Buy.Add(std::make_unique<Data::DbField<std::shared_ptr<Data::DbUserBuying>>>(
+            std::make_shared<Data::DbUserBuying>(Data::DbUserBuying{row->Id, 2}), wallet.Buy.Id(), &wallet));
+        EXPECT_NO_THROW(StringMaker::GetBuyLimitText(*row));
+        afterTwo = counts.CanBuyCount(*row);
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(fresh, limit);  // a new player has bought nothing
+    EXPECT_EQ(afterTwo, limit - 2);
 }
 
 TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
