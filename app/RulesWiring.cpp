@@ -222,6 +222,7 @@ void UninstallRules() {
     Data::StatRules().Uninstall();
     Controller::WalletParts::Installed() = {};
     Controller::StatRules::Installed() = {};
+    TotalStatController::Reset();
 }
 
 }  // namespace Game

@@ -138,7 +138,7 @@ protected:
             localization.SetLocale("en");
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
-            LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
+            LocalBackend backend(folder_ / backendFile_, [this] { return now_; });
             StatusSpy spy(backend);
             platform::gameservices::LocalGameServices services(backend);
             Game::Startup startup(engine, spy, services);
@@ -170,6 +170,7 @@ protected:
 
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
+    std::string backendFile_ = "backend.sqlite";
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
 };
 
@@ -324,7 +325,6 @@ TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
     EXPECT_GT(attack, 1);
     EXPECT_GT(hp, 0);
     // The first power of a player with none stored becomes the best power the ranking row packs.
-    // The final stats outlive a start, so this holds for the first start of a process only.
     EXPECT_EQ(bestPower, power);
     for (const auto& [key, value] : {std::pair{"_PlayerPower", power}, std::pair{"_PlayerAttack", attack},
                                      std::pair{"_PlayerHp", hp}}) {
@@ -332,6 +332,22 @@ TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
                   std::string::npos)
             << key << " in " << display;
     }
+}
+
+TEST_F(StartupTest, EachStartBuildsItsOwnFinalStats) {
+    // A second player in the same process: a new folder, so new user tables with no best power.
+    const auto bestAndPower = [] {
+        return std::pair{Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxPower.Value(),
+                         Controller::TotalStatController::Power.Value()};
+    };
+    std::pair<platform::BigInteger, platform::BigInteger> first, second;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) { first = bestAndPower(); }).reachedField);
+    backendFile_ = "second.sqlite";
+    preferences_.DeleteAll();
+    ASSERT_TRUE(StartGame([&](engine::Engine&) { second = bestAndPower(); }).reachedField);
+    EXPECT_GT(first.second, 0);
+    EXPECT_EQ(first.first, first.second);
+    EXPECT_EQ(second.first, second.second);
 }
 
 TEST_F(StartupTest, TheStartUpInstallsWhatTheFinalStatsNeed) {
