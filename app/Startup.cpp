@@ -99,12 +99,7 @@ Startup::~Startup() {
     UninstallRules();
     Data::ItemRules().Uninstall();
     SaveTrigger().Uninstall();
-    Managers::Base::Guide().Uninstall();
-    Managers::Base::FieldCamera().Uninstall();
-    Managers::Base::PowerSaving().Uninstall();
-    Managers::Base::QuitPopup().Uninstall();
-    Managers::Base::PlayMinute().Uninstall();
-    Managers::Base::DungeonEntrance().Uninstall();
+    Managers::Base::UninstallScreenSeams();
     Managers::Base::FieldRun().Uninstall();
     Managers::Base::AbsenceScreens().Uninstall();
 }
@@ -119,12 +114,8 @@ void Startup::InstallSeams() {
     InstallRules();
     Data::ItemRules().Install(itemRules_);
     SaveTrigger().Install(save_);
-    Managers::Base::Guide().Install(guide_);
-    Managers::Base::FieldCamera().Install(fieldCamera_);
-    Managers::Base::PowerSaving().Install(powerSaving_);
-    Managers::Base::QuitPopup().Install(quitPopup_);
-    Managers::Base::PlayMinute().Install(playMinute_);
-    Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
+    Managers::Base::InstallScreenSeams(
+        {guide_, fieldCamera_, powerSaving_, quitPopup_, playMinute_, dungeonEntrance_});
     Managers::Base::FieldRun().Install(fieldRun_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     SetCollectionCheckers(&noCollectionDone_);

@@ -27,6 +27,24 @@ Utils::Seam<IQuitPopup>& QuitPopup() { return g_quitPopup; }
 Utils::Seam<IPlayMinute>& PlayMinute() { return g_playMinute; }
 Utils::Seam<IDungeonEntrance>& DungeonEntrance() { return g_dungeonEntrance; }
 
+void InstallScreenSeams(const ScreenSeams& seams) {
+    g_guide.Install(seams.guide);
+    g_fieldCamera.Install(seams.fieldCamera);
+    g_powerSaving.Install(seams.powerSaving);
+    g_quitPopup.Install(seams.quitPopup);
+    g_playMinute.Install(seams.playMinute);
+    g_dungeonEntrance.Install(seams.dungeonEntrance);
+}
+
+void UninstallScreenSeams() {
+    g_guide.Uninstall();
+    g_fieldCamera.Uninstall();
+    g_powerSaving.Uninstall();
+    g_quitPopup.Uninstall();
+    g_playMinute.Uninstall();
+    g_dungeonEntrance.Uninstall();
+}
+
 void PlugScreenManagers(ManagerHooks& hooks) {
     hooks.input = [] { return MakeOwnedManager<InputManager>(); };
     hooks.ui = [] { return MakeOwnedManager<UIManager>(); };

@@ -114,6 +114,18 @@ Utils::Seam<IQuitPopup>& QuitPopup();
 Utils::Seam<IPlayMinute>& PlayMinute();
 Utils::Seam<IDungeonEntrance>& DungeonEntrance();
 
+// One implementation of each screen seam above, installed and uninstalled together.
+struct ScreenSeams {
+    IGuide& guide;
+    IFieldCamera& fieldCamera;
+    IPowerSaving& powerSaving;
+    IQuitPopup& quitPopup;
+    IPlayMinute& playMinute;
+    IDungeonEntrance& dungeonEntrance;
+};
+void InstallScreenSeams(const ScreenSeams& seams);
+void UninstallScreenSeams();
+
 // Fills the hub's slots for the UI, input, update and time managers.
 void PlugScreenManagers(ManagerHooks& hooks);
 
