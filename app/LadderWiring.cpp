@@ -23,12 +23,6 @@ namespace {
 using Controller::LevelController;
 using Data::FieldType;
 
-template <class Slot>
-const Slot& Installed(const Slot& slot, const char* name) {
-    if (!slot) throw std::logic_error(std::string(name) + " is not installed");
-    return slot;
-}
-
 // The screens the ladder opens are not built yet: each says in the log what it would show.
 class LadderNeighbours final : public Controller::ILadderNeighbours {
 public:
@@ -70,7 +64,7 @@ public:
     // The VVIP bonus of the kill and offline rewards is not built yet: the lines stay as they are.
     void VVipAddDungeonReward(std::vector<Data::DbReward>&) override {}
     void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool) override {
-        Installed(Data::WalletRules().showRewardToast, "UI_RewardToast.SetReward")(textId, rewards);
+        Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, textId, rewards);
     }
     void RemoveTrainingStage() override {
         Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);

@@ -2,6 +2,7 @@
 
 #include "data/DbSummonRelicProbability.h"
 #include "engine/Log.h"
+#include "rules/SettingController.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -14,6 +15,12 @@ void LoggedSave::ForceSave(FORCESAVE reason) {
 void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
+
+void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
+    engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");
+}
+
+std::string SettingNickname::Nickname() const { return Controller::SettingController::Nickname; }
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();

@@ -16,6 +16,8 @@
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "userdata/ItemRules.h"
+#include "userdata/ProfileHooks.h"
+#include "userdata/WalletHooks.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
@@ -87,6 +89,24 @@ public:
     bool IsInit() const override { return true; }
     Data::FieldType CurField() const override { return Data::FieldType::Stage; }
     void GameOver(Utils::GameOverType, float, Data::FieldType) override {}
+};
+
+// Until the backend connection exists there is no service to hand over a post, so none is received.
+class NoPostService final : public Data::IPostService {
+public:
+    bool ReceivePostItem(const std::string&) override { return false; }
+};
+
+// Until the reward toast exists its title and lines are logged.
+class LoggedRewardToast final : public Data::IRewardToast {
+public:
+    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) override;
+};
+
+// The nickname SettingController holds since the login's user information.
+class SettingNickname final : public Data::IProfileNames {
+public:
+    std::string Nickname() const override;
 };
 
 // Until the HUD exists a long absence shows nothing.

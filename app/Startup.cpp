@@ -41,9 +41,9 @@
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
-#include "userdata/ProfileHooks.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/TimeAwayCheckers.h"
+#include "userdata/UserInfo.h"
 
 namespace Game {
 namespace {
@@ -87,11 +87,15 @@ Startup::~Startup() {
     Scenes::LoginHook() = {};
     Scenes::FieldHook() = {};
     UIs::UI_Login::Hooks() = {};
-    Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
     SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
     StringMaker::BuyCounts().Uninstall();
+    Data::SnapshotDates().Uninstall();
+    Data::BackgroundCheckers().Uninstall();
+    Data::PostService().Uninstall();
+    Data::RewardToast().Uninstall();
+    Data::ProfileNames().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
     Data::DbSelector::RelicSummonProbability().Uninstall();
@@ -107,6 +111,11 @@ Startup::~Startup() {
 void Startup::InstallSeams() {
     StringMaker::StatFormats().Install(Data::DbStat::Formats());
     StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
+    Data::SnapshotDates().Install(Data::UserInfo::Dates());
+    Data::BackgroundCheckers().Install(Data::HubBackgroundCheckers());
+    Data::PostService().Install(postService_);
+    Data::RewardToast().Install(rewardToast_);
+    Data::ProfileNames().Install(nickname_);
     ServerClock::Source().Install(serverClock_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
     Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
@@ -185,8 +194,6 @@ void Startup::WireField() {
         return std::find(rewarded.begin(), rewarded.end(), attend.Today.Value()) != rewarded.end();
     };
     field.setDisplayInfo = [] { Data::ProfileInfo::SetDisplayInfo(); };
-    Data::ProfileSources() = {};
-    Data::ProfileSources().nickname = [account = account_] { return account->nickname; };
 }
 
 void Startup::SignIn(std::function<void(bool)> done) {

@@ -63,6 +63,9 @@ private:
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
     NoItemRules itemRules_;
+    NoPostService postService_;
+    LoggedRewardToast rewardToast_;
+    SettingNickname nickname_;
     LoggedSave save_;
     NoGuide guide_;
     NoFieldCamera fieldCamera_;

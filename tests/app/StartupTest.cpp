@@ -229,7 +229,8 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     ASSERT_TRUE(start.reachedField);
     // The list is the seams' own registration; these must be on it, or the check above sees too little.
     for (const char* expected :
-         {"StringMaker::StatFormats", "StringMaker::BuyCounts", "ServerClock::Source", "DbSelector::UserEquipment",
+         {"StringMaker::StatFormats", "StringMaker::BuyCounts", "Data::SnapshotDates", "Data::BackgroundCheckers",
+          "Data::PostService", "Data::RewardToast", "Data::ProfileNames", "ServerClock::Source", "DbSelector::UserEquipment",
           "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules", "Data::QuestRules",
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",

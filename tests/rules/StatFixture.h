@@ -58,6 +58,7 @@
 #include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/DbUserWisdom.h"
+#include "userdata/ProfileHooks.h"
 #include "userdata/SavedTables.h"
 #include "userdata/LiveRow.h"
 #include "userdata/StatRules.h"
@@ -340,6 +341,11 @@ public:
     FakeAbilities abilities_;
     ToastRecorder toast_;
     FinalStats finalStats_;
+    // The ranking display's nickname, refreshed with each new best power.
+    struct NoNickname final : Data::IProfileNames {
+        std::string Nickname() const override { return {}; }
+    } nickname_;
+    const Utils::SeamInstall<const Data::IProfileNames> names_{Data::ProfileNames(), nickname_};
 };
 
 }  // namespace StatTest

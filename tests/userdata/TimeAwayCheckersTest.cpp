@@ -21,7 +21,6 @@
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSeasonPass.h"
 #include "userdata/DbUserWisdom.h"
-#include "userdata/SnapshotHooks.h"
 #include "userdata/TimeAwayCheckers.h"
 
 namespace {
@@ -48,8 +47,6 @@ protected:
         UserDataTest::LoadTable<Data::DbSeasonPass>({});
         UserDataTest::LoadTable<Data::DbAttendEvent>({});
         // Each row keeps its own reset date, as the snapshot does.
-        Data::Snapshot().levelResetDate = [this] { return levelResetDate_; };
-        Data::Snapshot().setLevelResetDate = [this](DateTime date) { levelResetDate_ = date; };
         Data::EquipmentRules().wisdomResetDate = [this] { return wisdomResetDate_; };
         Data::EquipmentRules().setWisdomResetDate = [this](DateTime date) { wisdomResetDate_ = date; };
         Data::DbUserAttend().Set(std::nullopt);
@@ -71,13 +68,13 @@ protected:
         CoreTest::SetServerTime({});
         Managers::Base::TimeAwayHook() = {};
         Managers::Hooks() = {};
-        Data::Snapshot() = {};
         WalletFixture::TearDown();
     }
 
     DateTime now_ = Utc(2024, 3, 1, 12);
     CoreTest::FieldSlots fieldSlots_;
-    DateTime levelResetDate_;
+    const Utils::SeamInstall<Data::IBackgroundCheckers> checkers_{Data::BackgroundCheckers(),
+                                                                  Data::HubBackgroundCheckers()};
     DateTime wisdomResetDate_;
 };
 
