@@ -1,5 +1,8 @@
 #include "StandIns.h"
 
+#include <utility>
+
+#include "data/DbLoadChecker.h"
 #include "data/DbSummonRelicProbability.h"
 #include "engine/Log.h"
 #include "rules/SettingController.h"
@@ -21,6 +24,27 @@ void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<D
 }
 
 std::string SettingNickname::Nickname() const { return Controller::SettingController::Nickname; }
+
+bool LoadedUserTables::UserTablesReady() const { return Data::DbLoadChecker::I().IsAllLoaded(); }
+
+namespace {
+
+Data::DbUserSetting& Settings() { return Data::LiveRow<Data::DbUserSetting>("DbUserSetting"); }
+
+engine::Subscription Follow(Data::DbField<float>& setting, std::function<void()> changed) {
+    return setting.ValueChanged.Subscribe([changed = std::move(changed)](auto&, auto&) { changed(); });
+}
+
+}  // namespace
+
+float SettingVolumes::BgmSound() const { return Settings().BGMSound.Value(); }
+float SettingVolumes::SfxSound() const { return Settings().SfxSound.Value(); }
+engine::Subscription SettingVolumes::SubscribeBgmSound(std::function<void()> changed) {
+    return Follow(Settings().BGMSound, std::move(changed));
+}
+engine::Subscription SettingVolumes::SubscribeSfxSound(std::function<void()> changed) {
+    return Follow(Settings().SfxSound, std::move(changed));
+}
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();

@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CoreManagers.h"
+#include "core/ManagerHooks.h"
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -89,6 +92,27 @@ public:
     bool IsInit() const override { return true; }
     Data::FieldType CurField() const override { return Data::FieldType::Stage; }
     void GameOver(Utils::GameOverType, float, Data::FieldType) override {}
+};
+
+// The design and user tables' load countdown, for the hub.
+class LoadedUserTables final : public Managers::IUserTablesState {
+public:
+    bool UserTablesReady() const override;
+};
+
+// Until the power-saving screen exists the power-saving mode is never on.
+class NoPowerSaveMode final : public Managers::IPowerSaveMode {
+public:
+    bool IsPowerSave() const override { return false; }
+};
+
+// The volume settings of the settings row.
+class SettingVolumes final : public Managers::ISoundSettings {
+public:
+    float BgmSound() const override;
+    float SfxSound() const override;
+    engine::Subscription SubscribeBgmSound(std::function<void()> changed) override;
+    engine::Subscription SubscribeSfxSound(std::function<void()> changed) override;
 };
 
 // Until the backend connection exists there is no service to hand over a post, so none is received.

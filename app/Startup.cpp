@@ -50,18 +50,6 @@ namespace {
 
 using platform::backend::LOGINTYPE;
 
-// Follows one volume setting for the sound manager.
-Managers::SubscribeChange FollowSetting(Data::DbField<float> Data::DbUserSetting::*field) {
-    return [field](std::function<void()> changed) {
-        auto& setting = Data::LiveRow<Data::DbUserSetting>("DbUserSetting");
-        return (setting.*field).ValueChanged.Subscribe([changed = std::move(changed)](auto&, auto&) { changed(); });
-    };
-}
-
-std::function<float()> ReadSetting(Data::DbField<float> Data::DbUserSetting::*field) {
-    return [field] { return (Data::LiveRow<Data::DbUserSetting>("DbUserSetting").*field).Value(); };
-}
-
 void SetCollectionCheckers(Data::ICollectionChecker* checker) {
     for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
         Data::DbSelector::SetCollectionChecker(member.value, checker);
@@ -82,7 +70,10 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
 }
 
 Startup::~Startup() {
-    Managers::Hooks() = {};
+    Managers::ManagerMakers().Uninstall();
+    Managers::UserTablesState().Uninstall();
+    Managers::PowerSaveMode().Uninstall();
+    Managers::SoundSettings().Uninstall();
     Managers::Base::TimeAwayHook() = {};
     Scenes::LoginHook() = {};
     Scenes::FieldHook() = {};
@@ -111,6 +102,10 @@ Startup::~Startup() {
 void Startup::InstallSeams() {
     StringMaker::StatFormats().Install(Data::DbStat::Formats());
     StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
+    Managers::ManagerMakers().Install(managerMakers_);
+    Managers::UserTablesState().Install(userTables_);
+    Managers::PowerSaveMode().Install(powerSaveMode_);
+    Managers::SoundSettings().Install(volumes_);
     Data::SnapshotDates().Install(Data::UserInfo::Dates());
     Data::BackgroundCheckers().Install(Data::HubBackgroundCheckers());
     Data::PostService().Install(postService_);
@@ -131,20 +126,12 @@ void Startup::InstallSeams() {
 }
 
 void Startup::WireHub() {
-    Managers::ManagerHooks& hooks = Managers::Hooks();
-    hooks = {};
-    Managers::Base::PlugScreenManagers(hooks);
-    Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
     Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
     timeAway.lastUpdatedTime = [this] { return serverClock_.LastLogin().value_or(platform::DateTime()); };
     timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
-    hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
-    hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),
-                           FollowSetting(&Data::DbUserSetting::BGMSound),
-                           FollowSetting(&Data::DbUserSetting::SfxSound)};
     // The countdown reaching zero starts the preloading behind the loading bar.
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
 }

@@ -62,6 +62,10 @@ private:
     LoginServerClock serverClock_;
     TableRelicOdds relicOdds_;
     NoCollectionDone noCollectionDone_;
+    Managers::Base::CoreManagers managerMakers_;
+    LoadedUserTables userTables_;
+    NoPowerSaveMode powerSaveMode_;
+    SettingVolumes volumes_;
     NoItemRules itemRules_;
     NoPostService postService_;
     LoggedRewardToast rewardToast_;

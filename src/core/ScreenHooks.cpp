@@ -1,14 +1,5 @@
 #include "core/ScreenHooks.h"
 
-#include <memory>
-
-#include "core/InputManager.h"
-#include "core/ManagerHooks.h"
-#include "core/TimeManager.h"
-#include "core/UIManager.h"
-#include "core/UpdateManager.h"
-#include "engine/GameObject.h"
-
 namespace Managers::Base {
 
 namespace {
@@ -43,14 +34,6 @@ void UninstallScreenSeams() {
     g_quitPopup.Uninstall();
     g_playMinute.Uninstall();
     g_dungeonEntrance.Uninstall();
-}
-
-void PlugScreenManagers(ManagerHooks& hooks) {
-    hooks.input = [] { return MakeOwnedManager<InputManager>(); };
-    hooks.ui = [] { return MakeOwnedManager<UIManager>(); };
-    hooks.time = [] { return MakeOwnedManager<TimeManager>(); };
-    hooks.updates = [](engine::GameObject& managers) { return managers.GetOrAddComponent<UpdateManager>(); };
-    hooks.updateInput = [](InputManager& input) { input.OnUpdate(); };
 }
 
 }  // namespace Managers::Base

@@ -13,10 +13,6 @@ namespace UIBases {
 class UI_Popup;
 }
 
-namespace Managers {
-struct ManagerHooks;
-}
-
 namespace Managers::Base {
 
 // What the UI manager asks of the guide (GuideManager).
@@ -125,8 +121,5 @@ struct ScreenSeams {
 };
 void InstallScreenSeams(const ScreenSeams& seams);
 void UninstallScreenSeams();
-
-// Fills the hub's slots for the UI, input, update and time managers.
-void PlugScreenManagers(ManagerHooks& hooks);
 
 }  // namespace Managers::Base

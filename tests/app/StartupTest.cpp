@@ -230,7 +230,8 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     // The list is the seams' own registration; these must be on it, or the check above sees too little.
     for (const char* expected :
          {"StringMaker::StatFormats", "StringMaker::BuyCounts", "Data::SnapshotDates", "Data::BackgroundCheckers",
-          "Data::PostService", "Data::RewardToast", "Data::ProfileNames", "ServerClock::Source", "DbSelector::UserEquipment",
+          "Data::PostService", "Data::RewardToast", "Data::ProfileNames", "Managers::ManagerMakers",
+          "Managers::UserTablesState", "Managers::PowerSaveMode", "Managers::SoundSettings", "ServerClock::Source", "DbSelector::UserEquipment",
           "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules", "Data::QuestRules",
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",

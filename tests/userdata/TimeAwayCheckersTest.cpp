@@ -9,7 +9,7 @@
 #include "core/Define.h"
 #include "core/FieldSlots.h"
 #include "core/Manager.h"
-#include "core/ManagerHooks.h"
+#include "core/HubSlots.h"
 #include "core/ServerClock.h"
 #include "core/ServerTimeStub.h"
 #include "core/TimeAwayHooks.h"
@@ -55,9 +55,8 @@ protected:
         Data::DbUserEventAttend().Set(std::nullopt);
         Data::DbUserWisdom().Set(std::nullopt);
 
-        Managers::Hooks() = {};
-        Managers::Hooks().setDefine = {};
-        Managers::Base::PlugTimeAwayManagers(Managers::Hooks());
+        hub_.setDefine = {};
+        hub_.PlugTimeAwayManagers();
         Data::PlugTimeAwayCheckers();
         CoreTest::SetServerTime([this] { return now_; });
         engine_.scenes().Register("Field", [] {});
@@ -67,12 +66,12 @@ protected:
         if (Manager::Exists()) engine::GameObject::Destroy(&Manager::Instance()->gameObject());
         CoreTest::SetServerTime({});
         Managers::Base::TimeAwayHook() = {};
-        Managers::Hooks() = {};
         WalletFixture::TearDown();
     }
 
     DateTime now_ = Utc(2024, 3, 1, 12);
     CoreTest::FieldSlots fieldSlots_;
+    CoreTest::HubSlots hub_;
     const Utils::SeamInstall<Data::IBackgroundCheckers> checkers_{Data::BackgroundCheckers(),
                                                                   Data::HubBackgroundCheckers()};
     DateTime wisdomResetDate_;
