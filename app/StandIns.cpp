@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "data/DbLoadChecker.h"
-#include "data/DbSummonRelicProbability.h"
 #include "engine/Log.h"
 #include "rules/SettingController.h"
 #include "userdata/DbUserSetting.h"
@@ -48,11 +47,6 @@ engine::Subscription SettingVolumes::SubscribeSfxSound(std::function<void()> cha
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
-}
-
-std::int32_t TableRelicOdds::GetPr(std::int32_t idx) const {
-    const Data::DbSummonRelicProbability* row = Data::DbSummonRelicProbability::Get(static_cast<Data::GradeType>(idx));
-    return row ? row->Probability : 0;
 }
 
 void LoginServerClock::Sync(std::optional<platform::DateTime> serverNow) {

@@ -14,8 +14,6 @@
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
-#include "data/ICollectionChecker.h"
-#include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "userdata/ItemRules.h"
@@ -32,16 +30,11 @@ public:
     void ForceSave(FORCESAVE reason) override;
 };
 
-// Until the item controllers exist nothing is worn, no necklace copies land and no wisdom grows.
-class NoItemRules final : public Data::IItemRules {
+// Until the wisdom rules exist no wisdom grows; the rest of the item rules is the necklaces',
+// the collections' and the loadout's (ProgressWiring.h, ItemWiring.h).
+class NoWisdomGrowth : public Data::IItemRules {
 public:
-    bool IsEquipped(Data::EquipmentType, std::int32_t) const override { return false; }
-    bool IsNecklaceEquipped(std::int32_t) const override { return false; }
-    void CheckHaveAll(Data::EquipmentType) override {}
-    void AddNecklace(std::int32_t, std::int32_t) override {}
-    void CheckNecklaceUpgrade() override {}
     void WisdomAddExp(std::int64_t) override {}
-    void CollectionSetCanRewarded() override {}
 };
 
 // Until the guide exists no popup moves it on.
@@ -138,19 +131,6 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
-};
-
-// Until the equipment controllers exist no wisdom collection counts as done, so none can be claimed.
-class NoCollectionDone final : public Data::ICollectionChecker {
-public:
-    bool IsCollectionDone(const Data::DbWisdomCollection&) const override { return false; }
-};
-
-// Until the relic controller exists the relic odds are the design table's grade weights as they
-// stand, without moving the weight of grades whose relics are all at the top level.
-class TableRelicOdds final : public Data::IDbSummonProbability {
-public:
-    std::int32_t GetPr(std::int32_t idx) const override;
 };
 
 // Until the backend connection exists the server's time is the one the login read, carried on by

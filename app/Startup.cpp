@@ -7,6 +7,7 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
 #include "core/ILoginScreen.h"
@@ -50,12 +51,6 @@ namespace {
 
 using platform::backend::LOGINTYPE;
 
-void SetCollectionCheckers(Data::ICollectionChecker* checker) {
-    for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
-        Data::DbSelector::SetCollectionChecker(member.value, checker);
-    }
-}
-
 }  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
@@ -79,7 +74,6 @@ Startup::~Startup() {
     Scenes::FieldHook() = {};
     UIs::UI_Login::Hooks() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
-    SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
     StringMaker::BuyCounts().Uninstall();
     Data::SnapshotDates().Uninstall();
@@ -89,7 +83,7 @@ Startup::~Startup() {
     Data::ProfileNames().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
-    Data::DbSelector::RelicSummonProbability().Uninstall();
+    UninstallProgressRules();
     Data::DbProfile::CostumeOwnership().Uninstall();
     UninstallRules();
     Data::ItemRules().Uninstall();
@@ -113,7 +107,7 @@ void Startup::InstallSeams() {
     Data::ProfileNames().Install(nickname_);
     ServerClock::Source().Install(serverClock_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
-    Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
+    InstallProgressRules();
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     InstallRules();
     Data::ItemRules().Install(itemRules_);
@@ -122,7 +116,6 @@ void Startup::InstallSeams() {
         {guide_, fieldCamera_, powerSaving_, quitPopup_, playMinute_, dungeonEntrance_});
     Managers::Base::FieldRun().Install(fieldRun_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
-    SetCollectionCheckers(&noCollectionDone_);
 }
 
 void Startup::WireHub() {
@@ -170,8 +163,9 @@ void Startup::WireLogin() {
 }
 
 void Startup::WireField() {
+    // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
+    // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
-    field = {};
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
     field.nickname = [account = account_] { return account->nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -60,13 +61,11 @@ private:
     std::shared_ptr<Account> account_ = std::make_shared<Account>();
     UserDataLoad userData_;
     LoginServerClock serverClock_;
-    TableRelicOdds relicOdds_;
-    NoCollectionDone noCollectionDone_;
     Managers::Base::CoreManagers managerMakers_;
     LoadedUserTables userTables_;
     NoPowerSaveMode powerSaveMode_;
     SettingVolumes volumes_;
-    NoItemRules itemRules_;
+    EquipItemRules itemRules_;
     NoPostService postService_;
     LoggedRewardToast rewardToast_;
     SettingNickname nickname_;

@@ -16,12 +16,21 @@
 #include "core/Seam.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
+#include "data/DbCost.h"
 #include "data/DbInGameShop.h"
 #include "data/DbLoadChecker.h"
+#include "data/DbNecklace.h"
 #include "data/DbProfile.h"
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
+#include "rules/CurrencyController.h"
+#include "rules/EquipController.h"
+#include "rules/QuestController.h"
+#include "userdata/DbUserAccessory.h"
+#include "userdata/DbUserWeapon.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -39,17 +48,23 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/AbilityController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "rules/WalletParts.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserNecklace.h"
+#include "userdata/DbUserRelic.h"
 #include "userdata/DbUserSeasonPass.h"
+#include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
+#include "userdata/ItemRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
@@ -241,6 +256,45 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     }
 }
 
+TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
+    using Data::QuestType;
+    bool granted = false, worn = false, summoned = false;
+    std::vector<std::int32_t> states;
+    const Start start = StartGame([&](engine::Engine&) {
+        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+        const std::int32_t firstWeapon = Data::DbWeapon::Get([](const Data::DbWeapon&) { return true; })->Id;
+        wallet.GetReward(Data::CurrencyType::Weapon, std::int64_t{1}, firstWeapon);
+        granted = Data::DbUserWeapon::Get(firstWeapon)->Have.Value();
+        Controller::EquipController::I().Equip(Data::EquipmentType::Weapon, firstWeapon);
+        worn = Data::ItemRules().Call(&Data::IItemRules::IsEquipped, Data::EquipmentType::Weapon, firstWeapon);
+        for (const QuestType kind : {QuestType::CheckWeaponAwakening, QuestType::CheckAccessoryAwakening,
+                                     QuestType::CheckSkillAwakening, QuestType::CheckPetAwakening,
+                                     QuestType::CheckWeaponEquip, QuestType::CheckSkill1Equip,
+                                     QuestType::CheckSkill2Equip, QuestType::CheckPetEquip,
+                                     QuestType::CheckWeapon1Growth, QuestType::CheckAccessory1Growth}) {
+            states.push_back(Controller::QuestController::I().GetInitQuestCount(kind));
+        }
+        wallet.GetReward(Data::CurrencyType::Dia, std::int64_t{1'000'000}, 0);
+        const auto copies = [] {
+            std::int32_t held = 0;
+            Data::DbUserAccessory::ForEach([&held](const Data::DbUserAccessory& row) { held += row.Count.Value(); });
+            return held;
+        };
+        const std::int32_t before = copies();
+        summoned = wallet.TrySummon(Data::SummonType::Accessory, Controller::SummonCurrency::Dia, 0) &&
+                   copies() > before;
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(granted);
+    EXPECT_TRUE(worn);
+    EXPECT_TRUE(summoned);
+    for (const char* line : {"Summon Accessory #0: 1 drawn", "ForceSave SUMMON: no save connection yet"}) {
+        EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), line), start.allLines.end()) << line;
+    }
+    // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
+    EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
     std::string statText;
     const Data::IDbUserEquipment* weapon = nullptr;
@@ -383,6 +437,60 @@ TEST_F(StartupTest, TheStartUpInstallsWhatTheQuestsSettingsAndLadderNeed) {
     EXPECT_TRUE(reported);
     EXPECT_EQ(storedLevelUpCount, 10);
     EXPECT_EQ(questId, Data::DbGuideQuest::kFirstId);
+}
+
+TEST_F(StartupTest, TheRelicNecklaceAbilityAndTitleRulesAnswerInTheRunningGame) {
+    std::int64_t relicTotal = 0, relicNormal = -1, relicRare = 0, tableLow = 0;
+    std::int32_t necklaceCopies = 0, titleRise = 0, relicLevels = -1, preset = -1;
+    std::int64_t rollCost = 0;
+    platform::BigInteger relicCopies = 0;
+    std::int32_t summonedNecklaces = 0;
+    ASSERT_TRUE(
+        StartGame([&](engine::Engine&) {
+            const Data::IDbSummonProbability* relic =
+                Data::DbSelector::GetSummonProbability(Data::SummonType::Relic, 1);
+            for (const auto& grade : Utils::EnumMembers<Data::GradeType>()) {
+                relicTotal += relic->GetPr(static_cast<int>(grade.value));
+            }
+            relicNormal = relic->GetPr(static_cast<int>(Data::GradeType::Normal));
+            relicRare = relic->GetPr(static_cast<int>(Data::GradeType::Rare));
+            for (Data::GradeType low : {Data::GradeType::Normal, Data::GradeType::Magic, Data::GradeType::Rare}) {
+                tableLow += Data::DbSummonRelicProbability::Get(low)->Probability;
+            }
+
+            const std::int32_t necklace = Data::DbNecklace::Get([](const Data::DbNecklace&) { return true; })->Id;
+            Data::ItemRules().Call(&Data::IItemRules::AddNecklace, necklace, 3);
+            necklaceCopies = Data::DbUserNecklace::Get(necklace)->Count.Value();
+
+            // The wallet's paid draws reach the relic and necklace summons.
+            Controller::ISummons& summons = Controller::WalletParts::Summons();
+            summons.Draw(Data::SummonType::Relic, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserRelic::ForEach([&](const Data::DbUserRelic& row) { relicCopies += row.Count.Value(); });
+            summons.Draw(Data::SummonType::Necklace, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserNecklace::ForEach(
+                [&](const Data::DbUserNecklace& row) { summonedNecklaces += row.Count.Value(); });
+
+            Data::DbUserTitle* kills = Data::DbUserTitle::Get(
+                [](const Data::DbUserTitle& row) { return row.Meta()->ToDo == Data::QuestType::MonsterKillCount; });
+            const std::int32_t before = kills->DoCount.Value();
+            Controller::QuestController::I().DoQuests(Data::QuestType::MonsterKillCount, 5);
+            titleRise = kills->DoCount.Value() - before;
+            relicLevels = Controller::QuestController::I().GetInitQuestCount(Data::QuestType::CheckRelicLevel);
+
+            preset = Controller::StatRules::AbilityPresets().CurrentPreset();
+            rollCost = Controller::AbilityController::I().changeCost.Value();
+        }).reachedField);
+    // The design's relics start at Rare, so the field start moved Normal's and Magic's chances there.
+    EXPECT_EQ(relicTotal, 1'000'000);
+    EXPECT_EQ(relicNormal, 0);
+    EXPECT_EQ(relicRare, tableLow);
+    EXPECT_EQ(necklaceCopies, 3);
+    EXPECT_EQ(relicCopies, 10);
+    EXPECT_EQ(summonedNecklaces, 3 + 10);
+    EXPECT_EQ(titleRise, 5);
+    EXPECT_EQ(relicLevels, 0);
+    EXPECT_EQ(preset, 0);
+    EXPECT_EQ(rollCost, Data::DbCost::Get(Data::CostType::AbilityRollDia)->Cost);
 }
 
 TEST_F(StartupTest, EveryStatTextAnswers) {
@@ -592,6 +700,34 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     EXPECT_GE(info.questResetDate, saved);
     // The wallet's day step stamps the start itself.
     EXPECT_EQ(info.currencyResetDate, now_);
+}
+
+// Every quest kind's state is read from the rules that own it, so a quest chain moving on, or a
+// save on any quest, never meets a state nobody answers.
+TEST_F(StartupTest, EveryQuestStateAnswersInTheRunningGame) {
+    std::vector<std::string> unanswered;
+    std::int32_t levelPoints = -1, levelPointUse = -2, adBefore = -1, adAfter = -1;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    Controller::QuestController& quests = Controller::QuestController::I();
+                    for (const auto& kind : Utils::EnumMembers<Data::QuestType>()) {
+                        try {
+                            quests.GetInitQuestCount(kind.value);
+                        } catch (const std::logic_error& error) {
+                            unanswered.push_back(error.what());
+                        }
+                    }
+                    levelPoints = quests.GetInitQuestCount(Data::QuestType::CheckLevelPoint);
+                    levelPointUse = Controller::LevelController::I().GetTotalLevelPointUse();
+                    adBefore = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                    Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, Data::CurrencyType::AdSkip,
+                                               platform::BigInteger(1), 0, false);
+                    adAfter = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                }).reachedField);
+    EXPECT_EQ(unanswered, std::vector<std::string>{});
+    EXPECT_EQ(levelPoints, levelPointUse);
+    // The ad-removal item counts as a running ad buff.
+    EXPECT_EQ(adBefore, 0);
+    EXPECT_EQ(adAfter, 1);
 }
 
 }  // namespace
