@@ -179,15 +179,16 @@ engine::Subscription HeroStatRules::FollowAttackSpeed(std::function<void(float)>
 }
 void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::CharacterDeath, 1); }
 
-void WireBattleField(engine::Engine& engine) {
+// The hub owns the field (Manager.Field); it is made with the hub.
+Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
+    auto field = Managers::MakeOwnedManager<FieldManager>(engine_.scheduler(), &engine_.tweens(), Current()->parts);
+    Current()->spawning = std::make_unique<Managers::Game::FieldSpawning>(*field, Current()->parts);
+    return field;
+}
+
+void WireBattleField() {
     Current() = std::make_unique<Wired>();
     Fight::Units::Player::RegisterEvents();
-    // The hub owns the field (Manager.Field); it is made with the hub.
-    Managers::Hooks().field = [&engine] {
-        auto field = Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);
-        Current()->spawning = std::make_unique<Managers::Game::FieldSpawning>(*field, Current()->parts);
-        return field;
-    };
     Scenes::FieldHooks& hooks = Scenes::FieldHook();
     hooks.initField = [] { BattleField().Init(); };
     hooks.fieldSize = [] { return engine::Vector2{FieldGeometry::kWidth, FieldGeometry::kHeight}; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CoreManagers.h"
 #include "core/TimeAwayHooks.h"
 #include "field/HeroRules.h"
 
@@ -11,6 +12,16 @@ class FieldManager;
 }
 
 namespace Game {
+
+// The hub's managers: the core's, and the battle field made on the engine.
+class GameManagers final : public Managers::Base::CoreManagers {
+public:
+    explicit GameManagers(engine::Engine& engine) : engine_(engine) {}
+    Managers::OwnedManager<Managers::Game::FieldManager> MakeField() override;
+
+private:
+    engine::Engine& engine_;
+};
 
 // The background manager's view of the hub's battle field; before the field exists it is not set up.
 class HubFieldRun final : public Managers::Base::IFieldRun {
@@ -32,10 +43,10 @@ public:
     void CountDeath() override;
 };
 
-// Has the hub make the battle field's manager on the engine, plugs it into the field scene's start-up and
+// Plugs the battle field (made with the hub by GameManagers) into the field scene's start-up and
 // installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,
 // HUD, server save). Called again, it replaces those parts.
-void WireBattleField(engine::Engine& engine);
+void WireBattleField();
 
 // The hub's field (Manager.Field) as the last WireBattleField makes it; throws before that.
 Managers::Game::FieldManager& BattleField();

@@ -32,12 +32,6 @@ using Data::FieldType;
 
 constexpr float kStageClearSeconds = 2;
 
-template <class Slot>
-const Slot& Installed(const Slot& slot, const char* name) {
-    if (!slot) throw std::logic_error(std::string(name) + " is not installed");
-    return slot;
-}
-
 // Until the stage-clear screen: the end of its animation starts the next run, unless one runs.
 engine::Routine NextRunAfterClear() {
     co_await engine::WaitForSeconds(kStageClearSeconds);
@@ -86,7 +80,7 @@ public:
     // The VVIP bonus of the kill and offline rewards is not built yet: the lines stay as they are.
     void VVipAddDungeonReward(std::vector<Data::DbReward>&) override {}
     void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool) override {
-        Installed(Data::WalletRules().showRewardToast, "UI_RewardToast.SetReward")(textId, rewards);
+        Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, textId, rewards);
     }
     void RemoveTrainingStage() override {
         Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);

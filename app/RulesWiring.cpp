@@ -217,6 +217,7 @@ void UninstallRules() {
     UninstallItems();
     Controller::WalletParts::Installed() = {};
     Controller::StatRules::Installed() = {};
+    TotalStatController::Reset();
     ReleaseProgressControllers();
 }
 

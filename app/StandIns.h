@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CoreManagers.h"
+#include "core/ManagerHooks.h"
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
@@ -14,6 +17,8 @@
 #include "platform/time/TimeSpan.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
+#include "userdata/ProfileHooks.h"
+#include "userdata/WalletHooks.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
@@ -77,6 +82,39 @@ class NoDungeonEntrance final : public Managers::Base::IDungeonEntrance {
 public:
     bool IsBusy() const override { return false; }
     void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
+};
+
+// The design and user tables' load countdown, for the hub.
+class LoadedUserTables final : public Managers::IUserTablesState {
+public:
+    bool UserTablesReady() const override;
+};
+
+// The volume settings of the settings row.
+class SettingVolumes final : public Managers::ISoundSettings {
+public:
+    float BgmSound() const override;
+    float SfxSound() const override;
+    engine::Subscription SubscribeBgmSound(std::function<void()> changed) override;
+    engine::Subscription SubscribeSfxSound(std::function<void()> changed) override;
+};
+
+// Until the backend connection exists there is no service to hand over a post, so none is received.
+class NoPostService final : public Data::IPostService {
+public:
+    bool ReceivePostItem(const std::string&) override { return false; }
+};
+
+// Until the reward toast exists its title and lines are logged.
+class LoggedRewardToast final : public Data::IRewardToast {
+public:
+    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) override;
+};
+
+// The nickname SettingController holds since the login's user information.
+class SettingNickname final : public Data::IProfileNames {
+public:
+    std::string Nickname() const override;
 };
 
 // Until the HUD exists a long absence shows nothing.

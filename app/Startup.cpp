@@ -44,26 +44,11 @@
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
-#include "userdata/ProfileHooks.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/TimeAwayCheckers.h"
+#include "userdata/UserInfo.h"
 
 namespace Game {
-namespace {
-
-// Follows one volume setting for the sound manager.
-Managers::SubscribeChange FollowSetting(Data::DbField<float> Data::DbUserSetting::*field) {
-    return [field](std::function<void()> changed) {
-        auto& setting = Data::LiveRow<Data::DbUserSetting>("DbUserSetting");
-        return (setting.*field).ValueChanged.Subscribe([changed = std::move(changed)](auto&, auto&) { changed(); });
-    };
-}
-
-std::function<float()> ReadSetting(Data::DbField<float> Data::DbUserSetting::*field) {
-    return [field] { return (Data::LiveRow<Data::DbUserSetting>("DbUserSetting").*field).Value(); };
-}
-
-}  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
                  platform::gameservices::IGameServices* gameServices,
@@ -71,17 +56,20 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     : guest_(credentials),
       connection_(backend, guest_),
       gameServices_(gameServices, connection_),
-      userData_(backend, connection_) {
+      userData_(backend, connection_),
+      managerMakers_(engine) {
     InstallSeams();
     WireHub();
     WireField();
-    WireBattleField(engine);
+    WireBattleField();
     WireUnits(engine);
     RegisterScenes(engine.scenes());
 }
 
 Startup::~Startup() {
-    Managers::Hooks() = {};
+    Managers::ManagerMakers().Uninstall();
+    Managers::UserTablesState().Uninstall();
+    Managers::SoundSettings().Uninstall();
     Managers::Base::TimeAwayHook() = {};
     Scenes::LoginPreparation().Uninstall();
     Scenes::PlatformSignIn().Uninstall();
@@ -91,9 +79,14 @@ Startup::~Startup() {
     Managers::ErrorToast().Uninstall();
     Scenes::FieldHook() = {};
     UIs::UI_Login::Kit().Uninstall();
-    Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
     StringMaker::StatFormats().Uninstall();
+    StringMaker::BuyCounts().Uninstall();
+    Data::SnapshotDates().Uninstall();
+    Data::BackgroundCheckers().Uninstall();
+    Data::PostService().Uninstall();
+    Data::RewardToast().Uninstall();
+    Data::ProfileNames().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
     UninstallProgressRules();
@@ -101,12 +94,7 @@ Startup::~Startup() {
     UninstallRules();
     Data::ItemRules().Uninstall();
     SaveTrigger().Uninstall();
-    Managers::Base::Guide().Uninstall();
-    Managers::Base::FieldCamera().Uninstall();
-    Managers::Base::PowerSaving().Uninstall();
-    Managers::Base::QuitPopup().Uninstall();
-    Managers::Base::PlayMinute().Uninstall();
-    Managers::Base::DungeonEntrance().Uninstall();
+    Managers::Base::UninstallScreenSeams();
     Managers::Base::FieldRun().Uninstall();
     Fight::HeroRules().Uninstall();
     Managers::Base::AbsenceScreens().Uninstall();
@@ -124,18 +112,23 @@ void Startup::InstallSeams() {
     Scenes::LoginScreens().Install(loginScreen_);
     Managers::ErrorToast().Install(errorToast_);
     UIs::UI_Login::Kit().Install(loginKit_);
+    StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
+    Managers::ManagerMakers().Install(managerMakers_);
+    Managers::UserTablesState().Install(userTables_);
+    Managers::SoundSettings().Install(volumes_);
+    Data::SnapshotDates().Install(Data::UserInfo::Dates());
+    Data::BackgroundCheckers().Install(Data::HubBackgroundCheckers());
+    Data::PostService().Install(postService_);
+    Data::RewardToast().Install(rewardToast_);
+    Data::ProfileNames().Install(nickname_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
     InstallProgressRules();
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     InstallRules();
     Data::ItemRules().Install(itemRules_);
     SaveTrigger().Install(save_);
-    Managers::Base::Guide().Install(guide_);
-    Managers::Base::FieldCamera().Install(fieldCamera_);
-    Managers::Base::PowerSaving().Install(powerSaving_);
-    Managers::Base::QuitPopup().Install(quitPopup_);
-    Managers::Base::PlayMinute().Install(playMinute_);
-    Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
+    Managers::Base::InstallScreenSeams(
+        {guide_, fieldCamera_, powerSaving_, quitPopup_, playMinute_, dungeonEntrance_});
     Managers::Base::FieldRun().Install(fieldRun_);
     Fight::HeroRules().Install(heroRules_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
@@ -143,20 +136,12 @@ void Startup::InstallSeams() {
 }
 
 void Startup::WireHub() {
-    Managers::ManagerHooks& hooks = Managers::Hooks();
-    hooks = {};
-    Managers::Base::PlugScreenManagers(hooks);
-    Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
     Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
     timeAway.lastUpdatedTime = [this] { return userData_.LoadedAt().value_or(platform::DateTime()); };
     timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
-    hooks.userTablesReady = [] { return Data::DbLoadChecker::I().IsAllLoaded(); };
-    hooks.soundSettings = {ReadSetting(&Data::DbUserSetting::BGMSound), ReadSetting(&Data::DbUserSetting::SfxSound),
-                           FollowSetting(&Data::DbUserSetting::BGMSound),
-                           FollowSetting(&Data::DbUserSetting::SfxSound)};
     // The countdown reaching zero starts the preloading behind the loading bar.
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
 }
@@ -174,8 +159,6 @@ void Startup::WireField() {
         return std::find(rewarded.begin(), rewarded.end(), attend.Today.Value()) != rewarded.end();
     };
     field.setDisplayInfo = [] { Data::ProfileInfo::SetDisplayInfo(); };
-    Data::ProfileSources() = {};
-    Data::ProfileSources().nickname = [] { return Controller::SettingController::Nickname; };
 }
 
 }  // namespace Game

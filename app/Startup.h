@@ -62,6 +62,12 @@ private:
     NoLoginKit loginKit_;
     EquipItemRules itemRules_;
     RowsSave save_{userData_};
+    GameManagers managerMakers_;
+    LoadedUserTables userTables_;
+    SettingVolumes volumes_;
+    NoPostService postService_;
+    LoggedRewardToast rewardToast_;
+    SettingNickname nickname_;
     NoGuide guide_;
     NoFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;

@@ -51,16 +51,24 @@ public:
 
 UnitRulesAdapter g_unitRules;
 
+// The run's power-saving mode, as the play rules hold it.
+class PlayPowerSaveMode final : public Managers::IPowerSaveMode {
+public:
+    bool IsPowerSave() const override { return Controller::PlayController::I().isPowerSave; }
+};
+
+PlayPowerSaveMode g_powerSave;
+
 }  // namespace
 
 void InstallUnitRules() {
     Fight::UnitRules().Install(g_unitRules);
-    Managers::Hooks().isPowerSave = [] { return Controller::PlayController::I().isPowerSave; };
+    Managers::PowerSaveMode().Install(g_powerSave);
 }
 
 void UninstallUnitRules() {
     Fight::UnitRules().Uninstall();
-    Managers::Hooks().isPowerSave = {};
+    Managers::PowerSaveMode().Uninstall();
 }
 
 void WireUnits(engine::Engine& engine) {

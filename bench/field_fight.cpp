@@ -12,6 +12,7 @@
 #include "core/EffectComponents.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
+#include "core/HubSlots.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/UpdateManager.h"
@@ -55,6 +56,7 @@ constexpr const char* kHitEffect = R"({"name": "MonsterHitEffect", "poolable": t
 
 // The engine, the hub with its field and the fake rules, over a template folder of its own.
 struct Fight {
+    CoreTest::HubSlots hub;
     Fight() : folder(std::filesystem::temp_directory_path() / ("field-fight-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder / "Prefabs/Characters");
         std::filesystem::create_directories(folder / "Prefabs/Particles");
@@ -70,11 +72,10 @@ struct Fight {
         Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
         engine::Random::Shared().Seed(7);
         engine::Animated::Install(engine);
-        Managers::Hooks() = {};
-        Managers::Hooks().updates = [](engine::GameObject& managers) {
+        hub.updates = [](engine::GameObject& managers) {
             return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
         };
-        Managers::Hooks().field = [this] {
+        hub.field = [this] {
             return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed);
         };
         Managers::Manager::Init();
@@ -94,7 +95,6 @@ struct Fight {
     }
     ~Fight() {
         ::Fight::Logics::Roster().hero = nullptr;
-        Managers::Hooks() = {};
         std::filesystem::remove_all(folder);
     }
     // Every stage type without the centre flag, as the design table gives it.

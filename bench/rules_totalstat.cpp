@@ -28,6 +28,9 @@
 #include "engine/Scheduler.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "core/EnumNames.h"
+#include "data/DbSelector.h"
+#include "data/ICollectionChecker.h"
 #include "userdata/DbUserAbility.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserCurrency.h"
@@ -40,6 +43,7 @@
 #include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/DbUserWisdom.h"
+#include "userdata/SavedTables.h"
 #include "userdata/StatRules.h"
 
 namespace {
@@ -81,18 +85,7 @@ void TopAll(std::int32_t growth, std::int32_t awakening) {
 
 void LateGameTables() {
     using namespace Data;
-    DbUserWisdom().Set(std::nullopt);
-    DbUserAccessory().Set(std::nullopt);
-    DbUserWeapon().Set(std::nullopt);
-    DbUserSkill().Set(std::nullopt);
-    DbUserNecklace().Set(std::nullopt);
-    DbUserAbility().Set(std::nullopt);
-    DbUserTitle().Set(std::nullopt);
-    DbUserPet().Set(std::nullopt);
-    DbUserRelic().Set(std::nullopt);
-    DbUserEquip().Set(std::nullopt);
-    DbUserLevel().Set(std::nullopt);
-    DbUserCurrency().Set(std::nullopt);
+    SavedTables::ForEach([]<class Table>(std::type_identity<Table>) { Table().Set(std::nullopt); });
 
     TopAll<DbUserWeapon>(200, 7);
     TopAll<DbUserAccessory>(200, 7);
@@ -147,6 +140,12 @@ public:
     platform::BigInteger Hp() const override { return 0; }
 };
 
+// No collection is done; the collections' stats are not what is measured.
+class NothingCollected final : public Data::ICollectionChecker {
+public:
+    bool IsCollectionDone(const Data::DbWisdomCollection&) const override { return false; }
+};
+
 // The design tables from the build's asset folder, the late-game tables and the rules, once.
 struct World {
     World() {
@@ -154,6 +153,9 @@ struct World {
         engine::Assets::SetRoot(IDLE_ASSET_DIR);
         Data::StatRules().Install(rowStats);
         Data::LoadDesignTables();
+        for (const auto& kind : Utils::EnumMembers<Data::EquipmentType>()) {
+            Data::DbSelector::SetCollectionChecker(kind.value, &collections);
+        }
         LateGameTables();
         Controller::StatRules::Installed() = {&rules, &rules, &rules, &rules};
     }
@@ -162,6 +164,7 @@ struct World {
     engine::Scheduler scheduler;
     LateGameRules rules;
     NoStatRules rowStats;
+    NothingCollected collections;
 };
 
 World& TheWorld() {

@@ -21,14 +21,16 @@ engine::Handle<Manager> g_hub;
 // a maker that reaches for the hub then gets null instead of a second hub.
 bool g_building = false;
 
-template <class T>
-OwnedManager<T> MakeWith(const MakePlain<T>& make) {
-    return make ? make() : NoManager<T>();
-}
+Utils::Seam<IManagerMakers> g_makers("Managers::ManagerMakers");
+Utils::Seam<const IUserTablesState> g_userTables("Managers::UserTablesState");
+Utils::Seam<const IPowerSaveMode> g_powerSaveMode("Managers::PowerSaveMode");
+Utils::Seam<ISoundSettings> g_soundSettings("Managers::SoundSettings");
 
+// The owned manager type has no empty value of its own, so a maker missing answers NoManager.
 template <class T>
-T* AddWith(const MakeComponent<T>& make, engine::GameObject& managers) {
-    return make ? make(managers) : nullptr;
+OwnedManager<T> MakeWith(OwnedManager<T> (IManagerMakers::*make)()) {
+    IManagerMakers* makers = g_makers.Get();
+    return makers ? (makers->*make)() : NoManager<T>();
 }
 
 template <class T, class Deleter>
@@ -65,36 +67,35 @@ Manager& FindOrMakeHub() {
 
 }  // namespace
 
-ManagerHooks& Hooks() {
-    static ManagerHooks hooks;
-    return hooks;
-}
+Utils::Seam<IManagerMakers>& ManagerMakers() { return g_makers; }
+Utils::Seam<const IUserTablesState>& UserTablesState() { return g_userTables; }
+Utils::Seam<const IPowerSaveMode>& PowerSaveMode() { return g_powerSaveMode; }
+Utils::Seam<ISoundSettings>& SoundSettings() { return g_soundSettings; }
 
 Manager::Manager()
-    : input_(MakeWith(Hooks().input)),
+    : input_(MakeWith(&IManagerMakers::MakeInput)),
       resource_(std::make_unique<Base::ResourceManager>()),
-      ui_(MakeWith(Hooks().ui)),
+      ui_(MakeWith(&IManagerMakers::MakeUI)),
       pool_(std::make_unique<Base::PoolManager>()),
-      field_(MakeWith(Hooks().field)),
-      skill_(MakeWith(Hooks().skill)),
-      guide_(MakeWith(Hooks().guide)),
-      time_(MakeWith(Hooks().time)) {}
+      field_(MakeWith(&IManagerMakers::MakeField)),
+      skill_(MakeWith(&IManagerMakers::MakeSkill)),
+      guide_(MakeWith(&IManagerMakers::MakeGuide)),
+      time_(MakeWith(&IManagerMakers::MakeTime)) {}
 
 Manager::~Manager() = default;
 
 void Manager::Init() {
     if (g_hub || g_building) return;
-    const ManagerHooks& hooks = Hooks();
-    if (hooks.userTablesReady && !hooks.userTablesReady()) {
+    if (!g_userTables.Call(&IUserTablesState::UserTablesReady)) {
         engine::Log::Error("Manager made before the user tables exist");
     }
     Manager& hub = FindOrMakeHub();
     engine::GameObject& object = hub.gameObject();
 
     // The hub is reachable from here on, so these may already use the plain managers.
-    hub.updates_ = AddWith(hooks.updates, object);
-    hub.background_ = AddWith(hooks.background, object);
-    hub.dayDiff_ = AddWith(hooks.dayDiff, object);
+    hub.updates_ = g_makers.Call(&IManagerMakers::AddUpdates, object);
+    hub.background_ = g_makers.Call(&IManagerMakers::AddBackground, object);
+    hub.dayDiff_ = g_makers.Call(&IManagerMakers::AddDayDiff, object);
 
     if (engine::GameObject* sound = engine::GameObject::Find(kSoundName)) {
         hub.sound_ = sound->GetComponent<Base::SoundManager>();
@@ -103,8 +104,8 @@ void Manager::Init() {
 
     hub.pool_->Init();
     hub.effectParent_ = &MakePersistent(kEffectsName)->transform();
-    hub.ad_ = AddWith(hooks.ad, object);
-    if (hooks.setDefine) hooks.setDefine();
+    hub.ad_ = g_makers.Call(&IManagerMakers::AddAd, object);
+    g_makers.Call(&IManagerMakers::SetDefine);
 }
 
 bool Manager::Exists() { return static_cast<bool>(g_hub); }
@@ -149,7 +150,7 @@ std::string Manager::NormalFont() { return FontOf(Built(), &Manager::normalFont_
 void Manager::Start() { Init(); }
 
 void Manager::Update() {
-    if (input_ && Hooks().updateInput) Hooks().updateInput(*input_);
+    if (input_) g_makers.Call(&IManagerMakers::UpdateInput, *input_);
 }
 
 }  // namespace Managers

@@ -26,8 +26,8 @@ namespace Managers {
 
 // The one entry point to the engine-facing managers. It lives on the persistent object
 // "@Managers", is made on first use and is reached through the static accessors, each of which
-// makes sure it exists first. A manager whose part of the game has not plugged in its maker
-// (ManagerHooks) reads as null.
+// makes sure it exists first. A manager that its maker (Managers::ManagerMakers) leaves out
+// reads as null.
 class Manager : public engine::Component {
 public:
     // Makes the plain managers, in this order: input, resource, UI, pool, field, skill, guide, time.

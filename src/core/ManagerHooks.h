@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/Define.h"
+#include "core/Seam.h"
 #include "engine/Event.h"
 
 namespace engine {
@@ -46,50 +46,75 @@ OwnedManager<T> NoManager() {
     return OwnedManager<T>(nullptr, [](T*) {});
 }
 
-// Makes one plain manager; the hub keeps what it returns for the rest of the run.
-template <class T>
-using MakePlain = std::function<OwnedManager<T>()>;
-// Gets or adds one manager component on the "@Managers" object.
-template <class T>
-using MakeComponent = std::function<T*(engine::GameObject& managers)>;
-// Subscribes to a change of one setting.
-using SubscribeChange = std::function<engine::Subscription(std::function<void()> changed)>;
+// How the hub makes and runs its managers. A maker whose part of the game leaves its manager
+// out answers NoManager (or null for a component); the hub calls them in its own fixed order.
+class IManagerMakers {
+public:
+    virtual ~IManagerMakers() = default;
+    virtual OwnedManager<Base::InputManager> MakeInput() = 0;
+    virtual OwnedManager<Base::UIManager> MakeUI() = 0;
+    virtual OwnedManager<Game::FieldManager> MakeField() = 0;
+    virtual OwnedManager<Game::SkillManager> MakeSkill() = 0;
+    virtual OwnedManager<Game::GuideManager> MakeGuide() = 0;
+    virtual OwnedManager<Base::TimeManager> MakeTime() = 0;
+    // Each gets or adds its component on the "@Managers" object.
+    virtual Base::UpdateManager* AddUpdates(engine::GameObject& managers) = 0;
+    virtual Base::BackgroundManager* AddBackground(engine::GameObject& managers) = 0;
+    virtual Base::DayDiffManager* AddDayDiff(engine::GameObject& managers) = 0;
+    virtual Game::AdManager* AddAd(engine::GameObject& managers) = 0;
+    // The hub's once-a-frame call into the input manager.
+    virtual void UpdateInput(Base::InputManager& input) = 0;
+    // Define's set-up, the hub's last step.
+    virtual void SetDefine() = 0;
+
+protected:
+    IManagerMakers() = default;
+    IManagerMakers(const IManagerMakers&) = default;
+    IManagerMakers& operator=(const IManagerMakers&) = default;
+};
+
+// Whether the live user tables exist; the hub must never be made before they do.
+class IUserTablesState {
+public:
+    virtual ~IUserTablesState() = default;
+    virtual bool UserTablesReady() const = 0;
+
+protected:
+    IUserTablesState() = default;
+    IUserTablesState(const IUserTablesState&) = default;
+    IUserTablesState& operator=(const IUserTablesState&) = default;
+};
+
+// Whether the power-saving mode is on; no particles are made while it is.
+class IPowerSaveMode {
+public:
+    virtual ~IPowerSaveMode() = default;
+    virtual bool IsPowerSave() const = 0;
+
+protected:
+    IPowerSaveMode() = default;
+    IPowerSaveMode(const IPowerSaveMode&) = default;
+    IPowerSaveMode& operator=(const IPowerSaveMode&) = default;
+};
 
 // The volume settings the sound manager follows: values 0 to 1 and their change events.
-struct SoundSettingsHooks {
-    std::function<float()> bgmSound;
-    std::function<float()> sfxSound;
-    SubscribeChange subscribeBgmSound;
-    SubscribeChange subscribeSfxSound;
+class ISoundSettings {
+public:
+    virtual ~ISoundSettings() = default;
+    virtual float BgmSound() const = 0;
+    virtual float SfxSound() const = 0;
+    virtual engine::Subscription SubscribeBgmSound(std::function<void()> changed) = 0;
+    virtual engine::Subscription SubscribeSfxSound(std::function<void()> changed) = 0;
+
+protected:
+    ISoundSettings() = default;
+    ISoundSettings(const ISoundSettings&) = default;
+    ISoundSettings& operator=(const ISoundSettings&) = default;
 };
 
-// Where the parts of the game plug into the hub and its managers. Each part fills its slots
-// at start-up, before the hub's first use; the hub calls them in its own fixed order. An empty
-// slot leaves its manager out (its accessor gives null) or its check answered by the default.
-struct ManagerHooks {
-    MakePlain<Base::InputManager> input;
-    MakePlain<Base::UIManager> ui;
-    MakePlain<Game::FieldManager> field;
-    MakePlain<Game::SkillManager> skill;
-    MakePlain<Game::GuideManager> guide;
-    MakePlain<Base::TimeManager> time;
-    MakeComponent<Base::UpdateManager> updates;
-    MakeComponent<Base::BackgroundManager> background;
-    MakeComponent<Base::DayDiffManager> dayDiff;
-    MakeComponent<Game::AdManager> ad;
-
-    // The hub's once-a-frame call into the input manager.
-    std::function<void(Base::InputManager&)> updateInput;
-    // Define's set-up, the hub's last step; tests replace it to see when it runs.
-    std::function<void()> setDefine = &Define::Set;
-    // Whether the live user tables exist; the hub must never be made before they do.
-    std::function<bool()> userTablesReady;
-    // Whether the power-saving mode is on; no particles are made while it is. Default: off.
-    std::function<bool()> isPowerSave;
-    SoundSettingsHooks soundSettings;
-};
-
-// The process-wide slots.
-ManagerHooks& Hooks();
+Utils::Seam<IManagerMakers>& ManagerMakers();
+Utils::Seam<const IUserTablesState>& UserTablesState();
+Utils::Seam<const IPowerSaveMode>& PowerSaveMode();
+Utils::Seam<ISoundSettings>& SoundSettings();
 
 }  // namespace Managers

@@ -43,8 +43,7 @@ engine::GameObject* ResourceManager::FromTemplate(const std::shared_ptr<const en
 }
 
 engine::GameObject* ResourceManager::InstantiateParticle(std::string_view path, int count, engine::GameObject* parent) {
-    const auto& isPowerSave = Hooks().isPowerSave;
-    if (isPowerSave && isPowerSave()) return nullptr;
+    if (PowerSaveMode().Call(&IPowerSaveMode::IsPowerSave)) return nullptr;
     return Instantiate(path, count, parent);
 }
 

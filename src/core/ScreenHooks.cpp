@@ -1,14 +1,5 @@
 #include "core/ScreenHooks.h"
 
-#include <memory>
-
-#include "core/InputManager.h"
-#include "core/ManagerHooks.h"
-#include "core/TimeManager.h"
-#include "core/UIManager.h"
-#include "core/UpdateManager.h"
-#include "engine/GameObject.h"
-
 namespace Managers::Base {
 
 namespace {
@@ -27,12 +18,22 @@ Utils::Seam<IQuitPopup>& QuitPopup() { return g_quitPopup; }
 Utils::Seam<IPlayMinute>& PlayMinute() { return g_playMinute; }
 Utils::Seam<IDungeonEntrance>& DungeonEntrance() { return g_dungeonEntrance; }
 
-void PlugScreenManagers(ManagerHooks& hooks) {
-    hooks.input = [] { return MakeOwnedManager<InputManager>(); };
-    hooks.ui = [] { return MakeOwnedManager<UIManager>(); };
-    hooks.time = [] { return MakeOwnedManager<TimeManager>(); };
-    hooks.updates = [](engine::GameObject& managers) { return managers.GetOrAddComponent<UpdateManager>(); };
-    hooks.updateInput = [](InputManager& input) { input.OnUpdate(); };
+void InstallScreenSeams(const ScreenSeams& seams) {
+    g_guide.Install(seams.guide);
+    g_fieldCamera.Install(seams.fieldCamera);
+    g_powerSaving.Install(seams.powerSaving);
+    g_quitPopup.Install(seams.quitPopup);
+    g_playMinute.Install(seams.playMinute);
+    g_dungeonEntrance.Install(seams.dungeonEntrance);
+}
+
+void UninstallScreenSeams() {
+    g_guide.Uninstall();
+    g_fieldCamera.Uninstall();
+    g_powerSaving.Uninstall();
+    g_quitPopup.Uninstall();
+    g_playMinute.Uninstall();
+    g_dungeonEntrance.Uninstall();
 }
 
 }  // namespace Managers::Base

@@ -13,10 +13,6 @@ namespace UIBases {
 class UI_Popup;
 }
 
-namespace Managers {
-struct ManagerHooks;
-}
-
 namespace Managers::Base {
 
 // What the UI manager asks of the guide (GuideManager).
@@ -114,7 +110,16 @@ Utils::Seam<IQuitPopup>& QuitPopup();
 Utils::Seam<IPlayMinute>& PlayMinute();
 Utils::Seam<IDungeonEntrance>& DungeonEntrance();
 
-// Fills the hub's slots for the UI, input, update and time managers.
-void PlugScreenManagers(ManagerHooks& hooks);
+// One implementation of each screen seam above, installed and uninstalled together.
+struct ScreenSeams {
+    IGuide& guide;
+    IFieldCamera& fieldCamera;
+    IPowerSaving& powerSaving;
+    IQuitPopup& quitPopup;
+    IPlayMinute& playMinute;
+    IDungeonEntrance& dungeonEntrance;
+};
+void InstallScreenSeams(const ScreenSeams& seams);
+void UninstallScreenSeams();
 
 }  // namespace Managers::Base

@@ -33,13 +33,6 @@ std::shared_ptr<engine::AudioClip> ClipOf(const std::vector<std::shared_ptr<engi
     return index < clips.size() ? clips[index] : nullptr;
 }
 
-// A setting's value, full volume while the settings are not plugged in.
-float Setting(const std::function<float()>& read) { return read ? read() : 1.f; }
-
-engine::Subscription Follow(const SubscribeChange& subscribe, std::function<void()> changed) {
-    return subscribe ? subscribe(std::move(changed)) : engine::Subscription();
-}
-
 bool IsNeverLimited(SFXType sound) { return sound == SFXType::SummonItem || sound == SFXType::SummonItem_Special; }
 
 }  // namespace
@@ -52,9 +45,9 @@ void SoundManager::Init() {
     if (engine::AudioSystem::HasCurrent()) {
         deviceChanged_ = engine::AudioSystem::Current().SubscribeConfigurationChanged([this](bool) { MuteSound(false); });
     }
-    const SoundSettingsHooks& settings = Hooks().soundSettings;
-    bgmSoundChanged_ = Follow(settings.subscribeBgmSound, [this] { SetBGMSound(); });
-    sfxSoundChanged_ = Follow(settings.subscribeSfxSound, [this] { SetSFXSound(); });
+    Utils::Seam<ISoundSettings>& settings = SoundSettings();
+    bgmSoundChanged_ = settings.Call(&ISoundSettings::SubscribeBgmSound, [this] { SetBGMSound(); });
+    sfxSoundChanged_ = settings.Call(&ISoundSettings::SubscribeSfxSound, [this] { SetSFXSound(); });
     SetBGMSound();
     SetSFXSound();
     PlayBGM(BGMType::Title, false);
@@ -115,12 +108,12 @@ engine::AudioSource* SoundManager::FreeEffectPlayer() {
 }
 
 void SoundManager::SetBGMSound() {
-    bgVolume_ = Setting(Hooks().soundSettings.bgmSound) * kBgVolumeScale;
+    bgVolume_ = SoundSettings().Call(&ISoundSettings::BgmSound) * kBgVolumeScale;
     bgPlayer_->SetVolume(bgVolume_);
 }
 
 void SoundManager::SetSFXSound() {
-    sfxVolume_ = Setting(Hooks().soundSettings.sfxSound) * kSfxVolumeScale;
+    sfxVolume_ = SoundSettings().Call(&ISoundSettings::SfxSound) * kSfxVolumeScale;
     needSFX_ = sfxVolume_ > 0;
     for (engine::AudioSource* player : effectPlayers_) player->SetVolume(sfxVolume_);
 }

@@ -18,7 +18,7 @@ class AudioSource;
 namespace Managers::Base {
 
 // Music and sound effects, on the object "@Sound" of the login scene, which it keeps across
-// scene changes. Volumes follow the user settings (ManagerHooks::soundSettings) scaled by fixed
+// scene changes. Volumes follow the user settings (the Managers::SoundSettings seam) scaled by fixed
 // factors; the music cross-fades on a change of track; at most three copies of one effect play
 // at once; everything is silent while the game is in the background.
 class SoundManager : public engine::Component {

@@ -40,6 +40,7 @@ constexpr const char* kAwakeningColor = "<color=#F8EF66>{";
 constexpr const char* kColorEnd = "</color>";
 
 Utils::Seam<const IStatFormats> g_statFormats("StringMaker::StatFormats");
+Utils::Seam<const IBuyCounts> g_buyCounts("StringMaker::BuyCounts");
 
 std::string Text(int id) { return engine::LocalizedString("Strings", id).GetLocalizedString(); }
 
@@ -115,6 +116,7 @@ int LocalResetHour() {
 }  // namespace
 
 Utils::Seam<const IStatFormats>& StringMaker::StatFormats() { return g_statFormats; }
+Utils::Seam<const IBuyCounts>& StringMaker::BuyCounts() { return g_buyCounts; }
 
 std::string StringMaker::SecondsToTimeFull(int time) {
     return TwoDigits(time / 3600) + ":" + TwoDigits(time % 3600 / 60) + ":" + TwoDigits(time % 60);
@@ -180,26 +182,13 @@ std::string StringMaker::GetAwakeningStringWithColor(Data::StatType type, float 
     return AwakeningText(ColorLastPlaceholder(Text(FormatOf(type).nameId)), type, value, value2);
 }
 
-namespace {
-
-StringMaker::BuyCounts& Counts() {
-    static StringMaker::BuyCounts counts;
-    return counts;
+int StringMaker::CanBuyCount(const Data::IDbShop& shop) {
+    return g_buyCounts.Call([&shop](const IBuyCounts& counts) { return counts.CanBuyCount(shop); });
 }
 
-template <class Row>
-int AskCount(const std::function<int(const Row&)>& count, const Row& row) {
-    if (!count) throw std::logic_error("StringMaker: CurrencyController.CanBuyCount is not installed");
-    return count(row);
+int StringMaker::CanBuyCount(const Data::DbDropEventShop& shop) {
+    return g_buyCounts.Call([&shop](const IBuyCounts& counts) { return counts.CanBuyCount(shop); });
 }
-
-}  // namespace
-
-void StringMaker::SetBuyCounts(BuyCounts counts) { Counts() = std::move(counts); }
-
-int StringMaker::CanBuyCount(const Data::IDbShop& shop) { return AskCount(Counts().shop, shop); }
-
-int StringMaker::CanBuyCount(const Data::DbDropEventShop& shop) { return AskCount(Counts().eventShop, shop); }
 
 std::string StringMaker::BuyLimitText(Data::RenewalType renewal, int buyLimit, const std::function<int()>& canBuyCount) {
     const int kind = static_cast<int>(renewal);

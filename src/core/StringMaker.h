@@ -28,6 +28,20 @@ protected:
     IStatFormats& operator=(const IStatFormats&) = default;
 };
 
+// How many more of a shop row and of an event-shop row the player can buy now
+// (CurrencyController.CanBuyCount).
+class IBuyCounts {
+public:
+    virtual ~IBuyCounts() = default;
+    virtual int CanBuyCount(const Data::IDbShop& shop) const = 0;
+    virtual int CanBuyCount(const Data::DbDropEventShop& shop) const = 0;
+
+protected:
+    IBuyCounts() = default;
+    IBuyCounts(const IBuyCounts&) = default;
+    IBuyCounts& operator=(const IBuyCounts&) = default;
+};
+
 // Text builders shared by the screens. Every word comes from the localised texts by id;
 // numbers shown as "N0"/"N1" follow the selected locale's separators.
 class StringMaker {
@@ -35,6 +49,7 @@ public:
     StringMaker() = delete;
 
     static Utils::Seam<const IStatFormats>& StatFormats();
+    static Utils::Seam<const IBuyCounts>& BuyCounts();
 
     // "hh:mm:ss", each at least two digits; hours go past 24.
     static std::string SecondsToTimeFull(int time);
@@ -58,14 +73,6 @@ public:
     // One stat line per option of a costume row (its Options and Values, pairwise).
     template <class Costume>
     static std::string GetCostumeOptionString(const Costume& costume);
-
-    // How many more of a shop row and of an event-shop row the player can buy now
-    // (CurrencyController.CanBuyCount); the game rules install them.
-    struct BuyCounts {
-        std::function<int(const Data::IDbShop&)> shop;
-        std::function<int(const Data::DbDropEventShop&)> eventShop;
-    };
-    static void SetBuyCounts(BuyCounts counts);
 
     // The buy-limit text of a shop row (an IDbShop) or an event-shop row (DbDropEventShop): its
     // renewal, how many more the player can buy and its limit; empty for rows without a limit.

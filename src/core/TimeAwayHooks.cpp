@@ -1,10 +1,5 @@
 #include "core/TimeAwayHooks.h"
 
-#include "core/BackgroundManager.h"
-#include "core/DayDiffManager.h"
-#include "core/ManagerHooks.h"
-#include "engine/GameObject.h"
-
 namespace Managers::Base {
 
 namespace {
@@ -18,11 +13,6 @@ Utils::Seam<IAbsenceScreens>& AbsenceScreens() { return g_absenceScreens; }
 TimeAwayHooks& TimeAwayHook() {
     static TimeAwayHooks hooks;
     return hooks;
-}
-
-void PlugTimeAwayManagers(ManagerHooks& hooks) {
-    hooks.background = [](engine::GameObject& managers) { return managers.GetOrAddComponent<BackgroundManager>(); };
-    hooks.dayDiff = [](engine::GameObject& managers) { return managers.GetOrAddComponent<DayDiffManager>(); };
 }
 
 }  // namespace Managers::Base

@@ -14,10 +14,6 @@ class IBackgroundChecker;
 class IDayDiffChecker;
 }  // namespace Utils
 
-namespace Managers {
-struct ManagerHooks;
-}
-
 namespace Managers::Base {
 
 // The checkers the background manager registers when it is made, in this order. An empty slot
@@ -92,8 +88,5 @@ struct TimeAwayHooks {
 
 // The process-wide slots.
 TimeAwayHooks& TimeAwayHook();
-
-// Fills the hub's slots for the background and day-change managers.
-void PlugTimeAwayManagers(ManagerHooks& hooks);
 
 }  // namespace Managers::Base

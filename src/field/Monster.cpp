@@ -44,7 +44,8 @@ void PlaySound(Managers::Base::SFXType sound) {
 
 Monster::Monster() = default;
 Monster::~Monster() {
-    if (updating_) {
+    // At the world's end the hub may be gone already; asking for it then would build a new one.
+    if (updating_ && Managers::Manager::Exists()) {
         if (auto* updates = Managers::Manager::Updates()) updates->Remove(this);
     }
 }

@@ -118,8 +118,12 @@ BigInteger Damage(BigInteger product, std::initializer_list<std::int64_t> factor
 
 }  // namespace
 
+namespace {
+std::unique_ptr<TotalStatController> g_instance;
+}  // namespace
+
 TotalStatController& TotalStatController::I() {
-    static std::unique_ptr<TotalStatController> instance;
+    std::unique_ptr<TotalStatController>& instance = g_instance;
     // Building can ask for the instance again (the ranking display info reads the attack and
     // HP); by then attack and HP are computed. A failed build leaves no instance behind.
     static TotalStatController* building = nullptr;
@@ -142,8 +146,15 @@ TotalStatController::TotalStatController(engine::Scheduler& scheduler) : schedul
 
 TotalStatController::TotalStatController(engine::Scheduler* scheduler, Deferred) : scheduler_(scheduler) {}
 
+void TotalStatController::Reset() { g_instance.reset(); }
+
 TotalStatController::~TotalStatController() {
-    if (scheduler_) scheduler_->Kill(powerToastRoutine_);
+    // A toast still waiting runs on the engine's scheduler unless this one was given its own.
+    if (scheduler_) {
+        scheduler_->Kill(powerToastRoutine_);
+    } else if (isWaitForPowerUpdated_ && engine::Engine::HasCurrent()) {
+        engine::Engine::Current().scheduler().Kill(powerToastRoutine_);
+    }
 }
 
 void TotalStatController::Start() {

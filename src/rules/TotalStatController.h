@@ -32,6 +32,8 @@ public:
     // The process-wide instance, built on first use; its toast runs on the engine's scheduler.
     // Building it reads every source, so the user tables must be built.
     static TotalStatController& I();
+    // Drops the process-wide instance, so that the next start-up's user tables build their own.
+    static void Reset();
 
     // Builds the tables and computes every stat, the attack, HP, speeds and power; toasts run on
     // the given scheduler.

@@ -5,7 +5,6 @@
 #include "data/DbAdBuff.h"
 #include "userdata/SecondCountdown.h"
 #include "userdata/StatRules.h"
-#include "userdata/WalletHooks.h"
 
 namespace Data {
 

@@ -6,7 +6,6 @@
 #include "data/DbBook.h"
 #include "engine/SceneManager.h"
 #include "userdata/CurrencyRules.h"
-#include "userdata/EquipmentHooks.h"
 #include "userdata/PlayValue.h"
 #include "userdata/WalletHooks.h"
 
@@ -40,7 +39,7 @@ void DbUserBookshelf::Use(CurrencyType bookType, platform::DateTime time) {
     LeftTime = BookOf(bookType).Time;
     HaveBook.SetValue(true);
     StartBookShelfTimeRoutine();
-    CallHook(WalletRules().addBackgroundChecker, *this);
+    BackgroundCheckers().Call(&IBackgroundCheckers::Add, *this);
 }
 
 void DbUserBookshelf::ReduceTimeWithAd() {
@@ -75,7 +74,7 @@ void DbUserBookshelf::CatchUp(platform::DateTime now) {
     }
     LeftTime = static_cast<std::int32_t>(std::max<std::int64_t>(0, opening - WholeSeconds(now - StartTime)));
     // The background manager may have been made during the load, before this shelf was counting.
-    if (LeftTime > 0) CallHook(WalletRules().addBackgroundChecker, *this);
+    if (LeftTime > 0) BackgroundCheckers().Call(&IBackgroundCheckers::Add, *this);
     StartBookShelfTimeRoutine();
 }
 
@@ -85,7 +84,7 @@ void DbUserBookshelf::WhenBackFromBackground(platform::TimeSpan time, platform::
 
 void DbUserBookshelf::OnOpened() {
     CurrencyRules().Call(&ICurrencyRules::OnBookUpdated);
-    if (engine::SceneManager::ActiveSceneName() == "Field") CallHook(WalletRules().removeBackgroundChecker, *this);
+    if (engine::SceneManager::ActiveSceneName() == "Field") BackgroundCheckers().Call(&IBackgroundCheckers::Remove, *this);
 }
 
 }  // namespace Data

@@ -17,7 +17,7 @@
 #include "data/DictionaryConverter.h"
 #include "userdata/CurrencyRules.h"
 #include "userdata/PlayValue.h"
-#include "userdata/WalletHooks.h"
+#include "userdata/SnapshotHooks.h"
 
 namespace Data {
 namespace {
@@ -137,17 +137,14 @@ void DbUserCurrency::AddShelf(std::int32_t index) {
 }
 
 void DbUserCurrency::HandleDayDiff(platform::DateTime now, int) {
-    const WalletHooks& hooks = WalletRules();
-    if (!hooks.currencyResetDate || !hooks.setCurrencyResetDate) {
-        throw std::logic_error("the wallet's reset date is not connected to the snapshot");
-    }
-    const platform::DateTime prev = hooks.currencyResetDate();
+    Utils::Seam<ISnapshotDates>& dates = SnapshotDates();
+    const platform::DateTime prev = dates.Call(&ISnapshotDates::CurrencyResetDate);
     const int days = Define::GetDayDiff(prev, now);
     const bool newMonth = Define::GetMonthDiff(prev, now) > 0;
     const bool newWeek = Define::IsWeekDiff(prev, now, days, DayOfWeek::Monday);
     // Stamped before any reset: a pass reset below saves locally, and that save runs this day
     // change again, which must find no new day rather than charge and reset a second time.
-    hooks.setCurrencyResetDate(now);
+    dates.Call(&ISnapshotDates::SetCurrencyResetDate, now);
 
     DropEndedEventPackages(now);
     if (days > 0) {

@@ -6,7 +6,6 @@
 #include "core/ServerClock.h"
 #include "data/DbInAppShop.h"
 #include "userdata/CurrencyRules.h"
-#include "userdata/EquipmentHooks.h"
 #include "userdata/WalletHooks.h"
 
 namespace Data {
@@ -30,13 +29,12 @@ const std::vector<DbReward>& DbUserMail::Rewards() const {
 bool DbUserMail::GetReward() {
     // A second claim would grant the rewards again.
     if (IsRewarded.Value()) return false;
-    const WalletHooks& hooks = WalletRules();
-    if (MailInfo && !AskHook(hooks.receivePostItem, false, MailInfo->inDate)) return false;
+    if (MailInfo && !PostService().Call(&IPostService::ReceivePostItem, MailInfo->inDate)) return false;
 
     IsRewarded.SetValue(true);
     const std::vector<DbReward> rewards = Rewards();
     CurrencyRules().Call(&ICurrencyRules::GetRewards, rewards);
-    CallHook(hooks.showRewardToast, kRewardToastTextId, rewards);
+    RewardToast().Call(&IRewardToast::ShowRewardToast, kRewardToastTextId, rewards);
     RewardedTime = ServerClock::Now();
     const auto dia = std::find_if(rewards.begin(), rewards.end(),
                                   [](const DbReward& line) { return line.currencyType == CurrencyType::Dia; });

@@ -5,7 +5,6 @@
 #include "data/DbSelector.h"
 #include "data/IDbPass.h"
 #include "userdata/DbUserCurrency.h"
-#include "userdata/WalletHooks.h"
 
 namespace Data {
 namespace {

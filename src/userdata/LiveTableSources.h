@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StringMaker.h"
 #include "data/DbProfile.h"
 #include "data/DbSelector.h"
 
@@ -9,5 +10,7 @@ namespace Data {
 const IUserEquipmentSource& LiveEquipment();
 // The wallet's list of owned costumes, for the profile pictures.
 const ICostumeOwnership& WalletCostumes();
+// The wallet's purchase counters of the current renewal periods, as the shops' purchases left.
+const IBuyCounts& WalletBuyCounts();
 
 }  // namespace Data

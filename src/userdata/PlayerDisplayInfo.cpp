@@ -7,7 +7,6 @@
 #include "userdata/DbUserSetting.h"
 #include "userdata/DbUserSkill.h"
 #include "userdata/DbUserWeapon.h"
-#include "userdata/EquipmentHooks.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/UserInfo.h"
@@ -55,7 +54,7 @@ PlayerDisplayInfo PlayerDisplayInfo::Empty() {
 PlayerDisplayInfo PlayerDisplayInfo::FromCurrentState(std::int32_t power, std::int32_t attack, std::int32_t hp) {
     const DbUserEquip& equip = LiveRow<DbUserEquip>("DbUserEquip");
     PlayerDisplayInfo info;
-    info.playerName = AskHook(ProfileSources().nickname, std::string());
+    info.playerName = ProfileNames().Call(&IProfileNames::Nickname);
     info.playerLevel = LiveRow<DbUserLevel>("DbUserLevel").Level.Value();
     info.playerTitle = equip.Title.Value();
     info.playerProfile = equip.Profile.Value();

@@ -2,9 +2,10 @@
 
 namespace Data {
 
-ProfileHooks& ProfileSources() {
-    static ProfileHooks hooks;
-    return hooks;
-}
+namespace {
+Utils::Seam<const IProfileNames> g_profileNames("Data::ProfileNames");
+}  // namespace
+
+Utils::Seam<const IProfileNames>& ProfileNames() { return g_profileNames; }
 
 }  // namespace Data

@@ -2,9 +2,10 @@
 
 namespace Data {
 
-SnapshotHooks& Snapshot() {
-    static SnapshotHooks hooks;
-    return hooks;
-}
+namespace {
+Utils::Seam<ISnapshotDates> g_snapshotDates("Data::SnapshotDates");
+}  // namespace
+
+Utils::Seam<ISnapshotDates>& SnapshotDates() { return g_snapshotDates; }
 
 }  // namespace Data

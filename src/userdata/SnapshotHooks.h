@@ -1,20 +1,27 @@
 #pragma once
 
-#include <functional>
-
+#include "core/Seam.h"
 #include "platform/time/DateTime.h"
 
 namespace Data {
 
-// The dates of the save snapshot's Info record that live rows measure their resets from. The
-// snapshot points the slots at its record when it is made or loaded.
-struct SnapshotHooks {
+// The dates of the save snapshot's Info record that live rows measure their resets from.
+class ISnapshotDates {
+public:
+    virtual ~ISnapshotDates() = default;
     // The Info record's levelResetDate: when the training week was last checked.
-    std::function<platform::DateTime()> levelResetDate;
-    std::function<void(platform::DateTime)> setLevelResetDate;
+    virtual platform::DateTime LevelResetDate() const = 0;
+    virtual void SetLevelResetDate(platform::DateTime date) = 0;
+    // The Info record's currencyResetDate: when the wallet's day change last ran.
+    virtual platform::DateTime CurrencyResetDate() const = 0;
+    virtual void SetCurrencyResetDate(platform::DateTime date) = 0;
+
+protected:
+    ISnapshotDates() = default;
+    ISnapshotDates(const ISnapshotDates&) = default;
+    ISnapshotDates& operator=(const ISnapshotDates&) = default;
 };
 
-// The process-wide slots.
-SnapshotHooks& Snapshot();
+Utils::Seam<ISnapshotDates>& SnapshotDates();
 
 }  // namespace Data

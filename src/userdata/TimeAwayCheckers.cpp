@@ -31,6 +31,16 @@ Managers::Base::BackgroundManager* Background() {
     return Managers::Manager::Exists() ? Managers::Manager::Background() : nullptr;
 }
 
+class HubCheckers final : public IBackgroundCheckers {
+public:
+    void Add(Utils::IBackgroundChecker& checker) override {
+        if (auto* background = Background()) background->Add(&checker);
+    }
+    void Remove(Utils::IBackgroundChecker& checker) override {
+        if (auto* background = Background()) background->Remove(&checker);
+    }
+};
+
 }  // namespace
 
 void PlugTimeAwayCheckers() {
@@ -43,14 +53,11 @@ void PlugTimeAwayCheckers() {
     hooks.dayDiff.seasonPass = [] { return DbUserSeasonPass::Get(0); };
     hooks.dayDiff.eventAttend = [] { return DbUserEventAttend::Get(0); };
     hooks.dayDiff.wisdom = [] { return DbUserWisdom::Get(0); };
+}
 
-    WalletHooks& wallet = WalletRules();
-    wallet.addBackgroundChecker = [](Utils::IBackgroundChecker& checker) {
-        if (auto* background = Background()) background->Add(&checker);
-    };
-    wallet.removeBackgroundChecker = [](Utils::IBackgroundChecker& checker) {
-        if (auto* background = Background()) background->Remove(&checker);
-    };
+IBackgroundCheckers& HubBackgroundCheckers() {
+    static HubCheckers checkers;
+    return checkers;
 }
 
 }  // namespace Data

@@ -25,7 +25,6 @@
 #include "userdata/SaveRecord.h"
 #include "userdata/SavedTables.h"
 #include "userdata/SnapshotHooks.h"
-#include "userdata/WalletHooks.h"
 
 namespace Data {
 
@@ -393,6 +392,31 @@ void UserInfo::WhenLoad() {
     ConnectDates();
 }
 
+namespace {
+
+class InfoDates final : public ISnapshotDates {
+public:
+    platform::DateTime LevelResetDate() const override { return Read(&Info::levelResetDate); }
+    void SetLevelResetDate(platform::DateTime date) override { Write(&Info::levelResetDate, date); }
+    platform::DateTime CurrencyResetDate() const override { return Read(&Info::currencyResetDate); }
+    void SetCurrencyResetDate(platform::DateTime date) override { Write(&Info::currencyResetDate, date); }
+
+private:
+    static platform::DateTime Read(platform::DateTime Info::*member) {
+        return UserInfo::saved.info ? (*UserInfo::saved.info).*member : platform::DateTime();
+    }
+    static void Write(platform::DateTime Info::*member, platform::DateTime date) {
+        if (UserInfo::saved.info) (*UserInfo::saved.info).*member = date;
+    }
+};
+
+}  // namespace
+
+ISnapshotDates& UserInfo::Dates() {
+    static InfoDates dates;
+    return dates;
+}
+
 void UserInfo::ConnectDates() {
     const auto date = [](platform::DateTime Info::*member) {
         return [member] { return saved.info ? (*saved.info).*member : platform::DateTime(); };
@@ -402,10 +426,6 @@ void UserInfo::ConnectDates() {
             if (saved.info) (*saved.info).*member = value;
         };
     };
-    Snapshot().levelResetDate = date(&Info::levelResetDate);
-    Snapshot().setLevelResetDate = setDate(&Info::levelResetDate);
-    WalletRules().currencyResetDate = date(&Info::currencyResetDate);
-    WalletRules().setCurrencyResetDate = setDate(&Info::currencyResetDate);
     EquipmentRules().wisdomResetDate = date(&Info::wisdomResetDate);
     EquipmentRules().setWisdomResetDate = setDate(&Info::wisdomResetDate);
     DbPassShop::SetCreatedDateSource(date(&Info::createdDate));

@@ -29,6 +29,7 @@
 #include "userdata/Record.h"
 #include "userdata/Relic.h"
 #include "userdata/SnapshotError.h"
+#include "userdata/SnapshotHooks.h"
 #include "userdata/UserLog.h"
 
 namespace Data {
@@ -117,6 +118,10 @@ public:
     // a wallet that cannot be used, or rows a table would refuse, are refused before any table
     // is touched. The collections are judged once every table is set.
     std::optional<SnapshotError> SetLiveTables(int dayDiff, bool isNewWeek);
+
+    // The reset dates of saved.info, for the live rows; the epoch, and writes that go nowhere,
+    // while there is no Info record.
+    static ISnapshotDates& Dates();
 
 private:
     // Points the reset-date slots of the live rows and design tables at saved.info.

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/Seam.h"
 #include "data/DbReward.h"
-#include "data/Enums.h"
-#include "platform/time/DateTime.h"
 
 namespace Utils {
 class IBackgroundChecker;
@@ -15,26 +13,47 @@ class IBackgroundChecker;
 
 namespace Data {
 
-// What the wallet and its entries (shelves, buffs, passes, mail) ask of the save snapshot, the
-// managers, the backend and the reward toast; what they ask of the game rules goes through the
-// seams of StatRules.h and CurrencyRules.h. An empty slot is skipped; a question to it gets the
-// fallback its user names.
-struct WalletHooks {
-    // The Info record's currencyResetDate: when the wallet's day change last ran.
-    std::function<platform::DateTime()> currencyResetDate;
-    std::function<void(platform::DateTime)> setCurrencyResetDate;
+// What the wallet's shelves ask of the background manager (BackgroundManager.Add and Remove).
+class IBackgroundCheckers {
+public:
+    virtual ~IBackgroundCheckers() = default;
+    // Adding a registered checker again does nothing.
+    virtual void Add(Utils::IBackgroundChecker& checker) = 0;
+    virtual void Remove(Utils::IBackgroundChecker& checker) = 0;
 
-    // BackgroundManager.Add and Remove; adding a registered checker again does nothing.
-    std::function<void(Utils::IBackgroundChecker&)> addBackgroundChecker;
-    std::function<void(Utils::IBackgroundChecker&)> removeBackgroundChecker;
-    // BackendManager.ReceivePostItem: whether the service handed over the post with this key.
-    // Empty: no service, so the post is not received.
-    std::function<bool(const std::string& inDate)> receivePostItem;
-    // The reward toast with its title text id and lines.
-    std::function<void(std::int32_t textId, const std::vector<DbReward>&)> showRewardToast;
+protected:
+    IBackgroundCheckers() = default;
+    IBackgroundCheckers(const IBackgroundCheckers&) = default;
+    IBackgroundCheckers& operator=(const IBackgroundCheckers&) = default;
 };
 
-// The process-wide slots.
-WalletHooks& WalletRules();
+// What the mailbox asks of the backend (BackendManager.ReceivePostItem).
+class IPostService {
+public:
+    virtual ~IPostService() = default;
+    // Whether the service handed over the post with this key.
+    virtual bool ReceivePostItem(const std::string& inDate) = 0;
+
+protected:
+    IPostService() = default;
+    IPostService(const IPostService&) = default;
+    IPostService& operator=(const IPostService&) = default;
+};
+
+// The reward toast (UI_RewardToast.SetReward): its title text id and lines.
+class IRewardToast {
+public:
+    virtual ~IRewardToast() = default;
+    virtual void ShowRewardToast(std::int32_t textId, const std::vector<DbReward>& rewards) = 0;
+
+protected:
+    IRewardToast() = default;
+    IRewardToast(const IRewardToast&) = default;
+    IRewardToast& operator=(const IRewardToast&) = default;
+};
+
+Utils::Seam<IBackgroundCheckers>& BackgroundCheckers();
+Utils::Seam<IPostService>& PostService();
+Utils::Seam<IRewardToast>& RewardToast();
 
 }  // namespace Data

@@ -19,6 +19,7 @@
 #include "core/Manager.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbCost.h"
+#include "data/DbInGameShop.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbNecklace.h"
 #include "data/DbProfile.h"
@@ -176,7 +177,7 @@ protected:
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
             platform::backend::ServiceCore core(
-                folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
+                folder_ / backendFile_, [this] { return now_; }, kTestIterations,
                 platform::backend::StoreBackup::AfterEachWrite);
             platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
             StatusSpy spy(backend);
@@ -217,6 +218,7 @@ protected:
     engine::test::TestFolder folder_;
     bool serverTimeAnswers_ = true;
     bool errorsExpected_ = false;
+    std::string backendFile_ = "backend.sqlite";
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
 };
 
@@ -286,7 +288,9 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
     ASSERT_TRUE(start.reachedField);
     // The list is the seams' own registration; these must be on it, or the check above sees too little.
     for (const char* expected :
-         {"StringMaker::StatFormats", "ServerClock::Source", "DbSelector::UserEquipment",
+         {"StringMaker::StatFormats", "StringMaker::BuyCounts", "Data::SnapshotDates", "Data::BackgroundCheckers",
+          "Data::PostService", "Data::RewardToast", "Data::ProfileNames", "Managers::ManagerMakers",
+          "Managers::UserTablesState", "Managers::PowerSaveMode", "Managers::SoundSettings", "ServerClock::Source", "DbSelector::UserEquipment",
           "DbSelector::RelicSummonProbability", "DbProfile::CostumeOwnership", "Data::StatRules", "Data::QuestRules",
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
@@ -374,6 +378,30 @@ TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
     EXPECT_LT(serverNow, now_ + TimeSpan(0, 0, 1, 0));
 }
 
+TEST_F(StartupTest, ALimitedShopRowsBuyTextCountsTheWalletsPurchases) {
+    std::optional<int> fresh, afterTwo;
+    std::int32_t limit = 0;
+    const Start start = StartGame([&](engine::Engine&) {
+        const Data::DbInGameShop* row = Data::DbInGameShop::Get([](const Data::DbInGameShop& shop) {
+            return shop.RenewalInterval != Data::RenewalType::Infinite && shop.BuyLimit > 2 &&
+                   !shop.Reward.empty() && shop.Reward.front().currencyType != Data::CurrencyType::Costume;
+        });
+        ASSERT_NE(row, nullptr);
+        limit = row->BuyLimit;
+        const IBuyCounts& counts = *StringMaker::BuyCounts().Get();
+        EXPECT_NO_THROW(StringMaker::GetBuyLimitText(*row));
+        fresh = counts.CanBuyCount(*row);
+        auto& wallet = Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency");
+        wallet.Buy.Add(std::make_unique<Data::DbField<std::shared_ptr<Data::DbUserBuying>>>(
+            std::make_shared<Data::DbUserBuying>(Data::DbUserBuying{row->Id, 2}), wallet.Buy.Id(), &wallet));
+        EXPECT_NO_THROW(StringMaker::GetBuyLimitText(*row));
+        afterTwo = counts.CanBuyCount(*row);
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(fresh, limit);  // a new player has bought nothing
+    EXPECT_EQ(afterTwo, limit - 2);
+}
+
 TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
     const Start start = StartGame([](engine::Engine& engine) {
         engine.SimulateBackground(30);
@@ -422,7 +450,6 @@ TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
     EXPECT_GT(attack, 1);
     EXPECT_GT(hp, 0);
     // The first power of a player with none stored becomes the best power the ranking row packs.
-    // The final stats outlive a start, so this holds for the first start of a process only.
     EXPECT_EQ(bestPower, power);
     for (const auto& [key, value] : {std::pair{"_PlayerPower", power}, std::pair{"_PlayerAttack", attack},
                                      std::pair{"_PlayerHp", hp}}) {
@@ -430,6 +457,22 @@ TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
                   std::string::npos)
             << key << " in " << display;
     }
+}
+
+TEST_F(StartupTest, EachStartBuildsItsOwnFinalStats) {
+    // A second player in the same process: a new folder, so new user tables with no best power.
+    const auto bestAndPower = [] {
+        return std::pair{Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxPower.Value(),
+                         Controller::TotalStatController::Power.Value()};
+    };
+    std::pair<platform::BigInteger, platform::BigInteger> first, second;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) { first = bestAndPower(); }).reachedField);
+    backendFile_ = "second.sqlite";
+    preferences_.DeleteAll();
+    ASSERT_TRUE(StartGame([&](engine::Engine&) { second = bestAndPower(); }).reachedField);
+    EXPECT_GT(first.second, 0);
+    EXPECT_EQ(first.first, first.second);
+    EXPECT_EQ(second.first, second.second);
 }
 
 TEST_F(StartupTest, TheStartUpInstallsWhatTheFinalStatsNeed) {

@@ -245,7 +245,7 @@ TEST_F(TimeAwayPlugTest, TheHubMakesBothManagersOnItsObjectWithTheirCheckers) {
     } wallet;
     TimeAwayHook().background.wallet = [&] { return &wallet; };
     TimeAwayHook().dayDiff.wallet = [&] { return &wallet; };
-    PlugTimeAwayManagers(Hooks());
+    Hooks().PlugTimeAwayManagers();
     Hooks().setDefine = {};
 
     Manager::Init();

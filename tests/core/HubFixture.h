@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/HubSlots.h"
 #include "core/Manager.h"
-#include "core/ManagerHooks.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,18 +16,19 @@
 
 namespace Managers::test {
 
+using CoreTest::MakeComponent;
+using CoreTest::MakePlain;
+
 // A running engine over an asset folder of the test's own, with no part of the game plugged
 // into the hub.
 class HubFixture : public ::testing::Test {
 protected:
     HubFixture() {
-        Hooks() = {};
         engine::Assets::SetRoot(folder_.path());
         ResetLibraries();
         WriteTemplate("Prefabs/Fonts/DamageText", R"("poolable": true)");
     }
     ~HubFixture() override {
-        Hooks() = {};
         engine::Assets::SetRoot({});
         ResetLibraries();
     }
@@ -57,6 +58,10 @@ protected:
         return count;
     }
 
+    // What the hub's makers and settings answer.
+    CoreTest::HubSlots& Hooks() { return hub_; }
+
+    CoreTest::HubSlots hub_;
     engine::test::TestFolder folder_;
     engine::Engine engine_;
 };

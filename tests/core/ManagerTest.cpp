@@ -23,7 +23,7 @@ class ManagerTest : public HubFixture {
 protected:
     // Fills every maker of the hub with one that notes its turn and what it could see then.
     void RecordEveryMaker() {
-        ManagerHooks& hooks = Hooks();
+        CoreTest::HubSlots& hooks = Hooks();
         hooks.input = Plain<Base::InputManager>("input");
         hooks.ui = Plain<Base::UIManager>("ui");
         hooks.field = Plain<Game::FieldManager>("field");
@@ -133,7 +133,7 @@ TEST_F(ManagerTest, AccessorsGiveTheSameManagersAndEachObjectExistsOnce) {
 }
 
 TEST_F(ManagerTest, StartingTheHubSetsTheGreyUiMaterial) {
-    Hooks() = {};  // the default set-up step, as the game runs it
+    Hooks().setDefine = &Define::Set;  // the default set-up step, as the game runs it
     Manager::Init();
     const engine::Material* gray = Define::GetUIMaterial(true);
     ASSERT_NE(gray, nullptr);

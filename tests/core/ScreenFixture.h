@@ -33,7 +33,7 @@ protected:
     static constexpr float kClipSeconds = 0.5f;
 
     ScreenFixture() {
-        Base::PlugScreenManagers(Hooks());
+        hub_.PlugScreenManagers();
         engine::Screen::SetSize(1000, 1000);
     }
 

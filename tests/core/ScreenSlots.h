@@ -17,22 +17,8 @@ class ScreenSlots final : public Managers::Base::IGuide,
                           public Managers::Base::IPlayMinute,
                           public Managers::Base::IDungeonEntrance {
 public:
-    ScreenSlots() {
-        Managers::Base::Guide().Install(*this);
-        Managers::Base::FieldCamera().Install(*this);
-        Managers::Base::PowerSaving().Install(*this);
-        Managers::Base::QuitPopup().Install(*this);
-        Managers::Base::PlayMinute().Install(*this);
-        Managers::Base::DungeonEntrance().Install(*this);
-    }
-    ~ScreenSlots() override {
-        Managers::Base::Guide().Uninstall();
-        Managers::Base::FieldCamera().Uninstall();
-        Managers::Base::PowerSaving().Uninstall();
-        Managers::Base::QuitPopup().Uninstall();
-        Managers::Base::PlayMinute().Uninstall();
-        Managers::Base::DungeonEntrance().Uninstall();
-    }
+    ScreenSlots() { Managers::Base::InstallScreenSeams({*this, *this, *this, *this, *this, *this}); }
+    ~ScreenSlots() override { Managers::Base::UninstallScreenSeams(); }
     ScreenSlots(const ScreenSlots&) = delete;
     ScreenSlots& operator=(const ScreenSlots&) = delete;
 

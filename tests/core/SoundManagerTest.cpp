@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ManagerHooks.h"
+#include "core/HubSlots.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
@@ -26,8 +26,7 @@ constexpr float kClip = 0.5f;  // every effect's length
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
-        Hooks() = {};
-        SoundSettingsHooks& settings = Hooks().soundSettings;
+        CoreTest::HubSlots& settings = hub_;
         settings.bgmSound = [this] { return bgmSetting_; };
         settings.sfxSound = [this] { return sfxSetting_; };
         settings.subscribeBgmSound = [this](std::function<void()> changed) { return bgmChanged_.Subscribe(changed); };
@@ -37,7 +36,6 @@ protected:
         engine::Assets::SetRoot(folder_.path());
     }
     ~SoundManagerTest() override {
-        Hooks() = {};
         engine::Assets::SetRoot({});
     }
 
@@ -76,6 +74,7 @@ protected:
         return clip ? clip->name() : "";
     }
 
+    CoreTest::HubSlots hub_;
     engine::test::TestFolder folder_;
     engine::Engine engine_;
     engine::AudioSystem audio_{true};

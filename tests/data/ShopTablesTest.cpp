@@ -216,15 +216,19 @@ TEST(BuyLimitTexts, NameTheRenewalWithWhatIsLeftAndTheLimit) {
         DbDropEventShop eventShop;
         eventShop.RenewalInterval = c.renewal;
         eventShop.BuyLimit = c.limit;
-        std::vector<const void*> asked;
-        StringMaker::SetBuyCounts({[&](const IDbShop& row) {
-                                       asked.push_back(&row);
-                                       return c.canBuy;
-                                   },
-                                   [&](const DbDropEventShop& row) {
-                                       asked.push_back(&row);
-                                       return c.canBuy;
-                                   }});
+        struct Counts final : IBuyCounts {
+            int CanBuyCount(const IDbShop& row) const override { return Ask(&row); }
+            int CanBuyCount(const DbDropEventShop& row) const override { return Ask(&row); }
+            int Ask(const void* row) const {
+                asked.push_back(row);
+                return canBuy;
+            }
+            int canBuy = 0;
+            mutable std::vector<const void*> asked;
+        } counts;
+        counts.canBuy = c.canBuy;
+        const Utils::SeamInstall installed(StringMaker::BuyCounts(), counts);
+        std::vector<const void*>& asked = counts.asked;
         SCOPED_TRACE(Utils::EnumToString(c.renewal) + " " + std::to_string(c.limit));
         EXPECT_EQ(StringMaker::GetBuyLimitText(shop), c.expected);
         EXPECT_EQ(StringMaker::GetBuyLimitText(eventShop), c.expected);
@@ -234,11 +238,10 @@ TEST(BuyLimitTexts, NameTheRenewalWithWhatIsLeftAndTheLimit) {
     }
 
     // Without the rules a limited row cannot be told; a row without a limit needs none.
-    StringMaker::SetBuyCounts({});
     DbInGameShop daily;
     daily.RenewalInterval = RenewalType::Daily;
     daily.BuyLimit = 3;
-    EXPECT_THROW(StringMaker::GetBuyLimitText(daily), std::logic_error);
+    EXPECT_THROW(StringMaker::GetBuyLimitText(daily), Utils::SeamNotInstalledException);
     daily.RenewalInterval = RenewalType::Infinite;
     EXPECT_EQ(StringMaker::GetBuyLimitText(daily), "");
 }

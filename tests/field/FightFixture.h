@@ -22,10 +22,10 @@ protected:
     static constexpr engine::Vector3 kHeroAt{10, -3, 0};
 
     FightFixture() {
-        Managers::Hooks().updates = [](engine::GameObject& managers) {
+        Hooks().updates = [](engine::GameObject& managers) {
             return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
         };
-        Managers::Hooks().isPowerSave = [this] { return powerSave; };
+        Hooks().isPowerSave = [this] { return powerSave; };
         WriteTemplate("Prefabs/Characters/Monster_Test", R"("poolable": true, "children": [
             {"name": "Body", "clips": [
                 {"name": "Walk", "length": 0.6, "loop": true},

@@ -126,10 +126,10 @@ public:
                                {Data::PlayType::MultipleAttackMaxCount, 5},
                                {Data::PlayType::BibleDefenseRange, 9}});
         folder_.Write("Prefabs/Characters/Player.json", kHeroTemplate);
-        Managers::Hooks().field = [this] {
+        Hooks().field = [this] {
             return Managers::MakeOwnedManager<FieldManager>(engine_.scheduler(), &engine_.tweens(), installed_);
         };
-        Managers::Hooks().updates = [](engine::GameObject& hub) {
+        Hooks().updates = [](engine::GameObject& hub) {
             return hub.GetOrAddComponent<Managers::Base::UpdateManager>();
         };
         Player::RegisterEvents();

@@ -18,6 +18,8 @@
 #include "data/DbAdBuff.h"
 #include "data/DbBibleLevel.h"
 #include "data/DbBook.h"
+#include "data/DbQuest.h"
+#include "data/DbWisdomCollection.h"
 #include "data/DbCostume.h"
 #include "data/DbCurrency.h"
 #include "data/DbInAppShop.h"
@@ -57,6 +59,8 @@
 #include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/DbUserWisdom.h"
+#include "userdata/ProfileHooks.h"
+#include "userdata/SavedTables.h"
 #include "userdata/LiveRow.h"
 #include "userdata/StatRules.h"
 #include "userdata/UserDataTest.h"
@@ -257,23 +261,14 @@ inline void LoadDesignTables() {
     LoadTable(std::vector<DbInGameShop>{});
     LoadTable(std::vector<DbPassShop>{});
     LoadTable(std::vector<DbBook>{});
+    LoadTable(std::vector<DbWisdomCollection>{});
+    LoadTable(std::vector<DbQuest>{});
 }
 
 // A new player's user tables.
 inline void NewPlayerTables() {
     using namespace Data;
-    DbUserWisdom().Set(std::nullopt);
-    DbUserAccessory().Set(std::nullopt);
-    DbUserWeapon().Set(std::nullopt);
-    DbUserSkill().Set(std::nullopt);
-    DbUserNecklace().Set(std::nullopt);
-    DbUserAbility().Set(std::nullopt);
-    DbUserTitle().Set(std::nullopt);
-    DbUserPet().Set(std::nullopt);
-    DbUserRelic().Set(std::nullopt);
-    DbUserEquip().Set(std::nullopt);
-    DbUserLevel().Set(std::nullopt);
-    DbUserCurrency().Set(std::nullopt);
+    SavedTables::ForEach([]<class Table>(std::type_identity<Table>) { Table().Set(std::nullopt); });
 }
 
 // The user rows' stat seam: forwards to the controller a test points it at (none: nothing is
@@ -348,6 +343,11 @@ public:
     FakeAbilities abilities_;
     ToastRecorder toast_;
     FinalStats finalStats_;
+    // The ranking display's nickname, refreshed with each new best power.
+    struct NoNickname final : Data::IProfileNames {
+        std::string Nickname() const override { return {}; }
+    } nickname_;
+    const Utils::SeamInstall<const Data::IProfileNames> names_{Data::ProfileNames(), nickname_};
 };
 
 }  // namespace StatTest

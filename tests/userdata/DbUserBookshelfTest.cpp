@@ -18,9 +18,6 @@ protected:
     void SetUp() override {
         WalletFixture::SetUp();
         UserDataTest::LoadTable<Data::DbBook>({WalletTest::BookRow(CurrencyType::SealedBook1, 3600)});
-        auto& hooks = Data::WalletRules();
-        hooks.addBackgroundChecker = [this](Utils::IBackgroundChecker& checker) { added_.push_back(&checker); };
-        hooks.removeBackgroundChecker = [this](Utils::IBackgroundChecker& checker) { removed_.push_back(&checker); };
     }
 
     // The wallet's first shelf, loaded as saved.
@@ -31,8 +28,16 @@ protected:
         return *Wallet().BookShelves.Value()[0]->Value();
     }
 
-    std::vector<Utils::IBackgroundChecker*> added_;
-    std::vector<Utils::IBackgroundChecker*> removed_;
+    // The background manager's registrations.
+    struct Checkers final : Data::IBackgroundCheckers {
+        void Add(Utils::IBackgroundChecker& checker) override { added.push_back(&checker); }
+        void Remove(Utils::IBackgroundChecker& checker) override { removed.push_back(&checker); }
+        std::vector<Utils::IBackgroundChecker*> added;
+        std::vector<Utils::IBackgroundChecker*> removed;
+    } checkers_;
+    const Utils::SeamInstall<Data::IBackgroundCheckers> installed_{Data::BackgroundCheckers(), checkers_};
+    std::vector<Utils::IBackgroundChecker*>& added_ = checkers_.added;
+    std::vector<Utils::IBackgroundChecker*>& removed_ = checkers_.removed;
 };
 
 TEST_F(DbUserBookshelfTest, ALoadRecountsTheShelfFromItsStartTime) {

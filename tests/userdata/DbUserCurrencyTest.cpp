@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "WalletTest.h"
+#include "data/DbDropEventShop.h"
+#include "data/DbInGameShop.h"
+#include "userdata/LiveTableSources.h"
 
 namespace {
 
@@ -374,6 +377,61 @@ TEST_F(DbUserCurrencyTest, NewMailTakesTheNumberAboveTheHighestInUse) {
     NewWallet();
     Wallet().CheckMail();
     EXPECT_EQ(Wallet().NextMailId, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Purchases left: unlimited rows allow one, an owned costume none, else the limit less this
+// period's counter of the row (and of no other row).
+TEST_F(DbUserCurrencyTest, PurchasesLeftCountTheRowsOwnCounterAgainstItsLimit) {
+    struct LeftCase {
+        const char* name;
+        Data::RenewalType renewal;
+        int limit;
+        Data::CurrencyType firstReward;
+        int rewardId;  // costume 30 is owned
+        int left;
+    };
+    const std::vector<LeftCase> cases{
+        {"never renewed", Data::RenewalType::Infinite, 5, CurrencyType::Gold, 0, 1},
+        {"no limit", Data::RenewalType::Daily, -1, CurrencyType::Gold, 0, 1},
+        {"counted by the first counter", Data::RenewalType::Daily, 5, CurrencyType::Gold, 0, 3},
+        {"gold with the costume's id", Data::RenewalType::Daily, 5, CurrencyType::Gold, 30, 3},
+        {"owned costume", Data::RenewalType::OnlyOnce, 1, CurrencyType::Costume, 30, 0},
+        {"costume not owned", Data::RenewalType::Weekly, 4, CurrencyType::Costume, 31, 2},
+        {"unlimited owned costume", Data::RenewalType::Infinite, 1, CurrencyType::Costume, 30, 1},
+    };
+    DbUserCurrency::Values saved;
+    saved.Buy = {{8, 1}, {7, 2}, {7, 4}};
+    saved.Costumes = {30};
+    LoadWallet(saved);
+    const IBuyCounts& counts = Data::WalletBuyCounts();
+    for (const LeftCase& c : cases) {
+        Data::DbInGameShop shop;
+        shop.Id = 7;
+        shop.RenewalInterval = c.renewal;
+        shop.BuyLimit = c.limit;
+        shop.Reward = {Data::DbReward(c.firstReward, 1, c.rewardId)};
+        EXPECT_EQ(counts.CanBuyCount(shop), c.left) << c.name;
+    }
+    Data::DbInGameShop neverBought;
+    neverBought.Id = 9;
+    neverBought.RenewalInterval = Data::RenewalType::Monthly;
+    neverBought.BuyLimit = 6;
+    neverBought.Reward = {Data::DbReward(CurrencyType::Costume, 1, 31)};
+    EXPECT_EQ(counts.CanBuyCount(neverBought), 6);
+
+    Data::DbDropEventShop eventRow;
+    eventRow.Id = 8;
+    eventRow.RenewalInterval = Data::RenewalType::Daily;
+    eventRow.BuyLimit = 3;
+    EXPECT_EQ(counts.CanBuyCount(eventRow), 2);
+    eventRow.Id = 9;
+    EXPECT_EQ(counts.CanBuyCount(eventRow), 3);
+    eventRow.BuyLimit = -1;
+    EXPECT_EQ(counts.CanBuyCount(eventRow), 1);
 }
 
 }  // namespace

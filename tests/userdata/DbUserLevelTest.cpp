@@ -8,7 +8,7 @@
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
-#include "userdata/SnapshotHooks.h"
+#include "ResetDatesStub.h"
 
 namespace {
 
@@ -28,12 +28,9 @@ void LoadResetDay(float weekday) {
 class DbUserLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Data::Snapshot().levelResetDate = [this] { return resetDate_; };
-        Data::Snapshot().setLevelResetDate = [this](DateTime date) { resetDate_ = date; };
         LoadResetDay(1);
         DbUserLevel().Set(std::nullopt);
     }
-    void TearDown() override { Data::Snapshot() = {}; }
 
     static DbUserLevel& Row() { return *DbUserLevel::Get(0); }
 
@@ -45,6 +42,8 @@ protected:
     static bool WasReset() { return Row().TrainingGroundStage.Value() == 0 && Row().MaxTraining.Value().IsZero(); }
 
     DateTime resetDate_;
+    DateTime currencyResetDate_;
+    UserDataTest::ResetDatesStub dates_{resetDate_, currencyResetDate_};
 };
 
 TEST_F(DbUserLevelTest, NewPlayerValues) {
@@ -141,8 +140,9 @@ TEST_F(DbUserLevelTest, AResetAnnouncesBothFieldsEvenWhenAlreadyZero) {
 }
 
 TEST_F(DbUserLevelTest, ACheckNeedsItsResetDateAndResetDay) {
-    Data::Snapshot() = {};
-    EXPECT_THROW(Row().HandleDayDiff(Utc(2024, 6, 10), 0), std::logic_error);
+    Data::SnapshotDates().Uninstall();
+    EXPECT_THROW(Row().HandleDayDiff(Utc(2024, 6, 10), 0), Utils::SeamNotInstalledException);
+    Data::SnapshotDates().Install(dates_);
 
     SetUp();
     UserDataTest::LoadTable<Data::DbPlay>({});

@@ -52,14 +52,6 @@ protected:
         UserDataTest::LoadTable<Data::DbInAppShop>(
             {WalletTest::InAppProduct(3001, Data::RenewalType::Infinite, {"Dia:500", "Gold:100", "Dia:70"})});
         CoreTest::SetServerTime([] { return kNow; });
-        auto& hooks = Data::WalletRules();
-        hooks.receivePostItem = [this](const std::string& inDate) {
-            log_.calls.push_back("receive " + inDate);
-            return serviceHandsOver_;
-        };
-        hooks.showRewardToast = [this](int textId, const std::vector<DbReward>&) {
-            log_.calls.push_back("toast " + std::to_string(textId));
-        };
         saves_.onSave = [this](FORCESAVE) { log_.calls.push_back("save"); };
     }
     void TearDown() override {
@@ -87,6 +79,21 @@ protected:
 
     ClaimLog log_;
     bool serviceHandsOver_ = true;
+
+    // The backend's post hand-over and the reward toast, noted in the claim log.
+    struct Neighbours final : Data::IPostService, Data::IRewardToast {
+        explicit Neighbours(DbUserMailTest& test) : test(test) {}
+        bool ReceivePostItem(const std::string& inDate) override {
+            test.log_.calls.push_back("receive " + inDate);
+            return test.serviceHandsOver_;
+        }
+        void ShowRewardToast(std::int32_t textId, const std::vector<DbReward>&) override {
+            test.log_.calls.push_back("toast " + std::to_string(textId));
+        }
+        DbUserMailTest& test;
+    } neighbours_{*this};
+    const Utils::SeamInstall<Data::IPostService> post_{Data::PostService(), neighbours_};
+    const Utils::SeamInstall<Data::IRewardToast> toast_{Data::RewardToast(), neighbours_};
     DbUserMail* claimed_ = nullptr;
     ClaimRules claimRules_{log_, claimed_};
 };

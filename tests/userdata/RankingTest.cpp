@@ -100,7 +100,7 @@ TEST_F(RankingTest, DisplayInfoShowsTheWornItemsTheNormalPresetAndTheGuild) {
     Equip().Skills[1]->SetValue(0, 101);
     Equip().Skills[1]->SetValue(3, 205);
     Equip().Pets.SetValue(0, 2);
-    ProfileSources().nickname = [] { return std::string("Hero"); };
+    nickname_.name = "Hero";
     stats_.combatPower = BigInteger(123'456'789);
     stats_.attack = BigInteger(12'345);
     stats_.hp = TenTo(30);

@@ -190,10 +190,7 @@ protected:
         using namespace Data;
         engine::PlayerPrefs::SetStore(nullptr);
         DbSelector::SetCollectionChecker(EquipmentType::Weapon, nullptr);
-        Snapshot() = {};
-        WalletRules() = {};
         EquipmentRules() = {};
-        ProfileSources() = {};
         DbPassShop::SetCreatedDateSource({});
         UserInfo::saved = UserInfo();
     }
@@ -209,6 +206,13 @@ protected:
     UserDataTest::StatRulesRecorder stats_;
     UserDataTest::RulesRecorder rules_;
     CoreTest::SaveRecorder saves_;
+    const Utils::SeamInstall<Data::ISnapshotDates> dates_{Data::SnapshotDates(), Data::UserInfo::Dates()};
+    // The nickname the ranking display shows.
+    struct NicknameStub final : Data::IProfileNames {
+        std::string Nickname() const override { return name; }
+        std::string name;
+    } nickname_;
+    const Utils::SeamInstall<const Data::IProfileNames> names_{Data::ProfileNames(), nickname_};
 };
 
 // The text read as T and written again; nullopt when it does not read.

@@ -9,7 +9,7 @@
 #include "core/Define.h"
 #include "core/FieldSlots.h"
 #include "core/Manager.h"
-#include "core/ManagerHooks.h"
+#include "core/HubSlots.h"
 #include "core/ServerClock.h"
 #include "core/ServerTimeStub.h"
 #include "core/TimeAwayHooks.h"
@@ -21,7 +21,6 @@
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSeasonPass.h"
 #include "userdata/DbUserWisdom.h"
-#include "userdata/SnapshotHooks.h"
 #include "userdata/TimeAwayCheckers.h"
 
 namespace {
@@ -48,8 +47,6 @@ protected:
         UserDataTest::LoadTable<Data::DbSeasonPass>({});
         UserDataTest::LoadTable<Data::DbAttendEvent>({});
         // Each row keeps its own reset date, as the snapshot does.
-        Data::Snapshot().levelResetDate = [this] { return levelResetDate_; };
-        Data::Snapshot().setLevelResetDate = [this](DateTime date) { levelResetDate_ = date; };
         Data::EquipmentRules().wisdomResetDate = [this] { return wisdomResetDate_; };
         Data::EquipmentRules().setWisdomResetDate = [this](DateTime date) { wisdomResetDate_ = date; };
         Data::DbUserAttend().Set(std::nullopt);
@@ -58,9 +55,8 @@ protected:
         Data::DbUserEventAttend().Set(std::nullopt);
         Data::DbUserWisdom().Set(std::nullopt);
 
-        Managers::Hooks() = {};
-        Managers::Hooks().setDefine = {};
-        Managers::Base::PlugTimeAwayManagers(Managers::Hooks());
+        hub_.setDefine = {};
+        hub_.PlugTimeAwayManagers();
         Data::PlugTimeAwayCheckers();
         CoreTest::SetServerTime([this] { return now_; });
         engine_.scenes().Register("Field", [] {});
@@ -70,14 +66,14 @@ protected:
         if (Manager::Exists()) engine::GameObject::Destroy(&Manager::Instance()->gameObject());
         CoreTest::SetServerTime({});
         Managers::Base::TimeAwayHook() = {};
-        Managers::Hooks() = {};
-        Data::Snapshot() = {};
         WalletFixture::TearDown();
     }
 
     DateTime now_ = Utc(2024, 3, 1, 12);
     CoreTest::FieldSlots fieldSlots_;
-    DateTime levelResetDate_;
+    CoreTest::HubSlots hub_;
+    const Utils::SeamInstall<Data::IBackgroundCheckers> checkers_{Data::BackgroundCheckers(),
+                                                                  Data::HubBackgroundCheckers()};
     DateTime wisdomResetDate_;
 };
 

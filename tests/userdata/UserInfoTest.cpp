@@ -99,8 +99,8 @@ TEST_F(UserInfoTest, ANewPlayerStartsEveryResetNowAndTheUnlimitedGroundNever) {
     EXPECT_EQ(UserInfo::saved.currency->currency->money->size(), 0u);
 
     // The rows measure their resets from the snapshot's dates.
-    EXPECT_EQ(Snapshot().levelResetDate(), kCreated);
-    WalletRules().setCurrencyResetDate(Utc(2024, 6, 4));
+    EXPECT_EQ(SnapshotDates().Call(&ISnapshotDates::LevelResetDate), kCreated);
+    SnapshotDates().Call(&ISnapshotDates::SetCurrencyResetDate, Utc(2024, 6, 4));
     EXPECT_EQ(UserInfo::saved.info->currencyResetDate, Utc(2024, 6, 4));
     EXPECT_EQ(EquipmentRules().wisdomResetDate(), kCreated);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ResetDatesStub.h"
 #include "RulesRecorder.h"
 #include "StatRulesRecorder.h"
 #include "UserDataTest.h"
@@ -146,12 +147,9 @@ protected:
         LoadTable<Data::DbAdBuff>({});
         LoadTable<Data::DbBook>({});
         Data::DbPassShop::SetCreatedDateSource([this] { return created_; });
-        Data::WalletRules().currencyResetDate = [this] { return resetDate_; };
-        Data::WalletRules().setCurrencyResetDate = [this](DateTime date) { resetDate_ = date; };
     }
 
     void TearDown() override {
-        Data::WalletRules() = {};
         Data::EquipmentRules() = {};
         Data::DbPassShop::SetCreatedDateSource({});
     }
@@ -183,6 +181,8 @@ protected:
     UserDataTest::RulesRecorder rules_;
     CoreTest::SaveRecorder saves_;
     DateTime resetDate_;
+    DateTime levelResetDate_;
+    UserDataTest::ResetDatesStub dates_{levelResetDate_, resetDate_};
     DateTime created_ = Utc(2024, 1, 1);
 };
 

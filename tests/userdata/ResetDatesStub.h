@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/time/DateTime.h"
+#include "userdata/SnapshotHooks.h"
+
+namespace UserDataTest {
+
+// Keeps the snapshot's reset dates in the test's own variables while it lives.
+class ResetDatesStub final : public Data::ISnapshotDates {
+public:
+    ResetDatesStub(platform::DateTime& level, platform::DateTime& currency) : level_(level), currency_(currency) {
+        Data::SnapshotDates().Install(*this);
+    }
+    ~ResetDatesStub() override { Data::SnapshotDates().Uninstall(); }
+    ResetDatesStub(const ResetDatesStub&) = delete;
+    ResetDatesStub& operator=(const ResetDatesStub&) = delete;
+
+    platform::DateTime LevelResetDate() const override { return level_; }
+    void SetLevelResetDate(platform::DateTime date) override { level_ = date; }
+    platform::DateTime CurrencyResetDate() const override { return currency_; }
+    void SetCurrencyResetDate(platform::DateTime date) override { currency_ = date; }
+
+private:
+    platform::DateTime& level_;
+    platform::DateTime& currency_;
+};
+
+}  // namespace UserDataTest
