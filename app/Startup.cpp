@@ -8,6 +8,7 @@
 #include "FieldWiring.h"
 #include "GameScenes.h"
 #include "RulesWiring.h"
+#include "RunWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
 #include "core/ILoginScreen.h"
@@ -79,7 +80,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireLogin();
     WireField();
     WireBattleField(engine);
-    WireUnits(engine);
+    WireUnits();
     RegisterScenes(engine.scenes());
 }
 
@@ -108,9 +109,9 @@ Startup::~Startup() {
     Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
     Fight::HeroRules().Uninstall();
+    UnwireRunRules();
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
-    UnwireUnits();
 }
 
 void Startup::InstallSeams() {

@@ -69,12 +69,13 @@ struct FakeUnitRules final : IUnitRules {
 // Field parts that answer plainly: every run is a Normal ladder stage, a clear restarts after 2 s.
 struct FakeFieldParts final : Managers::Game::IRunRules, Managers::Game::IFieldUnits, Managers::Game::IFieldScreens {
     Data::StageType type = Data::StageType::Normal;
+    int maxStage = 0;  // the ladder's best cleared stage
     std::vector<int> toasts;
     std::vector<int> counts;
     std::function<engine::Routine(Data::FieldType)> spawning;
 
     Managers::Game::StageInfo Stage(Data::FieldType, int curStage) const override {
-        return {curStage, type, false, "1"};
+        return {curStage, type, false, "1", maxStage};
     }
     int OnStageClear(Data::FieldType, int) override { return 2; }
     bool OnStageFailed(Data::FieldType, Utils::GameOverType) override { return false; }
