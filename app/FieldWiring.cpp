@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "RunWiring.h"
 #include "core/FieldScene.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
@@ -50,7 +49,7 @@ public:
         const auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
         const bool ladder = field == FieldType::Stage;
         const int stage = ladder ? level.Stage.Value() : curStage;
-        const Data::IDbStage* row = FieldStageRow(field, curStage);
+        const Data::IDbStage* row = ladder ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
         if (!row) throw std::out_of_range(Utils::EnumToString(field) + " has no stage " + std::to_string(stage));
         return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
                 level.MaxStage.Value()};
@@ -144,11 +143,6 @@ void FieldStandIns::SpawnBible(engine::Vector3 home) {
 
 }  // namespace
 
-const Data::IDbStage* FieldStageRow(FieldType field, int curStage) {
-    if (field != FieldType::Stage) return Data::DbSelector::GetStage(field, curStage);
-    return Data::DbStageLevel::Get(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
-}
-
 FieldManager& BattleField() {
     FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
     if (!field) throw std::logic_error("the battle field is not wired");
@@ -185,7 +179,6 @@ void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::D
 void WireBattleField(engine::Engine& engine) {
     Current() = std::make_unique<Wired>();
     Fight::Units::Player::RegisterEvents();
-    WireRunRules(engine.scheduler());
     // The hub owns the field (Manager.Field); it is made with the hub.
     Managers::Hooks().field = [&engine] {
         auto field = Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), Current()->parts);

@@ -9,9 +9,6 @@ class Engine;
 namespace Managers::Game {
 class FieldManager;
 }
-namespace Data {
-class IDbStage;
-}
 
 namespace Game {
 
@@ -34,10 +31,6 @@ public:
     engine::Subscription FollowAttackSpeed(std::function<void(float)> changed) override;
     void CountDeath() override;
 };
-
-// The stage row of a field: the ladder's current one on the stage ladder, else the dungeon's
-// row of curStage; null when there is none.
-const Data::IDbStage* FieldStageRow(Data::FieldType field, int curStage);
 
 // Has the hub make the battle field's manager on the engine, plugs it into the field scene's start-up and
 // installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,

@@ -8,7 +8,6 @@
 #include "FieldWiring.h"
 #include "GameScenes.h"
 #include "RulesWiring.h"
-#include "RunWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
 #include "core/ILoginScreen.h"
@@ -80,7 +79,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireLogin();
     WireField();
     WireBattleField(engine);
-    WireUnits();
+    WireUnits(engine);
     RegisterScenes(engine.scenes());
 }
 
@@ -109,9 +108,9 @@ Startup::~Startup() {
     Managers::Base::DungeonEntrance().Uninstall();
     Managers::Base::FieldRun().Uninstall();
     Fight::HeroRules().Uninstall();
-    UnwireRunRules();
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
+    UnwireUnits();
 }
 
 void Startup::InstallSeams() {

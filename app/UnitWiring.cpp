@@ -1,10 +1,14 @@
 #include "UnitWiring.h"
 
 #include "FieldWiring.h"
+#include "PlayWiring.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/StartupHooks.h"
+#include "data/DbSelector.h"
+#include "data/DbStageLevel.h"
+#include "engine/Engine.h"
 #include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/Monster.h"
@@ -25,7 +29,10 @@ class UnitRulesAdapter final : public Fight::IUnitRules {
 public:
     const Data::IDbStage* StageRow() const override {
         const Managers::Game::FieldManager& field = BattleField();
-        return FieldStageRow(field.CurField(), field.CurStage());
+        if (field.CurField() == Data::FieldType::Stage) {
+            return Data::DbStageLevel::Get(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
+        }
+        return Data::DbSelector::GetStage(field.CurField(), field.CurStage());
     }
     std::int64_t HeroStat(Data::StatType type) const override {
         return Controller::TotalStatController::I().GetStat(type);
@@ -56,13 +63,18 @@ void UninstallUnitRules() {
     Managers::Hooks().isPowerSave = {};
 }
 
-void WireUnits() {
+void WireUnits(engine::Engine& engine) {
     Fight::Units::Monster::RegisterEvents();
+    WirePlayRules(engine.scheduler());
     // The book unit waits in its pool until a pet-dungeon run takes it out.
     Scenes::FieldHook().attachBible = [](engine::GameObject& bible) {
         bible.GetOrAddComponent<Fight::Units::Bible>();
         Managers::Manager::Resource()->Destroy(&bible);
     };
+}
+
+void UnwireUnits() {
+    UnwirePlayRules();
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 // One whole frame of the fight with 50, 200 and 500 live monsters (their update and chase, the
-// hero's target selection, a normal hit on the monsters in reach with its HP bars), and one
+// hero's target selection, a normal hit on up to ten monsters in reach with their hit effects,
+// damage numbers and HP bars), and one
 // big-wave batch spawned into an empty field. Templates in a folder of the benchmark's own.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "core/EffectComponents.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
@@ -19,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/anim/Animated.h"
+#include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLibrary.h"
 #include "field/FieldGeometry.h"
 #include "field/FieldManager.h"
@@ -44,6 +47,12 @@ constexpr const char* kMonster = R"({"name": "Monster_Bench", "poolable": true, 
     {"name": "TargetingPosition"}, {"name": "DamagePosition"},
     {"name": "HpBar", "children": [{"name": "Hp", "children": [{"name": "Fill", "components": [{"type": "SpriteRenderer"}]}]}]}]})";
 
+// The hit effect as the game's: a short burst that returns to its pool when it stops.
+constexpr const char* kHitEffect = R"({"name": "MonsterHitEffect", "poolable": true, "components": [
+    {"type": "ParticleSystem", "duration": 0.15, "burst": 10, "emissionRate": 0, "startLifetime": 0.3,
+     "stopAction": "Callback"},
+    {"type": "ParticleStopActionHandler", "stopAction": "DestroyMe"}]})";
+
 // The engine, the hub with its field and the fake rules, over a template folder of its own.
 struct Fight {
     Fight() : folder(std::filesystem::temp_directory_path() / ("field-fight-" + std::to_string(::getpid()))) {
@@ -52,13 +61,13 @@ struct Fight {
         std::filesystem::create_directories(folder / "Prefabs/Fonts");
         std::filesystem::create_directories(folder / "Prefabs/Backgrounds");
         std::ofstream(folder / "Prefabs/Characters/Monster_Bench.json") << kMonster;
-        std::ofstream(folder / "Prefabs/Particles/MonsterHitEffect.json")
-            << R"({"name": "MonsterHitEffect", "poolable": true})";
+        std::ofstream(folder / "Prefabs/Particles/MonsterHitEffect.json") << kHitEffect;
         std::ofstream(folder / "Prefabs/Fonts/DamageText.json") << R"({"name": "DamageText", "poolable": true})";
         std::ofstream(folder / "Prefabs/Backgrounds/Chapter1.json") << R"({"name": "Chapter1"})";
         engine::Assets::SetRoot(folder);
         LoadStageBases();
         engine::TemplateLibrary::Shared().Clear();
+        Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
         engine::Random::Shared().Seed(7);
         engine::Animated::Install(engine);
         Managers::Hooks() = {};
@@ -71,7 +80,7 @@ struct Fight {
         Managers::Manager::Init();
         ::Fight::Units::Monster::RegisterEvents();
         field = Managers::Manager::Field();
-        spawning = std::make_unique<FieldSpawning>(*field, engine.scheduler(), installed);
+        spawning = std::make_unique<FieldSpawning>(*field, installed);
         row.Resource = "Monster_Bench";
         row.AttackRange = 1;
         rules.stage.monsters = {&row};
@@ -129,6 +138,8 @@ struct Fight {
     Data::DbMonster row;
 };
 
+constexpr int kHitCount = 10;
+
 void BM_FightFrame(benchmark::State& state) {
     Fight fight;
     fight.Fill(static_cast<int>(state.range(0)));
@@ -138,7 +149,7 @@ void BM_FightFrame(benchmark::State& state) {
         fight.engine.Step(1.f / 60);
         benchmark::DoNotOptimize(selector.GetTarget());
         fight.field->Monsters().ForEachMonstersInNormalAttackRange(
-            fight.hero.at, false, 2.25f, 0, [&](::Fight::IMonster& monster) {
+            fight.hero.at, false, 2.25f, kHitCount, [&](::Fight::IMonster& monster) {
                 dynamic_cast<::Fight::Units::Monster&>(monster).Attacked(blow, Define::AttackType::Normal);
             });
     }

@@ -62,7 +62,7 @@ void Bible::Attacked(const platform::BigInteger& attack, Define::AttackType) {
 
 void Bible::Die() {
     state_ = BibleState::Die;
-    if (Managers::Game::FieldManager* field = Managers::Manager::Field()) {
+    if (Managers::Game::FieldManager* field = Logics::Roster().field) {
         field->GameOver(Utils::GameOverType::DungeonFail, static_cast<int>(kFailRestartDelay), Data::FieldType::Pet);
     }
     UseDone();

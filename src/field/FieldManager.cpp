@@ -37,13 +37,13 @@ bool StartsByScreen(FieldType field) {
 
 FieldManager::FieldManager(engine::Scheduler& scheduler, engine::TweenManager* tweens, const FieldParts& parts)
     : scheduler_(scheduler), tweens_(tweens), parts_(parts) {
-    Fight::Logics::Roster().monsters = &monsters_;
+    Fight::Logics::Roster().field = this;
 }
 
 // Its routines are tied to its life, so they end with it even when the engine goes first.
 FieldManager::~FieldManager() {
     life_->alive = false;
-    if (Fight::Logics::Roster().monsters == &monsters_) Fight::Logics::Roster().monsters = nullptr;
+    if (Fight::Logics::Roster().field == this) Fight::Logics::Roster().field = nullptr;
 }
 
 StageInfo FieldManager::StageMeta() const { return parts_.Rules().Stage(curField_, curStage_); }

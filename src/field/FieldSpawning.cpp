@@ -14,7 +14,6 @@
 #include "field/FieldGeometry.h"
 #include "field/FieldManager.h"
 #include "field/Monster.h"
-#include "field/Player.h"
 #include "field/Spawners.h"
 #include "field/TargetSelectors.h"
 #include "field/UnitRules.h"
@@ -85,7 +84,7 @@ void FieldSpawning::SpawnMonsters() {
     }
     if (n > 0) return;
     parts_.Rules().MonsterCountChanged(monsters.Count());
-    if (Fight::Units::Player* hero = Manager::Player.Get()) hero->SetTarget();
+    if (Fight::Logics::IHeroTargeting* hero = Fight::Logics::Roster().heroTargeting) hero->SetTarget();
 }
 
 void FieldSpawning::ClearMonsters(engine::GameObject& monsterParent) {

@@ -31,7 +31,7 @@ Color Lerp(Color a, Color b, float t) {
 }
 
 Managers::Game::FieldManager& Field() {
-    Managers::Game::FieldManager* field = Managers::Manager::Field();
+    Managers::Game::FieldManager* field = Logics::Roster().field;
     if (!field) throw std::logic_error("the monsters have no battle field");
     return *field;
 }

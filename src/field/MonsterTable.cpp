@@ -107,7 +107,8 @@ bool MonsterTable::Reaches(const Fight::IMonster& monster, Vector3 from, float r
 bool MonsterTable::HaveMonsterInRange(Vector3 hero, float range) const {
     Guard guard(lock_);
     bool found = false;
-    ForEachLiving([&](std::uint32_t, Fight::IMonster& monster) { return !(found = Reaches(monster, hero, range, false)); });
+    ForEachLiving(
+        [&](std::uint32_t, Fight::IMonster& monster) { return !(found = Reaches(monster, hero, range, false)); });
     return found;
 }
 

@@ -79,6 +79,7 @@ void Player::Awake() {
     Managers::Manager::Player = this;
     Logics::Roster().hero = this;
     Logics::Roster().heroStat = stat_.get();
+    Logics::Roster().heroTargeting = this;
     attackSpeed_ = Rules().FollowAttackSpeed([this](float speed) { animator_->SetFloat(kAttackSpeed, speed); });
 }
 
@@ -92,6 +93,7 @@ void Player::OnDestroy() {
     if (Logics::FightRoster& roster = Logics::Roster(); roster.hero == this) {
         roster.hero = nullptr;
         roster.heroStat = nullptr;
+        roster.heroTargeting = nullptr;
     }
     if (Managers::Manager::Player.Get() == this) Managers::Manager::Player = nullptr;
 }

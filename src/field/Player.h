@@ -34,7 +34,10 @@ enum class PlayerState { Die = 0, Action = 1, Moving = 2, Idle = 3, Skill = 4, W
 // whose last blow ends in a dash, and follows the joystick while it is held. It lives on the body,
 // the first child of the positioner, whose parent is the hero's root: moves are the root's, facing
 // is the positioner's x scale.
-class Player final : public engine::Component, public IFightUnit, public Utils::IUpdateable {
+class Player final : public engine::Component,
+                     public IFightUnit,
+                     public Logics::IHeroTargeting,
+                     public Utils::IUpdateable {
 public:
     static constexpr int kComboLength = 4;
     static constexpr float kDashDistance = 2;
@@ -64,7 +67,7 @@ public:
     void OnUpdate() override;
 
     void Spawn(float posX, float posY);
-    void SetTarget();
+    void SetTarget() override;
     void GameOver();
     void DoSkill(const std::string& skillAnimation, float hitTiming);
     void SkillDone();

@@ -6,7 +6,7 @@
 
 #include "data/DbPlay.h"
 #include "data/NotDefinedExceptions.h"
-#include "field/MonsterTable.h"
+#include "field/FieldManager.h"
 #include "field/MonsterActors.h"
 #include "field/UnitStats.h"
 
@@ -58,15 +58,15 @@ IFightUnit* BibleSelector::GetTarget() const { return Roster().bible; }
 
 IFightUnit* NearPlayerSelector::GetTarget() const {
     const FightRoster& roster = Roster();
-    if (!roster.hero || !roster.monsters) return nullptr;
-    return AsUnit(roster.monsters->GetNearestMonster(roster.hero->Position(), HeroSqrAttackRange(),
+    if (!roster.hero || !roster.field) return nullptr;
+    return AsUnit(roster.field->Monsters().GetNearestMonster(roster.hero->Position(), HeroSqrAttackRange(),
                                                              std::numeric_limits<float>::max()));
 }
 
 IFightUnit* NearBibleSelector::GetTarget() const {
     const FightRoster& roster = Roster();
-    if (roster.bible && roster.monsters) {
-        IMonster* threat = roster.monsters->GetNearestMonster(roster.bible->Position(), HeroSqrAttackRange(),
+    if (roster.bible && roster.field) {
+        IMonster* threat = roster.field->Monsters().GetNearestMonster(roster.bible->Position(), HeroSqrAttackRange(),
                                                                       BibleDefenseRange());
         if (threat) return AsUnit(threat);
     }

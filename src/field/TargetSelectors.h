@@ -6,7 +6,7 @@
 #include "field/IFightUnit.h"
 
 namespace Managers::Game {
-class MonsterTable;
+class FieldManager;
 }
 namespace Fight::Stats {
 class Stat;
@@ -17,13 +17,21 @@ namespace Actors {
 class IActor;
 }
 
-// The units the selectors pick from. The hero and the book unit enter themselves when they are
-// made and leave when they are destroyed; the field enters its monster table.
+// The hero's choice of whom to fight; it chooses again when a batch of monsters arrives.
+class IHeroTargeting {
+public:
+    virtual ~IHeroTargeting() = default;
+    virtual void SetTarget() = 0;
+};
+
+// The units on the field. The hero and the book unit enter themselves when they are made and
+// leave when they are destroyed; the start-up enters the field.
 struct FightRoster {
     IFightUnit* hero = nullptr;
     const Stats::Stat* heroStat = nullptr;
+    IHeroTargeting* heroTargeting = nullptr;
     IFightUnit* bible = nullptr;
-    Managers::Game::MonsterTable* monsters = nullptr;
+    Managers::Game::FieldManager* field = nullptr;
 };
 FightRoster& Roster();
 

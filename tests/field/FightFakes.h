@@ -69,7 +69,7 @@ struct FakeUnitRules final : IUnitRules {
 // Field parts that answer plainly: every run is a Normal ladder stage, a clear restarts after 2 s.
 struct FakeFieldParts final : Managers::Game::IRunRules, Managers::Game::IFieldUnits, Managers::Game::IFieldScreens {
     Data::StageType type = Data::StageType::Normal;
-    int maxStage = 0;  // the ladder's best cleared stage
+    int maxStage = 0;
     std::vector<int> toasts;
     std::vector<int> counts;
     std::function<engine::Routine(Data::FieldType)> spawning;

@@ -22,20 +22,6 @@ protected:
     static constexpr engine::Vector3 kHeroAt{10, -3, 0};
 
     FightFixture() {
-        row.Resource = "Monster_Test";
-        row.AttackRange = 1;
-        rules.stage.monsters = {&row};
-        hero.at = kHeroAt;
-        Logics::Roster().hero = &hero;
-        field.Init();
-    }
-    ~FightFixture() override {
-        Logics::Roster().hero = nullptr;
-        Logics::Roster().bible = nullptr;
-    }
-
-    // The hub with its field, made on the fixture's engine and parts.
-    Managers::Game::FieldManager& MakeField() {
         Managers::Hooks().updates = [](engine::GameObject& managers) {
             return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
         };
@@ -53,14 +39,16 @@ protected:
         WriteTemplate("Prefabs/Particles/MonsterHitEffect", R"("poolable": true)");
         WriteTemplate("Prefabs/Backgrounds/Chapter1");
         engine::Animated::Install(engine_);
-        Managers::Hooks().field = [this] {
-            return Managers::MakeOwnedManager<Managers::Game::FieldManager>(engine_.scheduler(), &engine_.tweens(),
-                                                                            installed);
-        };
         Managers::Manager::Init();
         Units::Monster::RegisterEvents();
-        return *Managers::Manager::Field();
+        row.Resource = "Monster_Test";
+        row.AttackRange = 1;
+        rules.stage.monsters = {&row};
+        hero.at = kHeroAt;
+        Logics::Roster() = {.hero = &hero, .field = &field};
+        field.Init();
     }
+    ~FightFixture() override { Logics::Roster() = {}; }
 
     void StartRun() { field.SpawnGame(true, false, false); }
     void Seconds(double seconds, float frame = 0.05f) {
@@ -82,7 +70,7 @@ protected:
     FakeUnitRules rules;
     FakeFieldParts parts;
     Managers::Game::FieldParts installed{&parts, &parts, &parts};
-    Managers::Game::FieldManager& field = MakeField();
+    Managers::Game::FieldManager field{engine_.scheduler(), &engine_.tweens(), installed};
     Managers::Game::FieldSpawning spawning{field, installed};
     FakeHero hero;
     Data::DbMonster row;

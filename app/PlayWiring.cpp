@@ -1,15 +1,16 @@
-#include "RunWiring.h"
+#include "PlayWiring.h"
 
-#include <optional>
+#include <limits>
 
 #include "FieldWiring.h"
 #include "core/Manager.h"
-#include "field/Bible.h"
 #include "data/DbSelector.h"
 #include "data/DbStageBase.h"
+#include "data/DbStageReward.h"
 #include "data/IDbDungeonReward.h"
 #include "data/IDbStage.h"
 #include "engine/Log.h"
+#include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/UnitRules.h"
 #include "rules/CurrencyController.h"
@@ -17,7 +18,6 @@
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
-#include "data/DbStageReward.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 
@@ -27,13 +27,12 @@ namespace {
 using Data::FieldType;
 using platform::BigInteger;
 
-// A payout as the power-saving tallies keep it; past 64 bits it saturates.
+// What the power-saving tally counts; past 64 bits it stays at the largest count.
 std::int64_t Tally(const BigInteger& amount) {
-    const std::optional<std::int64_t> small = amount.TryToInt64();
-    return small ? *small : std::numeric_limits<std::int64_t>::max();
+    return amount.TryToInt64().value_or(std::numeric_limits<std::int64_t>::max());
 }
 
-class FieldPlayNeighbours final : public Controller::IPlayNeighbours {
+class PlayNeighbours final : public Controller::IPlayNeighbours {
 public:
     FieldType CurField() const override { return BattleField().CurField(); }
     std::int32_t CurStage() const override { return BattleField().CurStage(); }
@@ -42,7 +41,8 @@ public:
     std::int32_t StageGoalCount() const override { return Fight::CurrentStage().GetStageGoalCount(); }
     BigInteger MonsterHp() const override { return Fight::CurrentStage().GetMonsterHp(); }
     std::int32_t TimeLimitOf(Data::StageType type) const override {
-        return Controller::DesignRow<Data::DbStageBase>(type).TimeLimit;
+        const Data::DbStageBase* row = Data::DbStageBase::Get(type);
+        return row ? row->TimeLimit : -1;
     }
     BigInteger BookUnitMaxHp() const override {
         const Fight::Units::Bible* bible = Managers::Manager::Bible.Get();
@@ -51,7 +51,7 @@ public:
     std::int64_t DebuffMonsterHp() const override {
         return Controller::TotalStatController::I().GetStat(Data::StatType::DebuffMonsterHp);
     }
-    bool HaveMonster() const override { return BattleField().HaveMonster(); }
+    bool HaveMonster() const override { return BattleField().Monsters().HaveMonster(); }
     void MoveStageInDungeon(std::int32_t stage) override { BattleField().MoveStageInDungeon(stage); }
     void GameOver(Utils::GameOverType type, int restartDelay, FieldType field) override {
         BattleField().GameOver(type, restartDelay, field);
@@ -61,35 +61,34 @@ public:
         const Data::IDbDungeonReward* row = Data::DbSelector::GetReward(field, stage);
         return row ? row->GetMonsterReward() : 0;
     }
-    // Until the reward log: the running total goes to the log.
     void ShowSequenceReward(Data::CurrencyType stone, std::int64_t total) override {
-        engine::Log::Info("Sequence reward: ", Utils::EnumToString(stone), " ", total);
+        engine::Log::Info("PlayWiring: no reward log yet; ", Utils::EnumToString(stone), " so far ", total);
     }
     Controller::KillPaid PayStageKill() override {
-        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
-        const auto& row = Controller::DesignRow<Data::DbStageReward>(
-            Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
+        Controller::CurrencyController& currency = Controller::CurrencyController::I();
+        const auto& row =
+            Controller::DesignRow<Data::DbStageReward>(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
         Controller::KillPaid paid;
-        paid.gold = Tally(wallet.GetMonsterKillRewardGold(row));
-        paid.weaponGrowth = Tally(wallet.GetMonsterKillRewardWGS(row));
-        paid.accessoryGrowth = Tally(wallet.GetMonsterKillRewardAGS(row));
+        paid.gold = Tally(currency.GetMonsterKillRewardGold(row));
+        paid.weaponGrowth = Tally(currency.GetMonsterKillRewardWGS(row));
+        paid.accessoryGrowth = Tally(currency.GetMonsterKillRewardAGS(row));
         paid.exp = Tally(Controller::LevelController::I().GetMonsterKillReward());
         return paid;
     }
-    // Until the soul pass: a kill advances nothing there.
+    // The soul pass has no owner yet.
     void AddSoulPassProgress() override {}
 };
 
-FieldPlayNeighbours g_neighbours;
+PlayNeighbours g_neighbours;
 
 }  // namespace
 
-void WireRunRules(engine::Scheduler& scheduler) {
+void WirePlayRules(engine::Scheduler& scheduler) {
     Controller::PlayController::neighbours = &g_neighbours;
     Controller::PlayController::scheduler = &scheduler;
 }
 
-void UnwireRunRules() {
+void UnwirePlayRules() {
     Controller::PlayController::neighbours = nullptr;
     Controller::PlayController::scheduler = nullptr;
 }
