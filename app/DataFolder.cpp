@@ -12,7 +12,7 @@
 #include "core/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "platform/backend/LocalBackend.h"
+#include "platform/backend/ServiceStore.h"
 #include "userdata/SettingType.h"
 
 namespace Game {
@@ -46,10 +46,9 @@ void Notice(const std::string& text, bool headless) {
     if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Idle Hero", text.c_str(), nullptr);
 }
 
-void ReportLostProgress(const platform::backend::LocalBackend& backend, bool headless) {
-    using platform::backend::StoreOrigin;
+void ReportLostProgress(platform::backend::StoreOrigin origin, bool headless) {
     const bool returning = engine::PlayerPrefs::GetInt(Utils::EnumToString(Data::SettingType::DoPrologue1)) == 1;
-    if (backend.origin() != StoreOrigin::Created || !returning) return;
+    if (origin != platform::backend::StoreOrigin::Created || !returning) return;
     Notice("The saved game on this computer is missing and has no backup; Idle Hero starts over as a new player", headless);
 }
 

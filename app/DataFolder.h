@@ -5,7 +5,7 @@
 #include <string>
 
 namespace platform::backend {
-class LocalBackend;
+enum class StoreOrigin;
 }
 
 namespace Game {
@@ -32,6 +32,6 @@ void Notice(const std::string& text, bool headless);
 
 // A returning player (by the preferences' prologue flag) whose backend store had to start
 // empty has lost their progress: that is said before the game starts over.
-void ReportLostProgress(const platform::backend::LocalBackend& backend, bool headless);
+void ReportLostProgress(platform::backend::StoreOrigin origin, bool headless);
 
 }  // namespace Game

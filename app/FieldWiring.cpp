@@ -25,6 +25,7 @@
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
 #include "userdata/QuestRules.h"
+#include "rules/EquipController.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 
@@ -80,7 +81,9 @@ public:
         Managers::Game::FieldSpawning::ClearMonsters(monsterParent);
     }
     engine::Routine Spawning(FieldType field) override;
-    void ChangeCurSkillPreset(FieldType, bool) override {}
+    void ChangeCurSkillPreset(FieldType field, bool isBoss) override {
+        Controller::EquipController::I().ChangeCurSkillPreset(field, isBoss);
+    }
 
     void ShowBossBanner() override {
         engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");

@@ -12,8 +12,11 @@
 #include "field/FieldManager.h"
 #include "core/StartupHooks.h"
 #include "core/TimeAwayHooks.h"
+#include "core/LocalString.h"
 #include "engine/Log.h"
+#include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
+#include "rules/PlayController.h"
 #include "rules/SettingController.h"
 #include "rules/TotalStatController.h"
 #include "userdata/CurrencyRules.h"
@@ -98,6 +101,13 @@ public:
         engine::Log::Info("Unlimited result: stage ", prevStage, " -> ", stage, ", ", rewards.size(), " reward lines");
     }
     std::int64_t Stat(Data::StatType type) const override { return Controller::TotalStatController::I().GetStat(type); }
+    void RefreshRun() override { Controller::PlayController::I().OnStageRefreshed(); }
+    void AddCostume(std::int32_t promotion) override { Controller::CurrencyController::I().AddCostume(promotion); }
+    void ShowStory(std::int32_t startScriptId, std::int32_t endScriptId, Data::StoryType type,
+                   std::int32_t nameId) override {
+        engine::Log::Info("Story ", Utils::EnumToString(type), " \"", Utils::LocalString::Get(nameId), "\": lines ",
+                          startScriptId, " to ", endScriptId);
+    }
 };
 
 // Automatic progress switched on over a cleared ladder stage moves on at once.

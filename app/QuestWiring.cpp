@@ -10,11 +10,20 @@
 #include "core/TimeAwayHooks.h"
 #include "core/StartupHooks.h"
 #include "engine/Log.h"
+#include "rules/CurrencyController.h"
+#include "rules/EquipController.h"
+#include "rules/LevelController.h"
 #include "rules/QuestController.h"
+#include "rules/RelicController.h"
+#include "rules/SkillController.h"
+#include "rules/WeaponController.h"
 #include "rules/SettingController.h"
+#include "rules/TitleController.h"
+#include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserStat.h"
+#include "userdata/DbUserWeapon.h"
 #include "userdata/CurrencyRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
@@ -25,6 +34,7 @@ namespace {
 
 using Controller::QuestController;
 using Controller::SettingController;
+using Controller::TitleController;
 using Data::QuestType;
 using Level = Data::DbField<std::int32_t>;
 
@@ -39,12 +49,19 @@ public:
     void SetDiaLog(std::int64_t amount) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::SetDiaLog, std::string("Quest"), platform::BigInteger(amount));
     }
-    // Until TitleController and SeasonPassController land there is nobody else to count for.
-    void ForwardEvent(QuestType, std::int32_t) override {}
-    void ForwardState(QuestType, std::int32_t) override {}
+    // The titles; the season pass is not built yet.
+    void ForwardEvent(QuestType toDo, std::int32_t add) override { TitleController::I().DoQuests(toDo, add); }
+    void ForwardState(QuestType toDo, std::int32_t count) override { TitleController::I().SetQuests(toDo, count); }
     // Until the guide and the toasts exist: the log.
     void CheckCurQuest() override { engine::Log::Info("Main quest ", QuestController::Data().QuestId.Value(), " done"); }
     void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
+
+    // 1 when the item with id 1 has grown past its first level.
+    template <class Row>
+    static std::int32_t GrownPastFirst() {
+        const Row* first = Row::Get(1);
+        return first && first->Growth.Value() > 1 ? 1 : 0;
+    }
 
     static Data::DbUserEquip& Equip() { return Data::LiveRow<Data::DbUserEquip>("DbUserEquip"); }
 
@@ -57,18 +74,33 @@ public:
             case QuestType::CheckCriticalProbabilityLevel: return stat.CriticalProbabilityLevel.Value();
             case QuestType::CheckCriticalAttackBonusLevel: return stat.CriticalAttackBonusLevel.Value();
             case QuestType::CheckLevelUp: return level.Level.Value();
+            case QuestType::CheckLevelPoint: return Controller::LevelController::I().GetTotalLevelPointUse();
             case QuestType::CheckBibleLevel: return level.BibleLevel.Value();
             case QuestType::CheckPromotion: return level.Promotion.Value();
             case QuestType::CheckStageClear: return level.MaxStage.Value();
             case QuestType::CheckAwakeningDungeonClear: return level.AwakeningDungeonStage.Value() - 1;
             case QuestType::CheckSkillDungeonClear: return level.SkillGrowthDungeonStage.Value() - 1;
             case QuestType::CheckPetDungeonClear: return level.PetDungeonStage.Value() - 1;
+            case QuestType::CheckBuffAdWatch: {
+                const Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+                return wallet.IsBuffAdWatching() || wallet.Have(Data::CurrencyType::AdSkip) ? 1 : 0;
+            }
             case QuestType::CheckWeaponEquip: return Equip().Weapon.Value() != 0 ? 1 : 0;
             case QuestType::CheckAccessoryEquip: return Equip().Accessory.Value() != 0 ? 1 : 0;
+            case QuestType::CheckWeaponAwakening: return Controller::WeaponController::I().GetTotalAwakeningCount();
+            case QuestType::CheckAccessoryAwakening:
+                return Controller::AccessoryController::I().GetTotalAwakeningCount();
+            case QuestType::CheckSkillAwakening: return Controller::SkillController::I().GetTotalAwakeningCount();
+            case QuestType::CheckPetAwakening: return Controller::PetController::I().GetTotalAwakeningCount();
+            case QuestType::CheckSkill1Equip: return Controller::EquipController::I().ASkillEquipped(0) ? 1 : 0;
+            case QuestType::CheckSkill2Equip: return Controller::EquipController::I().ASkillEquipped(1) ? 1 : 0;
+            case QuestType::CheckPetEquip: return Controller::EquipController::I().APetEquipped() ? 1 : 0;
+            case QuestType::CheckWeapon1Growth: return GrownPastFirst<Data::DbUserWeapon>();
+            case QuestType::CheckAccessory1Growth: return GrownPastFirst<Data::DbUserAccessory>();
             case QuestType::CheckAutoSkillOn: return SettingController::Data().IsAutoSkill.Value() ? 1 : 0;
-            default:
-                throw std::logic_error("The quest state " + Utils::EnumToString(toDo) +
-                                       " needs a rule that is not built");
+            case QuestType::CheckRelicLevel: return Controller::RelicController::GetTotalLevelCount();
+            // The quests ask only for the states of the Check kinds.
+            default: throw std::logic_error("The quest kind " + Utils::EnumToString(toDo) + " has no state");
         }
     }
 

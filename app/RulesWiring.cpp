@@ -1,17 +1,22 @@
 #include "RulesWiring.h"
 
+#include "ItemWiring.h"
 #include "LadderWiring.h"
+#include "ProgressWiring.h"
 #include "QuestWiring.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
 #include "data/DbLevelPoint.h"
 #include "data/IDbCharacterStat.h"
@@ -21,12 +26,12 @@
 #include "rules/BoughtLevels.h"
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
+#include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
-#include "userdata/DbUserAbility.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
@@ -72,29 +77,6 @@ public:
 private:
     static const std::map<StatType, Level Data::DbUserStat::*>& kGold;
     static const std::map<StatType, Level Data::DbUserLevelPoint::*>& kLevelPoint;
-};
-
-// Until AbilityController lands: the preset in use and its runes, from the ability rows.
-class AbilityRows final : public Controller::IAbilityPresets {
-public:
-    std::int32_t CurrentPreset() const override {
-        std::int32_t preset = 0;
-        for (std::int32_t p = 0; p < Data::DbUserAbility::kPresets; ++p) {
-            const Data::DbUserAbility* first = Data::DbUserAbility::Get(p * Data::DbUserAbility::kSlotsPerPreset);
-            if (first && first->IsUsing.Value()) preset = p;
-        }
-        return preset;
-    }
-
-    std::int32_t RuneLevel(StatType rune) const override {
-        const std::int32_t first = CurrentPreset() * Data::DbUserAbility::kSlotsPerPreset;
-        std::int32_t level = 0;
-        for (std::int32_t id = first; id < first + Data::DbUserAbility::kSlotsPerPreset; ++id) {
-            const Data::DbUserAbility* slot = Data::DbUserAbility::Get(id);
-            if (slot && slot->Rune == rune) ++level;
-        }
-        return level;
-    }
 };
 
 // Until the HUD's power toast exists: the rise goes to the log.
@@ -172,10 +154,12 @@ void WireWallet() {
         }
         Controller::CurrencyController& wallet = Controller::CurrencyController::I();
         wallet.Init();
+        InitItemControllers();
         engine::Log::Info("Level points after the start-up correction: ",
                           wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
                           Controller::LevelController::I().GetCurrentVipGrade());
         Controller::QuestController::I().Init(ServerClock::Now());
+        InitProgressControllers();
     };
 }
 
@@ -192,30 +176,40 @@ public:
     }
 };
 
-// Until EquipController: no pet is equipped, so the book unit has no HP bonus.
-class NoEquippedPets final : public Controller::IEquippedPets {
+// The wallet's and levels' saves by reason name, through the local-save seam.
+class SaveByReason final : public Controller::ILocalSave {
 public:
-    std::int64_t GetPetHpBonus() const override { return 0; }
+    void ForceSave(std::string_view reason) override {
+        const std::optional<FORCESAVE> parsed = Utils::ParseEnum<FORCESAVE>(reason);
+        if (!parsed) throw std::logic_error("no local save reason " + std::string(reason));
+        SaveTrigger().Call(&ISaveTrigger::ForceSave, *parsed);
+    }
+};
+
+// The equipped pets' bonus to the book unit, asked of the equipment rules when it is needed.
+class EquippedPets final : public Controller::IEquippedPets {
+public:
+    std::int64_t GetPetHpBonus() const override { return Controller::EquipController::I().GetPetHpBonus(); }
 };
 
 FinalStats g_finalStats;
-NoEquippedPets g_noPets;
+EquippedPets g_pets;
+SaveByReason g_save;
 QuestsForWallet g_quests;
 RewardLines g_rewardLines;
 WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
-AbilityRows g_abilities;
 PowerToastLine g_powerToast;
 TotalStats g_totalStats;
 
 }  // namespace
 
 void InstallRules() {
-    Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &g_abilities,
+    Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &CurrentAbilities(),
                                            &g_powerToast};
-    // Item owners and the local save are installed by their own rules when they land.
     Controller::WalletParts::Installed() = {
-        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .pets = &g_noPets};
+        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .save = &g_save, .pets = &g_pets};
+    InstallItems();
     WireWallet();
     Data::StatRules().Install(g_totalStats);
     Data::CurrencyRules().Install(g_currencyRules);
@@ -228,8 +222,10 @@ void UninstallRules() {
     UnwireQuests();
     Data::CurrencyRules().Uninstall();
     Data::StatRules().Uninstall();
+    UninstallItems();
     Controller::WalletParts::Installed() = {};
     Controller::StatRules::Installed() = {};
+    ReleaseProgressControllers();
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "StandIns.h"
 
-#include "data/DbSummonRelicProbability.h"
 #include "engine/Log.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -20,26 +19,10 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
 
+engine::Routine NoLoginKit::CheckForUpdate() { co_return; }
+
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
-}
-
-std::int32_t TableRelicOdds::GetPr(std::int32_t idx) const {
-    const Data::DbSummonRelicProbability* row = Data::DbSummonRelicProbability::Get(static_cast<Data::GradeType>(idx));
-    return row ? row->Probability : 0;
-}
-
-void LoginServerClock::Sync(std::optional<platform::DateTime> serverNow) {
-    loginTime_ = serverNow;
-    syncedAt_ = std::chrono::steady_clock::now();
-}
-
-platform::DateTime LoginServerClock::Now() const {
-    if (!loginTime_) return ServerClock::SystemUtcNow();
-    const auto elapsed = std::chrono::steady_clock::now() - syncedAt_;
-    const auto ticks =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(elapsed);
-    return *loginTime_ + platform::TimeSpan(ticks.count());
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,13 +8,11 @@
 
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
-#include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
 #include "UserDataLoad.h"
-#include "data/ICollectionChecker.h"
-#include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
@@ -33,16 +30,11 @@ private:
     UserDataLoad& userData_;
 };
 
-// Until the item controllers exist nothing is worn, no necklace copies land and no wisdom grows.
-class NoItemRules final : public Data::IItemRules {
+// Until the wisdom rules exist no wisdom grows; the rest of the item rules is the necklaces',
+// the collections' and the loadout's (ProgressWiring.h, ItemWiring.h).
+class NoWisdomGrowth : public Data::IItemRules {
 public:
-    bool IsEquipped(Data::EquipmentType, std::int32_t) const override { return false; }
-    bool IsNecklaceEquipped(std::int32_t) const override { return false; }
-    void CheckHaveAll(Data::EquipmentType) override {}
-    void AddNecklace(std::int32_t, std::int32_t) override {}
-    void CheckNecklaceUpgrade() override {}
     void WisdomAddExp(std::int64_t) override {}
-    void CollectionSetCanRewarded() override {}
 };
 
 // Until the guide exists no popup moves it on.
@@ -94,32 +86,13 @@ public:
     void ShowOfflineReward(platform::TimeSpan) override {}
 };
 
-// Until the equipment controllers exist no wisdom collection counts as done, so none can be claimed.
-class NoCollectionDone final : public Data::ICollectionChecker {
+// Until the terms consent and the maker's kit exist the consent is taken as given (and not stored),
+// there is no update to wait for and no notification to set up.
+class NoLoginKit final : public UIs::ILoginKit {
 public:
-    bool IsCollectionDone(const Data::DbWisdomCollection&) const override { return false; }
-};
-
-// Until the relic controller exists the relic odds are the design table's grade weights as they
-// stand, without moving the weight of grades whose relics are all at the top level.
-class TableRelicOdds final : public Data::IDbSummonProbability {
-public:
-    std::int32_t GetPr(std::int32_t idx) const override;
-};
-
-// Until the backend connection exists the server's time is the one the login read, carried on by
-// the steady clock; before the login it is the system's UTC time.
-class LoginServerClock final : public IServerTimeSource {
-public:
-    // Takes the login's server time; none (the service did not answer) keeps the system clock.
-    void Sync(std::optional<platform::DateTime> serverNow);
-    platform::DateTime Now() const override;
-    // The server time of the last login; none before it.
-    std::optional<platform::DateTime> LastLogin() const { return loginTime_; }
-
-private:
-    std::optional<platform::DateTime> loginTime_;
-    std::chrono::steady_clock::time_point syncedAt_;
+    void ProcessTerms(engine::GameObject&, std::function<void()> accepted) override { accepted(); }
+    engine::Routine CheckForUpdate() override;
+    void SetUpNotifications() override {}
 };
 
 }  // namespace Game

@@ -7,20 +7,22 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
+#include "core/EffectComponents.h"
+#include "core/EnumNames.h"
 #include "core/ILoginScreen.h"
+#include "core/LoginSeams.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceLoadChecker.h"
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
-#include "core/EffectComponents.h"
 #include "core/ServerClock.h"
 #include "core/StartupHooks.h"
 #include "core/StringMaker.h"
-#include "core/EnumNames.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbProfile.h"
@@ -34,10 +36,10 @@
 #include "engine/template/ScreenCatalog.h"
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
-#include "ui/hud/UI_FadeOnScene.h"
-#include "ui/Screens.h"
-#include "ui/hud/UI_Login.h"
 #include "rules/SettingController.h"
+#include "ui/Screens.h"
+#include "ui/hud/UI_FadeOnScene.h"
+#include "ui/hud/UI_Login.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -48,8 +50,6 @@
 
 namespace Game {
 namespace {
-
-using platform::backend::LOGINTYPE;
 
 // Follows one volume setting for the sound manager.
 Managers::SubscribeChange FollowSetting(Data::DbField<float> Data::DbUserSetting::*field) {
@@ -63,20 +63,17 @@ std::function<float()> ReadSetting(Data::DbField<float> Data::DbUserSetting::*fi
     return [field] { return (Data::LiveRow<Data::DbUserSetting>("DbUserSetting").*field).Value(); };
 }
 
-void SetCollectionCheckers(Data::ICollectionChecker* checker) {
-    for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
-        Data::DbSelector::SetCollectionChecker(member.value, checker);
-    }
-}
-
 }  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
-                 platform::gameservices::IGameServices& gameServices)
-    : backend_(backend), gameServices_(gameServices), userData_(backend) {
+                 platform::gameservices::IGameServices* gameServices,
+                 const platform::backend::CredentialStore& credentials)
+    : guest_(credentials),
+      connection_(backend, guest_),
+      gameServices_(gameServices, connection_),
+      userData_(backend, connection_) {
     InstallSeams();
     WireHub();
-    WireLogin();
     WireField();
     WireBattleField(engine);
     WireUnits(engine);
@@ -86,16 +83,20 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
 Startup::~Startup() {
     Managers::Hooks() = {};
     Managers::Base::TimeAwayHook() = {};
-    Scenes::LoginHook() = {};
+    Scenes::LoginPreparation().Uninstall();
+    Scenes::PlatformSignIn().Uninstall();
+    Scenes::BackendLogin().Uninstall();
+    Scenes::UserDataSteps().Uninstall();
+    Scenes::LoginScreens().Uninstall();
+    Managers::ErrorToast().Uninstall();
     Scenes::FieldHook() = {};
-    UIs::UI_Login::Hooks() = {};
+    UIs::UI_Login::Kit().Uninstall();
     Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
-    SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
-    Data::DbSelector::RelicSummonProbability().Uninstall();
+    UninstallProgressRules();
     Data::DbProfile::CostumeOwnership().Uninstall();
     UninstallRules();
     Data::ItemRules().Uninstall();
@@ -115,9 +116,16 @@ Startup::~Startup() {
 
 void Startup::InstallSeams() {
     StringMaker::StatFormats().Install(Data::DbStat::Formats());
-    ServerClock::Source().Install(serverClock_);
+    ServerClock::Source().Install(connection_.clock());
+    Scenes::LoginPreparation().Install(loginPreparation_);
+    Scenes::PlatformSignIn().Install(gameServices_);
+    Scenes::BackendLogin().Install(connection_);
+    Scenes::UserDataSteps().Install(loginData_);
+    Scenes::LoginScreens().Install(loginScreen_);
+    Managers::ErrorToast().Install(errorToast_);
+    UIs::UI_Login::Kit().Install(loginKit_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
-    Data::DbSelector::RelicSummonProbability().Install(relicOdds_);
+    InstallProgressRules();
     Data::DbProfile::CostumeOwnership().Install(Data::WalletCostumes());
     InstallRules();
     Data::ItemRules().Install(itemRules_);
@@ -132,7 +140,6 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     InstallUnitRules();
-    SetCollectionCheckers(&noCollectionDone_);
 }
 
 void Startup::WireHub() {
@@ -142,7 +149,7 @@ void Startup::WireHub() {
     Managers::Base::PlugTimeAwayManagers(hooks);
     Data::PlugTimeAwayCheckers();
     Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
-    timeAway.lastUpdatedTime = [this] { return serverClock_.LastLogin().value_or(platform::DateTime()); };
+    timeAway.lastUpdatedTime = [this] { return userData_.LoadedAt().value_or(platform::DateTime()); };
     timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
@@ -154,44 +161,12 @@ void Startup::WireHub() {
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
 }
 
-void Startup::WireLogin() {
-    Scenes::LoginHooks& login = Scenes::LoginHook();
-    login = {};
-    login.createSettings = [] {
-        // The settings table is the countdown's first step, so each login counts from the top.
-        Data::DbLoadChecker::I().Reset();
-        Controller::SettingController::I().Init();
-    };
-    login.loadDesignTables = [] {
-        try {
-            Data::LoadDesignTables();
-            return true;
-        } catch (const std::exception& error) {
-            engine::Log::Error("Design tables: ", error.what());
-            return false;
-        }
-    };
-    login.gameServicesInit = [this] { gameServices_.Init(); };
-    login.gameServicesLogin = [this](std::function<void(bool)> done) { SignIn(std::move(done)); };
-    login.backendSdkInit = [this] { return backend_.BackendSDKInit(); };
-    login.getServerState = [this] { return backend_.GetServerState(); };
-    login.guestLogin = [this](std::function<void(bool)> done) { backend_.Login(LOGINTYPE::GUEST, {}, std::move(done)); };
-    login.getUserInfo = [this](std::function<void()> success, std::function<void()> fail) {
-        return GetUserInfo(std::move(success), std::move(fail));
-    };
-    login.loadUserData = [this] {
-        serverClock_.Sync(backend_.GetServerTime());
-        return userData_.Load();
-    };
-    login.loginScreen = []() -> UIs::ILoginScreen* { return UIs::UI_Login::I(); };
-    UIs::UI_Login::Hooks() = {};
-}
-
 void Startup::WireField() {
+    // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
+    // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
-    field = {};
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
-    field.nickname = [account = account_] { return account->nickname; };
+    field.nickname = [] { return Controller::SettingController::Nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };
     field.isTodayRewarded = [] {
         const auto& attend = Data::LiveRow<Data::DbUserAttend>("DbUserAttend");
@@ -200,38 +175,7 @@ void Startup::WireField() {
     };
     field.setDisplayInfo = [] { Data::ProfileInfo::SetDisplayInfo(); };
     Data::ProfileSources() = {};
-    Data::ProfileSources().nickname = [account = account_] { return account->nickname; };
-}
-
-void Startup::SignIn(std::function<void(bool)> done) {
-    gameServices_.Authenticate([this, done = std::move(done)](bool signedIn) {
-        const std::optional<std::string> code = signedIn ? gameServices_.RequestServerSideAccess() : std::nullopt;
-        if (!code) {
-            done(false);
-            return;
-        }
-        backend_.Login(LOGINTYPE::GPGS, *code, done);
-    });
-}
-
-engine::Routine Startup::GetUserInfo(std::function<void()> success, std::function<void()> fail) {
-    auto answered = std::make_shared<bool>(false);
-    backend_.GetUserInfo([answered, account = account_, success = std::move(success),
-                          fail = std::move(fail)](std::optional<platform::backend::UserInfoReply> reply) {
-        *answered = true;
-        if (reply) {
-            *account = {reply->gamerId, reply->nickname};
-            Controller::SettingController::Id = reply->gamerId;
-            Controller::SettingController::Nickname = reply->nickname;
-            Controller::SettingController::I().ChangeCountryCode(nullptr);
-            if (success) success();
-        } else if (fail) {
-            fail();
-        }
-    });
-    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary's captures twice.
-    const engine::WaitUntil untilAnswered([answered] { return *answered; });
-    co_await untilAnswered;
+    Data::ProfileSources().nickname = [] { return Controller::SettingController::Nickname; };
 }
 
 }  // namespace Game

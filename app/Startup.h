@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "FieldWiring.h"
+#include "ItemWiring.h"
+#include "LoginWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
-#include "engine/Routine.h"
+#include "services/BackendManager.h"
+#include "services/GameServiceManager.h"
+#include "services/GuestAccount.h"
 
 namespace engine {
 class Engine;
 }
 namespace platform::backend {
+class CredentialStore;
 class IBackend;
 }
 namespace platform::gameservices {
@@ -23,25 +28,20 @@ class IGameServices;
 
 namespace Game {
 
-// The signed-in account as the user-information step reports it.
-struct Account {
-    std::string gamerId;
-    std::string nickname;
-};
-
 // The game's start-up: registers the scenes, installs every seam and fills every layer's hooks
-// so that the game runs from the logo scene against the given backend and platform sign-in. One
+// so that the game runs from the logo scene against the given backend, platform sign-in (none:
+// the platform cannot vouch for the player to that backend, and the guest account signs in) and
+// protected credential storage. One
 // lives at a time; its end uninstalls and empties all of it. A seam whose owner does not exist
 // yet gets that owner's stand-in (StandIns.h); the older slots keep their defaults.
 class Startup {
 public:
     Startup(engine::Engine& engine, platform::backend::IBackend& backend,
-            platform::gameservices::IGameServices& gameServices);
+            platform::gameservices::IGameServices* gameServices, const platform::backend::CredentialStore& credentials);
     ~Startup();
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
-    const Account& account() const { return *account_; }
     const UserDataLoad& userData() const { return userData_; }
     platform::TimeSpan backgroundTime() const { return backgroundTime_; }
 
@@ -49,21 +49,18 @@ private:
     // Points every seam whose implementation exists, or whose stand-in lives here, at it.
     void InstallSeams();
     void WireHub();
-    void WireLogin();
     void WireField();
-    // The platform sign-in, then the backend login with its one-time access code.
-    void SignIn(std::function<void(bool)> done);
-    engine::Routine GetUserInfo(std::function<void()> success, std::function<void()> fail);
 
-    platform::backend::IBackend& backend_;
-    platform::gameservices::IGameServices& gameServices_;
-    // Shared with the backend's answers, which may come after the start-up is gone.
-    std::shared_ptr<Account> account_ = std::make_shared<Account>();
+    Managers::GuestAccount guest_;
+    Managers::BackendManager connection_;
+    Managers::GameServiceManager gameServices_;
     UserDataLoad userData_;
-    LoginServerClock serverClock_;
-    TableRelicOdds relicOdds_;
-    NoCollectionDone noCollectionDone_;
-    NoItemRules itemRules_;
+    LoginPreparation loginPreparation_;
+    LoginDataSteps loginData_{userData_};
+    SceneLoginScreen loginScreen_;
+    LoggedErrorToast errorToast_;
+    NoLoginKit loginKit_;
+    EquipItemRules itemRules_;
     RowsSave save_{userData_};
     NoGuide guide_;
     NoFieldCamera fieldCamera_;

@@ -10,11 +10,11 @@
 
 #include "core/Define.h"
 #include "core/ILoginScreen.h"
-#include "core/ServerClock.h"
-#include "core/StartupHooks.h"
+#include "core/LoginSeams.h"
 #include "data/DbLoadChecker.h"
 #include "engine/Log.h"
 #include "platform/backend/Backend.h"
+#include "services/BackendManager.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserPlay.h"
 #include "userdata/ProfileInfo.h"
@@ -37,8 +37,7 @@ Value OneColumn(const char* name, std::string text) {
 // The load cannot go on: the login stops at the network panel.
 void Refuse(const std::string& why) {
     engine::Log::Error("UserDataLoad: ", why);
-    const auto& screen = Scenes::LoginHook().loginScreen;
-    if (UIs::ILoginScreen* shown = screen ? screen() : nullptr) shown->NetworkCheck();
+    if (UIs::ILoginScreen* shown = Scenes::LoginScreen()) shown->NetworkCheck();
 }
 
 // A part of the saved player: its table, how its row is read, and its row as it is now.
@@ -69,9 +68,12 @@ void BuildMemoryTables() {
 }  // namespace
 
 engine::Routine UserDataLoad::Load() {
-    std::optional<platform::DateTime> serverNow = backend_.GetServerTime();
-    if (!serverNow) engine::Log::Warning("UserDataLoad: no server time; the device's is used");
-    const platform::DateTime now = serverNow.value_or(ServerClock::SystemUtcNow());
+    if (!connection_.GetServerTime()) {
+        Refuse("the server time cannot be read");
+        co_return;
+    }
+    const platform::DateTime now = connection_.clock().Now();
+    loadedAt_ = now;
 
     // The Info row says whether the player has saved before.
     const platform::backend::GameDataRow info = backend_.GetMyData("Info");

@@ -13,6 +13,9 @@
 namespace platform::backend {
 class IBackend;
 }
+namespace Managers {
+class BackendManager;
+}
 
 namespace Game {
 
@@ -21,10 +24,12 @@ namespace Game {
 // the tables' initial rows, which are then stored as the player's rows.
 class UserDataLoad {
 public:
-    explicit UserDataLoad(platform::backend::IBackend& backend) : backend_(backend) {}
+    UserDataLoad(platform::backend::IBackend& backend, Managers::BackendManager& connection)
+        : backend_(backend), connection_(connection) {}
 
-    // Builds every user table and counts the load's own step of the countdown. A row that cannot
-    // be read stops the load before anything is built, so nothing unread is saved over.
+    // Reads the server's time, builds every user table and counts the load's own step of the
+    // countdown. A server time or a row that cannot be read stops the load at the network panel
+    // before anything is built, so nothing unread is saved over and no device clock decides.
     engine::Routine Load();
 
     // The time between the last save and this login; zero for a new player.
@@ -33,6 +38,8 @@ public:
     std::optional<bool> IsNewPlayer() const { return isNewPlayer_; }
     // The player's rows as the live tables stand, all together; false when the backend refused.
     bool StoreRows();
+    // The server time the load ran at; none until it has.
+    std::optional<platform::DateTime> LoadedAt() const { return loadedAt_; }
 
 private:
     bool LoadReturning(platform::DateTime now, platform::DateTime lastSave);
@@ -42,7 +49,9 @@ private:
     bool Complete(const std::vector<std::size_t>& missing);
 
     platform::backend::IBackend& backend_;
+    Managers::BackendManager& connection_;
     platform::TimeSpan offlineTime_;
+    std::optional<platform::DateTime> loadedAt_;
     std::optional<bool> isNewPlayer_;
 };
 

@@ -29,8 +29,9 @@
 #include "engine/render/Window.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/backend/LocalBackend.h"
+#include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceCore.h"
 #include "platform/backend/ServiceHttp.h"
 #include "platform/gameservices/LocalGameServices.h"
 
@@ -115,43 +116,48 @@ int CheckData() {
     return problems.empty() ? 0 : 1;
 }
 
-// The game backend and the platform sign-in: the stand-ins in this process, keeping their
-// account in the data folder, or a server named on the command line.
+// The game backend and the platform sign-in: the service in this process on the data folder's
+// store, or a server named on the command line, which the guest account signs in to.
 struct GameBackend {
-    std::unique_ptr<platform::backend::LocalBackend> local;
+    std::unique_ptr<platform::backend::ServiceCore> core;
     std::unique_ptr<platform::backend::ServiceHttpChannel> http;
-    std::unique_ptr<platform::backend::ServiceBackend> remote;
+    std::unique_ptr<platform::backend::ServiceBackend> backend;
     std::unique_ptr<platform::gameservices::LocalGameServices> gameServices;
-    platform::backend::IBackend* backend = nullptr;
 };
 
 std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std::filesystem::path& dataDir) {
     auto opened = std::make_unique<GameBackend>();
+    platform::backend::IServiceChannel* channel = nullptr;
     if (options.server.empty()) {
-        opened->local = std::make_unique<platform::backend::LocalBackend>(dataDir / "backend.sqlite",
-                                                                         &ServerClock::SystemUtcNow);
-        Game::ReportLostProgress(*opened->local, options.headless);
-        opened->gameServices = std::make_unique<platform::gameservices::LocalGameServices>(*opened->local);
-        opened->backend = opened->local.get();
-        return opened;
+        try {
+            opened->core = std::make_unique<platform::backend::ServiceCore>(
+                dataDir / "backend.sqlite", &ServerClock::SystemUtcNow, platform::backend::kCredentialIterations,
+                platform::backend::StoreBackup::AfterEachWrite);
+        } catch (const platform::backend::SqlError& error) {
+            Game::Notice(std::string("The saved game cannot be opened: ") + error.what(), options.headless);
+            return nullptr;
+        }
+        Game::ReportLostProgress(opened->core->origin(), options.headless);
+        opened->gameServices = std::make_unique<platform::gameservices::LocalGameServices>(
+            [core = opened->core.get()] { return core->IssueAccessCode(platform::backend::kLocalSubject); });
+        channel = opened->core.get();
+    } else {
+        opened->http = std::make_unique<platform::backend::ServiceHttpChannel>(
+            platform::backend::ServiceHttpChannel::Options{.url = options.server, .ca = options.ca});
+        if (!opened->http->problem().empty()) {
+            std::cerr << "idle-hero: " << opened->http->problem() << "\n";
+            return nullptr;
+        }
+        // A server elsewhere cannot check this machine's sign-in codes (no platform client): the
+        // guest account signs in instead.
+        channel = opened->http.get();
+        engine::Log::Info("Backend: the server at ", options.server);
     }
-    opened->http = std::make_unique<platform::backend::ServiceHttpChannel>(
-        platform::backend::ServiceHttpChannel::Options{.url = options.server, .ca = options.ca});
-    if (!opened->http->problem().empty()) {
-        std::cerr << "idle-hero: " << opened->http->problem() << "\n";
-        return nullptr;
-    }
-    // A server elsewhere cannot check this machine's sign-in codes; the desktop's guest login
-    // stands in for them.
-    auto guest = platform::backend::LoadOrCreateGuestIdentity(dataDir / "guestCredential");
-    if (!guest) {
-        std::cerr << "idle-hero: cannot keep the guest login in " << (dataDir / "guestCredential") << "\n";
-        return nullptr;
-    }
-    opened->remote = std::make_unique<platform::backend::ServiceBackend>(*opened->http, std::move(guest));
-    opened->gameServices = std::make_unique<platform::gameservices::LocalGameServices>([] { return std::string(); });
-    opened->backend = opened->remote.get();
-    engine::Log::Info("Backend: the server at ", options.server);
+    // A headless run counts frames, which run as fast as they can: it waits for each answer.
+    const bool waitForAnswers = opened->core || options.headless;
+    opened->backend = std::make_unique<platform::backend::ServiceBackend>(
+        *channel, waitForAnswers ? platform::backend::ServiceBackend::kAnswerNextFrame
+                                 : platform::backend::ServiceBackend::kNoWait);
     return opened;
 }
 
@@ -194,7 +200,8 @@ int Run(const app::Options& options) {
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
 
-    Game::Startup startup(engine, *backend->backend, *backend->gameServices);
+    const platform::backend::CredentialStore credentials(dataDir);
+    Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials);
     // With no display nobody can touch the start prompt, so the run touches it itself.
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);

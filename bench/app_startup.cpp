@@ -25,7 +25,9 @@
 #include "engine/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/backend/LocalBackend.h"
+#include "platform/backend/CredentialStore.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "ui/hud/UI_Login.h"
 
@@ -54,13 +56,27 @@ private:
     std::streambuf* previous_;
 };
 
+// The game's own service on a store (in memory for an empty path), as the game starts it.
+struct LocalService {
+    explicit LocalService(const fs::path& database)
+        : core(database, &ServerClock::SystemUtcNow, platform::backend::kCredentialIterations,
+               platform::backend::StoreBackup::AfterEachWrite),
+          backend(core, platform::backend::ServiceBackend::kAnswerNextFrame),
+          services([this] { return core.IssueAccessCode(platform::backend::kLocalSubject); }),
+          credentials(database.empty() ? fs::temp_directory_path() : database.parent_path()) {}
+
+    platform::backend::ServiceCore core;
+    platform::backend::ServiceBackend backend;
+    platform::gameservices::LocalGameServices services;
+    platform::backend::CredentialStore credentials;
+};
+
 // One start from the logo to the field scene; the number of frames it took.
 int StartToField(const fs::path& database) {
     engine::Engine engine;
     engine::ui::EventSystem events(engine);
-    platform::backend::LocalBackend backend(database, &ServerClock::SystemUtcNow);
-    platform::gameservices::LocalGameServices services(backend);
-    Game::Startup startup(engine, backend, services);
+    LocalService service(database);
+    Game::Startup startup(engine, service.backend, &service.services, service.credentials);
     Game::HeadlessStart touch(events);
     engine.LoadScene(Game::kLogoScene);
     int frames = 0;
@@ -116,9 +132,8 @@ int FramesToPrompt() {
     QuietLog quiet;
     engine::Engine engine;
     engine::ui::EventSystem events(engine);
-    platform::backend::LocalBackend backend({}, &ServerClock::SystemUtcNow);
-    platform::gameservices::LocalGameServices services(backend);
-    Game::Startup startup(engine, backend, services);
+    LocalService service({});
+    Game::Startup startup(engine, service.backend, &service.services, service.credentials);
     engine.LoadScene(Game::kLogoScene);
     int frames = 0;
     for (; frames < kFrameLimit; ++frames) {

@@ -64,8 +64,11 @@ void BM_ServicePlayers(benchmark::State& state) {
         std::filesystem::create_directories(folder);
         ServiceCore core(folder / "service.sqlite", [] { return platform::DateTime::UtcNow(); });
         ServiceHttpServer::Options options;
-        // Each kept-alive connection holds a thread.
+        // Each kept-alive connection holds a thread. The players wait for each other before the
+        // run; their connections stay open meanwhile, rather than all open again at once on a
+        // listen backlog the library keeps short.
         options.threads = players + 8;
+        options.keepAliveSeconds = 120;
         ServiceHttpServer server(core, options);
         if (!server.Bind().empty()) {
             state.SkipWithError("cannot bind");
@@ -89,7 +92,8 @@ void BM_ServicePlayers(benchmark::State& state) {
                 // The server library's listen backlog is short: connect a few at a time.
                 std::this_thread::sleep_for(std::chrono::milliseconds(10 * p));
                 // Set-up hashes every credential at the real work factor: give it time on a busy machine.
-                ServiceHttpChannel channel({.url = url, .ca = {}, .connectTimeoutMs = 10000, .readTimeoutMs = 60000});
+                ServiceHttpChannel channel(
+                    {.url = url, .ca = {}, .connectTimeoutMs = 10000, .readTimeoutMs = 60000, .reconnectAfterIdleMs = 120000});
                 const Value login = Text({{"id", "benchplayer" + std::to_string(100000 + p)},
                                           {"credential", "bench-credential-" + std::to_string(p)}});
                 if (const ServiceReply signup = channel.Call("signup", login, ""); !signup.ok()) {

@@ -14,6 +14,11 @@ public:
     virtual void NetworkMaintenance() = 0;
     // The sign-in failed; the panel's only button quits.
     virtual void NetworkLoginFailed() = 0;
+    // The service refuses the blocked user or device; the panel's only button quits.
+    virtual void Kick() = 0;
+    // The backend login failed (true), or the player logged out (false): the login-failed look
+    // with the case's code, and the network panel.
+    virtual void FailLogin(bool loginFailed) = 0;
     // Shows the loading bar and hides the prompts.
     virtual void StartLoading() = 0;
     // A fraction from 0 to 1.

@@ -1,10 +1,11 @@
 #include "core/LoginScene.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/DeviceSettings.h"
 #include "core/ILoginScreen.h"
-#include "core/StartupHooks.h"
+#include "core/LoginSeams.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,12 +19,7 @@ using platform::backend::SERVER_STATUS;
 
 // Tells the login screen, when there is one.
 void Tell(void (UIs::ILoginScreen::*step)()) {
-    const auto& screen = LoginHook().loginScreen;
-    if (UIs::ILoginScreen* shown = screen ? screen() : nullptr) {
-        (shown->*step)();
-    } else {
-        engine::Log::Warning("LoginScene: no login screen to show the step on");
-    }
+    if (UIs::ILoginScreen* shown = LoginScreen()) (shown->*step)();
 }
 
 }  // namespace
@@ -33,26 +29,24 @@ int LoginScene::TextureLimitFor(int systemMemoryMB) {
 }
 
 void LoginScene::Awake() {
-    const LoginHooks& hooks = LoginHook();
     if (engine::ui::Button* button = guestLogin.Get()) {
         button->onClick.AddListener([scene = engine::Handle<LoginScene>(this)] {
             if (scene) scene->OnGuestLogin();
         });
         button->gameObject().SetActive(false);
     }
-    const int memory = hooks.systemMemorySize ? hooks.systemMemorySize() : DeviceSettings::SystemMemorySize();
-    DeviceSettings::globalTextureMipmapLimit = TextureLimitFor(memory);
-    if (hooks.createSettings) hooks.createSettings();
+    DeviceSettings::globalTextureMipmapLimit =
+        TextureLimitFor(LoginPreparation().Call(&ILoginPreparation::SystemMemorySize));
+    LoginPreparation().Call(&ILoginPreparation::CreateSettings);
     DeviceSettings::neverSleep = true;
 }
 
 void LoginScene::Start() {
-    const LoginHooks& hooks = LoginHook();
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
-    if (hooks.gameServicesInit) hooks.gameServicesInit();
+    PlatformSignIn().Call(&IPlatformSignIn::Init);
     engine::Time::SetTimeScale(1);
     // Every table is loaded before the connection starts; without them nothing after can run.
-    if (hooks.loadDesignTables && !hooks.loadDesignTables()) {
+    if (!LoginPreparation().Call(&ILoginPreparation::LoadDesignTables)) {
         engine::Log::Error("LoginScene: the design tables cannot be loaded; the login stops");
         return;
     }
@@ -60,21 +54,15 @@ void LoginScene::Start() {
 }
 
 void LoginScene::NetworkInit() {
-    const LoginHooks& hooks = LoginHook();
-    if (!hooks.backendSdkInit || !hooks.backendSdkInit()) {
+    if (!BackendLogin().Call(&IBackendLogin::BackendSDKInit)) {
         Tell(&UIs::ILoginScreen::NetworkCheck);
         return;
     }
-    const SERVER_STATUS status = hooks.getServerState ? hooks.getServerState() : SERVER_STATUS::OFFLINE;
-    if (status != SERVER_STATUS::ONLINE) {
+    if (BackendLogin().Call(&IBackendLogin::GetServerState) != SERVER_STATUS::ONLINE) {
         Tell(&UIs::ILoginScreen::NetworkMaintenance);
         return;
     }
-    if (!hooks.gameServicesLogin) {
-        OnLoginResult(false);
-        return;
-    }
-    hooks.gameServicesLogin([scene = engine::Handle<LoginScene>(this)](bool success) {
+    PlatformSignIn().Call(&IPlatformSignIn::Login, [scene = engine::Handle<LoginScene>(this)](bool success) {
         if (scene) scene->OnLoginResult(success);
     });
 }
@@ -83,20 +71,12 @@ void LoginScene::OnGuestLogin() {
     engine::Log::Info("===> Guest Login, Backend Custom Login");
     engine::ui::Button* button = guestLogin.Get();
     if (button) button->gameObject().SetActive(false);
-    const auto showAgain = [scene = engine::Handle<LoginScene>(this)] {
-        if (scene && scene->guestLogin) scene->guestLogin->gameObject().SetActive(true);
-    };
-    const auto& login = LoginHook().guestLogin;
-    if (!login) {
-        showAgain();
-        return;
-    }
-    login([scene = engine::Handle<LoginScene>(this), showAgain](bool success) {
+    BackendLogin().Call(&IBackendLogin::GuestLogin, [scene = engine::Handle<LoginScene>(this)](bool success) {
         if (!scene) return;
         if (success) {
             scene->OnLoginResult(true);
-        } else {
-            showAgain();
+        } else if (scene->guestLogin) {
+            scene->guestLogin->gameObject().SetActive(true);
         }
     });
 }
@@ -111,16 +91,20 @@ void LoginScene::OnLoginResult(bool success) {
 }
 
 engine::Routine LoginScene::UserInformation() {
-    // Each step waits for the one before; what the guild and the mail answer is not examined.
+    // Without the account's own id nothing after can be read or saved under it: a failed read
+    // stops the login at the login-failed look.
+    auto failed = std::make_shared<bool>(false);
+    engine::Routine fetch = BackendLogin().Call(&IBackendLogin::GetUserInfo, std::function<void()>(), [failed] {
+        *failed = true;
+        if (UIs::ILoginScreen* shown = LoginScreen()) shown->FailLogin(true);
+    });
     // The steps are named locals: GCC 12 may destroy a co_await's temporaries twice.
-    const LoginHooks& hooks = LoginHook();
-    if (hooks.getUserInfo) {
-        engine::Routine fetch = hooks.getUserInfo({}, [] { engine::Log::Info("===> fail"); });
-        co_await std::move(fetch);
-    }
-    for (const auto* step : {&hooks.loadUserData, &hooks.getMyGuildInfo, &hooks.checkMail}) {
-        if (!*step) continue;
-        engine::Routine next = (*step)();
+    co_await std::move(fetch);
+    if (*failed) co_return;
+    // Each step waits for the one before; what the guild and the mail answer is not examined.
+    for (const auto step :
+         {&IUserDataSteps::LoadUserData, &IUserDataSteps::GetMyGuildInfo, &IUserDataSteps::CheckMail}) {
+        engine::Routine next = UserDataSteps().Call(step);
         co_await std::move(next);
     }
     Tell(&UIs::ILoginScreen::StartLoading);

@@ -1,9 +1,9 @@
 #include "core/ResourceLoadChecker.h"
 
 #include "core/ILoginScreen.h"
+#include "core/LoginSeams.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
-#include "core/StartupHooks.h"
 #include "core/UIManager.h"
 #include "engine/Engine.h"
 
@@ -12,10 +12,7 @@ namespace {
 
 using Folder = Managers::Base::UIManager;
 
-UIs::ILoginScreen* LoginScreen() {
-    const auto& screen = Scenes::LoginHook().loginScreen;
-    return screen ? screen() : nullptr;
-}
+UIs::ILoginScreen* LoginScreen() { return Scenes::LoginScreen(); }
 
 }  // namespace
 

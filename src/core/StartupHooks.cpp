@@ -2,11 +2,6 @@
 
 namespace Scenes {
 
-LoginHooks& LoginHook() {
-    static LoginHooks hooks;
-    return hooks;
-}
-
 FieldHooks& FieldHook() {
     static FieldHooks hooks;
     return hooks;

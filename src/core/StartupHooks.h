@@ -6,7 +6,6 @@
 #include "core/SceneType.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "platform/backend/Backend.h"
 #include "platform/time/TimeSpan.h"
 
 namespace engine {
@@ -15,46 +14,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace UIs {
-class ILoginScreen;
-}
-
 namespace Scenes {
-
-// Where the settings, the design tables, the backend connection, the platform sign-in, the
-// user-data load and the login screen plug into the login scene. Each part fills its slots at
-// start-up. An empty slot does nothing, or gives the answer its comment names.
-struct LoginHooks {
-    // The device's memory in MB. Empty: the machine's.
-    std::function<int()> systemMemorySize;
-    // Builds the settings table from the preferences and writes every later change back.
-    std::function<void()> createSettings;
-    // Loads every design table in the fixed order, each complete before the next; false when
-    // one cannot be loaded, and the login goes no further.
-    std::function<bool()> loadDesignTables;
-
-    // GameServiceManager.Init and Login: the platform sign-in and the backend login with its
-    // access code; done gets the result on a later frame.
-    std::function<void()> gameServicesInit;
-    std::function<void(std::function<void(bool)> done)> gameServicesLogin;
-
-    // BackendManager.BackendSDKInit. Empty: false.
-    std::function<bool()> backendSdkInit;
-    // BackendManager.GetServerState. Empty: OFFLINE.
-    std::function<platform::backend::SERVER_STATUS()> getServerState;
-    // BackendManager.Login with GUEST and no code; done gets the result on a later frame.
-    std::function<void(std::function<void(bool)> done)> guestLogin;
-    // BackendManager.GetUserInfo: the routine ends once the backend has answered.
-    std::function<engine::Routine(std::function<void()> success, std::function<void()> fail)> getUserInfo;
-    // DataManager.Load: the user tables, counted by the load countdown.
-    std::function<engine::Routine()> loadUserData;
-    // BackendManager.GetMyGuildInfo and CheckMail; their results are not examined.
-    std::function<engine::Routine()> getMyGuildInfo;
-    std::function<engine::Routine()> checkMail;
-
-    // The login screen of the running login scene, or none.
-    std::function<UIs::ILoginScreen*()> loginScreen;
-};
 
 // Where the rules, the field, the units, the HUD, the guide and the popups plug into the field
 // scene's start-up. An empty slot does nothing, or gives the answer its comment names.
@@ -104,7 +64,6 @@ struct FieldHooks {
 };
 
 // The process-wide slots.
-LoginHooks& LoginHook();
 FieldHooks& FieldHook();
 
 }  // namespace Scenes

@@ -10,6 +10,7 @@
 #include "core/EnumNames.h"
 #include "data/DbCostume.h"
 #include "data/DbCurrency.h"
+#include "data/DbPromotion.h"
 #include "core/Define.h"
 #include "data/DbStageReward.h"
 #include "data/DbSummonProduct.h"
@@ -224,6 +225,17 @@ void CurrencyController::ResetHave(CurrencyType currency) { Entry(Wallet().Have,
 
 bool CurrencyController::HaveCostume(std::int32_t costume) const {
     return Wallet().Costumes.Have([costume](std::int32_t owned) { return owned == costume; });
+}
+
+void CurrencyController::AddCostume(std::int32_t promotion) {
+    const std::int32_t costume = DesignRow<Data::DbPromotion>(promotion).CostumeId;
+    if (costume == 0) return;
+    // The grant applies the costume's options itself.
+    GetReward(CurrencyType::Costume, 1, costume);
+}
+
+bool CurrencyController::IsBuffAdWatching() const {
+    return Wallet().AdBuff.Have([](const std::shared_ptr<Data::DbUserAdBuff>& buff) { return buff->IsUsing.Value(); });
 }
 
 Data::DbField<BigInteger>& CurrencyController::GetMoneyModel(CurrencyType currency) const {

@@ -57,6 +57,10 @@ public:
     bool Have(CurrencyType currency) const;
     void ResetHave(CurrencyType currency);
     bool HaveCostume(std::int32_t costume) const;
+    // Grants the costume won with a promotion; a promotion without one (costume id 0) grants nothing.
+    void AddCostume(std::int32_t promotion);
+    // Whether some advertisement buff is running.
+    bool IsBuffAdWatching() const;
 
     Data::DbField<BigInteger>& GetMoneyModel(CurrencyType currency) const;
     Data::DbField<BigInteger>& GetStoneModel(CurrencyType currency) const;

@@ -8,6 +8,8 @@
 #include "data/DbDungeonMeta.h"
 #include "data/DbSelector.h"
 #include "data/DbDungeonRewards.h"
+#include "data/DbPromotion.h"
+#include "data/DbScenario.h"
 #include "data/DbStageReward.h"
 #include "data/DbTrainingGroundLevel.h"
 #include "data/IDbDungeonReward.h"
@@ -16,6 +18,7 @@
 #include "rules/PlayController.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
+#include "rules/WalletParts.h"
 #include "userdata/DbUserStat.h"
 #include "userdata/LiveRow.h"
 
@@ -117,9 +120,9 @@ std::int32_t LevelController::OnStageClear(FieldType clearType, std::int32_t cle
             wait = kTrainingRunDelay;
             Neighbours().OpenDungeonEntrance(clearType);
             break;
+        case FieldType::Promotion: Promote(); break;
         case FieldType::RaidDungeon: Neighbours().OpenDungeonEntrance(clearType); break;
-        default:
-            throw std::logic_error("The clear of " + Utils::EnumToString(clearType) + " is not built");
+        default: throw Exceptions::NotDefinedFieldException(clearType);
     }
     GoNextStage();
     return wait;
@@ -261,6 +264,20 @@ void LevelController::UnlimitedResult(std::int32_t stage) {
     }
     TallyDia(rewards);
     Neighbours().ShowUnlimitedResult(rewards, prevStage, stage);
+}
+
+void LevelController::Promote() {
+    ILadderNeighbours& around = Neighbours();
+    const std::int32_t promotion = Data().Promotion.Value() + 1;
+    Data().Promotion.SetValue(promotion);
+    around.AddCostume(promotion);
+    around.RefreshRun();
+    IFinalStats& stats = WalletParts::Stats();
+    stats.Apply(Data::StatType::FinalAttackBonus);
+    stats.Apply(Data::StatType::FinalHpBonus);
+    const auto& story = DesignRow<Data::DbScenario>(DesignRow<Data::DbPromotion>(promotion).SuccessScenarioId);
+    around.ShowStory(story.StartScriptId, story.EndScriptId, Data::StoryType::PromotionSuccess, story.NameId);
+    QuestController::I().SetQuest(Data::QuestType::CheckPromotion, promotion);
 }
 
 bool LevelController::OnStageFailed(FieldType failedType, GameOverType gameOverReason) {

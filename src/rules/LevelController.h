@@ -64,6 +64,13 @@ public:
                                      std::int32_t stage) = 0;
     // TotalStatController.GetStat.
     virtual std::int64_t Stat(Data::StatType type) const = 0;
+    // PlayController.OnStageRefreshed: the run's goals, limit and red bar start again.
+    virtual void RefreshRun() = 0;
+    // CurrencyController.AddCostume: the costume won with a promotion.
+    virtual void AddCostume(std::int32_t promotion) = 0;
+    // UI_Story with a scenario's script lines and its name's text id; its end starts the next run.
+    virtual void ShowStory(std::int32_t startScriptId, std::int32_t endScriptId, Data::StoryType type,
+                           std::int32_t nameId) = 0;
 };
 
 // A summon kind without level rewards.
@@ -176,6 +183,7 @@ private:
     void PaySequenceDungeon(Data::FieldType dungeon, Utils::GameOverType reason);
     void TrainingResult();
     void UnlimitedResult(std::int32_t stage);
+    void Promote();
     // Grants the reward rows of the levels after from up to to, merged per currency and id.
     template <class Reward>
     std::vector<Data::DbReward> PayLevels(std::int32_t from, std::int32_t to);

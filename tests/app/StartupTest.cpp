@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -18,39 +18,56 @@
 #include "core/StringMaker.h"
 #include "core/Manager.h"
 #include "core/TimeAwayHooks.h"
+#include "data/DbCost.h"
 #include "data/DbLoadChecker.h"
+#include "data/DbNecklace.h"
 #include "data/DbProfile.h"
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
+#include "rules/CurrencyController.h"
+#include "rules/EquipController.h"
+#include "rules/QuestController.h"
+#include "userdata/DbUserAccessory.h"
+#include "userdata/DbUserWeapon.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/localization/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
-#include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/FieldManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/backend/LocalBackend.h"
+#include "field/FieldManager.h"
+#include "platform/backend/CredentialStore.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/AbilityController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "rules/WalletParts.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserNecklace.h"
+#include "userdata/DbUserRelic.h"
 #include "userdata/DbUserSeasonPass.h"
+#include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
+#include "userdata/ItemRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
@@ -61,30 +78,46 @@ namespace {
 
 using platform::DateTime;
 using platform::TimeSpan;
-using platform::backend::LocalBackend;
 using Lines = std::vector<std::string>;
 
-// Passes every call on to the local backend, noting how far the load countdown is when the
+// Passes every call on to the game's backend, noting how far the load countdown is when the
 // server status is asked for.
 class StatusSpy final : public platform::backend::IBackend {
 public:
-    explicit StatusSpy(LocalBackend& backend) : backend_(backend) {}
+    using Reply = platform::backend::ServiceReply;
+    explicit StatusSpy(platform::backend::IBackend& backend) : backend_(backend) {}
+
+    // False: the server time request fails.
+    bool serverTimeAnswers = true;
 
     std::optional<int> countdownAtStatus;
     Lines written;  // the tables given a row, in order
 
     bool BackendSDKInit() override { return backend_.BackendSDKInit(); }
-    platform::backend::SERVER_STATUS GetServerState() override {
+    std::optional<platform::backend::SERVER_STATUS> GetServerState() override {
         countdownAtStatus = Data::DbLoadChecker::I().check();
         return backend_.GetServerState();
     }
-    void Login(platform::backend::LOGINTYPE type, std::string code, std::function<void(bool)> callback) override {
-        backend_.Login(type, std::move(code), std::move(callback));
+    Reply CustomLogin(const std::string& id, const std::string& credential) override {
+        return backend_.CustomLogin(id, credential);
     }
+    Reply CustomSignUp(const std::string& id, const std::string& credential) override {
+        return backend_.CustomSignUp(id, credential);
+    }
+    void ExchangeAccessCode(std::string code, std::function<void(const Reply&)> callback) override {
+        backend_.ExchangeAccessCode(std::move(code), std::move(callback));
+    }
+    Reply FederationLogin(const std::string& accessToken) override { return backend_.FederationLogin(accessToken); }
+    void UpdateNickname(std::string nickname, std::function<void(const Reply&)> callback) override {
+        backend_.UpdateNickname(std::move(nickname), std::move(callback));
+    }
+    void Logout(std::function<void(const Reply&)> callback) override { backend_.Logout(std::move(callback)); }
     void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
         backend_.GetUserInfo(std::move(callback));
     }
-    std::optional<DateTime> GetServerTime() override { return backend_.GetServerTime(); }
+    std::optional<DateTime> GetServerTime() override {
+        return serverTimeAnswers ? backend_.GetServerTime() : std::nullopt;
+    }
     platform::backend::GameDataRow GetMyData(std::string_view table) override { return backend_.GetMyData(table); }
     bool Insert(std::string_view table, const platform::json::Value& columns) override {
         written.emplace_back(table);
@@ -96,7 +129,7 @@ public:
     }
 
 private:
-    LocalBackend& backend_;
+    platform::backend::IBackend& backend_;
 };
 
 // What one start of the game showed.
@@ -109,6 +142,7 @@ struct Start {
     std::string gamerId;
     std::optional<int> countdownAtStatus;
     Lines written;
+    bool loginStopped = false;
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -116,6 +150,8 @@ struct Start {
 class StartupTest : public ::testing::Test {
 protected:
     static constexpr int kFrameLimit = 1200;
+    // The real work factor is for real credentials.
+    static constexpr int kTestIterations = 1000;
 
     StartupTest() {
         engine::PlayerPrefs::SetStore(&preferences_);
@@ -139,21 +175,28 @@ protected:
             localization.SetLocale("en");
             engine::Engine engine;
             engine::ui::EventSystem events(engine);
-            LocalBackend backend(folder_ / "backend.sqlite", [this] { return now_; });
+            platform::backend::ServiceCore core(
+                folder_ / "backend.sqlite", [this] { return now_; }, kTestIterations,
+                platform::backend::StoreBackup::AfterEachWrite);
+            platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
             StatusSpy spy(backend);
-            platform::gameservices::LocalGameServices services(backend);
-            Game::Startup startup(engine, spy, services);
+            spy.serverTimeAnswers = serverTimeAnswers_;
+            platform::gameservices::LocalGameServices services(
+                [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
+            const platform::backend::CredentialStore credentials(folder_.path());
+            Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
             engine.LoadScene(Game::kLogoScene);
-            for (int frame = 0; frame < kFrameLimit && !start.reachedField; ++frame) {
+            for (int frame = 0; frame < kFrameLimit && !start.reachedField && !touch.loginStopped(); ++frame) {
                 touch.BeforeFrame();
                 engine.RunFrame();
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
+            start.loginStopped = touch.loginStopped();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
-            start.gamerId = startup.account().gamerId;
+            start.gamerId = Controller::SettingController::Id;
             start.countdownAtStatus = spy.countdownAtStatus;
             start.written = spy.written;
         }
@@ -162,7 +205,8 @@ protected:
             const bool ours = line.text.rfind("Scene loaded", 0) == 0 || line.text.rfind("UserDataLoad", 0) == 0 ||
                               line.text == "check = 0" || line.text.rfind("Headless run", 0) == 0;
             if (ours) start.lines.push_back(line.text);
-            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0) {
+            if (line.level == engine::LogLevel::Error && line.text.rfind("No template at", 0) != 0 &&
+                !errorsExpected_) {
                 ADD_FAILURE() << line.text;
             }
         }
@@ -171,6 +215,8 @@ protected:
 
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
+    bool serverTimeAnswers_ = true;
+    bool errorsExpected_ = false;
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
 };
 
@@ -193,6 +239,17 @@ TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.written, Lines{});
+}
+
+TEST_F(StartupTest, AServerTimeThatCannotBeReadStopsTheLoginAtTheNetworkPanelBeforeAnythingIsStored) {
+    serverTimeAnswers_ = false;
+    errorsExpected_ = true;
+    const Start start = StartGame();
+    EXPECT_FALSE(start.reachedField);
+    EXPECT_TRUE(start.loginStopped);
+    EXPECT_EQ(start.written, Lines{});
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "UserDataLoad: the server time cannot be read"),
+              start.allLines.end());
 }
 
 TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
@@ -237,6 +294,46 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Managers::Base::AbsenceScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
+}
+
+TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
+    using Data::QuestType;
+    bool granted = false, worn = false, summoned = false;
+    std::vector<std::int32_t> states;
+    const Start start = StartGame([&](engine::Engine&) {
+        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+        const std::int32_t firstWeapon = Data::DbWeapon::Get([](const Data::DbWeapon&) { return true; })->Id;
+        wallet.GetReward(Data::CurrencyType::Weapon, std::int64_t{1}, firstWeapon);
+        granted = Data::DbUserWeapon::Get(firstWeapon)->Have.Value();
+        Controller::EquipController::I().Equip(Data::EquipmentType::Weapon, firstWeapon);
+        worn = Data::ItemRules().Call(&Data::IItemRules::IsEquipped, Data::EquipmentType::Weapon, firstWeapon);
+        for (const QuestType kind : {QuestType::CheckWeaponAwakening, QuestType::CheckAccessoryAwakening,
+                                     QuestType::CheckSkillAwakening, QuestType::CheckPetAwakening,
+                                     QuestType::CheckWeaponEquip, QuestType::CheckSkill1Equip,
+                                     QuestType::CheckSkill2Equip, QuestType::CheckPetEquip,
+                                     QuestType::CheckWeapon1Growth, QuestType::CheckAccessory1Growth}) {
+            states.push_back(Controller::QuestController::I().GetInitQuestCount(kind));
+        }
+        wallet.GetReward(Data::CurrencyType::Dia, std::int64_t{1'000'000}, 0);
+        const auto copies = [] {
+            std::int32_t held = 0;
+            Data::DbUserAccessory::ForEach([&held](const Data::DbUserAccessory& row) { held += row.Count.Value(); });
+            return held;
+        };
+        const std::int32_t before = copies();
+        summoned = wallet.TrySummon(Data::SummonType::Accessory, Controller::SummonCurrency::Dia, 0) &&
+                   copies() > before;
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(granted);
+    EXPECT_TRUE(worn);
+    EXPECT_TRUE(summoned);
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Summon Accessory #0: 1 drawn"),
+              start.allLines.end());
+    // The summon ends in the save: the new player's rows, then the save's.
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
+    // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
+    EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
@@ -364,6 +461,60 @@ TEST_F(StartupTest, TheStartUpInstallsWhatTheQuestsSettingsAndLadderNeed) {
     EXPECT_TRUE(reported);
     EXPECT_EQ(storedLevelUpCount, 10);
     EXPECT_EQ(questId, Data::DbGuideQuest::kFirstId);
+}
+
+TEST_F(StartupTest, TheRelicNecklaceAbilityAndTitleRulesAnswerInTheRunningGame) {
+    std::int64_t relicTotal = 0, relicNormal = -1, relicRare = 0, tableLow = 0;
+    std::int32_t necklaceCopies = 0, titleRise = 0, relicLevels = -1, preset = -1;
+    std::int64_t rollCost = 0;
+    platform::BigInteger relicCopies = 0;
+    std::int32_t summonedNecklaces = 0;
+    ASSERT_TRUE(
+        StartGame([&](engine::Engine&) {
+            const Data::IDbSummonProbability* relic =
+                Data::DbSelector::GetSummonProbability(Data::SummonType::Relic, 1);
+            for (const auto& grade : Utils::EnumMembers<Data::GradeType>()) {
+                relicTotal += relic->GetPr(static_cast<int>(grade.value));
+            }
+            relicNormal = relic->GetPr(static_cast<int>(Data::GradeType::Normal));
+            relicRare = relic->GetPr(static_cast<int>(Data::GradeType::Rare));
+            for (Data::GradeType low : {Data::GradeType::Normal, Data::GradeType::Magic, Data::GradeType::Rare}) {
+                tableLow += Data::DbSummonRelicProbability::Get(low)->Probability;
+            }
+
+            const std::int32_t necklace = Data::DbNecklace::Get([](const Data::DbNecklace&) { return true; })->Id;
+            Data::ItemRules().Call(&Data::IItemRules::AddNecklace, necklace, 3);
+            necklaceCopies = Data::DbUserNecklace::Get(necklace)->Count.Value();
+
+            // The wallet's paid draws reach the relic and necklace summons.
+            Controller::ISummons& summons = Controller::WalletParts::Summons();
+            summons.Draw(Data::SummonType::Relic, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserRelic::ForEach([&](const Data::DbUserRelic& row) { relicCopies += row.Count.Value(); });
+            summons.Draw(Data::SummonType::Necklace, 10, 1, Controller::SummonCurrency::Dia);
+            Data::DbUserNecklace::ForEach(
+                [&](const Data::DbUserNecklace& row) { summonedNecklaces += row.Count.Value(); });
+
+            Data::DbUserTitle* kills = Data::DbUserTitle::Get(
+                [](const Data::DbUserTitle& row) { return row.Meta()->ToDo == Data::QuestType::MonsterKillCount; });
+            const std::int32_t before = kills->DoCount.Value();
+            Controller::QuestController::I().DoQuests(Data::QuestType::MonsterKillCount, 5);
+            titleRise = kills->DoCount.Value() - before;
+            relicLevels = Controller::QuestController::I().GetInitQuestCount(Data::QuestType::CheckRelicLevel);
+
+            preset = Controller::StatRules::AbilityPresets().CurrentPreset();
+            rollCost = Controller::AbilityController::I().changeCost.Value();
+        }).reachedField);
+    // The design's relics start at Rare, so the field start moved Normal's and Magic's chances there.
+    EXPECT_EQ(relicTotal, 1'000'000);
+    EXPECT_EQ(relicNormal, 0);
+    EXPECT_EQ(relicRare, tableLow);
+    EXPECT_EQ(necklaceCopies, 3);
+    EXPECT_EQ(relicCopies, 10);
+    EXPECT_EQ(summonedNecklaces, 3 + 10);
+    EXPECT_EQ(titleRise, 5);
+    EXPECT_EQ(relicLevels, 0);
+    EXPECT_EQ(preset, 0);
+    EXPECT_EQ(rollCost, Data::DbCost::Get(Data::CostType::AbilityRollDia)->Cost);
 }
 
 TEST_F(StartupTest, EveryStatTextAnswers) {
@@ -494,16 +645,16 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         const char* removed;  // the rows the kill left unwritten
         const char* loaded;   // the load's line
     } cases[] = {
-        {"killed before Info", "tableName <> 'Equipments'",
+        {"killed before Info", "table_name <> 'Equipments'",
          "UserDataLoad: a new player; the user tables start from their initial rows"},
-        {"killed after Info", "tableName IN ('Ability', 'RankingInfo')",
+        {"killed after Info", "table_name IN ('Ability', 'RankingInfo')",
          "UserDataLoad: the saved player has no row of Ability, RankingInfo; stored from their initial rows"},
     };
     const auto rowCount = [this] {
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
         sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM rows", -1, &count, nullptr);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM user_rows", -1, &count, nullptr);
         const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
         sqlite3_finalize(count);
         sqlite3_close(db);
@@ -516,7 +667,8 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         ASSERT_TRUE(StartGame().reachedField);
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM rows WHERE ") + c.removed).c_str(), nullptr, nullptr, nullptr),
+        EXPECT_EQ(sqlite3_exec(db, (std::string("DELETE FROM user_rows WHERE ") + c.removed).c_str(), nullptr, nullptr,
+                               nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
 
@@ -567,11 +719,13 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     ASSERT_TRUE(StartGame().reachedField);
     sqlite3* db = nullptr;
     sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "UPDATE rows SET columns = json_set(columns, '$.questResetDate', '0001-01-01T00:00:00', "
-                           "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE tableName = 'Info'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(
+            db,
+            "UPDATE user_rows SET columns_json = json_set(columns_json, '$.questResetDate', '0001-01-01T00:00:00', "
+            "'$.currencyResetDate', '0001-01-01T00:00:00') WHERE table_name = 'Info'",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     now_ = now_ + TimeSpan(0, 1, 0, 0);
@@ -581,6 +735,34 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     EXPECT_GE(info.questResetDate, saved);
     // The wallet's day step stamps the start itself.
     EXPECT_EQ(info.currencyResetDate, now_);
+}
+
+// Every quest kind's state is read from the rules that own it, so a quest chain moving on, or a
+// save on any quest, never meets a state nobody answers.
+TEST_F(StartupTest, EveryQuestStateAnswersInTheRunningGame) {
+    std::vector<std::string> unanswered;
+    std::int32_t levelPoints = -1, levelPointUse = -2, adBefore = -1, adAfter = -1;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    Controller::QuestController& quests = Controller::QuestController::I();
+                    for (const auto& kind : Utils::EnumMembers<Data::QuestType>()) {
+                        try {
+                            quests.GetInitQuestCount(kind.value);
+                        } catch (const std::logic_error& error) {
+                            unanswered.push_back(error.what());
+                        }
+                    }
+                    levelPoints = quests.GetInitQuestCount(Data::QuestType::CheckLevelPoint);
+                    levelPointUse = Controller::LevelController::I().GetTotalLevelPointUse();
+                    adBefore = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                    Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, Data::CurrencyType::AdSkip,
+                                               platform::BigInteger(1), 0, false);
+                    adAfter = quests.GetInitQuestCount(Data::QuestType::CheckBuffAdWatch);
+                }).reachedField);
+    EXPECT_EQ(unanswered, std::vector<std::string>{});
+    EXPECT_EQ(levelPoints, levelPointUse);
+    // The ad-removal item counts as a running ad buff.
+    EXPECT_EQ(adBefore, 0);
+    EXPECT_EQ(adAfter, 1);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     void NetworkCheck() override { events_.push_back("NetworkCheck"); }
     void NetworkMaintenance() override { events_.push_back("NetworkMaintenance"); }
     void NetworkLoginFailed() override { events_.push_back("NetworkLoginFailed"); }
+    void Kick() override { events_.push_back("Kick"); }
+    void FailLogin(bool loginFailed) override { events_.push_back(loginFailed ? "FailLogin" : "LoggedOut"); }
     void StartLoading() override { events_.push_back("StartLoading"); }
     void SetLoadingPercent(float percent) override { percents.push_back(percent); }
     void FinishLoading() override { events_.push_back("FinishLoading"); }

@@ -9,69 +9,68 @@
 #include "core/DeviceSettings.h"
 #include "core/FakeLoginScreen.h"
 #include "core/LoginScene.h"
-#include "core/StartupHooks.h"
-#include "core/ServerClock.h"
+#include "core/LoginSeams.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "platform/backend/LocalBackend.h"
+#include "platform/backend/LaterFrame.h"
 #include "platform/gameservices/LocalGameServices.h"
 
 namespace {
 
 using engine::GameObject;
-using platform::backend::LOGINTYPE;
 using platform::backend::SERVER_STATUS;
-using Scenes::LoginHook;
-using Scenes::LoginHooks;
 using Scenes::LoginScene;
 using Events = std::vector<std::string>;
 
-// A login scene on an engine of its own, against the local backend and sign-in. Every hook
-// records itself in one list of events, in the order the scene calls it.
-class LoginRun {
+// A login scene on an engine of its own, against the local backend and sign-in. Every part the
+// scene drives records itself in one list of events, in the order the scene calls it.
+class LoginRun final : public Scenes::ILoginPreparation,
+                       public Scenes::IPlatformSignIn,
+                       public Scenes::IBackendLogin,
+                       public Scenes::IUserDataSteps,
+                       public Scenes::ILoginScreens {
 public:
-    LoginRun() {
-        LoginHooks& hooks = LoginHook();
-        hooks = {};
-        hooks.loginScreen = [this] { return &screen_; };
-        hooks.systemMemorySize = [this] { return memory; };
-        hooks.createSettings = [this] { events.push_back("settings"); };
-        hooks.loadDesignTables = [this] {
-            events.push_back("tables");
-            return tablesLoad;
-        };
-        hooks.gameServicesInit = [this] {
-            events.push_back("gameServices");
-            services.Init();
-        };
-        hooks.gameServicesLogin = [this](std::function<void(bool)> done) {
-            services.Authenticate([this, done](bool signedIn) {
-                const auto code = signedIn ? services.RequestServerSideAccess() : std::nullopt;
-                if (!code) return done(false);
-                backend.Login(LOGINTYPE::GPGS, *code, done);
-            });
-        };
-        hooks.backendSdkInit = [this] { return backend.BackendSDKInit(); };
-        hooks.getServerState = [this] {
-            events.push_back("status");
-            return backend.GetServerState();
-        };
-        hooks.guestLogin = [this](std::function<void(bool)> done) {
-            events.push_back("guest");
-            backend.Login(LOGINTYPE::GUEST, {}, done);
-        };
-        // Steps of different lengths: run side by side they would end out of order.
-        hooks.getUserInfo = [this](std::function<void()> success, std::function<void()> fail) {
-            return Step("userInfo", 3, userInfoFails ? fail : success);
-        };
-        hooks.loadUserData = [this] { return Step("load", 1); };
-        hooks.getMyGuildInfo = [this] { return Step("guild", 2); };
-        hooks.checkMail = [this] { return Step("mail", 1); };
+    ~LoginRun() override = default;
+
+    int SystemMemorySize() override { return memory; }
+    void CreateSettings() override { events.push_back("settings"); }
+    bool LoadDesignTables() override {
+        events.push_back("tables");
+        return tablesLoad;
     }
-    ~LoginRun() { LoginHook() = {}; }
+
+    void Init() override {
+        events.push_back("gameServices");
+        services.Init();
+    }
+    void Login(std::function<void(bool)> done) override {
+        services.Authenticate([this, done](bool signedIn) {
+            const auto code = signedIn ? services.RequestServerSideAccess() : std::nullopt;
+            done(code.has_value() && backendLogin);
+        });
+    }
+
+    bool BackendSDKInit() override { return sdkInit; }
+    SERVER_STATUS GetServerState() override {
+        events.push_back("status");
+        return status.value_or(SERVER_STATUS::OFFLINE);
+    }
+    void GuestLogin(std::function<void(bool)> done) override {
+        events.push_back("guest");
+        platform::backend::AnswerOnLaterFrame([this, done] { done(backendLogin); });
+    }
+    // Steps of different lengths: run side by side they would end out of order.
+    engine::Routine GetUserInfo(std::function<void()> success, std::function<void()> fail) override {
+        return Step("userInfo", 3, userInfoFails ? fail : success);
+    }
+    engine::Routine LoadUserData() override { return Step("load", 1); }
+    engine::Routine GetMyGuildInfo() override { return Step("guild", 2); }
+    engine::Routine CheckMail() override { return Step("mail", 1); }
+
+    UIs::ILoginScreen* Current() override { return &screen_; }
 
     // The scene's object as its builder makes it, with or without a guest button.
     LoginScene& Start(bool withGuestButton = false) {
@@ -92,11 +91,14 @@ public:
 
     int memory = 4096;
     bool tablesLoad = true;
+    bool sdkInit = true;
+    // None: the status request fails.
+    std::optional<SERVER_STATUS> status = SERVER_STATUS::ONLINE;
+    bool backendLogin = true;
     bool userInfoFails = false;
     Events events;
     engine::Engine engine_;
-    platform::backend::LocalBackend backend{{}, &ServerClock::SystemUtcNow};
-    platform::gameservices::LocalGameServices services{backend};
+    platform::gameservices::LocalGameServices services{[] { return std::string("one-time-code"); }};
     LoginScene* scene = nullptr;
     engine::ui::Button* guestButton = nullptr;
 
@@ -108,6 +110,11 @@ private:
     }
 
     Scenes::test::FakeLoginScreen screen_{events};
+    Utils::SeamInstall<Scenes::ILoginPreparation> preparation_{Scenes::LoginPreparation(), *this};
+    Utils::SeamInstall<Scenes::IPlatformSignIn> signIn_{Scenes::PlatformSignIn(), *this};
+    Utils::SeamInstall<Scenes::IBackendLogin> backendLogin_{Scenes::BackendLogin(), *this};
+    Utils::SeamInstall<Scenes::IUserDataSteps> userData_{Scenes::UserDataSteps(), *this};
+    Utils::SeamInstall<Scenes::ILoginScreens> screens_{Scenes::LoginScreens(), *this};
 };
 
 bool Logged(const engine::LogCapture& log, const std::string& text) {
@@ -129,17 +136,16 @@ TEST(LoginSceneTest, EachFailureShowsItsPanelAndEndsTheChainAfterTheTablesAreLoa
         std::function<void(LoginRun&)> arrange;
         Events expected;
     } cases[] = {
-        {"client fails", [](LoginRun& r) { r.backend.script.sdkInit = false; }, Then({"NetworkCheck"})},
-        {"offline", [](LoginRun& r) { r.backend.script.status = SERVER_STATUS::OFFLINE; },
+        {"client fails", [](LoginRun& r) { r.sdkInit = false; }, Then({"NetworkCheck"})},
+        {"offline", [](LoginRun& r) { r.status = SERVER_STATUS::OFFLINE; },
          Then({"status", "NetworkMaintenance"})},
-        {"maintenance", [](LoginRun& r) { r.backend.script.status = SERVER_STATUS::MAINTENANCE; },
+        {"maintenance", [](LoginRun& r) { r.status = SERVER_STATUS::MAINTENANCE; },
          Then({"status", "NetworkMaintenance"})},
-        {"status request fails", [](LoginRun& r) { r.backend.script.status = std::nullopt; },
+        {"status request fails", [](LoginRun& r) { r.status = std::nullopt; },
          Then({"status", "NetworkMaintenance"})},
         {"platform sign-in fails", [](LoginRun& r) { r.services.signInSucceeds = false; },
          Then({"status", "NetworkLoginFailed"})},
-        {"backend login refused", [](LoginRun& r) { r.backend.script.login = false; },
-         Then({"status", "NetworkLoginFailed"})},
+        {"backend login refused", [](LoginRun& r) { r.backendLogin = false; }, Then({"status", "NetworkLoginFailed"})},
         {"everything answers", [](LoginRun&) {},
          Then({"status", "StartLoading", "userInfo", "load", "guild", "mail", "StartLoading"})},
         {"a design table cannot be loaded", [](LoginRun& r) { r.tablesLoad = false; }, kBefore},
@@ -189,14 +195,14 @@ TEST(LoginSceneTest, AFailedGuestLoginShowsTheButtonAgainAndASecondClickRetries)
     run.Start(true);
     EXPECT_FALSE(run.GuestButtonShown()) << "hidden once the scene is made";
 
-    run.backend.script.login = false;
+    run.backendLogin = false;
     run.guestButton->onClick.Invoke();
     EXPECT_TRUE(Logged(log, "===> Guest Login, Backend Custom Login"));
     EXPECT_FALSE(run.GuestButtonShown());
     run.Frames(2);
     EXPECT_TRUE(run.GuestButtonShown());
 
-    run.backend.script.login = true;
+    run.backendLogin = true;
     run.events.clear();
     run.guestButton->onClick.Invoke();
     run.Frames(12);
@@ -204,14 +210,12 @@ TEST(LoginSceneTest, AFailedGuestLoginShowsTheButtonAgainAndASecondClickRetries)
     EXPECT_EQ(run.events, (Events{"guest", "StartLoading", "userInfo", "load", "guild", "mail", "StartLoading"}));
 }
 
-TEST(LoginSceneTest, AUserInformationFailureIsLoggedAndTheChainGoesOn) {
-    engine::LogCapture log;
+TEST(LoginSceneTest, AUserInformationFailureStopsTheChainAtTheLoginFailedLook) {
     LoginRun run;
     run.userInfoFails = true;
     run.Start();
     run.Frames(10);
-    EXPECT_TRUE(Logged(log, "===> fail"));
-    EXPECT_EQ(run.events, Then({"status", "StartLoading", "userInfo", "load", "guild", "mail", "StartLoading"}));
+    EXPECT_EQ(run.events, Then({"status", "StartLoading", "userInfo", "FailLogin"}));
 }
 
 }  // namespace

@@ -7,22 +7,22 @@
 
 #include "core/FakeLoginScreen.h"
 #include "core/HubFixture.h"
+#include "core/LoginSeams.h"
 #include "core/Manager.h"
 #include "core/PoolManager.h"
 #include "core/ResourceLoadChecker.h"
-#include "core/StartupHooks.h"
 
 namespace {
 
 using UIs::Utils::ResourceLoadChecker;
 
-class ResourceLoadCheckerTest : public Managers::test::HubFixture {
+class ResourceLoadCheckerTest : public Managers::test::HubFixture, private Scenes::ILoginScreens {
 protected:
-    ResourceLoadCheckerTest() { Scenes::LoginHook().loginScreen = [this] { return &screen_; }; }
-    ~ResourceLoadCheckerTest() override { Scenes::LoginHook() = {}; }
+    UIs::ILoginScreen* Current() override { return &screen_; }
 
     std::vector<std::string> events_;
     Scenes::test::FakeLoginScreen screen_{events_};
+    Utils::SeamInstall<Scenes::ILoginScreens> screens_{Scenes::LoginScreens(), *this};
 };
 
 TEST_F(ResourceLoadCheckerTest, CountsEveryScreenOnceAndEveryRowNameOnce) {

@@ -115,11 +115,11 @@ Store ReadStore(const std::filesystem::path& file) {
     // holds nothing yet, and the next start makes them.
     std::set<std::string> tables;
     query("SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* s) { tables.insert(text(s, 0)); });
-    if (tables.contains("account")) {
-        query("SELECT gamerId FROM account", [&](sqlite3_stmt* s) { store.gamerIds.push_back(text(s, 0)); });
+    if (tables.contains("accounts")) {
+        query("SELECT gamer_id FROM accounts", [&](sqlite3_stmt* s) { store.gamerIds.push_back(text(s, 0)); });
     }
-    if (tables.contains("rows")) {
-        query("SELECT tableName, columns, updatedAt FROM rows",
+    if (tables.contains("user_rows")) {
+        query("SELECT table_name, columns_json, updated_at FROM user_rows",
               [&](sqlite3_stmt* s) { store.rows[text(s, 0)] = text(s, 1) + " @ " + text(s, 2); });
     }
     return store;

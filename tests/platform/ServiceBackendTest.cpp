@@ -2,55 +2,42 @@
 
 #include <gmock/gmock.h>
 
+#include "BackendFrames.h"
 #include "ServiceFixture.h"
-#include "engine/Engine.h"
 #include "platform/backend/ServiceBackend.h"
 
 namespace servicetest {
 namespace {
 
 using platform::backend::GAMEDATA_STATE;
-using platform::backend::GuestIdentity;
-using platform::backend::LOGINTYPE;
 using platform::backend::SERVER_STATUS;
 using platform::backend::ServiceBackend;
+using platform::backend::ServiceReply;
 using platform::backend::UserInfoReply;
 
-class ServiceBackendTest : public ServiceFixture {
+class ServiceBackendTest : public ServiceFixture, public BackendFrames {
 protected:
-    // Runs frames until the answer has come, at most a bounded number.
-    template <class T>
-    void RunUntil(const std::optional<T>& answer) {
-        for (int frame = 0; frame < 2000 && !answer; ++frame) {
-            engine_.RunFrame();
-            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A custom login of the guest, signing it up first when the service does not know it.
+    bool GuestLogIn(ServiceBackend& backend) {
+        ServiceReply reply = backend.CustomLogin(guestId_, guestCredential_);
+        if (reply.message == "bad customId" && backend.CustomSignUp(guestId_, guestCredential_).ok()) {
+            reply = backend.CustomLogin(guestId_, guestCredential_);
         }
-    }
-    std::optional<bool> LogIn(ServiceBackend& backend, LOGINTYPE type, std::string code) {
-        std::optional<bool> result;
-        backend.Login(type, std::move(code), [&](bool ok) { result = ok; });
-        // Never within the call that asked.
-        EXPECT_FALSE(result.has_value());
-        RunUntil(result);
-        return result;
-    }
-    std::optional<std::optional<UserInfoReply>> UserInfo(ServiceBackend& backend) {
-        std::optional<std::optional<UserInfoReply>> reply;
-        backend.GetUserInfo([&](std::optional<UserInfoReply> answer) { reply = std::move(answer); });
-        RunUntil(reply);
-        return reply;
+        EXPECT_TRUE(reply.token.empty()) << "the session stays inside the connection";
+        return reply.ok();
     }
 
-    GuestIdentity guest_{"guest0000000001a", std::string(64, 'c')};
-    engine::Engine engine_;
+    std::string guestId_ = "guest0000000001a";
+    std::string guestCredential_ = std::string(64, 'c');
 };
 
 TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
-    ServiceBackend backend(*channel_, guest_);
+    ServiceBackend backend(*channel_);
     EXPECT_TRUE(backend.BackendSDKInit());
     EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::ONLINE);
     EXPECT_EQ(backend.GetServerTime(), now_);
-    ASSERT_EQ(LogIn(backend, LOGINTYPE::GPGS, ""), true);
+    EXPECT_FALSE(UserInfo(backend)->has_value()) << "nobody is signed in";
+    ASSERT_TRUE(GuestLogIn(backend));
     const auto info = UserInfo(backend);
     ASSERT_TRUE(info && *info);
     EXPECT_GE((*info)->gamerId.size(), 16u);
@@ -69,24 +56,35 @@ TEST_P(ServiceBackendTest, AGuestSignsUpOnceThenLogsInAndKeepsItsRows) {
     EXPECT_EQ(backend.GetMyData("Currency").state, GAMEDATA_STATE::NODATA);
 
     // A second start with the same identity finds the same account.
-    ServiceBackend again(*channel_, guest_);
-    ASSERT_EQ(LogIn(again, LOGINTYPE::GUEST, ""), true);
+    ServiceBackend again(*channel_);
+    ASSERT_TRUE(GuestLogIn(again));
     EXPECT_EQ((*UserInfo(again))->gamerId, (*info)->gamerId);
     EXPECT_EQ(again.GetMyData("Info").state, GAMEDATA_STATE::SUCCESS);
 }
 
-TEST_P(ServiceBackendTest, AFederatedLoginTakesTheCodeOnce) {
-    ServiceBackend backend(*channel_, std::nullopt);
+TEST_P(ServiceBackendTest, AFederatedLoginTakesTheCodeOnceAndItsTokenOnce) {
+    ServiceBackend backend(*channel_);
     const std::string code = core_->IssueAccessCode("platform-user");
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), true);
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GPGS, code), false);
+    const auto exchanged = Exchange(backend, code);
+    ASSERT_TRUE(exchanged && exchanged->ok());
+    const std::string token = exchanged->body.Find("access_token")->GetString();
+    EXPECT_EQ(Exchange(backend, code)->status, 401);
+    EXPECT_TRUE(backend.FederationLogin(token).ok());
+    EXPECT_TRUE(backend.IsLoggedIn());
+    EXPECT_EQ(backend.FederationLogin(token).status, 401);
     EXPECT_FALSE(backend.IsLoggedIn());
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false);
+    EXPECT_EQ(LogIn(backend, "made-up"), false);
+
+    // The federated account and a guest's custom account are accounts of their own.
+    ASSERT_EQ(LogIn(backend, core_->IssueAccessCode("platform-user")), true);
+    const std::string federated = (*UserInfo(backend))->gamerId;
+    ASSERT_TRUE(GuestLogIn(backend));
+    EXPECT_NE((*UserInfo(backend))->gamerId, federated);
 }
 
 TEST_P(ServiceBackendTest, FailuresReadAsTheGameExpects) {
-    ServiceBackend backend(*channel_, guest_);
-    ASSERT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), true);
+    ServiceBackend backend(*channel_);
+    ASSERT_TRUE(GuestLogIn(backend));
     core_->SetServerStatus(SERVER_STATUS::MAINTENANCE);
     EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::MAINTENANCE);
     EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::ERROR);
@@ -94,19 +92,19 @@ TEST_P(ServiceBackendTest, FailuresReadAsTheGameExpects) {
 
     channel_->SetOffline(true);
     EXPECT_FALSE(backend.BackendSDKInit());
-    EXPECT_EQ(backend.GetServerState(), SERVER_STATUS::OFFLINE);
+    EXPECT_EQ(backend.GetServerState(), std::nullopt);
     EXPECT_EQ(backend.GetServerTime(), std::nullopt);
     EXPECT_EQ(backend.GetMyData("Info").state, GAMEDATA_STATE::ERROR);
     EXPECT_FALSE(backend.Insert("Info", J(R"({"level":"1"})")));
     const auto info = UserInfo(backend);
     ASSERT_TRUE(info.has_value());
     EXPECT_FALSE(info->has_value());
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false);
+    EXPECT_FALSE(GuestLogIn(backend));
     channel_->SetOffline(false);
 
     channel_->FailNext("login", ServiceReply::Fail(403, "ForbiddenException", "blocked user"));
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), false);
-    EXPECT_EQ(LogIn(backend, LOGINTYPE::GUEST, ""), true);
+    EXPECT_FALSE(GuestLogIn(backend));
+    EXPECT_TRUE(GuestLogIn(backend));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ServiceBackendTest, ::testing::Values("embedded", "http"),

@@ -104,11 +104,15 @@ TEST_P(ServiceContract, SignUpRefusesWeakCredentials) {
 
 TEST_P(ServiceContract, AFederatedCodeLogsInOnceAndKeepsItsAccount) {
     const std::string code = core_->IssueAccessCode("platform-user-1");
-    const ServiceReply first = Call("federatedLogin", R"({"code":")" + code + R"("})");
+    const ServiceReply exchanged = Call("exchangeCode", R"({"code":")" + code + R"("})");
+    ASSERT_TRUE(exchanged.ok());
+    const std::string token = exchanged.body.Find("access_token")->GetString();
+    EXPECT_EQ(Call("exchangeCode", R"({"code":")" + code + R"("})").status, 401) << "a code is spent at its exchange";
+    const ServiceReply first = Call("federatedLogin", R"({"accessToken":")" + token + R"("})");
     ASSERT_TRUE(first.ok());
-    EXPECT_EQ(Call("federatedLogin", R"({"code":")" + code + R"("})").status, 401);
-    const ServiceReply second =
-        Call("federatedLogin", R"({"code":")" + core_->IssueAccessCode("platform-user-1") + R"("})");
+    EXPECT_EQ(Call("federatedLogin", R"({"accessToken":")" + token + R"("})").status, 401);
+    EXPECT_EQ(Call("federatedLogin", R"({"accessToken":")" + code + R"("})").status, 401) << "a code is no token";
+    const ServiceReply second = FederatedLogin(core_->IssueAccessCode("platform-user-1"));
     ASSERT_TRUE(second.ok());
     EXPECT_EQ(Text(*Call("userInfo", "{}", first.token).body.Find("row"), "gamerId"),
               Text(*Call("userInfo", "{}", second.token).body.Find("row"), "gamerId"));

@@ -107,6 +107,14 @@ protected:
     }
     static std::string Credential(const std::string& id) { return "secret-credential-of-" + id; }
 
+    // The platform's one-time code exchanged for its access token, then the federated login with it.
+    ServiceReply FederatedLogin(const std::string& code) {
+        const ServiceReply exchanged = Call("exchangeCode", R"({"code":")" + code + R"("})");
+        if (!exchanged.ok()) return exchanged;
+        const Value* token = exchanged.body.Find("access_token");
+        return Call("federatedLogin", R"({"accessToken":")" + (token ? token->GetString() : "") + R"("})");
+    }
+
     std::string PlayerInDate(const std::string& token) { return Text(*Call("userInfo", "{}", token).body.Find("row"), "inDate"); }
 
     static platform::DateTime Start() { return platform::DateTime(2026, 12, 28, 12, 0, 0, 0, platform::DateTimeKind::Utc); }

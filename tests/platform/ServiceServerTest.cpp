@@ -13,7 +13,9 @@
 #include <atomic>
 #include <regex>
 
+#include "ServerProcess.h"
 #include "ServiceFixture.h"
+#include "platform/ServerProcess.h"
 
 namespace servicetest {
 namespace {
@@ -79,7 +81,10 @@ TEST_P(ServiceHttpOnly, TheRequestLogHoldsNoSecret) {
     const std::string id = "logplayer0000001";
     const std::string token = Player(id, "Logger");
     const std::string code = core_->IssueAccessCode("platform-log-user");
-    const ServiceReply federated = Call("federatedLogin", R"({"code":")" + code + R"("})");
+    const ServiceReply exchanged = Call("exchangeCode", R"({"code":")" + code + R"("})");
+    ASSERT_TRUE(exchanged.ok());
+    const std::string accessToken = exchanged.body.Find("access_token")->GetString();
+    const ServiceReply federated = Call("federatedLogin", R"({"accessToken":")" + accessToken + R"("})");
     ASSERT_TRUE(federated.ok());
     ASSERT_TRUE(Call("insert", R"({"table":"Info","row":{"level":"1"}})", token).ok());
     ASSERT_TRUE(Call("transaction", R"({"entries":[{"table":"Info","row":{"level":"2"}}]})", token).ok());
@@ -92,68 +97,12 @@ TEST_P(ServiceHttpOnly, TheRequestLogHoldsNoSecret) {
     std::lock_guard lock(logMutex_);
     EXPECT_THAT(log_, HasSubstr("POST /v1/login 200"));
     EXPECT_THAT(log_, HasSubstr("POST /v1/transaction 200"));
-    for (const std::string& secret : {Credential(id), token, federated.token, code, id}) {
+    for (const std::string& secret : {Credential(id), token, federated.token, code, accessToken, id}) {
         EXPECT_THAT(log_, Not(HasSubstr(secret)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Http, ServiceHttpOnly, ::testing::Values("http"), [](const auto& param) { return param.param; });
-
-// The server program as a child process, on a free loopback port it reports on stdout.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& db) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            // The request log goes beside the store, out of the test's output.
-            const int log = open((db.parent_path() / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            if (log >= 0) dup2(log, STDERR_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execl(IDLE_SERVER_BINARY, IDLE_SERVER_BINARY, "--db", db.c_str(), "--port", "0", "--threads", "8",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        port_ = ReadPort(out[0]);
-        close(out[0]);
-    }
-    ~ServerProcess() {
-        if (pid_ > 0) Kill(SIGKILL);
-    }
-    int port() const { return port_; }
-    // The exit status after the signal.
-    int Kill(int signal) {
-        kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return status;
-    }
-
-private:
-    static int ReadPort(int fd) {
-        std::string text;
-        char buffer[256];
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
-            pollfd wait = {fd, POLLIN, 0};
-            if (poll(&wait, 1, 100) <= 0) continue;
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n <= 0) break;
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-        std::smatch port;
-        static const std::regex kServing(R"(serving on 127\.0\.0\.1:(\d+))");
-        return std::regex_search(text, port, kServing) ? std::stoi(port[1]) : 0;
-    }
-
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
 
 const char* kTables[] = {"Equipments", "Records", "Relic", "Currency", "Info", "Ability", "RankingPlayerDisplayInfo"};
 const char* kColumns[] = {"weapons", "quests", "relic", "currency", "level", "ability", "display"};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "WalletFixture.h"
+#include "data/DbPromotion.h"
 #include "engine/Log.h"
 
 namespace WalletTest {
@@ -123,6 +124,20 @@ TEST_F(CurrencyControllerTest, ExperienceAndCostumes) {
     EXPECT_EQ(listChanges, 1);
     EXPECT_EQ(stats_.applied, (std::vector<StatType>{StatType::MoveSpeedBonus, StatType::AttackSpeedBonus,
                                                      StatType::MoveSpeedBonus, StatType::AttackSpeedBonus}));
+}
+
+// Rank 1 wins costume 4; rank 2 wins none.
+TEST_F(CurrencyControllerTest, APromotionGrantsItsCostumeIfItHasOne) {
+    std::vector<Data::DbPromotion> ranks(2);
+    ranks[0].Id = 1, ranks[0].CostumeId = 4;
+    ranks[1].Id = 2, ranks[1].CostumeId = 0;
+    UserDataTest::LoadTable(ranks);
+    Wallet().AddCostume(2);
+    EXPECT_EQ(WalletRow().Costumes.Count(), 0u);
+    EXPECT_TRUE(stats_.applied.empty());
+    Wallet().AddCostume(1);
+    EXPECT_TRUE(Wallet().HaveCostume(4));
+    EXPECT_EQ(stats_.applied, (std::vector<StatType>{StatType::MoveSpeedBonus, StatType::AttackSpeedBonus}));
 }
 
 // A negative count from mail, a coupon or the server lowers a balance but never below zero.

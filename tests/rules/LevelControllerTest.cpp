@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "QuestFixture.h"
+#include "WalletFixture.h"
 #include "data/DbDungeonMeta.h"
 #include "data/DbDungeonRewards.h"
 #include "data/DbLock.h"
+#include "data/DbPromotion.h"
+#include "data/DbScenario.h"
 #include "data/DbStageLevel.h"
 #include "data/DbStageReward.h"
 #include "data/NotDefinedExceptions.h"
@@ -64,6 +67,13 @@ public:
     std::int64_t Stat(Data::StatType type) const override {
         return type == Data::StatType::AwakeningDungeonEarn || type == Data::StatType::WeaponGrowthDungeonEarn ? 150 : 0;
     }
+    void RefreshRun() override { ++runRefreshes; }
+    void AddCostume(std::int32_t promotion) override { costumes.push_back(promotion); }
+    void ShowStory(std::int32_t startScriptId, std::int32_t endScriptId, Data::StoryType type,
+                   std::int32_t nameId) override {
+        stories.push_back({startScriptId, endScriptId, nameId});
+        storyType = type;
+    }
 
     std::vector<std::int32_t> packages;
     std::vector<std::pair<Data::CurrencyType, std::int64_t>> paid;
@@ -78,6 +88,10 @@ public:
     std::pair<std::int32_t, std::int32_t> shownLevels;
     std::size_t toastLines = 0;
     bool toastRestarts = false;
+    int runRefreshes = 0;
+    std::vector<std::int32_t> costumes;
+    std::vector<std::vector<std::int32_t>> stories;
+    Data::StoryType storyType{};
 };
 
 // A ladder of six stages: 3 is a boss, 4 a pass stage, 6 the last row.
@@ -139,6 +153,7 @@ protected:
     }
     void TearDown() override {
         LevelController::neighbours = nullptr;
+        Controller::WalletParts::Installed() = {};
         engine::PlayerPrefs::SetStore(nullptr);
         QuestFixture::TearDown();
     }
@@ -346,6 +361,43 @@ TEST_F(LadderTest, ASequenceDungeonPaysItsCollectedStonesOnFailure) {
     // Giving up pays nothing.
     ladder_.paid.clear();
     Ladder().OnStageFailed(FieldType::WeaponGrowth, GameOverType::GiveUp);
+    EXPECT_TRUE(ladder_.paid.empty());
+}
+
+// Ranks 1 and 2, won with the stories 101 and 104.
+TEST_F(LadderTest, APromotionClearPromotesAndTellsTheStory) {
+    std::vector<Data::DbPromotion> ranks(2);
+    std::vector<Data::DbScenario> stories(2);
+    for (std::int32_t i = 0; i < 2; ++i) {
+        ranks[i].Id = i + 1;
+        ranks[i].SuccessScenarioId = stories[i].Id = 101 + 3 * i;
+        stories[i].StartScriptId = 1000 + 10 * i;
+        stories[i].EndScriptId = 1005 + 10 * i;
+        stories[i].NameId = 500 + i;
+    }
+    UserDataTest::LoadTable(ranks);
+    UserDataTest::LoadTable(stories);
+    WalletTest::FakeStats stats;
+    Controller::WalletParts::Installed().stats = &stats;
+    Stand(3, 2, false);
+    Level().Promotion.SetValue(1);
+
+    EXPECT_EQ(Ladder().OnStageClear(FieldType::Promotion, 2), LevelController::kNoSpawn);
+    EXPECT_EQ(Level().Promotion.Value(), 2);
+    EXPECT_EQ(ladder_.costumes, (std::vector{2}));
+    EXPECT_EQ(ladder_.runRefreshes, 1);
+    EXPECT_EQ(stats.applied, (std::vector{Data::StatType::FinalAttackBonus, Data::StatType::FinalHpBonus}));
+    EXPECT_EQ(ladder_.stories, (std::vector<std::vector<std::int32_t>>{{1010, 1015, 501}}));
+    EXPECT_EQ(ladder_.storyType, Data::StoryType::PromotionSuccess);
+    EXPECT_EQ(around_.states, (std::vector{std::pair{Data::QuestType::CheckPromotion, 2}}));
+    // The boss stage moves on as after any clear; the promotion pays no ladder reward.
+    EXPECT_EQ(Level().Stage.Value(), 4);
+    EXPECT_TRUE(ladder_.paid.empty());
+    EXPECT_TRUE(ladder_.entrances.empty());
+}
+
+TEST_F(LadderTest, AClearOfAnUndefinedFieldTypeNamesIt) {
+    EXPECT_THROW(Ladder().OnStageClear(static_cast<FieldType>(42), 1), Exceptions::NotDefinedFieldException);
     EXPECT_TRUE(ladder_.paid.empty());
 }
 

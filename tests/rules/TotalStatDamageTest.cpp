@@ -3,6 +3,7 @@
 #include "StatFixture.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "rules/CurrencyController.h"
 #include "userdata/DbUserAdBuff.h"
 
 namespace StatTest {
@@ -129,6 +130,16 @@ TEST_F(AdBuffTest, GoldBuffLeavesTheStatTheMomentItEnds) {
     Buff(0).CatchUp(start + platform::TimeSpan(0, 0, 31, 0), 1800);
     EXPECT_FALSE(Buff(0).IsUsing.Value());
     EXPECT_EQ(stats_->GetStat(StageGoldEarn), 100);
+}
+
+TEST_F(AdBuffTest, TheWalletSeesABuffRunningOnlyWhileItRuns) {
+    const platform::DateTime start = UserDataTest::Utc(2025, 3, 1, 12);
+    const Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+    EXPECT_FALSE(wallet.IsBuffAdWatching());
+    Buff(1).Use(start);
+    EXPECT_TRUE(wallet.IsBuffAdWatching());
+    Buff(1).CatchUp(start + platform::TimeSpan(0, 1, 0, 0), 1800);
+    EXPECT_FALSE(wallet.IsBuffAdWatching());
 }
 
 TEST_F(AdBuffTest, HunterSpeedDoublesTheTimeScaleWhileItRuns) {

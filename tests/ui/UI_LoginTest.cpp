@@ -40,10 +40,8 @@ public:
         EXPECT_NE(scene, nullptr);
         root_ = scene;
         login_ = scene->FindChild("UI_Login")->AddComponent<UI_Login>();
-        UI_Login::Hooks() = {};
     }
     ~LoginScreen() {
-        UI_Login::Hooks() = {};
         engine::PlayerPrefs::SetStore(nullptr);
         engine::Assets::SetRoot({});
         ClearLibraries();
@@ -68,8 +66,29 @@ public:
         ASSERT_TRUE(login_->IsReady());
     }
 
+    // The kit's steps, each recorded; the terms wait for accept, the update check for updateChecked.
+    class Kit final : public UIs::ILoginKit {
+    public:
+        void ProcessTerms(GameObject& terms, std::function<void()> accepted) override {
+            steps.push_back("terms on " + terms.Name());
+            accept = std::move(accepted);
+        }
+        engine::Routine CheckForUpdate() override {
+            steps.push_back("update");
+            const engine::WaitUntil checked([this] { return updateChecked; });
+            co_await checked;
+        }
+        void SetUpNotifications() override { steps.push_back("notifications"); }
+
+        std::vector<std::string> steps;
+        std::function<void()> accept;
+        bool updateChecked = true;
+    };
+
     engine::MemoryPreferenceStore preferences_;
     engine::Engine engine_;
+    Kit kit_;
+    Utils::SeamInstall<UIs::ILoginKit> kitInstall_{UI_Login::Kit(), kit_};
     GameObject* root_ = nullptr;
     UI_Login* login_ = nullptr;
     std::vector<std::string> loaded_;
@@ -85,22 +104,47 @@ TEST_F(UI_LoginTest, EachFailureShowsItsOwnPanel) {
         {&UI_Login::NetworkCheck, "UI_Network"},
         {&UI_Login::NetworkMaintenance, "UI_Maintenance"},
         {&UI_Login::NetworkLoginFailed, "UI_FailLogin"},
+        {&UI_Login::Kick, "UI_Kick"},
     };
+    const char* panels[] = {"UI_Network", "UI_Maintenance", "UI_FailLogin", "UI_Kick"};
     for (const Case& c : cases) {
-        for (const char* panel : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) Find(panel)->SetActive(false);
+        for (const char* panel : panels) Find(panel)->SetActive(false);
         (login_->*c.step)();
-        for (const char* panel : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) {
+        EXPECT_TRUE(login_->HasStopped());
+        for (const char* panel : panels) {
             EXPECT_EQ(Shown(panel), std::string(panel) == c.panel) << panel << " after the step for " << c.panel;
         }
     }
     EXPECT_EQ(UI_Login::I(), login_);
 }
 
-TEST_F(UI_LoginTest, TheLoginFailedPanelsButtonQuits) {
-    login_->NetworkLoginFailed();
-    EXPECT_FALSE(engine_.quitRequested());
-    Click("UI_FailLogin/SafeArea/B_Yes");
-    EXPECT_TRUE(engine_.quitRequested());
+TEST(UI_LoginPanelTest, TheLoginFailedAndKickPanelsButtonsQuit) {
+    for (const auto& [step, button] : {std::pair{&UI_Login::NetworkLoginFailed, "UI_FailLogin/SafeArea/B_Yes"},
+                                       std::pair{&UI_Login::Kick, "UI_Kick/SafeArea/B_Yes"}}) {
+        LoginScreen screen;
+        (screen.login_->*step)();
+        EXPECT_FALSE(screen.engine_.quitRequested());
+        screen.Click(button);
+        EXPECT_TRUE(screen.engine_.quitRequested()) << button;
+    }
+}
+
+TEST_F(UI_LoginTest, AFailedBackendLoginAndALogOutShowTheLoginFailedLookWithTheirCodes) {
+    for (const auto& [loginFailed, code] :
+         {std::pair{true, UI_Login::kLoginFailedCode}, std::pair{false, UI_Login::kLoggedOutCode}}) {
+        Find("UI_Network")->SetActive(false);
+        login_->StartLoading();
+        login_->FailLogin(loginFailed);
+        EXPECT_TRUE(Shown("UI_Login/TouchToLogin"));
+        EXPECT_FALSE(Shown("UI_Login/LoadingText"));
+        EXPECT_FALSE(Shown("UI_Login/TouchToStart"));
+        EXPECT_EQ(Find("UI_Login/T_Error")->GetComponent<engine::ui::Text>()->text, code);
+        EXPECT_TRUE(Shown("UI_Network"));
+        // The touch goes back to the logging-in look.
+        Click("UI_Login/TouchToLogin");
+        EXPECT_FALSE(Shown("UI_Login/TouchToLogin"));
+        EXPECT_EQ(Find("UI_Login/T_Error")->GetComponent<engine::ui::Text>()->text, "");
+    }
 }
 
 TEST_F(UI_LoginTest, TheLoadingBarShowsTheFractionAsAPercentAndAsItsFill) {
@@ -126,18 +170,10 @@ TEST(UI_LoginStartTest, FinishingRunsTheTermsOnAFirstStartThenTheUpdateCheckThen
         SCOPED_TRACE(accepted ? "terms accepted before" : "first start");
         LoginScreen screen;
         if (accepted) engine::PlayerPrefs::SetInt(UI_Login::kTermsKey, 1);
-        std::vector<std::string> steps;
-        std::function<void()> accept;
-        bool updateChecked = false;
-        UI_Login::Hooks().processTerms = [&](GameObject& terms, std::function<void()> done) {
-            steps.push_back("terms on " + terms.Name());
-            accept = std::move(done);
-        };
-        UI_Login::Hooks().checkForUpdate = [&]() -> engine::Routine {
-            steps.push_back("update");
-            co_await engine::WaitUntil([&] { return updateChecked; });
-        };
-        UI_Login::Hooks().setUpNotifications = [&] { steps.push_back("notifications"); };
+        std::vector<std::string>& steps = screen.kit_.steps;
+        std::function<void()>& accept = screen.kit_.accept;
+        bool& updateChecked = screen.kit_.updateChecked;
+        updateChecked = false;
 
         screen.login_->StartLoading();
         screen.login_->FinishLoading();

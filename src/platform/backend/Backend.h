@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/ServiceReply.h"
 #include "platform/json/Value.h"
 #include "platform/time/DateTime.h"
 
@@ -42,10 +43,17 @@ public:
 
     // Sets the client up; false when the service cannot be used.
     virtual bool BackendSDKInit() = 0;
-    // OFFLINE as well when the request fails.
-    virtual SERVER_STATUS GetServerState() = 0;
-    // GPGS takes the platform's one-time access code; GUEST takes none.
-    virtual void Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) = 0;
+    // None when the request fails.
+    virtual std::optional<SERVER_STATUS> GetServerState() = 0;
+    // The account calls answer with the service's own reply (status, error code, message), which
+    // the game's error classifier reads; a successful login starts the session of later calls.
+    virtual ServiceReply CustomLogin(const std::string& id, const std::string& credential) = 0;
+    virtual ServiceReply CustomSignUp(const std::string& id, const std::string& credential) = 0;
+    // The platform's one-time access code for an access token ("access_token" in the body).
+    virtual void ExchangeAccessCode(std::string code, std::function<void(const ServiceReply&)> callback) = 0;
+    virtual ServiceReply FederationLogin(const std::string& accessToken) = 0;
+    virtual void UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) = 0;
+    virtual void Logout(std::function<void(const ServiceReply&)> callback) = 0;
     // None when the request fails or nobody is signed in.
     virtual void GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) = 0;
     // The service's UTC time; none when the request fails.

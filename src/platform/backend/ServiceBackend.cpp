@@ -11,9 +11,11 @@
 namespace platform::backend {
 namespace {
 
-engine::Routine AwaitReply(std::shared_future<ServiceReply> reply, std::function<void(const ServiceReply&)> answer) {
+engine::Routine AwaitReply(std::shared_future<ServiceReply> reply, std::chrono::milliseconds nextFrameWait,
+                           std::function<void(const ServiceReply&)> answer) {
     // Never within the call that asked, as a remote service would answer.
     co_await engine::NextFrame{};
+    reply.wait_for(nextFrameWait);
     const engine::WaitUntil ready(
         [reply] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     co_await ready;
@@ -33,8 +35,8 @@ void LogFailure(std::string_view call, const ServiceReply& reply) {
 
 }  // namespace
 
-ServiceBackend::ServiceBackend(IServiceChannel& channel, std::optional<GuestIdentity> guest)
-    : channel_(channel), guest_(std::move(guest)) {}
+ServiceBackend::ServiceBackend(IServiceChannel& channel, std::chrono::milliseconds nextFrameWait)
+    : channel_(channel), nextFrameWait_(nextFrameWait) {}
 
 ServiceReply ServiceBackend::Call(std::string_view call, const json::Value& args) {
     ServiceReply reply = channel_.Call(call, args, token_);
@@ -42,9 +44,17 @@ ServiceReply ServiceBackend::Call(std::string_view call, const json::Value& args
     return reply;
 }
 
+ServiceBackend::~ServiceBackend() {
+    for (const auto& reply : running_) reply.wait();
+}
+
 void ServiceBackend::Later(std::function<ServiceReply()> request, std::function<void(const ServiceReply&)> answer) {
+    std::erase_if(running_, [](const std::shared_future<ServiceReply>& reply) {
+        return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     std::shared_future<ServiceReply> reply = std::async(std::launch::async, std::move(request)).share();
-    engine::Engine::Current().scheduler().Start(AwaitReply(std::move(reply), std::move(answer)));
+    running_.push_back(reply);
+    engine::Engine::Current().scheduler().Start(AwaitReply(std::move(reply), nextFrameWait_, std::move(answer)));
 }
 
 bool ServiceBackend::BackendSDKInit() {
@@ -53,41 +63,54 @@ bool ServiceBackend::BackendSDKInit() {
     return ok;
 }
 
-SERVER_STATUS ServiceBackend::GetServerState() {
+std::optional<SERVER_STATUS> ServiceBackend::GetServerState() {
     const ServiceReply reply = Call("status", json::Value::EmptyObject());
     const json::Value* status = reply.ok() ? reply.body.Find("serverStatus") : nullptr;
-    if (!status || !status->IsNumber()) return SERVER_STATUS::OFFLINE;
+    if (!status || !status->IsNumber()) return std::nullopt;
     const std::string_view text = status->GetNumberText();
     if (text == "0") return SERVER_STATUS::ONLINE;
     if (text == "2") return SERVER_STATUS::MAINTENANCE;
     return SERVER_STATUS::OFFLINE;
 }
 
-ServiceReply ServiceBackend::GuestLogin() const {
-    const json::Value args = Args({{"id", guest_->id}, {"credential", guest_->credential}});
-    ServiceReply reply = channel_.Call("login", args, "");
-    // An id the service does not know yet is signed up, then logged in again.
-    if (reply.status == 401 && reply.message.find("customId") != std::string::npos &&
-        channel_.Call("signup", args, "").ok()) {
-        reply = channel_.Call("login", args, "");
-    }
+ServiceReply ServiceBackend::StartSession(ServiceReply reply) {
+    token_ = reply.ok() ? reply.token : std::string();
+    // The game never needs the token itself.
+    reply.token.clear();
     return reply;
 }
 
-void ServiceBackend::Login(LOGINTYPE loginType, std::string code, std::function<void(bool)> callback) {
-    std::function<ServiceReply()> request;
-    if (guest_) {
-        request = [this] { return GuestLogin(); };
-    } else if (loginType == LOGINTYPE::GPGS) {
-        request = [this, args = Args({{"code", std::move(code)}})] { return channel_.Call("federatedLogin", args, ""); };
-    } else {
-        request = [] { return ServiceReply::Fail(401, "BadUnauthorizedException", "bad customId"); };
-    }
-    Later(std::move(request), [this, callback = std::move(callback)](const ServiceReply& reply) {
-        if (!reply.ok()) LogFailure("login", reply);
-        token_ = reply.ok() ? reply.token : std::string();
-        if (callback) callback(reply.ok());
-    });
+ServiceReply ServiceBackend::CustomLogin(const std::string& id, const std::string& credential) {
+    return StartSession(channel_.Call("login", Args({{"id", id}, {"credential", credential}}), ""));
+}
+
+ServiceReply ServiceBackend::CustomSignUp(const std::string& id, const std::string& credential) {
+    return channel_.Call("signup", Args({{"id", id}, {"credential", credential}}), "");
+}
+
+void ServiceBackend::ExchangeAccessCode(std::string code, std::function<void(const ServiceReply&)> callback) {
+    Later([this, args = Args({{"code", std::move(code)}})] { return channel_.Call("exchangeCode", args, ""); },
+          std::move(callback));
+}
+
+ServiceReply ServiceBackend::FederationLogin(const std::string& accessToken) {
+    return StartSession(
+        channel_.Call("federatedLogin",
+                      Args({{"accessToken", accessToken}, {"federation", "GPGS2"}, {"note", "GPGS2로 가입함"}}), ""));
+}
+
+void ServiceBackend::UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) {
+    Later([this, token = token_,
+           args = Args({{"nickname", std::move(nickname)}})] { return channel_.Call("nickname", args, token); },
+          std::move(callback));
+}
+
+void ServiceBackend::Logout(std::function<void(const ServiceReply&)> callback) {
+    Later([this, token = token_] { return channel_.Call("logout", json::Value::EmptyObject(), token); },
+          [this, callback = std::move(callback)](const ServiceReply& reply) {
+              if (reply.ok()) token_.clear();
+              if (callback) callback(reply);
+          });
 }
 
 void ServiceBackend::GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) {

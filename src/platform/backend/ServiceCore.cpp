@@ -1,6 +1,11 @@
 #include "platform/backend/ServiceCore.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Log.h"
@@ -55,84 +60,309 @@ CREATE TABLE coupon_uses(code TEXT NOT NULL REFERENCES coupons(code), owner TEXT
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )sql";
 
+// Version 2: the boards' index holds the whole ranking order, so that a page is read off it.
+constexpr const char* kSchemaV2 = R"sql(
+CREATE INDEX board_rank ON board_entries(board, score DESC, updated_at, owner);
+DROP INDEX board_order;
+)sql";
+
+// Version 3: the access tokens a spent one-time code is exchanged for, each good for one login.
+constexpr const char* kSchemaV3 = R"sql(
+CREATE TABLE access_tokens(token_hash TEXT PRIMARY KEY, subject TEXT NOT NULL, expires_at TEXT NOT NULL);
+)sql";
+
 }  // namespace
 
-// How each call is reached: whether it needs a session, and whether it runs while the service
-// is in maintenance.
+// How each call is reached: whether it writes, and whether it needs a session (and so does not
+// run while the service is in maintenance).
 struct ServiceCore::CallEntry {
     std::string_view name;
     Handler handler;
+    bool writes = false;
     bool needsSession = true;
 };
 
 const std::vector<ServiceCore::CallEntry>& ServiceCore::Calls() {
     static const std::vector<CallEntry> calls = {
-        {"init", &ServiceCore::Init, false},
-        {"status", &ServiceCore::GetStatus, false},
-        {"time", &ServiceCore::GetTime, false},
+        {"init", &ServiceCore::Init, false, false},
+        {"status", &ServiceCore::GetStatus, false, false},
+        {"time", &ServiceCore::GetTime, false, false},
         {"userInfo", &ServiceCore::UserInfo},
-        {"nickname", &ServiceCore::UpdateNickname},
-        {"country", &ServiceCore::UpdateCountry},
-        {"logout", &ServiceCore::Logout},
+        {"nickname", &ServiceCore::UpdateNickname, true},
+        {"country", &ServiceCore::UpdateCountry, true},
+        {"logout", &ServiceCore::Logout, true},
         {"getMyData", &ServiceCore::GetMyData},
-        {"insert", &ServiceCore::Insert},
-        {"update", &ServiceCore::Update},
-        {"transaction", &ServiceCore::Transaction},
-        {"insertRows", &ServiceCore::InsertRows},
+        {"insert", &ServiceCore::Insert, true},
+        {"update", &ServiceCore::Update, true},
+        {"transaction", &ServiceCore::Transaction, true},
+        {"insertRows", &ServiceCore::InsertRows, true},
         {"getOtherData", &ServiceCore::GetOtherData},
-        {"leaderboardUpdate", &ServiceCore::UpdateLeaderboard},
+        {"leaderboardUpdate", &ServiceCore::UpdateLeaderboard, true},
         {"myRank", &ServiceCore::MyRank},
         {"rankPage", &ServiceCore::RankPage},
         {"myGuild", &ServiceCore::MyGuild},
         {"guildMembers", &ServiceCore::GuildMembers},
         {"guildList", &ServiceCore::GuildList},
-        {"createGuild", &ServiceCore::CreateGuild},
-        {"guildJoinRule", &ServiceCore::SetJoinRule},
-        {"applyGuild", &ServiceCore::ApplyGuild},
-        {"withdrawGuild", &ServiceCore::WithdrawGuild},
-        {"guildMetadata", &ServiceCore::ChangeGuildMetadata},
+        {"createGuild", &ServiceCore::CreateGuild, true},
+        {"guildJoinRule", &ServiceCore::SetJoinRule, true},
+        {"applyGuild", &ServiceCore::ApplyGuild, true},
+        {"withdrawGuild", &ServiceCore::WithdrawGuild, true},
+        {"guildMetadata", &ServiceCore::ChangeGuildMetadata, true},
         {"postList", &ServiceCore::PostList},
-        {"receivePost", &ServiceCore::ReceivePost},
-        {"receiveAllPosts", &ServiceCore::ReceiveAllPosts},
-        {"coupon", &ServiceCore::UseCoupon},
+        {"receivePost", &ServiceCore::ReceivePost, true},
+        {"receiveAllPosts", &ServiceCore::ReceiveAllPosts, true},
+        {"coupon", &ServiceCore::UseCoupon, true},
     };
     return calls;
 }
 
-ServiceCore::ServiceCore(const std::filesystem::path& database, Clock clock, int credentialIterations)
-    : clock_(std::move(clock)), credentialIterations_(credentialIterations), db_(database) {
-    CreateSchema();
+namespace {
+
+thread_local SqlDatabase* current = nullptr;
+
+// Points db() at a connection for the rest of the scope.
+class UseConnection {
+public:
+    explicit UseConnection(SqlDatabase& db) : previous_(std::exchange(current, &db)) {}
+    ~UseConnection() { current = previous_; }
+    UseConnection(const UseConnection&) = delete;
+    UseConnection& operator=(const UseConnection&) = delete;
+
+private:
+    SqlDatabase* previous_;
+};
+
+}  // namespace
+
+// A write waiting for its batch: what it runs, and how it came out.
+struct ServiceCore::WriteJob {
+    const std::function<void()>& work;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+// A read connection of the pool for the scope, or the memory store's only connection.
+class ServiceCore::ReadScope {
+public:
+    explicit ReadScope(ServiceCore& core) : core_(core) {
+        if (core_.path_.empty()) {
+            memoryLock_ = std::unique_lock(core_.writerMutex_);
+            use_.emplace(*core_.writer_);
+            return;
+        }
+        {
+            std::lock_guard lock(core_.readersMutex_);
+            if (!core_.readers_.empty()) {
+                reader_ = std::move(core_.readers_.back());
+                core_.readers_.pop_back();
+            }
+        }
+        if (!reader_) reader_ = std::make_unique<SqlDatabase>(core_.path_, SqlDatabase::Access::ReadOnly);
+        use_.emplace(*reader_);
+        // One snapshot for the whole call, and one lock of the log rather than one a statement.
+        reader_->Exec("BEGIN");
+    }
+    ~ReadScope() {
+        use_.reset();
+        if (!reader_) return;
+        try {
+            reader_->Exec("COMMIT");
+        } catch (const SqlError&) {
+            // A connection that cannot end its read is not given back.
+            return;
+        }
+        std::lock_guard lock(core_.readersMutex_);
+        core_.readers_.push_back(std::move(reader_));
+    }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    ServiceCore& core_;
+    std::unique_lock<std::mutex> memoryLock_;
+    std::unique_ptr<SqlDatabase> reader_;
+    std::optional<UseConnection> use_;
+};
+
+ServiceCore::ServiceCore(const std::filesystem::path& database, Clock clock, int credentialIterations,
+                         StoreBackup backup)
+    : path_(database), clock_(std::move(clock)), credentialIterations_(credentialIterations), backup_(backup) {
+    ConfigureSqlite();
+    if (!path_.empty()) origin_ = PrepareStore(path_);
+    if (origin_ == StoreOrigin::Unusable) {
+        throw SqlError(path_.string() + " cannot be read and has no usable backup; it is left as it is");
+    }
+    writer_ = std::make_unique<SqlDatabase>(path_);
+    Write([this] { CreateSchema(); });
+    if (!path_.empty()) {
+        // A checkpoint in a commit would hold every writer waiting behind it for its syncs.
+        writer_->Exec("PRAGMA wal_autocheckpoint=0");
+        checkpointer_ = std::thread([this] { Checkpoints(); });
+    }
+    // A damaged or missing backup is made good at once, not at the next write.
+    if (backup_ == StoreBackup::AfterEachWrite && !path_.empty() && !HasUsableBackup(path_)) {
+        BackUpStore(writer_->handle(), path_);
+    }
 }
 
+ServiceCore::~ServiceCore() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWake_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+void ServiceCore::Checkpoints() {
+    constexpr auto kEvery = std::chrono::milliseconds(200);
+    try {
+        SqlDatabase db(path_);
+        std::unique_lock lock(checkpointMutex_);
+        while (!checkpointWake_.wait_for(lock, kEvery, [this] { return stopping_; })) {
+            lock.unlock();
+            // Copies what no reader still needs; never waits for a reader or a writer.
+            db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            lock.lock();
+        }
+    } catch (const SqlError& error) {
+        engine::Log::Error("ServiceCore: checkpoints stopped: ", error.what());
+    }
+}
+
+SqlDatabase& ServiceCore::db() {
+    if (!current) throw std::logic_error("ServiceCore: a statement outside a call");
+    return *current;
+}
+
+void ServiceCore::Write(const std::function<void()>& work) {
+    WriteJob job{work, nullptr, false};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&job);
+    // The first writer to find no batch running runs every write waiting, its own among them.
+    while (!job.done) {
+        if (writing_) {
+            batchDone_.wait(lock);
+            continue;
+        }
+        writing_ = true;
+        std::vector<WriteJob*> batch = std::exchange(queue_, {});
+        lock.unlock();
+        RunBatch(batch);
+        lock.lock();
+        for (WriteJob* done : batch) done->done = true;
+        writing_ = false;
+        batchDone_.notify_all();
+    }
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+void ServiceCore::RunBatch(const std::vector<WriteJob*>& batch) {
+    std::lock_guard lock(writerMutex_);
+    const UseConnection use(*writer_);
+    const int changesBefore = sqlite3_total_changes(writer_->handle());
+    try {
+        SqlTransaction transaction(*writer_);
+        for (WriteJob* job : batch) {
+            // Each write is undone on its own when it fails, the others go on.
+            SqlTransaction own(*writer_);
+            try {
+                job->work();
+                own.Commit();
+            } catch (...) {
+                job->error = std::current_exception();
+            }
+            // Some failures take the whole transaction back with them, the others' writes too.
+            if (sqlite3_get_autocommit(writer_->handle()) != 0) throw SqlError("the batch of writes was rolled back");
+        }
+        transaction.Commit();
+    } catch (...) {
+        // Nothing of the batch is stored: each of its writes fails.
+        for (WriteJob* job : batch) {
+            if (!job->error) job->error = std::current_exception();
+        }
+        return;
+    }
+    if (backup_ == StoreBackup::AfterEachWrite && !path_.empty() &&
+        sqlite3_total_changes(writer_->handle()) != changesBefore) {
+        BackUpStore(writer_->handle(), path_);
+    }
+}
+
+namespace {
+
+// A statement of one value, done with before the schema changes.
+std::int64_t Single(SqlDatabase& db, const char* sql) {
+    SqlStatement read(db, sql);
+    read.Step();
+    return read.Int(0);
+}
+
+}  // namespace
+
 void ServiceCore::CreateSchema() {
-    std::lock_guard lock(mutex_);
-    SqlTransaction transaction(db_);
-    SqlStatement version(db_, "PRAGMA user_version");
-    version.Step();
-    const std::int64_t found = version.Int(0);
+    const std::int64_t found = Single(db(), "PRAGMA user_version");
     if (found > kSchemaVersion) throw SqlError("the store is of a newer version " + std::to_string(found));
-    if (found < 1) db_.Exec(kSchemaV1);
-    db_.Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
-    transaction.Commit();
+    if (found < 1) {
+        const bool singlePlayer =
+            Single(db(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('account', 'rows')") ==
+            2;
+        db().Exec(kSchemaV1);
+        if (singlePlayer) MoveSinglePlayerStore();
+    }
+    if (found < 2) db().Exec(kSchemaV2);
+    if (found < 3) db().Exec(kSchemaV3);
+    db().Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+}
+
+// The store of the older single-player service: its one account becomes the account of the
+// sign-in on this machine, with its rows; rows of tables the service does not know stay out.
+void ServiceCore::MoveSinglePlayerStore() {
+    std::optional<std::string> gamerId;
+    std::optional<std::string> nickname;
+    {
+        SqlStatement account(db(), "SELECT gamerId, nickname FROM account LIMIT 1");
+        if (account.Step()) {
+            gamerId = account.Text(0);
+            if (!account.IsNull(1)) nickname = account.Text(1);
+        }
+    }
+    if (gamerId) {
+        const std::string now = NowText();
+        SqlStatement insert(
+            db(),
+            "INSERT INTO accounts(gamer_id, in_date, federated_subject, nickname, created_at, last_login) "
+            "VALUES(?, ?, ?, ?, ?, ?)");
+        insert.BindAll(*gamerId, NewInDate(), kLocalSubject, nickname, now, now).Run();
+        // A row of a table the service does not know breaks the table check and is skipped.
+        SqlStatement rows(db(),
+                          "INSERT OR IGNORE INTO user_rows(in_date, owner, table_name, columns_json, updated_at) "
+                          "SELECT ?1 || lower(hex(randomblob(4))), ?2, tableName, columns, updatedAt FROM rows");
+        const int moved = rows.BindAll(InDateStamp(), *gamerId).Run();
+        const std::int64_t all = Single(db(), "SELECT count(*) FROM rows");
+        if (all != moved) engine::Log::Warning("ServiceCore: ", all - moved, " rows of unknown tables left out");
+    }
+    db().Exec("DROP TABLE account; DROP TABLE rows;");
+    engine::Log::Info("ServiceCore: the single-player store now has schema version ", kSchemaVersion);
 }
 
 int ServiceCore::SchemaVersion() {
-    std::lock_guard lock(mutex_);
-    SqlStatement version(db_, "PRAGMA user_version");
-    version.Step();
-    return static_cast<int>(version.Int(0));
+    ReadScope read(*this);
+    return static_cast<int>(Single(db(), "PRAGMA user_version"));
 }
 
 std::string ServiceCore::NowText() const { return Now().ToIsoMillisecondsString(); }
 
-std::string ServiceCore::NewInDate() const {
-    // Sortable by time, with a random tail so that keys made in one millisecond differ.
-    std::string key;
+std::string ServiceCore::InDateStamp() const {
+    std::string stamp;
     for (const char c : NowText()) {
-        if (c >= '0' && c <= '9') key += c;
+        if (c >= '0' && c <= '9') stamp += c;
     }
-    return key + RandomHex(4);
+    return stamp;
 }
+
+// Sortable by time, with a random tail so that keys made in one millisecond differ.
+std::string ServiceCore::NewInDate() const { return InDateStamp() + RandomHex(4); }
 
 ServiceReply ServiceCore::Call(std::string_view call, const json::Value& args, std::string_view token) {
     if (!args.IsObject()) return BadParameter("arguments");
@@ -140,20 +370,25 @@ ServiceReply ServiceCore::Call(std::string_view call, const json::Value& args, s
         // The login calls hash credentials outside the lock, so that they do not stall the rest.
         if (call == "signup") return SignUp(args);
         if (call == "login") return CustomLogin(args);
+        if (call == "exchangeCode") return ExchangeCode(args);
         if (call == "federatedLogin") return FederatedLogin(args);
         const auto entry = std::find_if(Calls().begin(), Calls().end(),
                                         [call](const CallEntry& e) { return e.name == call; });
         if (entry == Calls().end()) return NotFound("call");
-        std::lock_guard lock(mutex_);
         std::optional<Session> session;
-        if (entry->needsSession) {
-            if (Status() == SERVER_STATUS::MAINTENANCE) {
-                return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
+        const auto run = [&] { return (this->*entry->handler)(session.value_or(Session{}), args); };
+        {
+            ReadScope read(*this);
+            if (entry->needsSession) {
+                if (Status() == SERVER_STATUS::MAINTENANCE) {
+                    return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
+                }
+                session = FindSession(token);
+                if (!session) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
             }
-            session = FindSession(token);
-            if (!session) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+            if (!entry->writes) return run();
         }
-        return (this->*entry->handler)(session.value_or(Session{}), args);
+        return Written<ServiceReply>(run);
     } catch (const SqlError& error) {
         engine::Log::Error("ServiceCore: ", call, ": ", error.what());
         return ServiceReply::Fail(500, "InternalServerError", "the service failed");
@@ -162,17 +397,17 @@ ServiceReply ServiceCore::Call(std::string_view call, const json::Value& args, s
 
 std::optional<ServiceCore::Session> ServiceCore::FindSession(std::string_view token) {
     if (token.empty()) return std::nullopt;
-    SqlStatement read(db_,
+    SqlStatement read(db(),
                       "SELECT a.gamer_id, a.in_date FROM sessions s JOIN accounts a ON a.gamer_id = s.gamer_id "
                       "WHERE s.token_hash = ? AND s.expires_at > ? AND a.blocked = 0 "
-                      "AND s.device NOT IN (SELECT device FROM blocked_devices)");
+                      "AND NOT EXISTS (SELECT 1 FROM blocked_devices d WHERE d.device = s.device)");
     read.BindAll(Sha256Hex(token), NowText());
     if (!read.Step()) return std::nullopt;
     return Session{read.Text(0), read.Text(1)};
 }
 
 SERVER_STATUS ServiceCore::Status() {
-    SqlStatement read(db_, "SELECT value FROM settings WHERE key = 'serverStatus'");
+    SqlStatement read(db(), "SELECT value FROM settings WHERE key = 'serverStatus'");
     if (!read.Step()) return SERVER_STATUS::ONLINE;
     const std::string value = read.Text(0);
     if (value == "1") return SERVER_STATUS::OFFLINE;
@@ -181,7 +416,7 @@ SERVER_STATUS ServiceCore::Status() {
 }
 
 std::string ServiceCore::Nickname(std::string_view gamerId) {
-    SqlStatement read(db_, "SELECT nickname FROM accounts WHERE gamer_id = ?");
+    SqlStatement read(db(), "SELECT nickname FROM accounts WHERE gamer_id = ?");
     read.BindAll(gamerId);
     return read.Step() ? read.Text(0) : std::string();
 }
@@ -225,19 +460,21 @@ ServiceReply ServiceCore::SignUp(const json::Value& args) {
     }
     const std::string hash = HashCredential(*credential, credentialIterations_);
     if (hash.empty()) return ServiceReply::Fail(500, "InternalServerError", "the service failed");
-    std::lock_guard lock(mutex_);
-    if (Status() == SERVER_STATUS::MAINTENANCE) return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
-    SqlTransaction transaction(db_);
-    SqlStatement exists(db_, "SELECT 1 FROM accounts WHERE custom_id = ?");
-    exists.BindAll(*id);
-    if (exists.Step()) return ServiceReply::Fail(409, "DuplicatedParameterException", "duplicated customId");
-    const std::string now = NowText();
-    SqlStatement insert(db_,
-                        "INSERT INTO accounts(gamer_id, in_date, custom_id, credential_hash, created_at, last_login) "
-                        "VALUES(?, ?, ?, ?, ?, ?)");
-    insert.BindAll(NewUuid(), NewInDate(), *id, hash, now, now).Run();
-    transaction.Commit();
-    return ServiceReply::Ok();
+    return Written<ServiceReply>([&] {
+        if (Status() == SERVER_STATUS::MAINTENANCE) {
+            return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
+        }
+        SqlStatement exists(db(), "SELECT 1 FROM accounts WHERE custom_id = ?");
+        exists.BindAll(*id);
+        if (exists.Step()) return ServiceReply::Fail(409, "DuplicatedParameterException", "duplicated customId");
+        const std::string now = NowText();
+        SqlStatement insert(
+            db(),
+            "INSERT INTO accounts(gamer_id, in_date, custom_id, credential_hash, created_at, last_login) "
+            "VALUES(?, ?, ?, ?, ?, ?)");
+        insert.BindAll(NewUuid(), NewInDate(), *id, hash, now, now).Run();
+        return ServiceReply::Ok();
+    });
 }
 
 ServiceReply ServiceCore::CustomLogin(const json::Value& args) {
@@ -249,8 +486,8 @@ ServiceReply ServiceCore::CustomLogin(const json::Value& args) {
     std::string gamerId;
     std::string stored;
     {
-        std::lock_guard lock(mutex_);
-        SqlStatement read(db_, "SELECT gamer_id, credential_hash FROM accounts WHERE custom_id = ?");
+        ReadScope scope(*this);
+        SqlStatement read(db(), "SELECT gamer_id, credential_hash FROM accounts WHERE custom_id = ?");
         read.BindAll(*id);
         if (!read.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad customId");
         gamerId = read.Text(0);
@@ -259,48 +496,72 @@ ServiceReply ServiceCore::CustomLogin(const json::Value& args) {
     if (!VerifyCredential(*credential, stored)) {
         return ServiceReply::Fail(401, "BadUnauthorizedException", "bad customPassword");
     }
-    std::lock_guard lock(mutex_);
-    return StartSession(gamerId, *device);
+    return Written<ServiceReply>([&] { return StartSession(gamerId, *device); });
+}
+
+std::optional<std::string> ServiceCore::SpendOnce(const char* sql, std::string_view secret) {
+    SqlStatement take(db(), sql);
+    take.BindAll(Sha256Hex(secret), NowText());
+    if (!take.Step()) return std::nullopt;
+    std::string subject = take.Text(0);
+    take.Run();
+    return subject;
+}
+
+ServiceReply ServiceCore::ExchangeCode(const json::Value& args) {
+    const auto code = Text(args, "code", 256);
+    if (!code) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    const std::string token = RandomHex(32);
+    if (token.empty()) return ServiceReply::Fail(500, "InternalServerError", "the service failed");
+    return Written<ServiceReply>([&] {
+        const std::optional<std::string> subject =
+            SpendOnce("DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject", *code);
+        if (!subject) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+        SqlStatement insert(db(), "INSERT INTO access_tokens(token_hash, subject, expires_at) VALUES(?, ?, ?)");
+        insert
+            .BindAll(Sha256Hex(token), *subject,
+                     (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
+            .Run();
+        json::Value body = json::Value::EmptyObject();
+        body.Add("access_token", Str(token));
+        return ServiceReply::Ok(std::move(body));
+    });
 }
 
 ServiceReply ServiceCore::FederatedLogin(const json::Value& args) {
-    const auto code = Text(args, "code", 256);
+    const auto token = Text(args, "accessToken", 256);
     const auto device = Device(args);
     if (!device) return BadParameter("device_unique_id");
-    if (!code) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
-    std::lock_guard lock(mutex_);
-    SqlTransaction transaction(db_);
-    SqlStatement take(db_, "DELETE FROM access_codes WHERE code_hash = ? AND expires_at > ? RETURNING subject");
-    take.BindAll(Sha256Hex(*code), NowText());
-    if (!take.Step()) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
-    const std::string subject = take.Text(0);
-    take.Run();
-    SqlStatement read(db_, "SELECT gamer_id FROM accounts WHERE federated_subject = ?");
-    read.BindAll(subject);
-    std::string gamerId;
-    if (read.Step()) {
-        gamerId = read.Text(0);
-    } else {
-        gamerId = NewUuid();
-        const std::string now = NowText();
-        SqlStatement insert(db_,
-                            "INSERT INTO accounts(gamer_id, in_date, federated_subject, created_at, last_login) "
-                            "VALUES(?, ?, ?, ?, ?)");
-        insert.BindAll(gamerId, NewInDate(), subject, now, now).Run();
-        engine::Log::Info("ServiceCore: GPGS2로 가입함");
-    }
-    // The code is spent even when the login is refused.
-    ServiceReply reply = StartSession(gamerId, *device);
-    transaction.Commit();
-    return reply;
+    if (!token) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+    return Written<ServiceReply>([&] {
+        const std::optional<std::string> subject =
+            SpendOnce("DELETE FROM access_tokens WHERE token_hash = ? AND expires_at > ? RETURNING subject", *token);
+        if (!subject) return ServiceReply::Fail(401, "BadUnauthorizedException", "bad accessToken");
+        SqlStatement read(db(), "SELECT gamer_id FROM accounts WHERE federated_subject = ?");
+        read.BindAll(*subject);
+        std::string gamerId;
+        if (read.Step()) {
+            gamerId = read.Text(0);
+        } else {
+            gamerId = NewUuid();
+            const std::string now = NowText();
+            SqlStatement insert(db(),
+                                "INSERT INTO accounts(gamer_id, in_date, federated_subject, created_at, last_login) "
+                                "VALUES(?, ?, ?, ?, ?)");
+            insert.BindAll(gamerId, NewInDate(), *subject, now, now).Run();
+            engine::Log::Info("ServiceCore: GPGS2로 가입함");
+        }
+        // The token is spent even when the login is refused.
+        return StartSession(gamerId, *device);
+    });
 }
 
 ServiceReply ServiceCore::LoginRefusal(std::string_view gamerId, const std::string& device) {
     if (Status() == SERVER_STATUS::MAINTENANCE) return ServiceReply::Fail(401, "BadUnauthorizedException", "maintenance");
-    SqlStatement user(db_, "SELECT blocked FROM accounts WHERE gamer_id = ?");
+    SqlStatement user(db(), "SELECT blocked FROM accounts WHERE gamer_id = ?");
     user.BindAll(gamerId);
     if (user.Step() && user.Int(0) != 0) return ServiceReply::Fail(403, "ForbiddenException", "blocked user");
-    SqlStatement blockedDevice(db_, "SELECT 1 FROM blocked_devices WHERE device = ?");
+    SqlStatement blockedDevice(db(), "SELECT 1 FROM blocked_devices WHERE device = ?");
     blockedDevice.BindAll(device);
     if (blockedDevice.Step()) return ServiceReply::Fail(403, "ForbiddenException", "blocked device");
     return ServiceReply::Ok();
@@ -311,12 +572,12 @@ ServiceReply ServiceCore::StartSession(const std::string& gamerId, const std::st
     const std::string token = RandomHex(32);
     if (token.empty()) return ServiceReply::Fail(500, "InternalServerError", "the service failed");
     const DateTime now = Now();
-    SqlStatement expired(db_, "DELETE FROM sessions WHERE expires_at <= ?");
+    SqlStatement expired(db(), "DELETE FROM sessions WHERE expires_at <= ?");
     expired.BindAll(now.ToIsoMillisecondsString()).Run();
-    SqlStatement insert(db_, "INSERT INTO sessions(token_hash, gamer_id, device, expires_at) VALUES(?, ?, ?, ?)");
+    SqlStatement insert(db(), "INSERT INTO sessions(token_hash, gamer_id, device, expires_at) VALUES(?, ?, ?, ?)");
     insert.BindAll(Sha256Hex(token), gamerId, device, (now + TimeSpan(0, kSessionHours, 0, 0)).ToIsoMillisecondsString())
         .Run();
-    SqlStatement seen(db_, "UPDATE accounts SET last_login = ? WHERE gamer_id = ?");
+    SqlStatement seen(db(), "UPDATE accounts SET last_login = ? WHERE gamer_id = ?");
     seen.BindAll(now.ToIsoMillisecondsString(), gamerId).Run();
     ServiceReply reply = ServiceReply::Ok();
     reply.token = token;
@@ -324,7 +585,7 @@ ServiceReply ServiceCore::StartSession(const std::string& gamerId, const std::st
 }
 
 ServiceReply ServiceCore::UserInfo(const Session& session, const json::Value&) {
-    SqlStatement read(db_, "SELECT gamer_id, nickname, in_date, country FROM accounts WHERE gamer_id = ?");
+    SqlStatement read(db(), "SELECT gamer_id, nickname, in_date, country FROM accounts WHERE gamer_id = ?");
     read.BindAll(session.gamerId);
     if (!read.Step()) return NotFound("gamer");
     json::Value row = json::Value::EmptyObject();
@@ -360,10 +621,10 @@ ServiceReply ServiceCore::UpdateNickname(const Session& session, const json::Val
     if (nickname.empty()) return BadParameter("nickname is blank");
     if (Utf8Length(nickname) > kMaxNickname) return BadParameter("nickname is too long");
     if (!Text(args, "nickname", 4 * kMaxNickname + 64)) return BadParameter("nickname");
-    SqlStatement taken(db_, "SELECT 1 FROM accounts WHERE nickname = ? AND gamer_id <> ?");
+    SqlStatement taken(db(), "SELECT 1 FROM accounts WHERE nickname = ? AND gamer_id <> ?");
     taken.BindAll(nickname, session.gamerId);
     if (taken.Step()) return ServiceReply::Fail(409, "DuplicatedParameterException", "duplicated nickname");
-    SqlStatement update(db_, "UPDATE accounts SET nickname = ? WHERE gamer_id = ?");
+    SqlStatement update(db(), "UPDATE accounts SET nickname = ? WHERE gamer_id = ?");
     update.BindAll(nickname, session.gamerId).Run();
     return ServiceReply::Ok();
 }
@@ -371,13 +632,13 @@ ServiceReply ServiceCore::UpdateNickname(const Session& session, const json::Val
 ServiceReply ServiceCore::UpdateCountry(const Session& session, const json::Value& args) {
     const auto country = Text(args, "country", 64);
     if (!country) return BadParameter("country");
-    SqlStatement update(db_, "UPDATE accounts SET country = ? WHERE gamer_id = ?");
+    SqlStatement update(db(), "UPDATE accounts SET country = ? WHERE gamer_id = ?");
     update.BindAll(*country, session.gamerId).Run();
     return ServiceReply::Ok();
 }
 
 ServiceReply ServiceCore::Logout(const Session& session, const json::Value&) {
-    SqlStatement end(db_, "DELETE FROM sessions WHERE gamer_id = ?");
+    SqlStatement end(db(), "DELETE FROM sessions WHERE gamer_id = ?");
     end.BindAll(session.gamerId).Run();
     return ServiceReply::Ok();
 }
@@ -385,34 +646,40 @@ ServiceReply ServiceCore::Logout(const Session& session, const json::Value&) {
 std::string ServiceCore::IssueAccessCode(std::string_view subject) {
     const std::string code = RandomHex(16);
     if (code.empty()) return {};
-    std::lock_guard lock(mutex_);
-    SqlStatement insert(db_, "INSERT INTO access_codes(code_hash, subject, expires_at) VALUES(?, ?, ?)");
-    insert.BindAll(Sha256Hex(code), subject, (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
-        .Run();
+    Write([&] {
+        SqlStatement insert(db(), "INSERT INTO access_codes(code_hash, subject, expires_at) VALUES(?, ?, ?)");
+        insert
+            .BindAll(Sha256Hex(code), subject,
+                     (Now() + TimeSpan(0, 0, kAccessCodeMinutes, 0)).ToIsoMillisecondsString())
+            .Run();
+    });
     return code;
 }
 
 void ServiceCore::SetServerStatus(SERVER_STATUS status) {
-    std::lock_guard lock(mutex_);
-    SqlStatement write(db_,
-                       "INSERT INTO settings(key, value) VALUES('serverStatus', ?) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    write.BindAll(std::to_string(static_cast<int>(status))).Run();
+    Write([&] {
+        SqlStatement write(db(),
+                           "INSERT INTO settings(key, value) VALUES('serverStatus', ?) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        write.BindAll(std::to_string(static_cast<int>(status))).Run();
+    });
 }
 
 bool ServiceCore::BlockUser(std::string_view who, bool blocked) {
-    std::lock_guard lock(mutex_);
-    SqlStatement update(db_,
-                        "UPDATE accounts SET blocked = ?1 WHERE gamer_id = ?2 OR custom_id = ?2 OR nickname = ?2");
-    update.Bind(1, static_cast<std::int64_t>(blocked)).Bind(2, who);
-    return update.Run() > 0;
+    return Written<bool>([&] {
+        SqlStatement update(db(),
+                            "UPDATE accounts SET blocked = ?1 WHERE gamer_id = ?2 OR custom_id = ?2 OR nickname = ?2");
+        update.Bind(1, static_cast<std::int64_t>(blocked)).Bind(2, who);
+        return update.Run() > 0;
+    });
 }
 
 void ServiceCore::BlockDevice(std::string_view device, bool blocked) {
-    std::lock_guard lock(mutex_);
-    SqlStatement write(db_, blocked ? "INSERT OR IGNORE INTO blocked_devices(device) VALUES(?)"
-                                             : "DELETE FROM blocked_devices WHERE device = ?");
-    write.BindAll(device).Run();
+    Write([&] {
+        SqlStatement write(db(), blocked ? "INSERT OR IGNORE INTO blocked_devices(device) VALUES(?)"
+                                         : "DELETE FROM blocked_devices WHERE device = ?");
+        write.BindAll(device).Run();
+    });
 }
 
 }  // namespace platform::backend

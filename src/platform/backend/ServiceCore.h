@@ -2,16 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/Secrets.h"
 #include "platform/backend/ServiceReply.h"
+#include "platform/backend/ServiceStore.h"
 #include "platform/backend/Sql.h"
 #include "platform/time/DateTime.h"
 
@@ -24,17 +28,31 @@ struct ServiceItem {
     std::int64_t id = 0;
 };
 
+// The platform account that the sign-in stand-in on this machine signs in as.
+inline constexpr std::string_view kLocalSubject = "local-player";
+
+// Whether the store is copied to its backup after every write: the game's own store is, a
+// server's busy one is not.
+enum class StoreBackup { None, AfterEachWrite };
+
 // The game-backend service: accounts, sessions, per-player rows, leaderboards, guilds, mail
 // and coupons over one SQLite file. Every rule of who may read or write what is checked here,
-// so that no client can step around it. Safe to call from several threads.
+// so that no client can step around it. Safe to call from several threads: reads run side by
+// side on connections of their own; the writes waiting at one time share one transaction, and
+// each is answered once that transaction is committed.
 class ServiceCore final : public IServiceChannel {
 public:
     using Clock = std::function<DateTime()>;
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 3;
 
-    // An empty path keeps the store in memory. Throws SqlError when the file cannot be used.
+    // An empty path keeps the store in memory. A missing, empty or damaged file is restored from
+    // its backup where there is a good one. Throws SqlError when the file cannot be used.
     // Credentials are hashed with the given work factor (lower only in tests).
-    ServiceCore(const std::filesystem::path& database, Clock clock, int credentialIterations = kCredentialIterations);
+    ServiceCore(const std::filesystem::path& database, Clock clock, int credentialIterations = kCredentialIterations,
+                StoreBackup backup = StoreBackup::None);
+    ~ServiceCore() override;
+    ServiceCore(const ServiceCore&) = delete;
+    ServiceCore& operator=(const ServiceCore&) = delete;
 
     ServiceReply Call(std::string_view call, const json::Value& args, std::string_view token) override;
 
@@ -53,6 +71,7 @@ public:
     void BlockDevice(std::string_view device, bool blocked);
 
     int SchemaVersion();
+    StoreOrigin origin() const { return origin_; }
 
 private:
     struct Session {
@@ -63,10 +82,28 @@ private:
 
     struct CallEntry;
     static const std::vector<CallEntry>& Calls();
+    struct WriteJob;
+    class ReadScope;
+
+    // The connection of the call running on this thread.
+    static SqlDatabase& db();
+    // Runs work on the writer connection and returns once its writes are committed; rethrows
+    // what work throws, with its writes undone.
+    void Write(const std::function<void()>& work);
+    void RunBatch(const std::vector<WriteJob*>& batch);
+    template <class Result>
+    Result Written(const std::function<Result()>& work) {
+        Result result{};
+        Write([&] { result = work(); });
+        return result;
+    }
 
     void CreateSchema();
+    void MoveSinglePlayerStore();
     DateTime Now() const { return clock_(); }
     std::string NowText() const;
+    // The current time as digits, the start of every key the service makes.
+    std::string InDateStamp() const;
     std::string NewInDate() const;
     std::optional<Session> FindSession(std::string_view token);
     SERVER_STATUS Status();
@@ -78,6 +115,10 @@ private:
     ServiceReply GetTime(const Session&, const json::Value&);
     ServiceReply SignUp(const json::Value& args);
     ServiceReply CustomLogin(const json::Value& args);
+    // Deletes the unexpired row of a one-time secret (by its hash) and gives its subject.
+    std::optional<std::string> SpendOnce(const char* sql, std::string_view secret);
+    // A one-time code for a one-time access token of the same platform account.
+    ServiceReply ExchangeCode(const json::Value& args);
     ServiceReply FederatedLogin(const json::Value& args);
     ServiceReply StartSession(const std::string& gamerId, const std::string& device);
     ServiceReply LoginRefusal(std::string_view gamerId, const std::string& device);
@@ -98,6 +139,7 @@ private:
     std::optional<ServiceReply> WriteRow(const Session& session, std::string_view table, const json::Value& row,
                                          bool mustExist);
     ServiceReply UpdateLeaderboard(const Session& session, const json::Value& args);
+    std::int64_t BoardSize(std::string_view board);
     ServiceReply MyRank(const Session& session, const json::Value& args);
     ServiceReply RankPage(const Session& session, const json::Value& args);
 
@@ -119,10 +161,28 @@ private:
     ServiceReply ReceiveAllPosts(const Session& session, const json::Value&);
     ServiceReply UseCoupon(const Session& session, const json::Value& args);
 
+    std::filesystem::path path_;
     Clock clock_;
     int credentialIterations_;
-    SqlDatabase db_;
-    std::mutex mutex_;
+    StoreBackup backup_;
+    StoreOrigin origin_ = StoreOrigin::Opened;
+    // Used by the thread that runs the current batch of writes, or by a read of the memory store.
+    std::unique_ptr<SqlDatabase> writer_;
+    std::mutex writerMutex_;
+    // Writes waiting for the next batch, and whether a batch is running.
+    std::mutex queueMutex_;
+    std::condition_variable batchDone_;
+    std::vector<WriteJob*> queue_;
+    bool writing_ = false;
+    // Read connections not in use.
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<SqlDatabase>> readers_;
+    // Copies the log into the file off the writers' way, until the service ends.
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool stopping_ = false;
+    std::thread checkpointer_;
+    void Checkpoints();
 };
 
 }  // namespace platform::backend

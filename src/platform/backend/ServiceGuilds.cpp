@@ -19,14 +19,14 @@ json::Value TrueText(bool value) { return Str(value ? "True" : "False"); }
 }  // namespace
 
 std::optional<std::string> ServiceCore::GuildOf(std::string_view gamerId) {
-    SqlStatement read(db_, "SELECT guild FROM guild_members WHERE gamer_id = ?");
+    SqlStatement read(db(), "SELECT guild FROM guild_members WHERE gamer_id = ?");
     read.BindAll(gamerId);
     if (!read.Step()) return std::nullopt;
     return read.Text(0);
 }
 
 json::Value ServiceCore::GuildObject(std::string_view guildInDate) {
-    SqlStatement read(db_,
+    SqlStatement read(db(),
                       "SELECT g.in_date, g.name, g.goods_count, g.immediate, g.country, g.flag_color, g.flag_symbol, "
                       "g.level, g.description, a.nickname, a.in_date, "
                       "(SELECT COUNT(*) FROM guild_members m WHERE m.guild = g.in_date) "
@@ -63,7 +63,7 @@ ServiceReply ServiceCore::GuildMembers(const Session&, const json::Value& args) 
     const auto limit = Int(args, "limit", 1, kMaxPage);
     if (!guild || !limit) return BadParameter("guild");
     if (GuildObject(*guild).IsNull()) return NotFound("guild");
-    SqlStatement read(db_,
+    SqlStatement read(db(),
                       "SELECT a.nickname, a.in_date, m.position, a.last_login FROM guild_members m "
                       "JOIN accounts a ON a.gamer_id = m.gamer_id WHERE m.guild = ? ORDER BY m.joined_at LIMIT ?");
     read.Bind(1, *guild).Bind(2, *limit);
@@ -86,7 +86,7 @@ ServiceReply ServiceCore::GuildMembers(const Session&, const json::Value& args) 
 ServiceReply ServiceCore::GuildList(const Session&, const json::Value& args) {
     const auto limit = Int(args, "limit", 1, kMaxPage);
     if (!limit) return BadParameter("limit");
-    SqlStatement read(db_, "SELECT in_date FROM guilds ORDER BY created_at, in_date LIMIT ?");
+    SqlStatement read(db(), "SELECT in_date FROM guilds ORDER BY created_at, in_date LIMIT ?");
     read.Bind(1, *limit);
     std::vector<std::string> keys;
     while (read.Step()) keys.push_back(read.Text(0));
@@ -108,22 +108,22 @@ ServiceReply ServiceCore::CreateGuild(const Session& session, const json::Value&
     const auto symbol = Int(*metadata, "flagSymbol", 0, kMaxFlag);
     const auto level = Int(*metadata, "level", 1, kMaxFlag);
     if (!description || !color || !symbol || !level) return BadParameter("metadata");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     if (GuildOf(session.gamerId)) return Precondition("already in a guild");
-    SqlStatement taken(db_, "SELECT 1 FROM guilds WHERE name = ?");
+    SqlStatement taken(db(), "SELECT 1 FROM guilds WHERE name = ?");
     taken.BindAll(*name);
     if (taken.Step()) return ServiceReply::Fail(409, "DuplicatedParameterException", "duplicated guildName");
-    SqlStatement country(db_, "SELECT COALESCE(country, '') FROM accounts WHERE gamer_id = ?");
+    SqlStatement country(db(), "SELECT COALESCE(country, '') FROM accounts WHERE gamer_id = ?");
     country.BindAll(session.gamerId);
     country.Step();
     const std::string key = NewInDate();
     const std::string now = NowText();
-    SqlStatement insert(db_,
+    SqlStatement insert(db(),
                         "INSERT INTO guilds(in_date, name, master, goods_count, immediate, country, flag_color, "
                         "flag_symbol, level, description, created_at) VALUES(?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)");
     insert.BindAll(key, *name, session.gamerId, *goods, country.Text(0), *color, *symbol, *level, *description, now)
         .Run();
-    SqlStatement join(db_, "INSERT INTO guild_members(gamer_id, guild, position, joined_at) VALUES(?, ?, ?, ?)");
+    SqlStatement join(db(), "INSERT INTO guild_members(gamer_id, guild, position, joined_at) VALUES(?, ?, ?, ?)");
     join.BindAll(session.gamerId, key, "master", now).Run();
     transaction.Commit();
     return ServiceReply::Ok();
@@ -132,7 +132,7 @@ ServiceReply ServiceCore::CreateGuild(const Session& session, const json::Value&
 ServiceReply ServiceCore::SetJoinRule(const Session& session, const json::Value& args) {
     const auto immediate = Bool(args, "immediate");
     if (!immediate) return BadParameter("immediate");
-    SqlStatement update(db_, "UPDATE guilds SET immediate = ? WHERE master = ?");
+    SqlStatement update(db(), "UPDATE guilds SET immediate = ? WHERE master = ?");
     update.BindAll(static_cast<std::int64_t>(*immediate), session.gamerId);
     if (update.Run() == 0) return Forbidden("guild");
     return ServiceReply::Ok();
@@ -141,9 +141,9 @@ ServiceReply ServiceCore::SetJoinRule(const Session& session, const json::Value&
 ServiceReply ServiceCore::ApplyGuild(const Session& session, const json::Value& args) {
     const auto guild = Key(args, "guild");
     if (!guild) return BadParameter("guild");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     if (GuildOf(session.gamerId)) return Precondition("already in a guild");
-    SqlStatement read(db_,
+    SqlStatement read(db(),
                       "SELECT goods_count, immediate, (SELECT COUNT(*) FROM guild_members WHERE guild = ?1) "
                       "FROM guilds WHERE in_date = ?1");
     read.Bind(1, *guild);
@@ -151,11 +151,11 @@ ServiceReply ServiceCore::ApplyGuild(const Session& session, const json::Value& 
     if (read.Int(2) >= read.Int(0)) return ServiceReply::Fail(429, "Too Many Request", "the guild is full");
     const std::string now = NowText();
     if (read.Int(1) != 0) {
-        SqlStatement join(db_,
+        SqlStatement join(db(),
                           "INSERT INTO guild_members(gamer_id, guild, position, joined_at) VALUES(?, ?, 'member', ?)");
         join.BindAll(session.gamerId, *guild, now).Run();
     } else {
-        SqlStatement apply(db_,
+        SqlStatement apply(db(),
                            "INSERT OR IGNORE INTO guild_applications(gamer_id, guild, applied_at) VALUES(?, ?, ?)");
         apply.BindAll(session.gamerId, *guild, now).Run();
     }
@@ -164,24 +164,24 @@ ServiceReply ServiceCore::ApplyGuild(const Session& session, const json::Value& 
 }
 
 ServiceReply ServiceCore::WithdrawGuild(const Session& session, const json::Value&) {
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     const auto guild = GuildOf(session.gamerId);
     if (!guild) return NotFound("guild");
-    SqlStatement leave(db_, "DELETE FROM guild_members WHERE gamer_id = ?");
+    SqlStatement leave(db(), "DELETE FROM guild_members WHERE gamer_id = ?");
     leave.BindAll(session.gamerId).Run();
     // A master who leaves hands the guild to the longest-standing member, or the last one out
     // dissolves it.
-    SqlStatement next(db_, "SELECT gamer_id FROM guild_members WHERE guild = ? ORDER BY joined_at LIMIT 1");
+    SqlStatement next(db(), "SELECT gamer_id FROM guild_members WHERE guild = ? ORDER BY joined_at LIMIT 1");
     next.BindAll(*guild);
     if (next.Step()) {
         const std::string heir = next.Text(0);
-        SqlStatement master(db_, "UPDATE guilds SET master = ? WHERE in_date = ? AND master = ?");
+        SqlStatement master(db(), "UPDATE guilds SET master = ? WHERE in_date = ? AND master = ?");
         if (master.BindAll(heir, *guild, session.gamerId).Run() > 0) {
-            SqlStatement position(db_, "UPDATE guild_members SET position = 'master' WHERE gamer_id = ?");
+            SqlStatement position(db(), "UPDATE guild_members SET position = 'master' WHERE gamer_id = ?");
             position.BindAll(heir).Run();
         }
     } else {
-        SqlStatement dissolve(db_, "DELETE FROM guilds WHERE in_date = ?");
+        SqlStatement dissolve(db(), "DELETE FROM guilds WHERE in_date = ?");
         dissolve.BindAll(*guild).Run();
     }
     transaction.Commit();
@@ -196,7 +196,7 @@ ServiceReply ServiceCore::ChangeGuildMetadata(const Session& session, const json
     const auto level = Int(*metadata, "level", 1, kMaxFlag);
     if (!color || !symbol || !level) return BadParameter("metadata");
     // Only the master changes a guild.
-    SqlStatement update(db_, "UPDATE guilds SET flag_color = ?, flag_symbol = ?, level = ? WHERE master = ?");
+    SqlStatement update(db(), "UPDATE guilds SET flag_color = ?, flag_symbol = ?, level = ? WHERE master = ?");
     update.BindAll(*color, *symbol, *level, session.gamerId);
     if (update.Run() == 0) return Forbidden("guild");
     return ServiceReply::Ok();

@@ -53,7 +53,7 @@ std::string ServiceHttpServer::Bind() {
     const int threads = options_.threads;
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     server_->set_payload_max_length(options_.maxBody);
-    server_->set_keep_alive_timeout(2);
+    server_->set_keep_alive_timeout(options_.keepAliveSeconds);
     // The library's listen backlog is short: a client that keeps its connection spares it.
     server_->set_keep_alive_max_count(1'000'000);
     // Small requests and replies go out at once rather than wait on the peer's delayed ack.
@@ -127,7 +127,7 @@ void ServiceHttpServer::Stop() {
     if (server_) server_->stop();
 }
 
-ServiceHttpChannel::ServiceHttpChannel(Options options) {
+ServiceHttpChannel::ServiceHttpChannel(Options options) : reconnectAfterIdle_(options.reconnectAfterIdleMs) {
     static const std::regex kUrl(R"(^(https?)://([A-Za-z0-9.\-]+|\[[0-9a-fA-F:]+\]):([0-9]{1,5})$)");
     std::smatch parts;
     if (!std::regex_match(options.url, parts, kUrl)) {
@@ -158,6 +158,9 @@ ServiceReply ServiceHttpChannel::Call(std::string_view call, const json::Value& 
     httplib::Headers headers;
     if (!token.empty()) headers.emplace(kTokenHeader, token);
     std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastUse_ > reconnectAfterIdle_) client_->stop();
+    lastUse_ = now;
     const httplib::Result result =
         client_->Post(("/v1/" + std::string(call)).c_str(), headers, json::Serialize(args), "application/json");
     if (!result) {

@@ -34,6 +34,8 @@ public:
         std::filesystem::path key;
         std::size_t maxBody = 64 * 1024;
         int threads = 64;
+        // How long an idle kept-alive connection keeps its thread.
+        int keepAliveSeconds = 5;
         // One line per request: method, path, status, milliseconds; never a header or a body.
         std::function<void(const std::string&)> log;
     };
@@ -75,6 +77,9 @@ public:
         std::filesystem::path ca;
         int connectTimeoutMs = 3000;
         int readTimeoutMs = 5000;
+        // A connection idle this long is opened anew: the server may have closed it meanwhile,
+        // and a request sent on a closed connection fails.
+        int reconnectAfterIdleMs = 2000;
     };
 
     explicit ServiceHttpChannel(Options options);
@@ -88,6 +93,8 @@ public:
 private:
     std::mutex mutex_;
     std::unique_ptr<httplib::Client> client_;
+    std::chrono::milliseconds reconnectAfterIdle_;
+    std::chrono::steady_clock::time_point lastUse_;
     std::string problem_;
 };
 

@@ -76,9 +76,9 @@ json::Value CouponItems(const std::vector<ServiceItem>& items) {
 ServiceReply ServiceCore::PostList(const Session& session, const json::Value& args) {
     const auto limit = Int(args, "limit", 1, kMaxPage);
     if (!limit) return BadParameter("limit");
-    SqlStatement read(db_, std::string("SELECT p.in_date, p.title, p.content, p.expiration, p.sent_date, ") +
-                                        "p.author, p.items_json, a.nickname " + kVisiblePosts +
-                                        "ORDER BY p.sent_date DESC LIMIT ?3");
+    SqlStatement read(db(), std::string("SELECT p.in_date, p.title, p.content, p.expiration, p.sent_date, ") +
+                                "p.author, p.items_json, a.nickname " + kVisiblePosts +
+                                "ORDER BY p.sent_date DESC LIMIT ?3");
     read.Bind(1, session.gamerId).Bind(2, NowText()).Bind(3, *limit);
     json::Value posts = json::Value::EmptyArray();
     while (read.Step()) {
@@ -102,12 +102,12 @@ ServiceReply ServiceCore::PostList(const Session& session, const json::Value& ar
 ServiceReply ServiceCore::ReceivePost(const Session& session, const json::Value& args) {
     const auto post = Key(args, "inDate");
     if (!post) return BadParameter("inDate");
-    SqlTransaction transaction(db_);
-    SqlStatement read(db_, std::string("SELECT p.items_json ") + kVisiblePosts + "AND p.in_date = ?3");
+    SqlTransaction transaction(db());
+    SqlStatement read(db(), std::string("SELECT p.items_json ") + kVisiblePosts + "AND p.in_date = ?3");
     read.Bind(1, session.gamerId).Bind(2, NowText()).Bind(3, *post);
     if (!read.Step()) return NotFound("post");
     const std::vector<ServiceItem> items = ItemsFromJson(read.Text(0));
-    SqlStatement receipt(db_, "INSERT INTO post_receipts(owner, post, received_at) VALUES(?, ?, ?)");
+    SqlStatement receipt(db(), "INSERT INTO post_receipts(owner, post, received_at) VALUES(?, ?, ?)");
     receipt.BindAll(session.gamerId, *post, NowText()).Run();
     transaction.Commit();
     json::Value body = json::Value::EmptyObject();
@@ -116,9 +116,9 @@ ServiceReply ServiceCore::ReceivePost(const Session& session, const json::Value&
 }
 
 ServiceReply ServiceCore::ReceiveAllPosts(const Session& session, const json::Value&) {
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     const std::string now = NowText();
-    SqlStatement read(db_, std::string("SELECT p.in_date, p.items_json ") + kVisiblePosts);
+    SqlStatement read(db(), std::string("SELECT p.in_date, p.items_json ") + kVisiblePosts);
     read.Bind(1, session.gamerId).Bind(2, now);
     json::Value lists = json::Value::EmptyArray();
     std::vector<std::string> received;
@@ -128,7 +128,7 @@ ServiceReply ServiceCore::ReceiveAllPosts(const Session& session, const json::Va
     }
     if (received.empty()) return NotFound("post");
     for (const std::string& post : received) {
-        SqlStatement receipt(db_, "INSERT INTO post_receipts(owner, post, received_at) VALUES(?, ?, ?)");
+        SqlStatement receipt(db(), "INSERT INTO post_receipts(owner, post, received_at) VALUES(?, ?, ?)");
         receipt.BindAll(session.gamerId, post, now).Run();
     }
     transaction.Commit();
@@ -140,11 +140,12 @@ ServiceReply ServiceCore::ReceiveAllPosts(const Session& session, const json::Va
 ServiceReply ServiceCore::UseCoupon(const Session& session, const json::Value& args) {
     const auto code = Text(args, "code", kMaxCoupon);
     if (!code || code->empty()) return BadParameter("coupon");
-    SqlTransaction transaction(db_);
-    SqlStatement read(db_,
-                      "SELECT items_json, max_uses, valid_until, (SELECT COUNT(*) FROM coupon_uses u WHERE u.code = ?1), "
-                      "EXISTS (SELECT 1 FROM coupon_uses u WHERE u.code = ?1 AND u.owner = ?2) "
-                      "FROM coupons WHERE code = ?1");
+    SqlTransaction transaction(db());
+    SqlStatement read(
+        db(),
+        "SELECT items_json, max_uses, valid_until, (SELECT COUNT(*) FROM coupon_uses u WHERE u.code = ?1), "
+        "EXISTS (SELECT 1 FROM coupon_uses u WHERE u.code = ?1 AND u.owner = ?2) "
+        "FROM coupons WHERE code = ?1");
     read.Bind(1, *code).Bind(2, session.gamerId);
     if (!read.Step()) return NotFound("coupon");
     const std::string now = NowText();
@@ -153,7 +154,7 @@ ServiceReply ServiceCore::UseCoupon(const Session& session, const json::Value& a
         return ServiceReply::Fail(410, "GoneException", "coupon no longer valid");
     }
     const std::vector<ServiceItem> items = ItemsFromJson(read.Text(0));
-    SqlStatement use(db_, "INSERT INTO coupon_uses(code, owner, used_at) VALUES(?, ?, ?)");
+    SqlStatement use(db(), "INSERT INTO coupon_uses(code, owner, used_at) VALUES(?, ?, ?)");
     use.BindAll(*code, session.gamerId, now).Run();
     transaction.Commit();
     json::Value body = json::Value::EmptyObject();
@@ -164,30 +165,33 @@ ServiceReply ServiceCore::UseCoupon(const Session& session, const json::Value& a
 
 bool ServiceCore::PostMail(std::string_view title, std::string_view content, const std::vector<ServiceItem>& items,
                            std::string_view to, int days) {
-    std::lock_guard lock(mutex_);
-    std::optional<std::string> addressee;
-    if (!to.empty()) {
-        SqlStatement find(db_, "SELECT gamer_id FROM accounts WHERE gamer_id = ?1 OR nickname = ?1");
-        find.BindAll(to);
-        if (!find.Step()) return false;
-        addressee = find.Text(0);
-    }
-    const DateTime now = Now();
-    SqlStatement insert(db_,
-                        "INSERT INTO posts(in_date, addressee, title, content, items_json, sent_date, expiration, author) "
-                        "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.BindAll(NewInDate(), addressee, title, content, ItemsToJson(items), now.ToIsoMillisecondsString(),
-                   (now + TimeSpan(days, 0, 0, 0)).ToIsoMillisecondsString(), kAuthor)
-        .Run();
-    return true;
+    return Written<bool>([&] {
+        std::optional<std::string> addressee;
+        if (!to.empty()) {
+            SqlStatement find(db(), "SELECT gamer_id FROM accounts WHERE gamer_id = ?1 OR nickname = ?1");
+            find.BindAll(to);
+            if (!find.Step()) return false;
+            addressee = find.Text(0);
+        }
+        const DateTime now = Now();
+        SqlStatement insert(db(),
+                            "INSERT INTO posts(in_date, addressee, title, content, items_json, sent_date, expiration, "
+                            "author) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+        insert
+            .BindAll(NewInDate(), addressee, title, content, ItemsToJson(items), now.ToIsoMillisecondsString(),
+                     (now + TimeSpan(days, 0, 0, 0)).ToIsoMillisecondsString(), kAuthor)
+            .Run();
+        return true;
+    });
 }
 
 bool ServiceCore::CreateCoupon(std::string_view code, const std::vector<ServiceItem>& items, int maxUses, int days) {
-    std::lock_guard lock(mutex_);
-    SqlStatement insert(db_,
-                        "INSERT OR IGNORE INTO coupons(code, items_json, max_uses, valid_until) VALUES(?, ?, ?, ?)");
-    insert.BindAll(code, ItemsToJson(items), maxUses, (Now() + TimeSpan(days, 0, 0, 0)).ToIsoMillisecondsString());
-    return insert.Run() > 0;
+    return Written<bool>([&] {
+        SqlStatement insert(
+            db(), "INSERT OR IGNORE INTO coupons(code, items_json, max_uses, valid_until) VALUES(?, ?, ?, ?)");
+        insert.BindAll(code, ItemsToJson(items), maxUses, (Now() + TimeSpan(days, 0, 0, 0)).ToIsoMillisecondsString());
+        return insert.Run() > 0;
+    });
 }
 
 }  // namespace platform::backend

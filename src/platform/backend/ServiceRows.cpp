@@ -61,16 +61,14 @@ bool ValidRow(const TableColumns& table, const json::Value& row) {
     return true;
 }
 
-// The stored columns with the written ones replaced or added.
-json::Value Merge(json::Value stored, const json::Value& written) {
-    for (const auto& member : written.GetMembers()) {
-        auto& members = stored.GetMembers();
-        const auto found = std::find_if(members.begin(), members.end(),
-                                        [&member](const json::Value::Member& m) { return m.key == member.key; });
-        if (found == members.end()) stored.Add(member.key, member.value);
-        else found->value = member.value;
+// Replaces or adds n columns of the stored row in place: ?1 the time, ?2 the owner, ?3 the table,
+// then a path and a JSON value for each column.
+std::string MergeColumns(std::size_t n) {
+    std::string sql = "UPDATE user_rows SET updated_at = ?1, columns_json = json_set(columns_json";
+    for (std::size_t i = 0; i < n; ++i) {
+        sql += ", ?" + std::to_string(4 + 2 * i) + ", json(?" + std::to_string(5 + 2 * i) + ")";
     }
-    return stored;
+    return sql + ") WHERE owner = ?2 AND table_name = ?3";
 }
 
 // Which RankingInfo column each board ranks by.
@@ -100,7 +98,7 @@ ServiceReply ServiceCore::ReadRows(std::string_view owner, std::string_view tabl
             wanted.push_back(column.GetString());
         }
     }
-    SqlStatement read(db_,
+    SqlStatement read(db(),
                       "SELECT r.in_date, r.columns_json, r.updated_at, a.in_date FROM user_rows r "
                       "JOIN accounts a ON a.gamer_id = r.owner WHERE r.owner = ? AND r.table_name = ?");
     read.BindAll(owner, table->table);
@@ -136,7 +134,7 @@ ServiceReply ServiceCore::GetOtherData(const Session&, const json::Value& args) 
     if (!owner || !table) return BadParameter("owner");
     // Only the display row is public, and only to read.
     if (*table != kDisplayTable) return Forbidden("table");
-    SqlStatement read(db_, "SELECT gamer_id FROM accounts WHERE in_date = ?");
+    SqlStatement read(db(), "SELECT gamer_id FROM accounts WHERE in_date = ?");
     read.BindAll(*owner);
     if (!read.Step()) return NotFound("gamer");
     return ReadRows(read.Text(0), *table, json::Value::EmptyObject());
@@ -150,22 +148,20 @@ std::optional<ServiceReply> ServiceCore::WriteRow(const Session& session, std::s
     const TableColumns* table = FindTable(tableName);
     if (!table) return BadParameter("table");
     if (!ValidRow(*table, row)) return BadParameter("row");
-    SqlStatement read(db_, "SELECT columns_json FROM user_rows WHERE owner = ? AND table_name = ?");
-    read.BindAll(session.gamerId, table->table);
-    const bool exists = read.Step();
-    if (mustExist && !exists) return NotFound("gameData");
-    json::Value stored = json::Value::EmptyObject();
-    if (exists) {
-        auto parsed = json::Parse(read.Text(0));
-        if (!parsed || !parsed->IsObject()) throw SqlError("a stored row is not an object");
-        stored = std::move(*parsed);
+    const std::string now = NowText();
+    SqlStatement merge(db(), MergeColumns(row.GetMembers().size()));
+    merge.Bind(1, now).Bind(2, session.gamerId).Bind(3, table->table);
+    int index = 4;
+    for (const auto& member : row.GetMembers()) {
+        // The column names are the allowed ones, so the path is always one plain member.
+        merge.Bind(index++, "$.\"" + member.key + "\"");
+        merge.Bind(index++, json::Serialize(member.value));
     }
-    SqlStatement write(db_,
-                       "INSERT INTO user_rows(in_date, owner, table_name, columns_json, updated_at) VALUES(?, ?, ?, ?, ?) "
-                       "ON CONFLICT(owner, table_name) DO UPDATE SET columns_json = excluded.columns_json, "
-                       "updated_at = excluded.updated_at");
-    write.BindAll(NewInDate(), session.gamerId, table->table, json::Serialize(Merge(std::move(stored), row)), NowText())
-        .Run();
+    if (merge.Run() > 0) return std::nullopt;
+    if (mustExist) return NotFound("gameData");
+    SqlStatement insert(
+        db(), "INSERT INTO user_rows(in_date, owner, table_name, columns_json, updated_at) VALUES(?, ?, ?, ?, ?)");
+    insert.BindAll(NewInDate(), session.gamerId, table->table, json::Serialize(row), now).Run();
     return std::nullopt;
 }
 
@@ -173,10 +169,10 @@ ServiceReply ServiceCore::Insert(const Session& session, const json::Value& args
     const auto table = Text(args, "table", 64);
     const json::Value* row = args.Find("row");
     if (!table || !row) return BadParameter("row");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     if (auto refusal = WriteRow(session, *table, *row, false)) return *refusal;
     transaction.Commit();
-    SqlStatement key(db_, "SELECT in_date FROM user_rows WHERE owner = ? AND table_name = ?");
+    SqlStatement key(db(), "SELECT in_date FROM user_rows WHERE owner = ? AND table_name = ?");
     key.BindAll(session.gamerId, *table);
     key.Step();
     json::Value body = json::Value::EmptyObject();
@@ -188,7 +184,7 @@ ServiceReply ServiceCore::Update(const Session& session, const json::Value& args
     const auto table = Text(args, "table", 64);
     const json::Value* row = args.Find("row");
     if (!table || !row) return BadParameter("row");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     if (auto refusal = WriteRow(session, *table, *row, true)) return *refusal;
     transaction.Commit();
     return ServiceReply::Ok();
@@ -202,7 +198,7 @@ ServiceReply ServiceCore::WriteEntries(const Session& session, const json::Value
         return BadParameter("entries");
     }
     std::set<std::string> tables;
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     for (const json::Value& entry : entries->GetItems()) {
         const auto table = Text(entry, "table", 64);
         const json::Value* row = entry.Find("row");
@@ -228,20 +224,20 @@ ServiceReply ServiceCore::UpdateLeaderboard(const Session& session, const json::
     const json::Value* row = args.Find("row");
     if (!board || !table || !inDate || !row) return BadParameter("leaderboard");
     if (*table != kRankingTable) return BadParameter("table");
-    SqlTransaction transaction(db_);
+    SqlTransaction transaction(db());
     // The entry is the caller's own row, never one named for someone else.
-    SqlStatement own(db_, "SELECT 1 FROM user_rows WHERE in_date = ? AND owner = ? AND table_name = ?");
+    SqlStatement own(db(), "SELECT 1 FROM user_rows WHERE in_date = ? AND owner = ? AND table_name = ?");
     own.BindAll(*inDate, session.gamerId, kRankingTable);
     if (!own.Step()) return Forbidden("inDate");
     if (auto refusal = WriteRow(session, kRankingTable, *row, true)) return *refusal;
-    SqlStatement read(db_, "SELECT columns_json FROM user_rows WHERE in_date = ?");
+    SqlStatement read(db(), "SELECT columns_json FROM user_rows WHERE in_date = ?");
     read.BindAll(*inDate);
     read.Step();
     const auto columns = json::Parse(read.Text(0));
     const auto score = columns ? Int(*columns, board->column, 0, INT64_MAX) : std::nullopt;
     if (!score) return BadParameter(board->column);
     const json::Value* extra = columns->Find("extraData");
-    SqlStatement write(db_,
+    SqlStatement write(db(),
                        "INSERT INTO board_entries(board, owner, score, extra, updated_at) VALUES(?, ?, ?, ?, ?) "
                        "ON CONFLICT(board, owner) DO UPDATE SET score = excluded.score, extra = excluded.extra, "
                        "updated_at = excluded.updated_at");
@@ -253,41 +249,49 @@ ServiceReply ServiceCore::UpdateLeaderboard(const Session& session, const json::
 
 namespace {
 
-// Ranks by score, the earlier of equal scores first.
-constexpr const char* kRanked =
-    "WITH ranked AS (SELECT b.owner, b.score, b.extra, a.in_date, a.nickname, "
-    "ROW_NUMBER() OVER (ORDER BY b.score DESC, b.updated_at, b.owner) AS rank "
-    "FROM board_entries b JOIN accounts a ON a.gamer_id = b.owner WHERE b.board = ?1) ";
+// Ranks by score, the earlier of equal scores first; the board's index gives this order.
+constexpr const char* kEntry =
+    "SELECT a.in_date, a.nickname, b.score, b.extra, b.updated_at, b.owner FROM board_entries b "
+    "JOIN accounts a ON a.gamer_id = b.owner ";
 
-json::Value RankRow(const SqlStatement& read) {
+json::Value RankRow(const SqlStatement& read, std::int64_t rank) {
     json::Value row = json::Value::EmptyObject();
     row.Add("gamerInDate", Str(read.Text(0)));
     row.Add("nickname", Str(read.Text(1)));
     row.Add("score", Str(std::to_string(read.Int(2))));
-    row.Add("index", Str(std::to_string(read.Int(4) - 1)));
-    row.Add("rank", Str(std::to_string(read.Int(4))));
+    row.Add("index", Str(std::to_string(rank - 1)));
+    row.Add("rank", Str(std::to_string(rank)));
     row.Add("extraData", Str(read.Text(3)));
     return row;
 }
 
 }  // namespace
 
+std::int64_t ServiceCore::BoardSize(std::string_view board) {
+    SqlStatement count(db(), "SELECT count(*) FROM board_entries WHERE board = ?");
+    count.BindAll(board);
+    count.Step();
+    return count.Int(0);
+}
+
 ServiceReply ServiceCore::MyRank(const Session& session, const json::Value& args) {
     const Board* board = FindBoard(args);
     if (!board) return BadParameter("board");
-    SqlStatement read(db_, std::string(kRanked) +
-                                        "SELECT in_date, nickname, score, extra, rank, "
-                                        "(SELECT COUNT(*) FROM ranked) FROM ranked WHERE owner = ?2");
+    SqlStatement read(db(), std::string(kEntry) + "WHERE b.board = ?1 AND b.owner = ?2");
     read.Bind(1, board->id).Bind(2, session.gamerId);
     json::Value rows = json::Value::EmptyArray();
-    std::int64_t total = 0;
     if (read.Step()) {
-        rows.Push(RankRow(read));
-        total = read.Int(5);
+        SqlStatement ahead(db(),
+                           "SELECT count(*) FROM board_entries WHERE board = ?1 AND (score > ?2 OR (score = ?2 AND "
+                           "(updated_at < ?3 OR (updated_at = ?3 AND owner < ?4))))");
+        ahead.Bind(1, board->id).Bind(2, read.Int(2)).Bind(3, read.Text(4)).Bind(4, read.Text(5));
+        ahead.Step();
+        rows.Push(RankRow(read, ahead.Int(0) + 1));
     }
     json::Value body = json::Value::EmptyObject();
+    const bool ranked = !rows.GetItems().empty();
     body.Add("rows", std::move(rows));
-    body.Add("totalCount", Num(total));
+    body.Add("totalCount", Num(ranked ? BoardSize(board->id) : 0));
     return ServiceReply::Ok(std::move(body));
 }
 
@@ -296,19 +300,16 @@ ServiceReply ServiceCore::RankPage(const Session&, const json::Value& args) {
     const auto limit = Int(args, "limit", 1, kMaxPage);
     const auto offset = Int(args, "offset", 0, INT32_MAX);
     if (!board || !limit || !offset) return BadParameter("page");
-    SqlStatement read(db_, std::string(kRanked) +
-                                        "SELECT in_date, nickname, score, extra, rank, "
-                                        "(SELECT COUNT(*) FROM ranked) FROM ranked ORDER BY rank LIMIT ?2 OFFSET ?3");
+    SqlStatement read(db(), std::string(kEntry) +
+                                "WHERE b.board = ?1 ORDER BY b.score DESC, b.updated_at, b.owner LIMIT ?2 OFFSET ?3");
     read.Bind(1, board->id).Bind(2, *limit).Bind(3, *offset);
     json::Value rows = json::Value::EmptyArray();
-    std::int64_t total = 0;
-    while (read.Step()) {
-        rows.Push(RankRow(read));
-        total = read.Int(5);
-    }
+    std::int64_t rank = *offset;
+    while (read.Step()) rows.Push(RankRow(read, ++rank));
     json::Value body = json::Value::EmptyObject();
+    const bool any = !rows.GetItems().empty();
     body.Add("rows", std::move(rows));
-    body.Add("totalCount", Num(total));
+    body.Add("totalCount", Num(any ? BoardSize(board->id) : 0));
     return ServiceReply::Ok(std::move(body));
 }
 

@@ -13,6 +13,13 @@ constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
+void ConfigureSqlite() {
+    // SQLite counts every allocation under one process-wide lock unless told not to, and the
+    // service's many connections would queue on it.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(configured);
+}
+
 SqlStatement::SqlStatement(SqlDatabase& db, std::string_view sql) : db_(db), sql_(sql) {
     statement_ = db_.Acquire(sql_);
 }
@@ -59,10 +66,10 @@ std::int64_t SqlStatement::Int(int column) const { return sqlite3_column_int64(s
 
 bool SqlStatement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
-SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
+SqlDatabase::SqlDatabase(const std::filesystem::path& file, Access access) {
     const std::string name = file.empty() ? ":memory:" : file.string();
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+    const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(name.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
@@ -70,7 +77,10 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
-    Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    // A commit is one append to the log, synced at checkpoints: a killed process loses nothing
+    // acknowledged, and only a power cut can take the last commits back.
+    if (access == Access::ReadWrite) Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    Exec("PRAGMA foreign_keys=ON;");
 }
 
 SqlDatabase::~SqlDatabase() {
@@ -110,19 +120,21 @@ void SqlDatabase::Exec(const char* sql) {
 
 int SqlDatabase::Changes() const { return sqlite3_changes(db_); }
 
-SqlTransaction::SqlTransaction(SqlDatabase& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+SqlTransaction::SqlTransaction(SqlDatabase& db) : db_(db), nested_(sqlite3_get_autocommit(db.handle()) == 0) {
+    db_.Exec(nested_ ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+}
 
 SqlTransaction::~SqlTransaction() {
     if (!open_) return;
     try {
-        db_.Exec("ROLLBACK");
+        db_.Exec(nested_ ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
     } catch (const SqlError&) {
         // Nothing more can be done: the transaction ends with the connection.
     }
 }
 
 void SqlTransaction::Commit() {
-    db_.Exec("COMMIT");
+    db_.Exec(nested_ ? "RELEASE nested" : "COMMIT");
     open_ = false;
 }
 

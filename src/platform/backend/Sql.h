@@ -21,6 +21,9 @@ public:
 
 class SqlDatabase;
 
+// Settings of SQLite for the whole process, before its first connection; later calls do nothing.
+void ConfigureSqlite();
+
 // One prepared statement, kept by the database for the next use of the same text. Values go in
 // only as bound parameters, numbered from 1.
 class SqlStatement {
@@ -66,11 +69,13 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// The service's SQLite file in WAL mode, with a busy timeout so that a second writer waits.
+// One connection to the service's SQLite file in WAL mode, with a busy timeout so that a second
+// writer waits. A connection is used by one thread at a time.
 class SqlDatabase {
 public:
-    // An empty path keeps the store in memory.
-    explicit SqlDatabase(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+    // An empty path keeps the store in memory (read-write only).
+    explicit SqlDatabase(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
@@ -89,7 +94,8 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> idle_;
 };
 
-// BEGIN IMMEDIATE .. COMMIT; rolled back when left without Commit.
+// BEGIN IMMEDIATE .. COMMIT, or a savepoint within a transaction already open; rolled back when
+// left without Commit.
 class SqlTransaction {
 public:
     explicit SqlTransaction(SqlDatabase& db);
@@ -100,6 +106,7 @@ public:
 
 private:
     SqlDatabase& db_;
+    bool nested_ = false;
     bool open_ = true;
 };
 

@@ -4,12 +4,8 @@
 
 #include "engine/Log.h"
 #include "platform/backend/LaterFrame.h"
-#include "platform/backend/LocalBackend.h"
 
 namespace platform::gameservices {
-
-LocalGameServices::LocalGameServices(backend::LocalBackend& backend)
-    : issueCode_([&backend] { return backend.IssueAccessCode(); }) {}
 
 void LocalGameServices::Init() { engine::Log::Info("LocalGameServices: ready"); }
 

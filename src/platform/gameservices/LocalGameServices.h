@@ -5,20 +5,13 @@
 
 #include "platform/gameservices/GameServices.h"
 
-namespace platform::backend {
-class LocalBackend;
-}
-
 namespace platform::gameservices {
 
 // A stand-in for the platform's sign-in: the local account always signs in (unless told
-// otherwise) and its one-time access codes come from the service on this machine, which accepts
-// each once.
+// otherwise) and its one-time access codes come from issueCode, such as the service core in this
+// process, which accepts each once.
 class LocalGameServices final : public IGameServices {
 public:
-    explicit LocalGameServices(backend::LocalBackend& backend);
-    // Codes from elsewhere: the service core in this process, or none that a service on another
-    // machine could check (it then takes the desktop's guest login instead).
     explicit LocalGameServices(std::function<std::string()> issueCode) : issueCode_(std::move(issueCode)) {}
 
     bool signInSucceeds = true;

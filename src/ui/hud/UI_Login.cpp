@@ -38,6 +38,7 @@ constexpr const char* kServerStatus = "ServerStatus";
 constexpr const char* kNetworkPanel = "UI_Network";
 constexpr const char* kMaintenancePanel = "UI_Maintenance";
 constexpr const char* kFailLoginPanel = "UI_FailLogin";
+constexpr const char* kKickPanel = "UI_Kick";
 constexpr const char* kPanelButton = "SafeArea/B_Yes";
 
 void SetShown(engine::GameObject* go, bool shown) {
@@ -56,9 +57,9 @@ void OnClick(engine::GameObject* go, std::function<void()> action) {
 
 }  // namespace
 
-UI_Login::Services& UI_Login::Hooks() {
-    static Services services;
-    return services;
+Utils::Seam<ILoginKit>& UI_Login::Kit() {
+    static Utils::Seam<ILoginKit> kit("UIs::UI_Login::Kit");
+    return kit;
 }
 
 UI_Login* UI_Login::I() { return g_instance.Get(); }
@@ -75,7 +76,8 @@ engine::ScreenDecl UI_Login::Declaration() {
                          Child<Button>(kTouchToLogin), Child<engine::ui::Text>(kErrorText), Child<GameObject>(kTerms),
                          Child<GameObject>(kServerStatus), Child<GameObject>(kNetworkPanel, From::Parent),
                          Child<GameObject>(kMaintenancePanel, From::Parent),
-                         Child<Button>(std::string(kFailLoginPanel) + "/" + kPanelButton, From::Parent)}};
+                         Child<Button>(std::string(kFailLoginPanel) + "/" + kPanelButton, From::Parent),
+                         Child<Button>(std::string(kKickPanel) + "/" + kPanelButton, From::Parent)}};
 }
 
 void UI_Login::Awake() {
@@ -106,7 +108,7 @@ engine::GameObject* UI_Login::Panel(std::string_view name) const {
 void UI_Login::SetLook(Look look) {
     SetShown(Child(kLoadingText), look == Look::Loading);
     SetShown(Child(kTouchToStart), look == Look::Ready);
-    SetShown(Child(kTouchToLogin), false);
+    SetShown(Child(kTouchToLogin), look == Look::LoginFailed);
     if (look == Look::LoggingIn) {
         if (auto* error = ComponentOf<engine::ui::Text>(Child(kErrorText))) error->text.clear();
         SetShown(Child(kServerStatus), false);
@@ -122,14 +124,26 @@ void UI_Login::NetworkCheck() { SetShown(Panel(kNetworkPanel), true); }
 
 void UI_Login::NetworkMaintenance() { SetShown(Panel(kMaintenancePanel), true); }
 
-void UI_Login::NetworkLoginFailed() {
-    engine::GameObject* panel = Panel(kFailLoginPanel);
+void UI_Login::ShowQuittingPanel(std::string_view name) {
+    engine::GameObject* panel = Panel(name);
     SetShown(panel, true);
     if (panel) OnClick(panel->FindChild(kPanelButton), [] { engine::Engine::Current().Quit(); });
 }
 
+void UI_Login::NetworkLoginFailed() { ShowQuittingPanel(kFailLoginPanel); }
+
+void UI_Login::Kick() { ShowQuittingPanel(kKickPanel); }
+
+void UI_Login::FailLogin(bool loginFailed) {
+    SetLook(Look::LoginFailed);
+    if (auto* error = ComponentOf<engine::ui::Text>(Child(kErrorText))) {
+        error->text = loginFailed ? kLoginFailedCode : kLoggedOutCode;
+    }
+    NetworkCheck();
+}
+
 bool UI_Login::HasStopped() const {
-    for (const char* name : {"UI_Network", "UI_Maintenance", "UI_FailLogin"}) {
+    for (const char* name : {kNetworkPanel, kMaintenancePanel, kFailLoginPanel, kKickPanel}) {
         if (const engine::GameObject* panel = Panel(name); panel && panel->activeSelf()) return true;
     }
     return false;
@@ -149,21 +163,18 @@ void UI_Login::FinishLoading() {
     auto startKit = [self] {
         if (self) engine::Engine::Current().scheduler().Start(self->InitDevKit(), {}, self->Life());
     };
-    const auto& processTerms = Hooks().processTerms;
     engine::GameObject* terms = Child(kTerms);
-    if (engine::PlayerPrefs::GetInt(kTermsKey, 0) != 0 || !processTerms || !terms) {
+    if (engine::PlayerPrefs::GetInt(kTermsKey, 0) != 0 || !terms) {
         startKit();
         return;
     }
-    processTerms(*terms, std::move(startKit));
+    Kit().Call(&ILoginKit::ProcessTerms, *terms, std::move(startKit));
 }
 
 engine::Routine UI_Login::InitDevKit() {
-    if (const auto& check = Hooks().checkForUpdate) {
-        engine::Routine update = check();
-        co_await std::move(update);
-    }
-    if (const auto& notifications = Hooks().setUpNotifications) notifications();
+    engine::Routine update = Kit().Call(&ILoginKit::CheckForUpdate);
+    co_await std::move(update);
+    Kit().Call(&ILoginKit::SetUpNotifications);
     SetLook(Look::Ready);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ILoginScreen.h"
+#include "core/Seam.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -15,24 +16,26 @@ class GameObject;
 
 namespace UIs {
 
+// The maker's kit at the end of the login: the terms consent, the update check, the notifications.
+class ILoginKit {
+public:
+    virtual ~ILoginKit() = default;
+    // Asks for the player's consent on the object "Terms"; accepted runs once it is given (and
+    // stored as the preference "Terms").
+    virtual void ProcessTerms(engine::GameObject& terms, std::function<void()> accepted) = 0;
+    // The in-app update check; the start waits until it ends.
+    virtual engine::Routine CheckForUpdate() = 0;
+    // Clears local notifications and sets them and push messaging up.
+    virtual void SetUpNotifications() = 0;
+};
+
 // The title screen of the login scene: the loading bar, the failure panels (siblings of the
 // screen), the terms consent on a first start, the update check and the notification set-up,
 // and at last the touch-to-start prompt, whose touch fades to black and loads the prologue, or
 // the field once the prologue has started before.
 class UI_Login : public engine::Component, public ILoginScreen {
 public:
-    // Where the terms consent, the update check and the notifications plug in. An empty slot
-    // goes straight on.
-    struct Services {
-        // Asks for the player's consent on the object "Terms"; accepted runs once it is given
-        // (and stored as the preference "Terms").
-        std::function<void(engine::GameObject& terms, std::function<void()> accepted)> processTerms;
-        // The in-app update check; the start waits until it ends.
-        std::function<engine::Routine()> checkForUpdate;
-        // Clears local notifications and sets them and push messaging up.
-        std::function<void()> setUpNotifications;
-    };
-    static Services& Hooks();
+    static Utils::Seam<ILoginKit>& Kit();
 
     static constexpr const char* kTermsKey = "Terms";
     // The login scene's template and the screen's object in it.
@@ -56,6 +59,8 @@ public:
     void NetworkCheck() override;
     void NetworkMaintenance() override;
     void NetworkLoginFailed() override;
+    void Kick() override;
+    void FailLogin(bool loginFailed) override;
     void StartLoading() override;
     void SetLoadingPercent(float percent) override;
     void FinishLoading() override;
@@ -65,13 +70,19 @@ public:
     // A failure panel shows: the login goes no further.
     bool HasStopped() const;
 
+    // The codes the login-failed look shows: a failed login, a log-out.
+    static constexpr const char* kLoginFailedCode = "L";
+    static constexpr const char* kLoggedOutCode = "O";
+
 private:
-    enum class Look { LoggingIn, Loading, Ready };
+    enum class Look { LoggingIn, Loading, LoginFailed, Ready };
 
     void SetLook(Look look);
     engine::GameObject* Child(std::string_view path) const;
     // A panel beside the screen, under the screen's parent.
     engine::GameObject* Panel(std::string_view name) const;
+    // Shows the panel and has its button quit the application.
+    void ShowQuittingPanel(std::string_view name);
     engine::Routine InitDevKit();
     void LoadScene();
 
