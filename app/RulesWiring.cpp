@@ -26,6 +26,7 @@
 #include "rules/BoughtLevels.h"
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
+#include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/WalletParts.h"
@@ -185,7 +186,14 @@ public:
     }
 };
 
+// The equipped pets' bonus to the book unit, asked of the equipment rules when it is needed.
+class EquippedPets final : public Controller::IEquippedPets {
+public:
+    std::int64_t GetPetHpBonus() const override { return Controller::EquipController::I().GetPetHpBonus(); }
+};
+
 FinalStats g_finalStats;
+EquippedPets g_pets;
 SaveByReason g_save;
 QuestsForWallet g_quests;
 RewardLines g_rewardLines;
@@ -200,7 +208,7 @@ void InstallRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &CurrentAbilities(),
                                            &g_powerToast};
     Controller::WalletParts::Installed() = {
-        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .save = &g_save};
+        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .save = &g_save, .pets = &g_pets};
     InstallItems();
     WireWallet();
     Data::StatRules().Install(g_totalStats);

@@ -332,12 +332,10 @@ TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
     EXPECT_TRUE(granted);
     EXPECT_TRUE(worn);
     EXPECT_TRUE(summoned);
-    const auto logged = [&](const char* line) {
-        return std::find(start.allLines.begin(), start.allLines.end(), line) != start.allLines.end();
-    };
-    EXPECT_TRUE(logged("Summon Accessory #0: 1 drawn"));
-    // The summon's save stores the player's rows.
-    EXPECT_FALSE(logged("ForceSave SUMMON: the rows were not stored"));
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Summon Accessory #0: 1 drawn"),
+              start.allLines.end());
+    // The summon ends in the save: the new player's rows, then the save's.
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
     // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
     EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }

@@ -1,5 +1,6 @@
 // The game killed with SIGKILL at random moments, on a new data folder and on a returning
-// player's: every restart finds the player whole and as it was, or resumes the same player.
+// player's: every restart finds the player whole, as it was or as a whole later save stored it,
+// or resumes the same player.
 // IDLE_CRASH_KILLS sets the number of kills (100 by default), IDLE_CRASH_SEED the random seed.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@ bool IsWhole(const Store& store) {
     if (store.rows.size() != PlayerTables().size()) return false;
     return std::all_of(PlayerTables().begin(), PlayerTables().end(),
                        [&](const std::string& table) { return store.rows.contains(table); });
+}
+
+// Whether every row carries the same time written, as one save writes them.
+bool WrittenTogether(const Store& store) {
+    const auto written = [](const std::string& row) { return row.substr(row.rfind(" @ ")); };
+    return std::all_of(store.rows.begin(), store.rows.end(), [&](const auto& entry) {
+        return written(entry.second) == written(store.rows.begin()->second);
+    });
 }
 
 std::string Tables(const Store& store) {
@@ -107,7 +116,11 @@ private:
         Expect(now.gamerIds.size() <= 1, when + ": " + std::to_string(now.gamerIds.size()) + " accounts");
         Expect(now.rows.empty() || IsWhole(now), when + ": a partial player, with the rows of" + Tables(now));
         if (!before_.gamerIds.empty()) Expect(now.gamerIds == before_.gamerIds, when + ": the account changed");
-        if (IsWhole(before_)) Expect(now.rows == before_.rows, when + ": the player's rows changed");
+        // A run saves the player as it plays: a whole player stays as it was or becomes the one a
+        // later save stored, every row of it written at once.
+        if (IsWhole(before_)) {
+            Expect(now.rows == before_.rows || WrittenTogether(now), when + ": the player's rows are of different saves");
+        }
         // A kill leaves a transaction half done, which the next start rolls back: no damage.
         Expect(!std::filesystem::exists(folder_ / "backend.sqlite.damaged"), when + ": the store was taken for damaged");
         const std::string preferences = ReadAll(folder_ / "preferences.txt");

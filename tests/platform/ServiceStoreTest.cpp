@@ -196,6 +196,20 @@ TEST_F(ServiceStoreTest, RowsWrittenTogetherAreAllStoredOrNone) {
     EXPECT_EQ(info.updatedAt, now_);
 }
 
+TEST_F(ServiceStoreTest, RowsWrittenTogetherCarryOneTime) {
+    // A clock that moves on at every reading: the rows of one write still share their time, which
+    // is how a reader tells one save from two.
+    const auto core = std::make_unique<ServiceCore>(
+        file_, [this] { return now_ = now_ + platform::TimeSpan(0, 0, 0, 1); }, kTestIterations, StoreBackup::None);
+    ServiceBackend backend(*core);
+    ASSERT_EQ(SignIn(backend, *core), true);
+    ASSERT_TRUE(backend.WriteRows({{"Relic", J(R"({"relic": "a"})")}, {"Info", J(R"({"level": 1})")},
+                                   {"Ability", J(R"({"ability": "b"})")}}));
+    const auto written = backend.GetMyData("Relic").updatedAt;
+    EXPECT_EQ(backend.GetMyData("Info").updatedAt, written);
+    EXPECT_EQ(backend.GetMyData("Ability").updatedAt, written);
+}
+
 // The store after each write is copied to its backup, which stands in for a missing, empty or
 // damaged store; a damaged store with no good backup is left alone and the service cannot start.
 TEST_F(ServiceStoreTest, TheBackupReplacesALostStoreAndADamagedOneIsNeverOverwritten) {

@@ -139,7 +139,7 @@ private:
     ServiceReply GetOtherData(const Session& session, const json::Value& args);
     ServiceReply ReadRows(std::string_view owner, std::string_view table, const json::Value& args);
     std::optional<ServiceReply> WriteRow(const Session& session, std::string_view table, const json::Value& row,
-                                         bool mustExist);
+                                         bool mustExist, const std::string& now);
     ServiceReply UpdateLeaderboard(const Session& session, const json::Value& args);
     std::int64_t BoardSize(std::string_view board);
     ServiceReply MyRank(const Session& session, const json::Value& args);

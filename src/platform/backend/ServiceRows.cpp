@@ -142,13 +142,12 @@ ServiceReply ServiceCore::GetOtherData(const Session&, const json::Value& args) 
 
 // Writes the session's row of the table; none when it went through, else the refusal. With
 // mustExist the row has to be there already (an update); otherwise it is made or merged into,
-// so that a player never has two rows of one table.
+// so that a player never has two rows of one table. Rows written together carry one time.
 std::optional<ServiceReply> ServiceCore::WriteRow(const Session& session, std::string_view tableName,
-                                                  const json::Value& row, bool mustExist) {
+                                                  const json::Value& row, bool mustExist, const std::string& now) {
     const TableColumns* table = FindTable(tableName);
     if (!table) return BadParameter("table");
     if (!ValidRow(*table, row)) return BadParameter("row");
-    const std::string now = NowText();
     SqlStatement merge(db(), MergeColumns(row.GetMembers().size()));
     merge.Bind(1, now).Bind(2, session.gamerId).Bind(3, table->table);
     int index = 4;
@@ -170,7 +169,7 @@ ServiceReply ServiceCore::Insert(const Session& session, const json::Value& args
     const json::Value* row = args.Find("row");
     if (!table || !row) return BadParameter("row");
     SqlTransaction transaction(db());
-    if (auto refusal = WriteRow(session, *table, *row, false)) return *refusal;
+    if (auto refusal = WriteRow(session, *table, *row, false, NowText())) return *refusal;
     transaction.Commit();
     SqlStatement key(db(), "SELECT in_date FROM user_rows WHERE owner = ? AND table_name = ?");
     key.BindAll(session.gamerId, *table);
@@ -185,7 +184,7 @@ ServiceReply ServiceCore::Update(const Session& session, const json::Value& args
     const json::Value* row = args.Find("row");
     if (!table || !row) return BadParameter("row");
     SqlTransaction transaction(db());
-    if (auto refusal = WriteRow(session, *table, *row, true)) return *refusal;
+    if (auto refusal = WriteRow(session, *table, *row, true, NowText())) return *refusal;
     transaction.Commit();
     return ServiceReply::Ok();
 }
@@ -198,12 +197,13 @@ ServiceReply ServiceCore::WriteEntries(const Session& session, const json::Value
         return BadParameter("entries");
     }
     std::set<std::string> tables;
+    const std::string now = NowText();
     SqlTransaction transaction(db());
     for (const json::Value& entry : entries->GetItems()) {
         const auto table = Text(entry, "table", 64);
         const json::Value* row = entry.Find("row");
         if (!table || !row || !tables.insert(*table).second) return BadParameter("entries");
-        if (auto refusal = WriteRow(session, *table, *row, mustExist)) return *refusal;
+        if (auto refusal = WriteRow(session, *table, *row, mustExist, now)) return *refusal;
     }
     transaction.Commit();
     return ServiceReply::Ok();
@@ -229,7 +229,7 @@ ServiceReply ServiceCore::UpdateLeaderboard(const Session& session, const json::
     SqlStatement own(db(), "SELECT 1 FROM user_rows WHERE in_date = ? AND owner = ? AND table_name = ?");
     own.BindAll(*inDate, session.gamerId, kRankingTable);
     if (!own.Step()) return Forbidden("inDate");
-    if (auto refusal = WriteRow(session, kRankingTable, *row, true)) return *refusal;
+    if (auto refusal = WriteRow(session, kRankingTable, *row, true, NowText())) return *refusal;
     SqlStatement read(db(), "SELECT columns_json FROM user_rows WHERE in_date = ?");
     read.BindAll(*inDate);
     read.Step();
