@@ -167,6 +167,8 @@ int Run(const app::Options& options) {
     }
     engine::Log::OpenFile(dataDir / "idle-hero.log", kKeptLogs);
     engine::Assets::SetRoot(AssetRoot());
+    // The tables are read on worker threads while the rest starts; the login's load takes them.
+    const Data::DesignTableReadAhead tableReads;
     if (options.checkData) return CheckData();
     engine::FilePreferenceStore preferences(dataDir / "preferences.txt");
     engine::PlayerPrefs::SetStore(&preferences);
