@@ -16,8 +16,8 @@ namespace {
 
 // The folder under the asset root that holds the game's text tables, one folder per locale.
 constexpr const char* kStringsFolder = "strings";
-// Enough threads to read the tables well ahead of the load; more fight over the allocator.
-constexpr unsigned kMostReadWorkers = 4;
+// Two threads read the tables well ahead of the load; more only add page faults and contention.
+constexpr unsigned kMostReadWorkers = 2;
 
 DesignTableReadAhead* waiting = nullptr;
 
