@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "field/FieldManager.h"
+#include "rules/EquipController.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 
@@ -61,7 +62,9 @@ public:
     void ClearSkills() override {}
     void ClearMonsters(engine::GameObject&) override {}
     engine::Routine Spawning(FieldType) override { return {}; }
-    void ChangeCurSkillPreset(FieldType, bool) override {}
+    void ChangeCurSkillPreset(FieldType field, bool isBoss) override {
+        Controller::EquipController::I().ChangeCurSkillPreset(field, isBoss);
+    }
 
     void ShowBossBanner() override {
         engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");

@@ -10,11 +10,16 @@
 #include "core/TimeAwayHooks.h"
 #include "core/StartupHooks.h"
 #include "engine/Log.h"
+#include "rules/EquipController.h"
 #include "rules/QuestController.h"
+#include "rules/SkillController.h"
+#include "rules/WeaponController.h"
 #include "rules/SettingController.h"
+#include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserStat.h"
+#include "userdata/DbUserWeapon.h"
 #include "userdata/CurrencyRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
@@ -46,6 +51,13 @@ public:
     void CheckCurQuest() override { engine::Log::Info("Main quest ", QuestController::Data().QuestId.Value(), " done"); }
     void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
 
+    // 1 when the item with id 1 has grown past its first level.
+    template <class Row>
+    static std::int32_t GrownPastFirst() {
+        const Row* first = Row::Get(1);
+        return first && first->Growth.Value() > 1 ? 1 : 0;
+    }
+
     static Data::DbUserEquip& Equip() { return Data::LiveRow<Data::DbUserEquip>("DbUserEquip"); }
 
     std::int32_t CurrentState(QuestType toDo) const override {
@@ -65,6 +77,16 @@ public:
             case QuestType::CheckPetDungeonClear: return level.PetDungeonStage.Value() - 1;
             case QuestType::CheckWeaponEquip: return Equip().Weapon.Value() != 0 ? 1 : 0;
             case QuestType::CheckAccessoryEquip: return Equip().Accessory.Value() != 0 ? 1 : 0;
+            case QuestType::CheckWeaponAwakening: return Controller::WeaponController::I().GetTotalAwakeningCount();
+            case QuestType::CheckAccessoryAwakening:
+                return Controller::AccessoryController::I().GetTotalAwakeningCount();
+            case QuestType::CheckSkillAwakening: return Controller::SkillController::I().GetTotalAwakeningCount();
+            case QuestType::CheckPetAwakening: return Controller::PetController::I().GetTotalAwakeningCount();
+            case QuestType::CheckSkill1Equip: return Controller::EquipController::I().ASkillEquipped(0) ? 1 : 0;
+            case QuestType::CheckSkill2Equip: return Controller::EquipController::I().ASkillEquipped(1) ? 1 : 0;
+            case QuestType::CheckPetEquip: return Controller::EquipController::I().APetEquipped() ? 1 : 0;
+            case QuestType::CheckWeapon1Growth: return GrownPastFirst<Data::DbUserWeapon>();
+            case QuestType::CheckAccessory1Growth: return GrownPastFirst<Data::DbUserAccessory>();
             case QuestType::CheckAutoSkillOn: return SettingController::Data().IsAutoSkill.Value() ? 1 : 0;
             default:
                 throw std::logic_error("The quest state " + Utils::EnumToString(toDo) +

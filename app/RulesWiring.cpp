@@ -1,5 +1,6 @@
 #include "RulesWiring.h"
 
+#include "ItemWiring.h"
 #include "LadderWiring.h"
 #include "QuestWiring.h"
 
@@ -7,11 +8,14 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
 #include "data/DbLevelPoint.h"
 #include "data/IDbCharacterStat.h"
@@ -172,6 +176,7 @@ void WireWallet() {
         }
         Controller::CurrencyController& wallet = Controller::CurrencyController::I();
         wallet.Init();
+        InitItemControllers();
         engine::Log::Info("Level points after the start-up correction: ",
                           wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
                           Controller::LevelController::I().GetCurrentVipGrade());
@@ -192,7 +197,18 @@ public:
     }
 };
 
+// The wallet's and levels' saves by reason name, through the local-save seam.
+class SaveByReason final : public Controller::ILocalSave {
+public:
+    void ForceSave(std::string_view reason) override {
+        const std::optional<FORCESAVE> parsed = Utils::ParseEnum<FORCESAVE>(reason);
+        if (!parsed) throw std::logic_error("no local save reason " + std::string(reason));
+        SaveTrigger().Call(&ISaveTrigger::ForceSave, *parsed);
+    }
+};
+
 FinalStats g_finalStats;
+SaveByReason g_save;
 QuestsForWallet g_quests;
 RewardLines g_rewardLines;
 WalletCurrencyRules g_currencyRules;
@@ -206,8 +222,9 @@ TotalStats g_totalStats;
 void InstallRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &g_abilities,
                                            &g_powerToast};
-    // Item owners and the local save are installed by their own rules when they land.
-    Controller::WalletParts::Installed() = {.stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines};
+    Controller::WalletParts::Installed() = {
+        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .save = &g_save};
+    InstallItems();
     WireWallet();
     Data::StatRules().Install(g_totalStats);
     Data::CurrencyRules().Install(g_currencyRules);
@@ -220,6 +237,7 @@ void UninstallRules() {
     UnwireQuests();
     Data::CurrencyRules().Uninstall();
     Data::StatRules().Uninstall();
+    UninstallItems();
     Controller::WalletParts::Installed() = {};
     Controller::StatRules::Installed() = {};
 }

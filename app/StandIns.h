@@ -11,7 +11,6 @@
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
-#include "data/ICollectionChecker.h"
 #include "data/IDbSummonProbability.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
@@ -27,12 +26,10 @@ public:
     void ForceSave(FORCESAVE reason) override;
 };
 
-// Until the item controllers exist nothing is worn, no necklace copies land and no wisdom grows.
-class NoItemRules final : public Data::IItemRules {
+// Until the necklace, wisdom and collection rules exist no necklace copies land, no wisdom grows
+// and no collection red dot moves; what is worn is the loadout's (EquipItemRules, ItemWiring.h).
+class NoNecklaceWisdomRules : public Data::IItemRules {
 public:
-    bool IsEquipped(Data::EquipmentType, std::int32_t) const override { return false; }
-    bool IsNecklaceEquipped(std::int32_t) const override { return false; }
-    void CheckHaveAll(Data::EquipmentType) override {}
     void AddNecklace(std::int32_t, std::int32_t) override {}
     void CheckNecklaceUpgrade() override {}
     void WisdomAddExp(std::int64_t) override {}
@@ -94,12 +91,6 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
-};
-
-// Until the equipment controllers exist no wisdom collection counts as done, so none can be claimed.
-class NoCollectionDone final : public Data::ICollectionChecker {
-public:
-    bool IsCollectionDone(const Data::DbWisdomCollection&) const override { return false; }
 };
 
 // Until the relic controller exists the relic odds are the design table's grade weights as they

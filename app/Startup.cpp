@@ -62,12 +62,6 @@ std::function<float()> ReadSetting(Data::DbField<float> Data::DbUserSetting::*fi
     return [field] { return (Data::LiveRow<Data::DbUserSetting>("DbUserSetting").*field).Value(); };
 }
 
-void SetCollectionCheckers(Data::ICollectionChecker* checker) {
-    for (const auto& member : Utils::EnumMembers<Data::EquipmentType>()) {
-        Data::DbSelector::SetCollectionChecker(member.value, checker);
-    }
-}
-
 }  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
@@ -89,7 +83,6 @@ Startup::~Startup() {
     UIs::UI_Login::Hooks() = {};
     Data::ProfileSources() = {};
     Data::DbLoadChecker::I().SetPreloadStarter({});
-    SetCollectionCheckers(nullptr);
     StringMaker::StatFormats().Uninstall();
     ServerClock::Source().Uninstall();
     Data::DbSelector::UserEquipment().Uninstall();
@@ -125,7 +118,6 @@ void Startup::InstallSeams() {
     Managers::Base::DungeonEntrance().Install(dungeonEntrance_);
     Managers::Base::FieldRun().Install(fieldRun_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
-    SetCollectionCheckers(&noCollectionDone_);
 }
 
 void Startup::WireHub() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -61,8 +62,7 @@ private:
     UserDataLoad userData_;
     LoginServerClock serverClock_;
     TableRelicOdds relicOdds_;
-    NoCollectionDone noCollectionDone_;
-    NoItemRules itemRules_;
+    EquipItemRules itemRules_;
     LoggedSave save_;
     NoGuide guide_;
     NoFieldCamera fieldCamera_;

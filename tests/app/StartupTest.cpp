@@ -21,6 +21,12 @@
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
+#include "rules/CurrencyController.h"
+#include "rules/EquipController.h"
+#include "rules/QuestController.h"
+#include "userdata/DbUserAccessory.h"
+#include "userdata/DbUserWeapon.h"
+#include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -235,6 +241,45 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Managers::Base::AbsenceScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
+}
+
+TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
+    using Data::QuestType;
+    bool granted = false, worn = false, summoned = false;
+    std::vector<std::int32_t> states;
+    const Start start = StartGame([&](engine::Engine&) {
+        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+        const std::int32_t firstWeapon = Data::DbWeapon::Get([](const Data::DbWeapon&) { return true; })->Id;
+        wallet.GetReward(Data::CurrencyType::Weapon, std::int64_t{1}, firstWeapon);
+        granted = Data::DbUserWeapon::Get(firstWeapon)->Have.Value();
+        Controller::EquipController::I().Equip(Data::EquipmentType::Weapon, firstWeapon);
+        worn = Data::ItemRules().Call(&Data::IItemRules::IsEquipped, Data::EquipmentType::Weapon, firstWeapon);
+        for (const QuestType kind : {QuestType::CheckWeaponAwakening, QuestType::CheckAccessoryAwakening,
+                                     QuestType::CheckSkillAwakening, QuestType::CheckPetAwakening,
+                                     QuestType::CheckWeaponEquip, QuestType::CheckSkill1Equip,
+                                     QuestType::CheckSkill2Equip, QuestType::CheckPetEquip,
+                                     QuestType::CheckWeapon1Growth, QuestType::CheckAccessory1Growth}) {
+            states.push_back(Controller::QuestController::I().GetInitQuestCount(kind));
+        }
+        wallet.GetReward(Data::CurrencyType::Dia, std::int64_t{1'000'000}, 0);
+        const auto copies = [] {
+            std::int32_t held = 0;
+            Data::DbUserAccessory::ForEach([&held](const Data::DbUserAccessory& row) { held += row.Count.Value(); });
+            return held;
+        };
+        const std::int32_t before = copies();
+        summoned = wallet.TrySummon(Data::SummonType::Accessory, Controller::SummonCurrency::Dia, 0) &&
+                   copies() > before;
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(granted);
+    EXPECT_TRUE(worn);
+    EXPECT_TRUE(summoned);
+    for (const char* line : {"Summon Accessory #0: 1 drawn", "ForceSave SUMMON: no save connection yet"}) {
+        EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), line), start.allLines.end()) << line;
+    }
+    // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
+    EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(StartupTest, StatTextsItemLookupsAndTheSeamsAnswerInTheRunningGame) {
