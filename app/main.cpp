@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <filesystem>
@@ -173,6 +174,8 @@ int Run(const app::Options& options) {
     }
     engine::Log::OpenFile(dataDir / "idle-hero.log", kKeptLogs);
     engine::Assets::SetRoot(AssetRoot());
+    // The tables are read on worker threads while the rest starts; the login's load takes them.
+    const Data::DesignTableReadAhead tableReads;
     if (options.checkData) return CheckData();
     engine::FilePreferenceStore preferences(dataDir / "preferences.txt");
     engine::PlayerPrefs::SetStore(&preferences);
@@ -242,6 +245,10 @@ int Run(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The start-up parses the tables into large short-lived blocks, one after another; kept by
+    // the allocator, each is reused by the next instead of being mapped and faulted in again.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     std::string error;
     const auto options = app::ParseCommandLine({argv + 1, argv + argc}, error);
     if (!options) {

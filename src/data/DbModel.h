@@ -13,6 +13,7 @@
 
 #include "data/DbLoadChecker.h"
 #include "data/DbParser.h"
+#include "data/TableRead.h"
 
 namespace Data {
 
@@ -34,6 +35,14 @@ public:
     virtual void Load() {
         fileName = T::Binding().Schema().assetName;
         Init();
+    }
+
+    // A read of the table's asset from that folder, for a worker to run before the load; the next
+    // load from the same folder takes its rows instead of reading them again.
+    static std::shared_ptr<TableRead> ReadAhead(const engine::Assets& assets) {
+        auto read = std::make_shared<TypedTableRead<T, U>>(assets, T::Binding().Schema().assetName);
+        readAhead_ = read;
+        return read;
     }
 
     // None when no row has the key.
@@ -97,7 +106,7 @@ protected:
 
     // Replaces the table with the rows of the asset named fileName, then counts one load step.
     void Init() {
-        auto table = std::make_unique<DbDictionary<T, U>>(DbParser<T, U>::GetDataAsDictionary(fileName));
+        auto table = std::make_unique<DbDictionary<T, U>>(ReadRows());
         Meta = std::move(table);
         DbLoadChecker::I().Check();
     }
@@ -113,6 +122,14 @@ protected:
     static inline std::string fileName;
 
 private:
+    // The rows read ahead for this load, or read now when nothing was read ahead from this folder.
+    static DbDictionary<T, U> ReadRows() {
+        const std::shared_ptr<TypedTableRead<T, U>> ahead = readAhead_.lock();
+        readAhead_.reset();
+        if (ahead && ahead->Reads(engine::Assets::Shared().root(), fileName)) return ahead->Take();
+        return DbParser<T, U>::GetDataAsDictionary(fileName);
+    }
+
     static const DbDictionary<T, U>& Loaded() {
         if (!Meta) throw std::logic_error(T::Binding().Schema().className + " is read before it is loaded");
         return *Meta;
@@ -120,6 +137,8 @@ private:
 
     // None until the table is loaded.
     static inline std::unique_ptr<DbDictionary<T, U>> Meta;
+    // The read made ahead of the next load, while its read-ahead lives.
+    static inline std::weak_ptr<TypedTableRead<T, U>> readAhead_;
 };
 
 }  // namespace Data

@@ -73,9 +73,14 @@ public:
     // Throws std::runtime_error when the asset is missing or holds no DbMeta of T's rows, and
     // std::invalid_argument when two rows share an Id.
     static DbDictionary<T, U> GetDataAsDictionary(const std::string& fileName) {
+        return GetDataAsDictionary(engine::Assets::Shared(), fileName);
+    }
+
+    // The same from another asset folder, for a read on a worker thread while the shared one may change.
+    static DbDictionary<T, U> GetDataAsDictionary(const engine::Assets& assets, const std::string& fileName) {
         namespace conventions = platform::nrbf::conventions;
         const std::string path = std::string(conventions::kAssetFolder) + "/" + fileName;
-        const auto bytes = engine::Assets::Shared().ReadBytes(path, {conventions::kAssetExtension});
+        const auto bytes = assets.ReadBytes(path, {conventions::kAssetExtension});
         if (!bytes) throw std::runtime_error("no asset " + path);
 
         return DbDictionary<T, U>(Deserialize(*bytes, path).meta, path);

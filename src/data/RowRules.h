@@ -193,7 +193,8 @@ platform::nrbf::TableCheck ToolCheck(const platform::nrbf::TableCheck& texts) {
 template <class T>
 DesignTable TableEntry(const platform::nrbf::TableCheck& texts, std::function<std::vector<std::string>()> check) {
     const platform::nrbf::TableSchema& schema = T::Binding().Schema();
-    return {schema.className, {schema, ToolCheck<T>(texts)}, &LoadTable<T>, std::move(check), &TextIdsOf<T>};
+    return {schema.className, {schema, ToolCheck<T>(texts)}, &LoadTable<T>, &T::ReadAhead, std::move(check),
+            &TextIdsOf<T>};
 }
 
 // The entry of a table with design rules: the rules of the texts it parses at load, which the tool

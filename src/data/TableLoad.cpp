@@ -1,10 +1,14 @@
 #include "data/TableLoad.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "data/DesignTableList.h"
 #include "data/RowRules.h"
+#include "data/TableRead.h"
 #include "engine/Assets.h"
 
 namespace Data {
@@ -12,6 +16,10 @@ namespace {
 
 // The folder under the asset root that holds the game's text tables, one folder per locale.
 constexpr const char* kStringsFolder = "strings";
+// Two threads read the tables well ahead of the load; more only add page faults and contention.
+constexpr unsigned kMostReadWorkers = 2;
+
+DesignTableReadAhead* waiting = nullptr;
 
 const std::vector<DesignTable>& Tables() {
 #define IDLE_DESIGN_TABLE_ENTRY(Class) Class##Entry(),
@@ -20,7 +28,44 @@ const std::vector<DesignTable>& Tables() {
     return tables;
 }
 
+// The waiting read-ahead for one load, or one of its own; its reads end with the load.
+class ReadsForLoad {
+public:
+    ReadsForLoad() {
+        if (!waiting) own_.emplace();
+        reads_ = std::exchange(waiting, nullptr);
+    }
+    ~ReadsForLoad() { reads_->Finish(); }
+    ReadsForLoad(const ReadsForLoad&) = delete;
+    ReadsForLoad& operator=(const ReadsForLoad&) = delete;
+
+private:
+    std::optional<DesignTableReadAhead> own_;
+    DesignTableReadAhead* reads_ = nullptr;
+};
+
 }  // namespace
+
+DesignTableReadAhead::DesignTableReadAhead() : assets_(engine::Assets::Shared().root()) {
+    for (const DesignTable& table : Tables()) reads_.push_back(table.readAhead(assets_));
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const unsigned count = std::min(kMostReadWorkers, cores);
+    for (unsigned i = 0; i < count; ++i) {
+        workers_.emplace_back([this] {
+            for (std::size_t at = next_++; at < reads_.size(); at = next_++) reads_[at]->TryRun();
+        });
+    }
+    waiting = this;
+}
+
+DesignTableReadAhead::~DesignTableReadAhead() { Finish(); }
+
+void DesignTableReadAhead::Finish() {
+    if (waiting == this) waiting = nullptr;
+    next_ = reads_.size();
+    workers_.clear();
+    reads_.clear();
+}
 
 std::span<const DesignTable> DesignTables() { return Tables(); }
 
@@ -31,6 +76,7 @@ std::vector<platform::nrbf::TableDeclaration> TableDeclarations() {
 }
 
 void LoadDesignTables() {
+    const ReadsForLoad reads;
     for (const DesignTable& table : Tables()) {
         try {
             table.load();
@@ -43,6 +89,7 @@ void LoadDesignTables() {
 std::vector<std::string> CheckDesignTables() {
     std::vector<std::string> problems;
     std::vector<TextIdUse> textIds;
+    const ReadsForLoad reads;
     for (const DesignTable& table : Tables()) {
         try {
             table.load();

@@ -1,13 +1,40 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/DesignTable.h"
+#include "engine/Assets.h"
 #include "platform/nrbf/TableBuild.h"
 
 namespace Data {
+
+// Reads and parses every design table's asset on a few worker threads while it lives, from the
+// asset folder set when it is made, so that the load finds the rows ready. The load itself still
+// goes table by table in order: what a table does with other tables' rows, its count step and its
+// errors stay where they were. The next LoadDesignTables or CheckDesignTables takes the reads and
+// ends them; reads nobody took are dropped.
+class DesignTableReadAhead {
+public:
+    DesignTableReadAhead();
+    ~DesignTableReadAhead();
+    DesignTableReadAhead(const DesignTableReadAhead&) = delete;
+    DesignTableReadAhead& operator=(const DesignTableReadAhead&) = delete;
+
+    // Lets the workers finish the read they are on, then drops every read; a later load reads
+    // for itself.
+    void Finish();
+
+private:
+    engine::Assets assets_;
+    std::vector<std::shared_ptr<TableRead>> reads_;  // in load order
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::jthread> workers_;
+};
 
 // The design tables, in the order the login loads them (data/DesignTableList.h).
 std::span<const DesignTable> DesignTables();
@@ -15,7 +42,7 @@ std::span<const DesignTable> DesignTables();
 // What the table tool writes the assets from: every design table's declaration, in the same order.
 std::vector<platform::nrbf::TableDeclaration> TableDeclarations();
 
-// Loads every table in order. The first failure is rethrown as std::runtime_error naming the
+// Loads every table in order, taking the reads of a waiting read-ahead or making its own. The first failure is rethrown as std::runtime_error naming the
 // table; the tables after it stay unloaded.
 void LoadDesignTables();
 

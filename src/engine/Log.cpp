@@ -69,10 +69,14 @@ void Log::WriteLine(LogLevel level, const std::string& text) {
     const std::lock_guard lock(state.mutex);
     // One failed write (a full disk, a closed pipe) must not silence every later line.
     std::cerr.clear();
-    std::cerr << Prefix(level) << ' ' << text << '\n';
+    // Each line goes out in one write, not one per piece.
+    const std::string line = std::string(Prefix(level)) + ' ' + text + '\n';
+    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
     if (state.file.is_open()) {
         state.file.clear();
-        state.file << Timestamp() << ' ' << Prefix(level) << ' ' << text << std::endl;
+        const std::string stamped = Timestamp() + ' ' + line;
+        state.file.write(stamped.data(), static_cast<std::streamsize>(stamped.size()));
+        state.file.flush();
     }
     if (state.sink) state.sink(level, text);
 }

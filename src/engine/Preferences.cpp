@@ -58,6 +58,9 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     const auto found = values_.find(key);
     if (found == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
+    } else if (found->second == value) {
+        // The same value again leaves nothing to save: a start-up that sets what it read writes no file.
+        return;
     } else {
         found->second = std::move(value);
     }
@@ -87,7 +90,11 @@ bool MemoryPreferenceStore::Save() {
     return true;
 }
 
-FilePreferenceStore::FilePreferenceStore(std::filesystem::path path) : path_(std::move(path)) { Reset(Load()); }
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
+    Reset(Load());
+    // Values taken from the backup are not in the file yet; the first save puts them there.
+    if (!currentParses_ && !held_ && !values().empty()) MarkUnsaved();
+}
 
 std::filesystem::path FilePreferenceStore::BackupPath() const { return WithSuffix(path_, ".bak"); }
 

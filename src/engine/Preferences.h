@@ -36,6 +36,7 @@ protected:
     // Takes the values as they were loaded, with nothing unsaved.
     void Reset(PreferenceMap values);
     void MarkSaved() { dirty_ = false; }
+    void MarkUnsaved() { dirty_ = true; }
 
 private:
     template <typename T>

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -240,6 +242,95 @@ TEST(VirtualMixerTest, FollowsItsClock) {
     EXPECT_NEAR(mixer.Position(looped), 0.05f, 1e-4);
     mixer.Stop(looped);
     EXPECT_FALSE(mixer.IsPlaying(looped));
+}
+
+// A WAV file field by field, for headers the writer never makes.
+struct WavShape {
+    std::uint16_t tag = 1;
+    std::uint16_t channels = 1;
+    std::uint32_t rate = 8000;
+    std::uint16_t bits = 16;
+    std::uint16_t blockAlign = 2;
+    std::uint32_t dataBytes = 1600;
+    std::uint32_t dataBytesWritten = 1600;
+    bool listChunkFirst = false;  // an odd-sized chunk before the format
+    int riffSizeChange = 0;
+
+    std::string Bytes() const {
+        const auto put = [](std::string& out, std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        };
+        std::string body = "WAVE";
+        if (listChunkFirst) {
+            body += "LIST";
+            put(body, 3, 4);
+            body += "abc";
+            body.push_back('\0');
+        }
+        body += "fmt ";
+        put(body, 16, 4);
+        put(body, tag, 2);
+        put(body, channels, 2);
+        put(body, rate, 4);
+        put(body, rate * blockAlign, 4);
+        put(body, blockAlign, 2);
+        put(body, bits, 2);
+        body += "data";
+        put(body, dataBytes, 4);
+        body += std::string(dataBytesWritten, '\x10');
+        std::string out = "RIFF";
+        put(out, static_cast<std::uint32_t>(static_cast<int>(body.size()) + riffSizeChange), 4);
+        return out + body;
+    }
+};
+
+// The header alone gives the length the full decoder gives, or leaves the file to the decoder.
+TEST(WavHeaderTest, PlainPcmLengthMatchesTheDecoderAndAnythingElseIsLeftToIt) {
+    struct Case {
+        const char* name;
+        WavShape shape;
+        bool fromHeader;
+    };
+    const std::vector<Case> cases = {
+        {"mono 16-bit", {}, true},
+        {"stereo 8-bit",
+         {.channels = 2, .bits = 8, .blockAlign = 2, .dataBytes = 3000, .dataBytesWritten = 3000},
+         true},
+        {"mono 24-bit",
+         {.rate = 44100, .bits = 24, .blockAlign = 3, .dataBytes = 3003, .dataBytesWritten = 3003},
+         true},
+        {"stereo 32-bit",
+         {.channels = 2, .bits = 32, .blockAlign = 8, .dataBytes = 800, .dataBytesWritten = 800},
+         true},
+        {"a part frame at the end", {.dataBytes = 1601, .dataBytesWritten = 1601}, true},
+        {"a chunk before the format", {.listChunkFirst = true}, true},
+        {"data cut short", {.dataBytesWritten = 1000}, false},
+        {"float samples", {.tag = 3, .bits = 32, .blockAlign = 4}, false},
+        {"block size not the frame size", {.blockAlign = 4}, false},
+        {"no channels", {.channels = 0, .blockAlign = 0}, false},
+        {"no rate", {.rate = 0}, false},
+        {"RIFF ends before the data", {.riffSizeChange = -100}, false},
+        {"RIFF longer than the file", {.riffSizeChange = 100}, false},
+    };
+    test::TestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("clip.wav", c.shape.Bytes());
+        const std::optional<double> header = PcmWavSeconds(folder / "clip.wav");
+        ASSERT_EQ(header.has_value(), c.fromHeader);
+        if (!header) continue;
+        SDL_AudioSpec format;
+        Uint8* buffer = nullptr;
+        Uint32 bytes = 0;
+        ASSERT_TRUE(SDL_LoadWAV((folder / "clip.wav").string().c_str(), &format, &buffer, &bytes)) << SDL_GetError();
+        SDL_FreeWAV(buffer);
+        const double perSecond =
+            static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+        EXPECT_EQ(static_cast<float>(*header), static_cast<float>(bytes / perSecond));
+    }
+    folder.Write("clip.wav", "not a wave");
+    EXPECT_FALSE(PcmWavSeconds(folder / "clip.wav"));
+    EXPECT_FALSE(PcmWavSeconds(folder / "missing.wav"));
 }
 
 TEST(VirtualMixerTest, EmptyClipNeverPlays) {

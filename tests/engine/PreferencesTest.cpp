@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/FileIO.h"
@@ -57,6 +58,34 @@ TEST(PreferenceStoreTest, DeleteAndDirtyFlag) {
     EXPECT_TRUE(store.dirty());
     store.DeleteAll();
     EXPECT_FALSE(store.HasKey("b"));
+}
+
+// Setting what a key already holds leaves nothing to save; another value or type does.
+TEST(PreferenceStoreTest, OnlyAChangedValueMakesTheStoreDirty) {
+    struct Case {
+        const char* name;
+        std::function<void(MemoryPreferenceStore&)> set;
+        bool dirty;
+    };
+    const std::vector<Case> cases = {
+        {"same int", [](auto& s) { s.SetInt("i", 1); }, false},
+        {"same float", [](auto& s) { s.SetFloat("f", 0.8f); }, false},
+        {"same text", [](auto& s) { s.SetString("s", "text"); }, false},
+        {"other int", [](auto& s) { s.SetInt("i", 2); }, true},
+        {"other float", [](auto& s) { s.SetFloat("f", 0.5f); }, true},
+        {"other text", [](auto& s) { s.SetString("s", "other"); }, true},
+        {"same number as another type", [](auto& s) { s.SetFloat("i", 1.f); }, true},
+        {"new key", [](auto& s) { s.SetInt("new", 0); }, true},
+    };
+    for (const Case& c : cases) {
+        MemoryPreferenceStore store;
+        store.SetInt("i", 1);
+        store.SetFloat("f", 0.8f);
+        store.SetString("s", "text");
+        ASSERT_TRUE(store.Save());
+        c.set(store);
+        EXPECT_EQ(store.dirty(), c.dirty) << c.name;
+    }
 }
 
 TEST(PlayerPrefsTest, ForwardsToTheStoreSetAndFallsBackToMemory) {
@@ -223,6 +252,31 @@ TEST_F(FilePreferenceStoreTest, SavingAfterUsingTheBackupKeepsTheBackup) {
     }
     EXPECT_EQ(Contents(Backup()), backup);
     EXPECT_EQ(FilePreferenceStore(File()).GetInt("version"), 3);
+}
+
+TEST_F(FilePreferenceStoreTest, ValuesFromTheBackupAreWrittenBackEvenWhenSetAgainUnchanged) {
+    SaveTwoVersions();
+    folder_.Write("preferences.txt", "torn");
+    {
+        FilePreferenceStore store(File());
+        store.SetInt("version", 1);
+        EXPECT_TRUE(store.dirty());
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(FilePreferenceStore(File()).GetInt("version"), 1);
+}
+
+TEST_F(FilePreferenceStoreTest, AStartThatSetsWhatItReadWritesNoFile) {
+    SaveTwoVersions();
+    const auto written = std::filesystem::last_write_time(File());
+    const std::string backup = Contents(Backup());
+    FilePreferenceStore store(File());
+    store.SetInt("version", 2);
+    store.SetString("note", "second");
+    EXPECT_FALSE(store.dirty());
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(std::filesystem::last_write_time(File()), written);
+    EXPECT_EQ(Contents(Backup()), backup);
 }
 
 TEST_F(FilePreferenceStoreTest, NoFilesStartEmptyQuietly) {

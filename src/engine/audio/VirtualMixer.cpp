@@ -4,13 +4,18 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/audio/WavFile.h"
 
 namespace engine {
 
 VirtualMixer::VirtualMixer(Clock clock) : clock_(clock ? std::move(clock) : [] { return Time::unscaledTime(); }) {}
 
 std::shared_ptr<AudioClip> VirtualMixer::Load(const std::filesystem::path& file, std::string name) {
-    // Reading the header and samples needs no audio device; only the length is kept.
+    // Only the length is kept, so a plain file's header is enough; the decoder judges the rest,
+    // which needs no audio device either.
+    if (const std::optional<double> seconds = PcmWavSeconds(file)) {
+        return std::make_shared<AudioClip>(std::move(name), static_cast<float>(*seconds));
+    }
     SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
