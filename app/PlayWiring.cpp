@@ -1,36 +1,25 @@
 #include "PlayWiring.h"
 
-#include <limits>
-
 #include "FieldWiring.h"
 #include "core/Manager.h"
 #include "data/DbSelector.h"
 #include "data/DbStageBase.h"
-#include "data/DbStageReward.h"
 #include "data/IDbDungeonReward.h"
 #include "data/IDbStage.h"
 #include "engine/Log.h"
 #include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/UnitRules.h"
-#include "rules/CurrencyController.h"
-#include "rules/DesignRow.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
+#include "rules/StageKillPay.h"
 #include "rules/TotalStatController.h"
-#include "userdata/DbUserLevel.h"
-#include "userdata/LiveRow.h"
 
 namespace Game {
 namespace {
 
 using Data::FieldType;
 using platform::BigInteger;
-
-// What the power-saving tally counts; past 64 bits it stays at the largest count.
-std::int64_t Tally(const BigInteger& amount) {
-    return amount.TryToInt64().value_or(std::numeric_limits<std::int64_t>::max());
-}
 
 class PlayNeighbours final : public Controller::IPlayNeighbours {
 public:
@@ -64,17 +53,7 @@ public:
     void ShowSequenceReward(Data::CurrencyType stone, std::int64_t total) override {
         engine::Log::Info("PlayWiring: no reward log yet; ", Utils::EnumToString(stone), " so far ", total);
     }
-    Controller::KillPaid PayStageKill() override {
-        Controller::CurrencyController& currency = Controller::CurrencyController::I();
-        const auto& row =
-            Controller::DesignRow<Data::DbStageReward>(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
-        Controller::KillPaid paid;
-        paid.gold = Tally(currency.GetMonsterKillRewardGold(row));
-        paid.weaponGrowth = Tally(currency.GetMonsterKillRewardWGS(row));
-        paid.accessoryGrowth = Tally(currency.GetMonsterKillRewardAGS(row));
-        paid.exp = Tally(Controller::LevelController::I().GetMonsterKillReward());
-        return paid;
-    }
+    Controller::KillPaid PayStageKill() override { return Controller::PayStageKill(); }
     // The soul pass has no owner yet.
     void AddSoulPassProgress() override {}
 };
