@@ -30,6 +30,16 @@
 #include "userdata/LiveRow.h"
 
 namespace Game {
+
+int PlayedStage(Data::FieldType field, int curStage) {
+    return field == Data::FieldType::Stage ? Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value() : curStage;
+}
+
+const Data::IDbStage* StageRow(Data::FieldType field, int curStage) {
+    const int stage = PlayedStage(field, curStage);
+    return field == Data::FieldType::Stage ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
+}
+
 namespace {
 
 using Data::FieldType;
@@ -48,12 +58,11 @@ class FieldStandIns final : public Managers::Game::IRunRules,
 public:
     StageInfo Stage(FieldType field, int curStage) const override {
         const auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
-        const bool ladder = field == FieldType::Stage;
-        const int stage = ladder ? level.Stage.Value() : curStage;
-        const Data::IDbStage* row = ladder ? Data::DbStageLevel::Get(stage) : Data::DbSelector::GetStage(field, stage);
+        const int stage = PlayedStage(field, curStage);
+        const Data::IDbStage* row = StageRow(field, curStage);
         if (!row) throw std::out_of_range(Utils::EnumToString(field) + " has no stage " + std::to_string(stage));
-        return {stage, row->GetStageType(), ladder && level.IsStageClear.Value(), row->GetBackground(),
-                level.MaxStage.Value()};
+        return {stage, row->GetStageType(), field == FieldType::Stage && level.IsStageClear.Value(),
+                row->GetBackground(), level.MaxStage.Value()};
     }
     int OnStageClear(FieldType prevField, int curStage) override {
         return Controller::LevelController::I().OnStageClear(prevField, curStage);

@@ -2,6 +2,7 @@
 
 #include "core/CoreManagers.h"
 #include "core/TimeAwayHooks.h"
+#include "data/IDbStage.h"
 #include "field/HeroRules.h"
 
 namespace engine {
@@ -42,6 +43,11 @@ public:
     engine::Subscription FollowAttackSpeed(std::function<void(float)> changed) override;
     void CountDeath() override;
 };
+
+// The stage a field plays (the ladder plays the player's stage, a dungeon the one it entered) and
+// its design row; none when the tables have no such stage.
+int PlayedStage(Data::FieldType field, int curStage);
+const Data::IDbStage* StageRow(Data::FieldType field, int curStage);
 
 // Plugs the battle field (made with the hub by GameManagers) into the field scene's start-up and
 // installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,

@@ -6,8 +6,6 @@
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/StartupHooks.h"
-#include "data/DbSelector.h"
-#include "data/DbStageLevel.h"
 #include "engine/Engine.h"
 #include "field/Bible.h"
 #include "field/FieldManager.h"
@@ -17,8 +15,6 @@
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
-#include "userdata/DbUserLevel.h"
-#include "userdata/LiveRow.h"
 
 namespace Game {
 namespace {
@@ -29,10 +25,7 @@ class UnitRulesAdapter final : public Fight::IUnitRules {
 public:
     const Data::IDbStage* StageRow() const override {
         const Managers::Game::FieldManager& field = BattleField();
-        if (field.CurField() == Data::FieldType::Stage) {
-            return Data::DbStageLevel::Get(Data::LiveRow<Data::DbUserLevel>("DbUserLevel").Stage.Value());
-        }
-        return Data::DbSelector::GetStage(field.CurField(), field.CurStage());
+        return Game::StageRow(field.CurField(), field.CurStage());
     }
     std::int64_t HeroStat(Data::StatType type) const override {
         return Controller::TotalStatController::I().GetStat(type);
