@@ -3,6 +3,9 @@ add_library(idle_defaults INTERFACE)
 target_compile_options(idle_defaults INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 # Split debug info keeps the debug objects and links small.
 target_compile_options(idle_defaults INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf>)
+# Thin archives only point at the objects: a build tree holds each object once, not twice.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 if(IDLE_WERROR)
   target_compile_options(idle_defaults INTERFACE -Werror)
 endif()
