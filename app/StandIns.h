@@ -49,12 +49,6 @@ public:
     void CheckCurQuest() override {}
 };
 
-// Until the field camera exists the field effects stay as they are under popups.
-class NoFieldCamera final : public Managers::Base::IFieldCamera {
-public:
-    void OnOffUI(bool) override {}
-};
-
 // The setting from the settings row; until the power-saving screen's component exists its
 // object is shown bare.
 class SettingPowerSaving final : public Managers::Base::IPowerSaving {
