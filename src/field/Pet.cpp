@@ -14,6 +14,7 @@
 #include "field/FieldManager.h"
 #include "field/PetRules.h"
 #include "field/Player.h"
+#include "field/TargetSelectors.h"
 
 namespace Fight::Units {
 namespace {
@@ -22,7 +23,7 @@ using engine::Vector3;
 
 float Length(Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-Managers::Game::FieldManager* Field() { return Managers::Manager::Field(); }
+Managers::Game::FieldManager* Field() { return Logics::Roster().field; }
 
 // A Sequence stage past its first step keeps the heal running across its runs.
 bool KeepsHealRunning(const Managers::Game::FieldManager& field) {
