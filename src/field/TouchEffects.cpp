@@ -1,6 +1,7 @@
 #include "field/TouchEffects.h"
 
 #include "core/Manager.h"
+#include "core/ParticleStopActionHandler.h"
 #include "core/ResourceManager.h"
 #include "core/UpdateManager.h"
 #include "engine/Engine.h"
@@ -32,6 +33,9 @@ void TouchEffects::OnUpdate() {
     auto* resource = Managers::Manager::Resource();
     engine::GameObject* effect = resource ? resource->Instantiate(kParticle, kPoolCount, &gameObject()) : nullptr;
     if (!effect) return;
+    // Back to its pool once its particle has played.
+    effect->GetOrAddComponent<Features::ParticleStopActionHandler>()->stopAction =
+        Features::ParticleStopActionHandler::ParticleStopAction::DestroyMe;
     // Only the top effect camera draws them.
     effect->layer = gameObject().layer;
     effect->transform().SetPosition({at.x, at.y, 0});
