@@ -25,13 +25,13 @@
 #include "field/PetManager.h"
 #include "field/Player.h"
 #include "field/TouchEffects.h"
+#include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
-#include "userdata/QuestRules.h"
-#include "rules/EquipController.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
+#include "userdata/QuestRules.h"
 
 namespace Game {
 

@@ -90,8 +90,8 @@ void CameraController::Shake(float power) {
     engine::TweenManager& tweens = engine::Engine::Current().tweens();
     tweens.KillTarget(&gameObject());
     transform().localPosition = {};
-    engine::TransformTweens::Shake(tweens, gameObject(), power * kShakeSeconds, power * kShakeStrength,
-                                   kShakeVibrato, kShakeRandomness, true);
+    engine::TransformTweens::Shake(tweens, gameObject(), power * kShakeSeconds, power * kShakeStrength, kShakeVibrato,
+                                   kShakeRandomness, true);
 }
 
 void CameraController::OnOffUI(bool isOn) {

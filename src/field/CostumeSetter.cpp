@@ -16,8 +16,8 @@ namespace Fight {
 namespace {
 
 // The rig's child of each costume part, in the set's order.
-constexpr std::array<const char*, CostumeSpriteSet::kPartCount> kPartChildren{"head", "cloak",    "Farm", "Body",
-                                                                             "back_arm", "face", "taild", "beard"};
+constexpr std::array<const char*, CostumeSpriteSet::kPartCount> kPartChildren{"head",     "cloak", "Farm",  "Body",
+                                                                              "back_arm", "face",  "taild", "beard"};
 constexpr const char* kWeaponBone = "bone_1";
 constexpr const char* kWeaponChild = "ScytheSkin";
 
@@ -46,7 +46,9 @@ CostumeSpriteSet CostumeSpriteSet::Load(const std::string& setName) {
     CostumeSpriteSet set;
     for (int part = 0; part < kPartCount; ++part) {
         set.sprites[part] = CharacterSprite(kFolder + setName + "/" + kPartNames[part]);
-        if (!set.sprites[part]) engine::Log::Error("CostumeSetter: the set \"", setName, "\" has no ", kPartNames[part]);
+        if (!set.sprites[part]) {
+            engine::Log::Error("CostumeSetter: the set \"", setName, "\" has no ", kPartNames[part]);
+        }
     }
     return set;
 }
@@ -86,7 +88,8 @@ void CostumeSetter::SetWeapon() {
         if (costume == kWizardCostume) {
             if (holder.childCount() > 0) return;
             auto* resource = Managers::Manager::Resource();
-            engine::GameObject* particle = resource ? resource->InstantiateParticle(kWizardParticle, 1, &holder) : nullptr;
+            engine::GameObject* particle =
+                resource ? resource->InstantiateParticle(kWizardParticle, 1, &holder) : nullptr;
             if (!particle) return;
             particle->transform().localPosition = kParticlePosition;
             particle->transform().localScale = Define::PointTwo;

@@ -19,8 +19,8 @@ namespace Fight {
 // "Costumes/<set>/<part>".
 struct CostumeSpriteSet {
     enum Part { Head, Cloak, FrontArm, Body, BackArm, Face, Tail, Beard, kPartCount };
-    static constexpr std::array<const char*, kPartCount> kPartNames{"head", "cloak", "frontArm", "body",
-                                                                    "backArm", "face", "tail", "beard"};
+    static constexpr std::array<const char*, kPartCount> kPartNames{"head",    "cloak", "frontArm", "body",
+                                                                    "backArm", "face",  "tail",     "beard"};
     static constexpr const char* kFolder = "Costumes/";
 
     std::array<const engine::Sprite*, kPartCount> sprites{};

@@ -68,7 +68,8 @@ void Pet::Set(int petId, engine::GameObject& follow) {
 
 bool Pet::ApplyAttackBuff() const {
     if (!skill_ || skill_->type != Data::SkillType::AttackBuff) return false;
-    if (Player* hero = Managers::Manager::Player.Get()) hero->AttackBuff(PetRules().Call(&IPetRules::PetSkillStat, petId_));
+    Player* hero = Managers::Manager::Player.Get();
+    if (hero) hero->AttackBuff(PetRules().Call(&IPetRules::PetSkillStat, petId_));
     return true;
 }
 

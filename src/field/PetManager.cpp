@@ -51,8 +51,10 @@ engine::GameObject& PetManager::PetParent() {
 void PetManager::CheckLocked() {
     if (PetRules().Call(&IPetRules::IsPetLocked) || !slots_.empty()) return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        slots_.push_back(EquippedPets().Value().at(static_cast<std::size_t>(slot))->ValueChanged.Subscribe(
-            [this, slot](auto&&...) { WhenPetEquipChanged(slot); }));
+        slots_.push_back(
+            EquippedPets().Value().at(static_cast<std::size_t>(slot))->ValueChanged.Subscribe([this, slot](auto&&...) {
+                WhenPetEquipChanged(slot);
+            }));
         WhenPetEquipChanged(slot);
     }
     if (lockEventsManager_) lockEventsManager_->Dispose();
