@@ -32,7 +32,7 @@ bool KeepsHealRunning(const Managers::Game::FieldManager& field) {
 
 }  // namespace
 
-void Pet::Awake() { animator_ = gameObject().GetComponent<engine::Animator>(); }
+void Pet::Awake() { animator_ = gameObject().GetOrAddComponent<engine::Animator>(); }
 
 void Pet::OnDestroy() {
     Leave();

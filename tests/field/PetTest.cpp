@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FightFixture.h"
+#include "engine/anim/Animator.h"
 #include "PlayRows.h"
 #include "field/Pet.h"
 #include "field/PetRules.h"
@@ -152,8 +153,10 @@ TEST_F(PetTest, AHealPetHealsOneCoolDownAfterItComesOutAndThenEveryCoolDown) {
     Equip(0, kHealPet);
     Seconds(4.9);
     EXPECT_EQ(Hp(), BigInteger(50));
+    EXPECT_EQ(Manager().SlotPet(0)->GetComponent<engine::Animator>()->currentState(), Pet::kIdleState);
     Seconds(0.2);
     EXPECT_EQ(Hp(), BigInteger(60)) << "a tenth of the hero's maximum HP";
+    EXPECT_EQ(Manager().SlotPet(0)->GetComponent<engine::Animator>()->currentState(), Pet::kSkillState);
     Seconds(4.8);
     EXPECT_EQ(Hp(), BigInteger(60));
     Seconds(0.3);
