@@ -37,7 +37,7 @@ void Pet::Awake() { animator_ = gameObject().GetOrAddComponent<engine::Animator>
 void Pet::OnDestroy() {
     Leave();
     stageChanged_.Reset();
-    engine::Engine::Current().scheduler().Kill(petSkillRoutine_);
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().scheduler().Kill(petSkillRoutine_);
 }
 
 void Pet::Set(int petId, engine::GameObject& follow) {
