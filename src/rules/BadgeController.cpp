@@ -79,10 +79,6 @@ void ClearAll(Flags& dots) {
     for (std::size_t i = 0; i < dots.Count(); ++i) dots.SetValue(static_cast<int>(i), false);
 }
 
-bool CanRaiseGoldStat(const Data::DbGoldStat& row) {
-    return StatController::I().Get(row.Id).CanLevelUp(1, true) > 0;
-}
-
 bool CanRewardQuest(std::int32_t id) {
     const Data::DbUserQuest* quest = Data::DbUserQuest::Get(id);
     return quest && quest->CanRewarded();
@@ -109,13 +105,18 @@ bool ShelfIsFree(std::size_t index) {
     return false;
 }
 
-bool HoldsAny(const auto& books) {
-    const CurrencyController& wallet = CurrencyController::I();
-    return std::any_of(books.begin(), books.end(),
-                       [&](CurrencyType book) { return wallet.GetBookModel(book).Value() > 0; });
+bool HoldsAny(const auto& kinds) {
+    const auto& books = Data::DbUserCurrency::Wallet().Books;
+    return std::any_of(kinds.begin(), kinds.end(), [&](CurrencyType kind) {
+        const auto book = books.find(kind);
+        return book != books.end() && book->second.Value() > 0;
+    });
 }
 
 }  // namespace
+
+BadgeController::BadgeController() = default;
+BadgeController::~BadgeController() = default;
 
 DbUserBadge& BadgeController::Data() { return Data::LiveRow<DbUserBadge>("DbUserBadge"); }
 
@@ -124,9 +125,14 @@ const IBadgeShopRules& BadgeController::ShopRules() {
     return *shopRules;
 }
 
+bool BadgeController::CanRaiseGoldStat(const Data::DbGoldStat& row) const {
+    return goldStats_->Get(row.Id).CanLevelUp(1, true) > 0;
+}
+
 void BadgeController::Init() {
     watches_.clear();
     firstCopies_.clear();
+    goldStats_ = Data::DbGoldStat::Count() > 0 ? std::make_unique<StatController>() : nullptr;
     DbUserBadge& badge = Data();
     std::vector<bool> stats;
     Data::DbGoldStat::ForEach([&](const Data::DbGoldStat& row) { stats.push_back(CanRaiseGoldStat(row)); });
@@ -195,7 +201,11 @@ void BadgeController::Watch() {
         on(title.DoCount, &BadgeController::OnTitleUpdated);
         on(title.Level, &BadgeController::OnTitleUpdated);
     });
-    for (const CurrencyType book : kNormalBooks) on(currencies.GetBookModel(book), &BadgeController::OnBookUpdated);
+    for (const CurrencyType kind : kNormalBooks) {
+        if (const auto book = wallet.Books.find(kind); book != wallet.Books.end()) {
+            on(book->second, &BadgeController::OnBookUpdated);
+        }
+    }
     for (const auto& shelf : wallet.BookShelves.Value()) {
         if (shelf->Value()) on(shelf->Value()->HaveBook, &BadgeController::OnBookUpdated);
     }

@@ -9,7 +9,13 @@
 #include "engine/Event.h"
 #include "userdata/DbUserBadge.h"
 
+namespace Data {
+class DbGoldStat;
+}
+
 namespace Controller {
+
+class StatController;
 
 // What the red dots ask of the shop's rules: the salaries and the advertisement rows.
 class IBadgeShopRules {
@@ -26,6 +32,9 @@ public:
 // raise on every run of their rule.
 class BadgeController : public Utils::Singleton<BadgeController> {
 public:
+    BadgeController();
+    ~BadgeController();
+
     static Data::DbUserBadge& Data();
 
     // Field start: every dot from its rule, then the watches (those of an earlier Init end).
@@ -77,10 +86,13 @@ public:
 
 private:
     static const IBadgeShopRules& ShopRules();
+    bool CanRaiseGoldStat(const Data::DbGoldStat& row) const;
     void Watch();
     template <class Row>
     void WatchFirstCopies(Data::DbFieldList<bool> Data::DbUserBadge::*list);
 
+    // Bound to the stat rows of the login that ran Init; none without gold stats.
+    std::unique_ptr<StatController> goldStats_;
     std::vector<engine::Subscription> watches_;
     // One per item not owned at Init; each ends itself with its first call.
     std::vector<std::unique_ptr<engine::Subscription>> firstCopies_;

@@ -59,6 +59,7 @@
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
+#include "rules/DropEventController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -588,6 +589,9 @@ struct DayRows {
     std::vector<std::string> passes;
     std::vector<std::string> buffs;  // "type using count"
     std::int32_t passionLeft = -1;
+    // The drop event: its row, whether it drops, whether its shop is open.
+    std::int32_t dropEvent = 0;
+    bool dropping = false, dropShop = false;
     friend bool operator==(const DayRows&, const DayRows&) = default;
 };
 
@@ -599,7 +603,8 @@ std::ostream& operator<<(std::ostream& out, const DayRows& r) {
     for (const auto& p : r.passes) out << p << " ";
     out << "], buffs [";
     for (const auto& b : r.buffs) out << b << "; ";
-    return out << "], passion " << r.passionLeft;
+    return out << "], passion " << r.passionLeft << ", drop event " << r.dropEvent << (r.dropping ? " dropping" : "")
+               << (r.dropShop ? " shop" : "");
 }
 
 DayRows ReadDayRows() {
@@ -628,6 +633,10 @@ DayRows ReadDayRows() {
                              std::to_string(b.UseCount));
     }
     rows.passionLeft = wallet.PassionLeftTime;
+    const Controller::DropEventController& drop = Controller::DropEventController::I();
+    rows.dropEvent = drop.CurEvent();
+    rows.dropping = drop.CanDrop();
+    rows.dropShop = drop.CanUseShop.Value();
     return rows;
 }
 
@@ -670,11 +679,15 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, LoadDayStepsTest,
     ::testing::Values(
         DayStepsCase{"InsideTheFirstSeasonAndEventBothTimes", At10(2026, 1, 5), At10(2026, 1, 8),
-                     {1, 5, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0},
-                     {1, 8, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0}},
+                     {1, 5, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0, 1, true, true},
+                     {1, 8, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0, 1, true, true}},
         DayStepsCase{"OverTheEndOfTheMonthSeasonAndEvent", At10(2026, 1, 30), At10(2026, 2, 2),
-                     {1, 30, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0},
-                     {2, 2, 2026, 2, true, 2, kFreshQuests, kPasses, kBuffsOff, 0}}),
+                     {1, 30, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0, 0, false, false},
+                     {2, 2, 2026, 2, true, 2, kFreshQuests, kPasses, kBuffsOff, 0, 2, true, true}},
+        // Day 26 is past event 1's drop window; day 28 ends its shop at midnight, day 29 is past it.
+        DayStepsCase{"TheDropEventsShopOutlastsItsDrops", At10(2026, 1, 26), At10(2026, 1, 29),
+                     {1, 26, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0, 1, false, true},
+                     {1, 29, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0, 0, false, false}}),
     [](const ::testing::TestParamInfo<DayStepsCase>& dates) { return std::string(dates.param.name); });
 
 }  // namespace
