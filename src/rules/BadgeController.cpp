@@ -278,8 +278,8 @@ void BadgeController::OnExpUpdated() { WriteIfDiffers(Data().LevelUp, LevelContr
 
 void BadgeController::OnDungeonUpdated() {
     const auto& tickets = Data::DbUserCurrency::Wallet().Tickets;
-    WriteIfDiffers(Data().Dungeon,
-                   std::any_of(tickets.begin(), tickets.end(), [](const auto& entry) { return entry.second.Value() > 0; }));
+    WriteIfDiffers(Data().Dungeon, std::any_of(tickets.begin(), tickets.end(),
+                                               [](const auto& entry) { return entry.second.Value() > 0; }));
 }
 
 void BadgeController::OnSalaryOrPromotionUpdated() {
@@ -293,9 +293,7 @@ void BadgeController::OnQuestUpdated(std::int32_t id) {
     WriteIfDiffers(Data().Quests, static_cast<std::size_t>(id), CanRewardQuest(id));
 }
 
-void BadgeController::OnSummonUpdated() {
-    WriteIfDiffers(Data().Summon, LevelController::I().CanAnyGetSummonReward());
-}
+void BadgeController::OnSummonUpdated() { WriteIfDiffers(Data().Summon, LevelController::I().CanAnyGetSummonReward()); }
 
 void BadgeController::OnRelicUpdated(std::int32_t id) {
     const Data::DbUserRelic* relic = Data::DbUserRelic::Get(id);
@@ -314,7 +312,8 @@ void BadgeController::OnNecklaceGrowthUpdated() {
 void BadgeController::OnInGameShopsUpdated() { Data().InGameShop.SetValue(ShopRules().CanBuyAnyAdShopRow()); }
 
 void BadgeController::OnTitleUpdated() {
-    WriteIfDiffers(Data().Title, Data::DbUserTitle::HaveAny([](const Data::DbUserTitle& title) { return title.CanHave(); }));
+    WriteIfDiffers(Data().Title,
+                   Data::DbUserTitle::HaveAny([](const Data::DbUserTitle& title) { return title.CanHave(); }));
 }
 
 void BadgeController::OnBookUpdated() {

@@ -36,8 +36,9 @@ bool EventAttendController::Attend(const std::function<void(ShowToast)>& followU
     const std::vector<Data::DbReward> lines = reward->Items;
     CurrencyController& wallet = CurrencyController::I();
     wallet.GetRewards(lines);
-    const auto dia = std::find_if(lines.begin(), lines.end(),
-                                  [](const Data::DbReward& line) { return line.currencyType == Data::CurrencyType::Dia; });
+    const auto dia = std::find_if(lines.begin(), lines.end(), [](const Data::DbReward& line) {
+        return line.currencyType == Data::CurrencyType::Dia;
+    });
     if (dia != lines.end()) wallet.SetDiaLog(platform::BigInteger(dia->count));
     row.RewardedCount.SetValue(row.RewardedCount.Value() + 1);
     row.CanRewarded.SetValue(false);

@@ -8,6 +8,7 @@
 #include "data/DbSeasonPassReward.h"
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
+#include "rules/RewardLines.h"
 #include "userdata/ListInPlace.h"
 #include "userdata/LiveRow.h"
 #include "userdata/WalletHooks.h"
@@ -55,8 +56,8 @@ void SeasonPassController::DoQuests(Data::QuestType type, std::int32_t amount) {
     const auto entry = Data().Quest.find(type);
     const Data::DbSeasonPassQuest* quest = Data::DbSeasonPassQuest::Get(type);
     if (entry == Data().Quest.end() || !quest || entry->second->Value() == DbUserSeasonPass::kPointTaken) return;
-    const std::int32_t progress = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{entry->second->Value()} + amount, quest->Goal));
+    const std::int32_t progress =
+        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{entry->second->Value()} + amount, quest->Goal));
     entry->second->SetValue(progress);
     if (progress >= quest->Goal) CanGetPoint.SetValue(true);
 }
@@ -97,14 +98,7 @@ void SeasonPassController::GetAllRewards() {
         if (reward.NeedPoint > row.Point.Value()) break;
         Grant(reward);
         Data::InPlace(row.Rewarded).push_back(id);
-        const auto same = std::find_if(lines.begin(), lines.end(), [&](const Data::DbReward& line) {
-            return line.currencyType == reward.RewardType && line.id == reward.RewardId;
-        });
-        if (same != lines.end()) {
-            same->count += reward.RewardCount;
-        } else {
-            lines.emplace_back(reward.RewardType, reward.RewardCount, reward.RewardId);
-        }
+        AddMerged(lines, Data::DbReward(reward.RewardType, reward.RewardCount, reward.RewardId));
     }
     SortRewarded(row);
     SetNextRewardId();

@@ -2,10 +2,10 @@
 
 #include "core/EnumNames.h"
 #include "data/DbSelector.h"
-#include "data/IDbEquipment.h"
 #include "data/DbWisdomLevel.h"
 #include "data/DbWisdomSummonCount.h"
 #include "data/DbWisdomSummonProbability.h"
+#include "data/IDbEquipment.h"
 #include "engine/Random.h"
 #include "rules/DesignRow.h"
 #include "rules/WalletParts.h"
@@ -63,8 +63,9 @@ std::vector<Data::DbReward> WisdomController::Summon(Data::DbField<bool>& used) 
         const Data::FullGradeType grade = odds.GetGrade(random.Range(0, 1000000));
         const CurrencyType kind = random.Range(0, 2) == 1 ? CurrencyType::Accessory : CurrencyType::Weapon;
         const Data::IDbEquipment* item = Data::DbSelector::GetEquipment(kind, grade);
-        if (!item) throw MissingDesignRowException("no " + Utils::EnumToString(kind) + " of full grade " +
-                                                   Utils::EnumToString(grade));
+        if (!item)
+            throw MissingDesignRowException("no " + Utils::EnumToString(kind) + " of full grade " +
+                                            Utils::EnumToString(grade));
         WalletParts::Items().Add(kind, item->GetId(), 1);
         lines.emplace_back(kind, 1, item->GetId());
     }

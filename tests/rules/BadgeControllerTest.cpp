@@ -12,6 +12,7 @@
 #include "data/DbRelic.h"
 #include "data/DbTitle.h"
 #include "rules/BadgeController.h"
+#include "rules/NecklaceController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserQuest.h"
@@ -110,7 +111,9 @@ protected:
         return *WalletRow().BookShelves.Value().at(index)->Value();
     }
 
-    static void AttendControllerDay(int day) { Data::DbUserAttend::Get(0)->HandleDayDiff(UserDataTest::Utc(2026, 3, day), 1); }
+    static void AttendControllerDay(int day) {
+        Data::DbUserAttend::Get(0)->HandleDayDiff(UserDataTest::Utc(2026, 3, day), 1);
+    }
 
     // How many times the field raises while the action runs.
     static int Raises(Data::DbFieldBase& field, const std::function<void()>& action) {
@@ -170,7 +173,8 @@ TEST_F(BadgeTest, EachDotFollowsTheChangeItDependsOn) {
          [] { return Badges().IsRelicBadgeOn(); }},
         {"Title count", [] { TitleRow(1).DoCount.SetValue(3); }, [] { return Badge().Title.Value(); }},
         {"Normal book", [] { Books(CurrencyType::NormalBook1, 2); }, [] { return Badge().Book.Value(); }},
-        {"Weapon copy", [] { Weapon(4).Count.SetValue(1); }, [] { return Badges().IsEquipment(EquipmentType::Weapon, 4); }},
+        {"Weapon copy", [] { Weapon(4).Count.SetValue(1); },
+         [] { return Badges().IsEquipment(EquipmentType::Weapon, 4); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dot);
@@ -178,6 +182,22 @@ TEST_F(BadgeTest, EachDotFollowsTheChangeItDependsOn) {
         c.change();
         EXPECT_TRUE(c.on());
     }
+    // Every summon reward taken, then a summon level gained.
+    Data::DbUserLevel& level = LevelRow();
+    level.WeaponSummonReward.SetValue(level.WeaponSummonLevel.Value());
+    level.AccessorySummonReward.SetValue(level.AccessorySummonLevel.Value());
+    level.SkillSummonReward.SetValue(level.SkillSummonLevel.Value());
+    EXPECT_FALSE(Badge().Summon.Value());
+    level.AccessorySummonLevel.SetValue(level.AccessorySummonLevel.Value() + 1);
+    EXPECT_TRUE(Badge().Summon.Value());
+    Controller::NecklaceController::I().CanUpgrade.SetValue(true);
+    EXPECT_TRUE(Badge().Necklace.Value());
+    Controller::NecklaceController::I().CanGrowthOrMerge.SetValue(true);
+    EXPECT_TRUE(Badge().NecklaceGrowth.Value());
+    // A purchase re-asks the shop's rules for an advertisement row.
+    shop_.adRow = true;
+    WalletRow().Buy.ValueUpdated(0);
+    EXPECT_TRUE(Badge().InGameShop.Value());
     // The quest's claim puts its dot out again; the salary list re-asks the shop's rules.
     QuestRow(0).IsRewarded.SetValue(true);
     EXPECT_FALSE(Badges().IsQuestBadgeOn(0));
@@ -208,10 +228,11 @@ TEST_F(BadgeTest, DotsWrittenWhenTheyDifferRaiseOnceAndTheOthersOnEveryRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dot);
-        EXPECT_EQ(Raises(c.field, [&] {
-                      c.rerun();
-                      c.rerun();
-                  }),
+        EXPECT_EQ(Raises(c.field,
+                         [&] {
+                             c.rerun();
+                             c.rerun();
+                         }),
                   c.raises);
     }
 }
