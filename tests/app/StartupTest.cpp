@@ -14,6 +14,7 @@
 #include "Touch.h"
 #include "core/EnumNames.h"
 #include "core/Seam.h"
+#include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
 #include "core/Manager.h"
@@ -26,6 +27,7 @@
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
+#include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
@@ -56,13 +58,16 @@
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/AbilityController.h"
+#include "rules/BadgeController.h"
+#include "rules/DropEventController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
+#include "rules/SeasonPassController.h"
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
-#include "rules/DropEventController.h"
+#include "rules/WisdomController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -602,6 +607,35 @@ TEST_F(StartupTest, EveryStatTextAnswers) {
         EXPECT_FALSE(texts[i].empty()) << Utils::EnumMembers<Data::StatType>()[i].name;
     }
     EXPECT_EQ(texts[0], "Attack +15");
+}
+
+TEST_F(StartupTest, TheSeasonAttendanceWisdomDropEventAndBadgeRulesRunInTheGame) {
+    // The first season, attendance event and drop event all run on 2026-01-05.
+    now_ = DateTime(2026, 1, 5, 10, 0, 0, 0, platform::DateTimeKind::Utc);
+    std::size_t weaponDots = 0;
+    std::int32_t nextSeasonRow = 0, wisdomLevel = 0;
+    platform::BigInteger coins;
+    bool attendDot = false, wisdomFree = false;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    weaponDots = Controller::BadgeController::Data().Weapons.Count();
+                    attendDot = Controller::BadgeController::Data().Attend.Value();
+                    nextSeasonRow = Controller::SeasonPassController::I().NextRewarded.Value();
+                    wisdomFree = Controller::WisdomController::I().CanRewarded.Value();
+                    Managers::Base::PlayMinute().Call(&Managers::Base::IPlayMinute::TryDropEvent);
+                    coins = Controller::CurrencyController::I()
+                                .GetMoneyModel(Data::CurrencyType::DropEventMoney)
+                                .Value();
+                    const Data::DbWisdomLevel* second = Data::DbWisdomLevel::Get(2);
+                    Data::ItemRules().Call(&Data::IItemRules::WisdomAddExp, second ? second->NeedExp : 0);
+                    wisdomLevel = Controller::WisdomController::Data().Level.Value();
+                }).reachedField);
+    EXPECT_EQ(weaponDots, static_cast<std::size_t>(Data::DbWeapon::Count()));
+    EXPECT_TRUE(attendDot) << "today's attendance is open";
+    EXPECT_EQ(nextSeasonRow, 1);
+    EXPECT_TRUE(wisdomFree);
+    EXPECT_GE(coins, platform::BigInteger(1));
+    EXPECT_LE(coins, platform::BigInteger(2));
+    EXPECT_EQ(wisdomLevel, 2);
 }
 
 // What the load's day steps leave in the calendar rows and the wallet on one start's date.
