@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "GoldStatTables.h"
 #include "ItemFixture.h"
 #include "data/DbGoldStat.h"
 #include "data/DbPromotion.h"
@@ -61,7 +62,7 @@ Data::DbPromotion Promotion(std::int32_t id, std::int32_t unlockStage, bool onUi
     return row;
 }
 
-// Quests 0 (daily), 1 (weekly) and 2 (repeat) need 5; titles 1 and 2 need 3 kills; relics 1
+// The seven gold stats cost 10 x the next level; quests 0 (daily), 1 (weekly) and 2 (repeat) need 5; titles 1 and 2 need 3 kills; relics 1
 // and 2; promotion 1 opens at stage 10 and 2 is not offered; three shelves, sealed and normal books.
 class BadgeTest : public ItemFixture {
 protected:
@@ -79,7 +80,7 @@ protected:
         }
         LoadTable(currencies);
         Data::DbUserCurrency().Set(std::nullopt);
-        LoadTable(std::vector<Data::DbGoldStat>{});
+        LoadGoldStatTables();
         LoadTable(std::vector<Data::DbNecklace>{});
         Data::DbUserNecklace().Set(std::nullopt);
         LoadTable(std::vector{Quest(0, QuestCycleType::Daily, 5), Quest(1, QuestCycleType::Weekly, 5),
@@ -235,6 +236,19 @@ TEST_F(BadgeTest, DotsWrittenWhenTheyDifferRaiseOnceAndTheOthersOnEveryRun) {
                          }),
                   c.raises);
     }
+}
+
+TEST_F(BadgeTest, EachGoldStatDotFollowsTheGoldHeldAndIsWrittenOnlyWhenItDiffers) {
+    Badges().Init();
+    EXPECT_EQ(Badge().Stats.ToList(), std::vector<bool>(7, false));
+    // The bonuses stand at level 0, so their first level costs 10; the others' next level 20.
+    Wallet().GetMoneyModel(CurrencyType::Gold).SetValue(BigInteger(10));
+    EXPECT_EQ(Badge().Stats.ToList(), (std::vector{false, false, false, false, true, true, true}));
+    EXPECT_TRUE(Badges().IsStatBadgeOn());
+    EXPECT_EQ(Raises(Badge().Stats, [] { Wallet().GetMoneyModel(CurrencyType::Gold).SetValue(BigInteger(15)); }), 0);
+    EXPECT_EQ(Raises(Badge().Stats, [] { Wallet().GetMoneyModel(CurrencyType::Gold).SetValue(BigInteger(20)); }), 4);
+    Wallet().GetMoneyModel(CurrencyType::Gold).SetValue(BigInteger(0));
+    EXPECT_FALSE(Badges().IsStatBadgeOn());
 }
 
 TEST_F(BadgeTest, AFirstCopySetsItsDotOnceAndLaterCopiesLeaveItCleared) {
