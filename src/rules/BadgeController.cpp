@@ -43,9 +43,10 @@ void WriteIfDiffers(Flags& dots, std::size_t index, bool on) {
     if (index < dots.Count() && dots.Value()[index]->Value() != on) dots.SetValue(static_cast<int>(index), on);
 }
 
-Flags::Elements NewFlags(const std::vector<bool>& values) {
+// Flags bound to the badge row, as the list's own elements are.
+Flags::Elements NewFlags(DbUserBadge& badge, const std::vector<bool>& values) {
     Flags::Elements elements;
-    for (const bool value : values) elements.push_back(std::make_unique<Flags::Element>(value, 0, nullptr));
+    for (const bool value : values) elements.push_back(std::make_unique<Flags::Element>(value, badge.Id(), &badge));
     return elements;
 }
 
@@ -136,12 +137,12 @@ void BadgeController::Init() {
     DbUserBadge& badge = Data();
     std::vector<bool> stats;
     Data::DbGoldStat::ForEach([&](const Data::DbGoldStat& row) { stats.push_back(CanRaiseGoldStat(row)); });
-    badge.Stats.SetValue(NewFlags(stats));
-    badge.Quests.SetValue(NewFlags(QuestFlags()));
-    badge.Weapons.SetValue(NewFlags(FlagsById<Data::DbUserWeapon>([](auto&) { return false; })));
-    badge.Accessories.SetValue(NewFlags(FlagsById<Data::DbUserAccessory>([](auto&) { return false; })));
-    badge.Skills.SetValue(NewFlags(FlagsById<Data::DbUserSkill>([](auto&) { return false; })));
-    badge.Relics.SetValue(NewFlags(FlagsById<Data::DbUserRelic>(HeldRelic)));
+    badge.Stats.SetValue(NewFlags(badge, stats));
+    badge.Quests.SetValue(NewFlags(badge, QuestFlags()));
+    badge.Weapons.SetValue(NewFlags(badge, FlagsById<Data::DbUserWeapon>([](auto&) { return false; })));
+    badge.Accessories.SetValue(NewFlags(badge, FlagsById<Data::DbUserAccessory>([](auto&) { return false; })));
+    badge.Skills.SetValue(NewFlags(badge, FlagsById<Data::DbUserSkill>([](auto&) { return false; })));
+    badge.Relics.SetValue(NewFlags(badge, FlagsById<Data::DbUserRelic>(HeldRelic)));
 
     OnSummonUpdated();
     badge.Necklace.SetValue(NecklaceController::I().CheckCanUpgrade());
