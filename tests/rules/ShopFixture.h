@@ -19,8 +19,7 @@
 #include "data/DbPromotion.h"
 #include "data/DbVIP.h"
 #include "engine/Engine.h"
-#include "engine/FrameTime.h"
-#include "engine/Scheduler.h"
+#include "SteppedScheduler.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserPass.h"
 
@@ -167,7 +166,6 @@ public:
         Data::DbUserCurrency().Set(std::nullopt);
         Controller::WalletParts::Installed().screens = &screens_;
         Controller::WalletParts::Installed().scheduler = &scheduler_;
-        scheduler_.SetClock(&clock_);
         Wallet().dayDiff = 0;
     }
 
@@ -183,13 +181,7 @@ public:
         screens_ = {};
     }
 
-    void Advance(double seconds) {
-        ++clock_.frame;
-        clock_.time += seconds;
-        clock_.unscaledTime += seconds;
-        clock_.deltaTime = clock_.unscaledDeltaTime = static_cast<float>(seconds);
-        scheduler_.Tick(clock_);
-    }
+    void Advance(double seconds) { scheduler_.Advance(seconds); }
 
     static void Give(CurrencyType currency, std::int64_t count) { Wallet().GetReward(currency, count, 0); }
     static const Data::DbInGameShop& InGameRow(std::int32_t id) { return *Data::DbInGameShop::Get(id); }
@@ -207,8 +199,7 @@ public:
     // The wallet's countdowns run on the engine's scheduler.
     engine::Engine engine_;
     ScreenRecorder screens_;
-    engine::Scheduler scheduler_;
-    engine::FrameTime clock_;
+    RulesTest::SteppedScheduler scheduler_;
 };
 
 }  // namespace ShopTest
