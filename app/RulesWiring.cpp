@@ -226,8 +226,12 @@ WalletScreens g_walletScreens;
 void InstallRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &CurrentAbilities(),
                                            &g_powerToast};
-    Controller::WalletParts::Installed() = {
-        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .save = &g_save, .pets = &g_pets, .screens = &g_walletScreens};
+    Controller::WalletParts::Installed() = {.stats = &g_finalStats,
+                                            .quests = &g_quests,
+                                            .rewards = &g_rewardLines,
+                                            .save = &g_save,
+                                            .pets = &g_pets,
+                                            .screens = &g_walletScreens};
     InstallItems();
     WireWallet();
     Data::StatRules().Install(g_totalStats);

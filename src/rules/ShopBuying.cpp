@@ -92,7 +92,8 @@ void CurrencyController::CountPurchase(std::int32_t id) {
         return;
     }
     auto counter = std::make_shared<Data::DbUserBuying>(Data::DbUserBuying{.ItemId = id, .BuyCnt = 1});
-    wallet.Buy.Add(std::make_unique<Data::DbField<std::shared_ptr<Data::DbUserBuying>>>(std::move(counter), 0, &wallet));
+    wallet.Buy.Add(
+        std::make_unique<Data::DbField<std::shared_ptr<Data::DbUserBuying>>>(std::move(counter), 0, &wallet));
 }
 
 bool CurrencyController::Buy(const Data::IDbShop& item, const std::function<void()>& followUp) {

@@ -99,7 +99,8 @@ Data::DbUserBookshelf* CurrencyController::GetEmptyBookshelf() const {
     for (const auto& element : Wallet().BookShelves.Value()) shelves.push_back(element->Value().get());
     std::ranges::sort(shelves, {}, &Data::DbUserBookshelf::Index);
     for (Data::DbUserBookshelf* shelf : shelves) {
-        const auto owned = static_cast<CurrencyType>(static_cast<std::int32_t>(CurrencyType::Bookshelf1) + shelf->Index);
+        const auto owned =
+            static_cast<CurrencyType>(static_cast<std::int32_t>(CurrencyType::Bookshelf1) + shelf->Index);
         if (Wallet().Holds(owned) && !shelf->HaveBook.Value()) return shelf;
     }
     return nullptr;

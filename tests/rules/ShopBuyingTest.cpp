@@ -2,8 +2,8 @@
 // products refused on this build, the drop-event shop, one-time package windows and the daily
 // VIP and SVIP rewards.
 #include "ShopFixture.h"
-#include "userdata/ResetDatesStub.h"
 #include "userdata/DbUserBuying.h"
+#include "userdata/ResetDatesStub.h"
 
 namespace ShopTest {
 namespace {

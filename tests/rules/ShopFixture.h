@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "SteppedScheduler.h"
 #include "WalletFixture.h"
 #include "data/DbBook.h"
 #include "data/DbDropEventShop.h"
@@ -19,7 +20,6 @@
 #include "data/DbPromotion.h"
 #include "data/DbVIP.h"
 #include "engine/Engine.h"
-#include "SteppedScheduler.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserPass.h"
 
@@ -49,7 +49,7 @@ inline constexpr std::int32_t kDiaPriced = 504;     // 30 Dia for 1000 Gold, wee
 inline constexpr std::int32_t kFreePackage = 701;   // free one-time package of stage 5, 1 to buy
 inline constexpr std::int32_t kStorePackage = 702;  // store one-time package of stage 6
 inline constexpr std::int32_t kStoreProduct = 1026;
-inline constexpr std::int32_t kDropProduct = 801;   // 20 event money for 7 Dia, 2 a day
+inline constexpr std::int32_t kDropProduct = 801;  // 20 event money for 7 Dia, 2 a day
 
 inline Data::DbInGameShop InGame(std::int32_t id, Data::CurrencyType priceType, std::int32_t price,
                                  std::int32_t increase, Data::RenewalType renewal, std::int32_t limit,
@@ -102,21 +102,20 @@ inline void LoadShopTables() {
     using UserDataTest::LoadTable;
     using enum CurrencyType;
     using Category = CurrencyCategoryType;
-    LoadTable(std::vector{
-        CurrencyRow(Dia, Category::Money), CurrencyRow(Gold, Category::Money), CurrencyRow(Passion, Category::Money),
-        CurrencyRow(DropEventMoney, Category::Money), CurrencyRow(GuildGold, Category::Money),
-        CurrencyRow(WeaponGrowthStone, Category::Stone), CurrencyRow(AccessoryGrowthStone, Category::Stone),
-        CurrencyRow(PetGrowthStone, Category::Stone), CurrencyRow(LevelPoint, Category::Etc),
-        CurrencyRow(NormalBook1, Category::Book), CurrencyRow(VipBenefit, Category::Have),
-        CurrencyRow(SVipBenefit, Category::Have), CurrencyRow(Bookshelf1, Category::Have),
-        CurrencyRow(Bookshelf2, Category::Have), CurrencyRow(Bookshelf3, Category::Have),
-        CurrencyRow(LevelPass1, Category::Have), CurrencyRow(LevelPass2, Category::Have),
-        CurrencyRow(Pet, Category::None), CurrencyRow(Costume, Category::None)});
-    LoadTable(std::vector{
-        InGame(kGrowingPrice, Gold, 100, 50, RenewalType::Daily, 5, {"Dia:10"}),
-        InGame(kUnlimited, Gold, 1, 0, RenewalType::Infinite, 3, {"WeaponGrowthStone:1"}),
-        InGame(kCostume, Ad, 0, 0, RenewalType::OnlyOnce, 1, {"Costume:4:1"}),
-        InGame(kDiaPriced, Dia, 30, 0, RenewalType::Weekly, 2, {"Gold:1000"})});
+    LoadTable(std::vector{CurrencyRow(Dia, Category::Money), CurrencyRow(Gold, Category::Money),
+                          CurrencyRow(Passion, Category::Money), CurrencyRow(DropEventMoney, Category::Money),
+                          CurrencyRow(GuildGold, Category::Money), CurrencyRow(WeaponGrowthStone, Category::Stone),
+                          CurrencyRow(AccessoryGrowthStone, Category::Stone),
+                          CurrencyRow(PetGrowthStone, Category::Stone), CurrencyRow(LevelPoint, Category::Etc),
+                          CurrencyRow(NormalBook1, Category::Book), CurrencyRow(VipBenefit, Category::Have),
+                          CurrencyRow(SVipBenefit, Category::Have), CurrencyRow(Bookshelf1, Category::Have),
+                          CurrencyRow(Bookshelf2, Category::Have), CurrencyRow(Bookshelf3, Category::Have),
+                          CurrencyRow(LevelPass1, Category::Have), CurrencyRow(LevelPass2, Category::Have),
+                          CurrencyRow(Pet, Category::None), CurrencyRow(Costume, Category::None)});
+    LoadTable(std::vector{InGame(kGrowingPrice, Gold, 100, 50, RenewalType::Daily, 5, {"Dia:10"}),
+                          InGame(kUnlimited, Gold, 1, 0, RenewalType::Infinite, 3, {"WeaponGrowthStone:1"}),
+                          InGame(kCostume, Ad, 0, 0, RenewalType::OnlyOnce, 1, {"Costume:4:1"}),
+                          InGame(kDiaPriced, Dia, 30, 0, RenewalType::Weekly, 2, {"Gold:1000"})});
     LoadTable(std::vector{InApp(kFreePackage, DbInAppShop::kFreeProductId, ShopCategoryType::Unlock, 5, {"Gold:500"}),
                           InApp(kStorePackage, "pack.702", ShopCategoryType::Unlock, 6, {"Dia:300"}),
                           InApp(kStoreProduct, "newbie.1026", ShopCategoryType::Package, 0, {"Dia:3000"})});
@@ -145,8 +144,10 @@ inline void LoadShopTables() {
     }
     LoadTable(promotions);
     std::vector<DbPlay> play;
-    for (const auto& [type, value] : {std::pair{PlayType::FreePassion, 5.7F}, {PlayType::DungeonTicketMaxCharging, 0.F},
-                                      {PlayType::DungeonTicketCharging, 0.F}, {PlayType::DungeonTicketMaxHave, 0.F}}) {
+    for (const auto& [type, value] : {std::pair{PlayType::FreePassion, 5.7F},
+                                      {PlayType::DungeonTicketMaxCharging, 0.F},
+                                      {PlayType::DungeonTicketCharging, 0.F},
+                                      {PlayType::DungeonTicketMaxHave, 0.F}}) {
         DbPlay row;
         row.Id = type, row.Value = value;
         play.push_back(row);

@@ -106,8 +106,8 @@ TEST_P(BookChunkTest, BooksPayInChunksOfAThousandAndAHalfSecondsApart) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BookChunkTest,
                          ::testing::Values(BookCase{"TwoThousandFiveHundred", 2500, {3000, 3000, 1500}},
-                                           BookCase{"ExactlyAThousand", 1000, {3000}},
-                                           BookCase{"One", 1, {3}}, BookCase{"None", 0, {}}),
+                                           BookCase{"ExactlyAThousand", 1000, {3000}}, BookCase{"One", 1, {3}},
+                                           BookCase{"None", 0, {}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WalletClaimsTest, TheEmptyShelfIsTheFirstOwnedOneWithoutABook) {
@@ -236,8 +236,7 @@ std::vector<RepeatCase> RepeatCases() {
              Wallet().dayDiff = 2;
          },
          [] { Wallet().PayDailyBenefits({}); }, dia},
-        {"OnceOnlyPurchase", [](WalletClaimsTest&) {},
-         [] { Wallet().Buy(*Data::DbInAppShop::Get(kFreePackage)); },
+        {"OnceOnlyPurchase", [](WalletClaimsTest&) {}, [] { Wallet().Buy(*Data::DbInAppShop::Get(kFreePackage)); },
          [] { return Wallet().GetMoneyModel(Gold).Value(); }},
         {"LastPurchaseOfTheDay",
          [](WalletClaimsTest&) {
