@@ -57,7 +57,7 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
       connection_(backend, guest_),
       gameServices_(gameServices, connection_),
       userData_(backend, connection_),
-      managerMakers_(engine) {
+      managerMakers_(engine, adClient_) {
     InstallSeams();
     WireHub();
     WireField();

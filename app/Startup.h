@@ -11,6 +11,7 @@
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
+#include "platform/ads/LocalAdClient.h"
 #include "services/BackendManager.h"
 #include "services/GameServiceManager.h"
 #include "services/GuestAccount.h"
@@ -44,6 +45,7 @@ public:
 
     const UserDataLoad& userData() const { return userData_; }
     platform::TimeSpan backgroundTime() const { return backgroundTime_; }
+    platform::ads::LocalAdClient& adClient() { return adClient_; }
 
 private:
     // Points every seam whose implementation exists, or whose stand-in lives here, at it.
@@ -62,6 +64,8 @@ private:
     NoLoginKit loginKit_;
     EquipItemRules itemRules_;
     RowsSave save_{userData_};
+    // The desktop's placeholder advertisements.
+    platform::ads::LocalAdClient adClient_;
     GameManagers managerMakers_;
     LoadedUserTables userTables_;
     SettingVolumes volumes_;
