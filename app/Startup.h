@@ -8,6 +8,7 @@
 #include "FieldWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
+#include "MakerKit.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -46,6 +47,7 @@ public:
     const UserDataLoad& userData() const { return userData_; }
     platform::TimeSpan backgroundTime() const { return backgroundTime_; }
     platform::ads::LocalAdClient& adClient() { return adClient_; }
+    platform::kit::DesktopKit& device() { return device_; }
 
 private:
     // Points every seam whose implementation exists, or whose stand-in lives here, at it.
@@ -61,7 +63,9 @@ private:
     LoginDataSteps loginData_{userData_};
     SceneLoginScreen loginScreen_;
     LoggedErrorToast errorToast_;
-    NoLoginKit loginKit_;
+    // The desktop's update service, notifications, permissions and push client.
+    platform::kit::DesktopKit device_;
+    MakerLoginKit loginKit_{device_};
     EquipItemRules itemRules_;
     RowsSave save_{userData_};
     // The desktop's placeholder advertisements.

@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "services/Terms.h"
 #include "rules/SettingController.h"
 #include "ui/hud/UI_Login.h"
 
@@ -45,15 +47,39 @@ void HeadlessStart::BeforeFrame() {
     }
     engine::GameObject* prompt =
         login && login->IsReady() ? login->gameObject().FindChild(UIs::UI_Login::kTouchToStart) : nullptr;
-    if (!prompt) return;
-    if (!pressed_) {
-        engine::Log::Info("Headless run: touching the start prompt");
-        touch_.Press(*prompt);
-        pressed_ = true;
-    } else {
-        touch_.Release(*prompt);
-        done_ = true;
+    engine::GameObject* next = pressing_ ? pressing_ : login ? NextAgreement(*login) : nullptr;
+    if (!next) next = prompt;
+    if (!next) return;
+    if (!pressing_ && next == prompt) engine::Log::Info("Headless run: touching the start prompt");
+    if (!pressing_ && next != prompt) engine::Log::Info("Headless run: ticking the agreement ", next->Name());
+    if (Tap(*next) && next == prompt) done_ = true;
+}
+
+engine::GameObject* HeadlessStart::NextAgreement(UIs::UI_Login& login) {
+    engine::GameObject* terms = login.gameObject().FindChild("Terms");
+    if (!terms) return nullptr;
+    for (const char* panelName : {Managers::Terms::kKoreanPanel, Managers::Terms::kEuropePanel}) {
+        engine::GameObject* panel = terms->FindChild(panelName);
+        if (!panel || !panel->activeInHierarchy()) continue;
+        for (const char* path : {Managers::Terms::kUsedToggle, Managers::Terms::kPersonalToggle,
+                                 Managers::Terms::kGdprToggle}) {
+            engine::GameObject* toggle = panel->FindChild(path);
+            auto* control = toggle ? toggle->GetComponent<engine::ui::Toggle>() : nullptr;
+            if (control && !control->isOn() && control->IsInteractable()) return toggle;
+        }
     }
+    return nullptr;
+}
+
+bool HeadlessStart::Tap(engine::GameObject& control) {
+    if (pressing_ != &control) {
+        touch_.Press(control);
+        pressing_ = &control;
+        return false;
+    }
+    touch_.Release(control);
+    pressing_ = nullptr;
+    return true;
 }
 
 void HeadlessAutoProgress::BeforeFrame(std::string_view activeScene) {

@@ -11,6 +11,10 @@ namespace engine::ui {
 class EventSystem;
 }
 
+namespace UIs {
+class UI_Login;
+}
+
 namespace Game {
 
 // The middle of a UI object on the screen, in pixels.
@@ -29,8 +33,9 @@ private:
     engine::ui::EventSystem& events_;
 };
 
-// A run with no display has nobody to touch the login screen's start prompt: this touches it
-// once it shows. Called once a frame, before the frame runs.
+// A run with no display has nobody to answer the login screen: this ticks every agreement of the
+// terms consent when it shows, then touches the start prompt once it shows. Called once a frame,
+// before the frame runs.
 class HeadlessStart {
 public:
     explicit HeadlessStart(engine::ui::EventSystem& events) : touch_(events) {}
@@ -40,8 +45,13 @@ public:
     bool loginStopped() const { return loginStopped_; }
 
 private:
+    // The next agreement of a shown consent panel that is not ticked yet, or none.
+    static engine::GameObject* NextAgreement(UIs::UI_Login& login);
+    // Presses the control, or releases it when pressed on the frame before; true once released.
+    bool Tap(engine::GameObject& control);
+
     Touch touch_;
-    bool pressed_ = false;
+    engine::GameObject* pressing_ = nullptr;
     bool done_ = false;
     bool loginStopped_ = false;
 };
