@@ -33,6 +33,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
@@ -47,8 +48,36 @@
 #include "userdata/ProfileInfo.h"
 #include "userdata/TimeAwayCheckers.h"
 #include "userdata/UserInfo.h"
+#include "services/PageCarousel.h"
+#include "services/ZorvikManager.h"
 
 namespace Game {
+namespace {
+
+// A page carousel placed in a template: "list", the pages' paths from its object separated by
+// ",", and "order", the page shown first.
+void RegisterCarousel(engine::ComponentRegistry& registry) {
+    registry.Register<Managers::Log>("Log", [](Managers::Log& carousel, engine::PropertyReader& settings) {
+        if (const auto order = settings.Int("order")) carousel.order = *order;
+        const auto paths = settings.String("list");
+        std::string_view rest = paths ? std::string_view(*paths) : std::string_view();
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string path(rest.substr(0, comma));
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            if (engine::GameObject* page = settings.object().FindChild(path)) {
+                carousel.list.push_back(page);
+            } else {
+                settings.Fault("no page at " + path);
+            }
+        }
+        if (carousel.list.empty() || carousel.order < 0 || carousel.order >= static_cast<int>(carousel.list.size())) {
+            settings.Fault("a carousel needs a page and a first page among them");
+        }
+    });
+}
+
+}  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
                  platform::gameservices::IGameServices* gameServices,
@@ -142,6 +171,7 @@ void Startup::WireHub() {
     timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
+    RegisterCarousel(engine::ComponentRegistry::Shared());
     // The countdown reaching zero starts the preloading behind the loading bar.
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
 }
@@ -159,6 +189,7 @@ void Startup::WireField() {
         return std::find(rewarded.begin(), rewarded.end(), attend.Today.Value()) != rewarded.end();
     };
     field.setDisplayInfo = [] { Data::ProfileInfo::SetDisplayInfo(); };
+    field.showPromotion = [] { Managers::ZorvikManager::I().ShowPromotion(); };
 }
 
 }  // namespace Game
