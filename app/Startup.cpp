@@ -129,6 +129,7 @@ Startup::~Startup() {
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
+    Managers::ZorvikManager::SetConnection(nullptr);
 }
 
 void Startup::InstallSeams() {
@@ -162,6 +163,7 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     InstallUnitRules();
+    Managers::ZorvikManager::SetConnection(&connection_);
 }
 
 void Startup::WireHub() {

@@ -113,6 +113,9 @@ public:
         backend_.UpdateNickname(std::move(nickname), std::move(callback));
     }
     void Logout(std::function<void(const Reply&)> callback) override { backend_.Logout(std::move(callback)); }
+    void DeleteAccount(std::function<void(const Reply&)> callback) override {
+        backend_.DeleteAccount(std::move(callback));
+    }
     void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
         backend_.GetUserInfo(std::move(callback));
     }
