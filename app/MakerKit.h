@@ -14,14 +14,14 @@ namespace Game {
 // object, then the update check, then the notifications, over the desktop's stand-ins.
 class MakerLoginKit final : public UIs::ILoginKit {
 public:
-    explicit MakerLoginKit(platform::kit::DesktopKit& device);
+    MakerLoginKit(platform::kit::DesktopKit& device, platform::browser::IWebPages& browser);
 
     void ProcessTerms(engine::GameObject& terms, std::function<void()> accepted) override;
     engine::Routine CheckForUpdate() override;
     void SetUpNotifications() override;
 
 private:
-    platform::browser::XdgOpenPages browser_;
+    platform::browser::IWebPages& browser_;
     QuillfenKit::InAppUpdateManager update_;
     QuillfenKit::LocalPushManager localPush_;
     QuillfenKit::PushMessagingManager push_;

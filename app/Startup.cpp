@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <algorithm>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
@@ -77,6 +79,18 @@ void RegisterCarousel(engine::ComponentRegistry& registry) {
     });
 }
 
+// The running game's package id in the maker's list, and the store's pages.
+constexpr const char* kPackage = "com.quillfen.idlehero";
+constexpr const char* kStoreDetails = "https://play.google.com/store/apps/details?id=";
+constexpr const char* kStorePoints = "https://play.google.com/store/points/enroll";
+
+int LocalDayOfMonth() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
+}
+
 }  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
@@ -93,6 +107,15 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     WireBattleField();
     WireUnits(engine);
     RegisterScenes(engine.scenes());
+    RegisterMoreGames(engine.scenes(), [this] {
+        return Quillfen::Quillfen::Setup{.startScenename = {},
+                                         .myPackage = kPackage,
+                                         .stores = {kStoreDetails, kStorePoints},
+                                         .browser = &browser_,
+                                         .device = &device_,
+                                         .random = &engine::Random::Shared(),
+                                         .today = LocalDayOfMonth};
+    });
 }
 
 Startup::~Startup() {

@@ -65,7 +65,8 @@ private:
     LoggedErrorToast errorToast_;
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;
-    MakerLoginKit loginKit_{device_};
+    platform::browser::XdgOpenPages browser_;
+    MakerLoginKit loginKit_{device_, browser_};
     EquipItemRules itemRules_;
     RowsSave save_{userData_};
     // The desktop's placeholder advertisements.

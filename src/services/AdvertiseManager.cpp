@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/World.h"
+#include "services/PersistentSingle.h"
 
 namespace Managers {
 namespace {
@@ -13,14 +12,7 @@ engine::Handle<AdvertiseManager> g_instance;
 
 }  // namespace
 
-AdvertiseManager& AdvertiseManager::Instance() {
-    if (AdvertiseManager* running = g_instance.Get()) return *running;
-    engine::GameObject* object = engine::GameObject::Create("AdvertiseManager");
-    object->world().DontDestroyOnLoad(object);
-    AdvertiseManager* created = object->AddComponent<AdvertiseManager>();
-    g_instance = created;
-    return *created;
-}
+AdvertiseManager& AdvertiseManager::Instance() { return PersistentSingle(g_instance, "AdvertiseManager"); }
 
 void AdvertiseManager::Init(platform::ads::IMediationClient& client, AdsSetting setting) {
     if (ads_) return;

@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 #include "services/BackendManager.h"
+#include "services/PersistentSingle.h"
 
 namespace Managers {
 namespace {
@@ -15,14 +14,7 @@ BackendManager* g_connection = nullptr;
 
 }  // namespace
 
-ZorvikManager& ZorvikManager::I() {
-    if (ZorvikManager* running = g_instance.Get()) return *running;
-    engine::GameObject* object = engine::GameObject::Create("ZorvikManager");
-    object->world().DontDestroyOnLoad(object);
-    ZorvikManager* created = object->AddComponent<ZorvikManager>();
-    g_instance = created;
-    return *created;
-}
+ZorvikManager& ZorvikManager::I() { return PersistentSingle(g_instance, "ZorvikManager"); }
 
 void ZorvikManager::SetConnection(BackendManager* connection) { g_connection = connection; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -43,7 +44,14 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/text/FontTextRenderer.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/LocalAdClient.h"
+#include "services/AdManager.h"
+#include "services/Terms.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
@@ -228,11 +236,16 @@ protected:
 TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
     const Start start = StartGame();
     EXPECT_TRUE(start.reachedField);
+    // A first start asks for the terms: the European panel, since the locale is English.
     EXPECT_EQ(start.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
                                   "UserDataLoad: a new player; the user tables start from their initial rows",
-                                  "check = 0", "Headless run: touching the start prompt", "Scene loaded: Prologue",
+                                  "check = 0", "Headless run: ticking the agreement toggle_used",
+                                  "Headless run: ticking the agreement toggle_personal",
+                                  "Headless run: ticking the agreement toggle_gdpr",
+                                  "Headless run: touching the start prompt", "Scene loaded: Prologue",
                                   "Scene loaded: Field"}));
     EXPECT_EQ(start.newPlayer, true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Managers::Terms::kTermsKey, 0), 1);
     EXPECT_FALSE(start.gamerId.empty());
     EXPECT_TRUE(Data::DbLoadChecker::I().IsAllLoaded());
 }
@@ -261,6 +274,40 @@ TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
     const Start start = StartGame();
     // Left then: the 22 user tables and the user-data load's own step.
     EXPECT_EQ(start.countdownAtStatus, Data::DbLoadChecker::kSteps - 1 - 109);
+}
+
+TEST_F(StartupTest, ThePlaceholderAdvertisementCoversTheFieldAndPaysWhenWatched) {
+    int rewarded = 0;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        Managers::Game::AdManager* ad = Managers::Manager::Ad();
+        ASSERT_NE(ad, nullptr);
+        ad->ShowAd([&rewarded] { ++rewarded; });
+        engine.RunFrames(30);
+        engine::GameObject* screen = engine::GameObject::Find(platform::ads::LocalAdClient::kScreenName);
+        ASSERT_NE(screen, nullptr);
+        // Drawn over the field, its skip button on the screen.
+        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+        ASSERT_TRUE(target.valid());
+        // IDLE_AD_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
+        const char* file = std::getenv("IDLE_AD_SCREENSHOT");
+        if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+        if (file) {
+            engine::ui::TextRenderer::Install(nullptr);
+            std::string error;
+            EXPECT_TRUE(target.SavePng(file, error)) << error;
+        }
+        const engine::Vector2 skip = Game::ScreenCentre(*screen->FindChild(platform::ads::LocalAdClient::kSkipPath));
+        EXPECT_GT(skip.x, 0);
+        EXPECT_LT(skip.x, engine::Screen::width());
+        EXPECT_GT(skip.y, 0);
+        EXPECT_LT(skip.y, engine::Screen::height());
+        EXPECT_EQ(rewarded, 0);
+        engine.RunFrames(200);
+        EXPECT_EQ(engine::GameObject::Find(platform::ads::LocalAdClient::kScreenName), nullptr);
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(rewarded, 1);
 }
 
 TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/browser/WebPage.h"
+#include "services/RecordingBrowser.h"
 #include "platform/kit/DesktopKit.h"
 #include "services/Quillfen.h"
 
@@ -32,14 +33,7 @@ std::vector<int> Sorted(std::vector<int> values) {
     return values;
 }
 
-class RecordingBrowser final : public platform::browser::IWebPages {
-public:
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
+using Managers::test::RecordingBrowser;
 
 TEST(QuillfenDayTest, TheScreenShowsOnTheFirstStartOfEachNewDayOfTheMonthOnly) {
     engine::MemoryPreferenceStore preferences;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "platform/browser/WebPage.h"
+#include "services/RecordingBrowser.h"
 #include "services/Terms.h"
 
 namespace {
@@ -19,14 +20,7 @@ namespace {
 using engine::GameObject;
 using Managers::Terms;
 
-class RecordingBrowser final : public platform::browser::IWebPages {
-public:
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
+using Managers::test::RecordingBrowser;
 
 // The object "Terms" with its two panels built as the login screen's template has them.
 class ConsentScene {

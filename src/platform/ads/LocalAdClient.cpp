@@ -72,8 +72,8 @@ void OpenScreen(float seconds, std::function<void(bool)> ended) {
 
     engine::GameObject* panel = Part("Panel", root, {0.1f, 0.3f}, {0.9f, 0.7f});
     panel->AddComponent<engine::ui::Image>()->color = {0.95f, 0.78f, 0.25f, 1.f};
-    Label(Part("T_Title", panel, {0.f, 0.65f}, {1.f, 0.95f}), "Advertisement", 64)->color = engine::Color::Black();
-    Label(Part("T_Note", panel, {0.f, 0.45f}, {1.f, 0.65f}), "A placeholder: no network is attached", 32)->color =
+    Label(Part("T_Title", panel, {0.f, 0.65f}, {1.f, 0.95f}), "Advertisement", 48)->color = engine::Color::Black();
+    Label(Part("T_Note", panel, {0.f, 0.45f}, {1.f, 0.65f}), "A placeholder: no network is attached", 26)->color =
         engine::Color::Black();
     engine::ui::Text* countdown = Label(Part("T_Countdown", panel, {0.f, 0.25f}, {1.f, 0.45f}), "", 56);
     countdown->color = engine::Color::Black();
