@@ -11,8 +11,7 @@
 namespace Game {
 
 MakerLoginKit::MakerLoginKit(platform::kit::DesktopKit& device, platform::browser::IWebPages& browser)
-    : browser_(browser),
-      update_(device), localPush_(device, device, device), push_(device, device, device) {}
+    : browser_(browser), update_(device), localPush_(device, device, device), push_(device, device, device) {}
 
 void MakerLoginKit::ProcessTerms(engine::GameObject& terms, std::function<void()> accepted) {
     auto* consent = terms.GetOrAddComponent<Managers::Terms>();

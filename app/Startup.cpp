@@ -40,6 +40,8 @@
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
 #include "rules/SettingController.h"
+#include "services/PageCarousel.h"
+#include "services/ZorvikManager.h"
 #include "ui/Screens.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
@@ -50,8 +52,6 @@
 #include "userdata/ProfileInfo.h"
 #include "userdata/TimeAwayCheckers.h"
 #include "userdata/UserInfo.h"
-#include "services/PageCarousel.h"
-#include "services/ZorvikManager.h"
 
 namespace Game {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "services/Terms.h"
 #include "rules/SettingController.h"
+#include "services/Terms.h"
 #include "ui/hud/UI_Login.h"
 
 namespace Game {
@@ -61,8 +61,8 @@ engine::GameObject* HeadlessStart::NextAgreement(UIs::UI_Login& login) {
     for (const char* panelName : {Managers::Terms::kKoreanPanel, Managers::Terms::kEuropePanel}) {
         engine::GameObject* panel = terms->FindChild(panelName);
         if (!panel || !panel->activeInHierarchy()) continue;
-        for (const char* path : {Managers::Terms::kUsedToggle, Managers::Terms::kPersonalToggle,
-                                 Managers::Terms::kGdprToggle}) {
+        for (const char* path :
+             {Managers::Terms::kUsedToggle, Managers::Terms::kPersonalToggle, Managers::Terms::kGdprToggle}) {
             engine::GameObject* toggle = panel->FindChild(path);
             auto* control = toggle ? toggle->GetComponent<engine::ui::Toggle>() : nullptr;
             if (control && !control->isOn() && control->IsInteractable()) return toggle;

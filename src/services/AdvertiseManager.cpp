@@ -18,7 +18,8 @@ void AdvertiseManager::Init(platform::ads::IMediationClient& client, AdsSetting 
     if (ads_) return;
     ads_ = std::make_unique<MediationAdsManager>(client, std::move(setting),
                                                  [alive = std::weak_ptr(self_)](std::function<void()> action) {
-                                                     if (const auto self = alive.lock()) (**self).Post(std::move(action));
+                                                     if (const auto self = alive.lock())
+                                                         (**self).Post(std::move(action));
                                                  });
     ads_->Init({.open = [this] { OnRewardOpen(); },
                 .close = [this] { OnRewardClose(); },
@@ -49,8 +50,7 @@ void AdvertiseManager::Awake() {
 
 void AdvertiseManager::Post(std::function<void()> action) {
     // Work between frames belongs to the frame before.
-    const long long frame =
-        std::this_thread::get_id() == mainThread_ ? engine::Time::frameCount() : drained_.load();
+    const long long frame = std::this_thread::get_id() == mainThread_ ? engine::Time::frameCount() : drained_.load();
     std::lock_guard lock(queueMutex_);
     queue_.push_back({frame, std::move(action)});
 }

@@ -6,9 +6,8 @@
 
 namespace Managers {
 
-void MediationReward::Init(platform::ads::IMediationClient& client,
-                           std::shared_ptr<platform::ads::IRewardedAd>& shared, std::string zoneId,
-                           RewardSlotCallbacks callbacks) {
+void MediationReward::Init(platform::ads::IMediationClient& client, std::shared_ptr<platform::ads::IRewardedAd>& shared,
+                           std::string zoneId, RewardSlotCallbacks callbacks) {
     id_ = std::move(zoneId);
     callbacks_ = std::move(callbacks);
     if (!shared) shared = client.CreateRewarded(id_);
@@ -25,18 +24,17 @@ std::function<void()> MediationReward::OnMain(void (MediationReward::*handler)()
 }
 
 void MediationReward::Attach() {
-    platform::ads::RewardedCallbacks callbacks{
-        .loaded = OnMain(&MediationReward::OnLoaded),
-        .shown = OnMain(&MediationReward::OnShown),
-        .failed =
-            [post = post_, alive = std::weak_ptr(self_)](std::string error) {
-                post([alive, error = std::move(error)] {
-                    if (const auto self = alive.lock()) (**self).OnFailed(error);
-                });
-            },
-        .completed = OnMain(&MediationReward::OnCompleted),
-        .skipped = OnMain(&MediationReward::OnSkipped),
-        .closed = OnMain(&MediationReward::OnClosed)};
+    platform::ads::RewardedCallbacks callbacks{.loaded = OnMain(&MediationReward::OnLoaded),
+                                               .shown = OnMain(&MediationReward::OnShown),
+                                               .failed =
+                                                   [post = post_, alive = std::weak_ptr(self_)](std::string error) {
+                                                       post([alive, error = std::move(error)] {
+                                                           if (const auto self = alive.lock()) (**self).OnFailed(error);
+                                                       });
+                                                   },
+                                               .completed = OnMain(&MediationReward::OnCompleted),
+                                               .skipped = OnMain(&MediationReward::OnSkipped),
+                                               .closed = OnMain(&MediationReward::OnClosed)};
     ad_->SetCallbacks(std::move(callbacks));
 }
 

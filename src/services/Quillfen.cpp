@@ -69,9 +69,8 @@ std::optional<OtherGameWrapper> ParseOtherGames(std::string_view text) {
 
 int GetMyGameIndex(const std::vector<OtherGame>& games, std::string_view package) {
     engine::Log::Info("currentPackageName : ", package);
-    const auto found = std::find_if(games.begin(), games.end(), [package](const OtherGame& game) {
-        return game.package == package;
-    });
+    const auto found =
+        std::find_if(games.begin(), games.end(), [package](const OtherGame& game) { return game.package == package; });
     return found == games.end() ? -1 : found->index;
 }
 
@@ -116,7 +115,8 @@ void MoreGame::SetMoreGameData(const OtherGame& game, std::function<void(const s
     kr = game.kr;
     package = game.package;
     open_ = std::move(open);
-    if (engine::GameObject* image = gameObject().FindChild(kImage)) iconImage = image->GetComponent<engine::ui::Image>();
+    if (engine::GameObject* image = gameObject().FindChild(kImage))
+        iconImage = image->GetComponent<engine::ui::Image>();
     if (iconImage) {
         const std::string icon = IconName(index);
         iconImage->sprite = engine::AtlasLibrary::Shared().GetSprite("UI", icon);

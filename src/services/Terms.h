@@ -11,7 +11,7 @@
 namespace engine::ui {
 class Button;
 class Toggle;
-}
+}  // namespace engine::ui
 namespace platform::browser {
 class IWebPages;
 }

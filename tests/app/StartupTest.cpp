@@ -14,10 +14,10 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
+#include "core/Manager.h"
 #include "core/Seam.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
-#include "core/Manager.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbCost.h"
 #include "data/DbInGameShop.h"
@@ -27,49 +27,44 @@
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
-#include "rules/CurrencyController.h"
-#include "rules/EquipController.h"
-#include "rules/QuestController.h"
-#include "userdata/DbUserAccessory.h"
-#include "userdata/DbUserLevel.h"
-#include "userdata/DbUserSetting.h"
-#include "userdata/DbUserWeapon.h"
-#include "userdata/CurrencyRules.h"
-#include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
-#include "engine/anim/Animated.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
+#include "engine/anim/Animated.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
-#include "engine/text/FontTextRenderer.h"
-#include "engine/ui/Text.h"
-#include "platform/ads/LocalAdClient.h"
-#include "services/AdManager.h"
-#include "services/Terms.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "field/FieldManager.h"
+#include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/AbilityController.h"
+#include "rules/CurrencyController.h"
+#include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
+#include "services/AdManager.h"
+#include "services/Terms.h"
+#include "userdata/CurrencyRules.h"
+#include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -77,6 +72,7 @@
 #include "userdata/DbUserNecklace.h"
 #include "userdata/DbUserRelic.h"
 #include "userdata/DbUserSeasonPass.h"
+#include "userdata/DbUserSetting.h"
 #include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/ItemRules.h"
@@ -240,13 +236,13 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
     const Start start = StartGame();
     EXPECT_TRUE(start.reachedField);
     // A first start asks for the terms: the European panel, since the locale is English.
-    EXPECT_EQ(start.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
-                                  "UserDataLoad: a new player; the user tables start from their initial rows",
-                                  "check = 0", "Headless run: ticking the agreement toggle_used",
-                                  "Headless run: ticking the agreement toggle_personal",
-                                  "Headless run: ticking the agreement toggle_gdpr",
-                                  "Headless run: touching the start prompt", "Scene loaded: Prologue",
-                                  "Scene loaded: Field"}));
+    EXPECT_EQ(
+        start.lines,
+        (Lines{"Scene loaded: CI", "Scene loaded: Login",
+               "UserDataLoad: a new player; the user tables start from their initial rows", "check = 0",
+               "Headless run: ticking the agreement toggle_used", "Headless run: ticking the agreement toggle_personal",
+               "Headless run: ticking the agreement toggle_gdpr", "Headless run: touching the start prompt",
+               "Scene loaded: Prologue", "Scene loaded: Field"}));
     EXPECT_EQ(start.newPlayer, true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Managers::Terms::kTermsKey, 0), 1);
     EXPECT_FALSE(start.gamerId.empty());

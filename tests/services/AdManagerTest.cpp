@@ -171,8 +171,8 @@ TEST_F(AdManagerTest, TwoCompletionsInOneFrameRunInOrderEachWithItsOwnReward) {
     client.Watch(0);
     client.Watch(1);
     engine_.RunFrame();
-    EXPECT_EQ(journal_, (Journal{"by ticket", "AdWatch", "first", "AdWatch", "Save AD", "second", "AdWatch",
-                                 "Save AD"}));
+    EXPECT_EQ(journal_,
+              (Journal{"by ticket", "AdWatch", "first", "AdWatch", "Save AD", "second", "AdWatch", "Save AD"}));
 }
 
 TEST_F(AdManagerTest, AnAdvertisementPaysOnceEvenWhenItReportsTwoCompletions) {

@@ -390,9 +390,9 @@ TEST_P(LoginFlowTest, DeletingTheAccountLeavesNoRowOfThePlayerAndTheNextStartIsA
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Terms"));
     {
         platform::backend::SqlDatabase db(folder_ / "service.sqlite");
-        for (const char* sql : {"SELECT count(*) FROM accounts WHERE gamer_id = ?1",
-                                "SELECT count(*) FROM sessions WHERE gamer_id = ?1",
-                                "SELECT count(*) FROM user_rows WHERE owner = ?1"}) {
+        for (const char* sql :
+             {"SELECT count(*) FROM accounts WHERE gamer_id = ?1", "SELECT count(*) FROM sessions WHERE gamer_id = ?1",
+              "SELECT count(*) FROM user_rows WHERE owner = ?1"}) {
             platform::backend::SqlStatement count(db, sql);
             count.BindAll(oldGamer);
             ASSERT_TRUE(count.Step());

@@ -23,7 +23,8 @@ std::vector<std::string> Shown(const Managers::Log& carousel) {
 Managers::Log& Carousel(int pages, int order) {
     engine::GameObject* root = engine::GameObject::Create("Carousel");
     auto* carousel = root->AddComponent<Managers::Log>();
-    for (int i = 0; i < pages; ++i) carousel->list.push_back(engine::GameObject::Create("Page" + std::to_string(i), root));
+    for (int i = 0; i < pages; ++i)
+        carousel->list.push_back(engine::GameObject::Create("Page" + std::to_string(i), root));
     carousel->order = order;
     return *carousel;
 }

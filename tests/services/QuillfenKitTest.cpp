@@ -56,7 +56,9 @@ TEST_F(QuillfenKitTest, TheUpdateCheckEndsForEveryOutcomeBeforeTheNotificationsA
         {"failed", std::nullopt, "업데이트 에러", {"RequestUpdateInfo"}},
         {"none", UpdateAvailability::NotAvailable, "업데이트가 없습니다", {"RequestUpdateInfo"}},
         {"unknown", UpdateAvailability::Unknown, "정보 없음", {"RequestUpdateInfo"}},
-        {"available", UpdateAvailability::Available, "업데이트 다운로드 진행중",
+        {"available",
+         UpdateAvailability::Available,
+         "업데이트 다운로드 진행중",
          {"RequestUpdateInfo", "StartImmediateUpdate", "CompleteUpdate"}},
     };
     for (const Case& c : cases) {

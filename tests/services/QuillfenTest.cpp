@@ -14,9 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/browser/WebPage.h"
-#include "services/RecordingBrowser.h"
 #include "platform/kit/DesktopKit.h"
 #include "services/Quillfen.h"
+#include "services/RecordingBrowser.h"
 
 namespace {
 
@@ -167,13 +167,13 @@ TEST_F(QuillfenScreenTest, OnlyAsManyEntriesAsTheScreenHasAreFilledAndEachOpensI
         EXPECT_EQ(entries->GetChild(i)->GetComponent<Quillfen::MoreGame>()->index, screen.selected_games[i]);
     }
     entries->GetChild(0)->GetComponent<engine::ui::Button>()->onClick.Invoke();
-    EXPECT_EQ(browser_.opened,
-              std::vector<std::string>{"https://store.example/details?id=com.maker.game" +
-                                       std::to_string(screen.selected_games[0])});
+    EXPECT_EQ(browser_.opened, std::vector<std::string>{"https://store.example/details?id=com.maker.game" +
+                                                        std::to_string(screen.selected_games[0])});
     EXPECT_EQ(screen.myGameIndex, 5);
     // Outside Korea the points button says what it is for.
-    EXPECT_EQ(screen.gameObject().FindChild(Quillfen::Quillfen::kPlayPointsText)->GetComponent<engine::ui::Text>()->text,
-              "Start playing points and get special items");
+    EXPECT_EQ(
+        screen.gameObject().FindChild(Quillfen::Quillfen::kPlayPointsText)->GetComponent<engine::ui::Text>()->text,
+        "Start playing points and get special items");
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ protected:
         }
         return nullptr;
     }
-    engine::ui::Toggle& ToggleOf(const char* path) { return *Shown()->FindChild(path)->GetComponent<engine::ui::Toggle>(); }
+    engine::ui::Toggle& ToggleOf(const char* path) {
+        return *Shown()->FindChild(path)->GetComponent<engine::ui::Toggle>();
+    }
     void Tick(const char* path, bool on = true) { ToggleOf(path).SetIsOn(on); }
     void View(const char* path) { Shown()->FindChild(path)->GetComponent<engine::ui::Button>()->onClick.Invoke(); }
 
@@ -80,9 +82,10 @@ TEST(TermsPanelTest, TheKoreanLocaleShowsTheTwoAgreementPanelAndAnyOtherTheThree
         const char* panel;
         std::vector<const char*> toggles;
     };
-    const Case cases[] = {{"ko", Terms::kKoreanPanel, {Terms::kUsedToggle, Terms::kPersonalToggle}},
-                          {"en", Terms::kEuropePanel, {Terms::kUsedToggle, Terms::kPersonalToggle, Terms::kGdprToggle}},
-                          {"de", Terms::kEuropePanel, {Terms::kUsedToggle, Terms::kPersonalToggle, Terms::kGdprToggle}}};
+    const Case cases[] = {
+        {"ko", Terms::kKoreanPanel, {Terms::kUsedToggle, Terms::kPersonalToggle}},
+        {"en", Terms::kEuropePanel, {Terms::kUsedToggle, Terms::kPersonalToggle, Terms::kGdprToggle}},
+        {"de", Terms::kEuropePanel, {Terms::kUsedToggle, Terms::kPersonalToggle, Terms::kGdprToggle}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         struct Scene : ConsentScene {
@@ -145,9 +148,9 @@ TEST_F(TermsTest, ViewAllButtonsOpenTheTermsOrThePrivacyPageAndNothingOnceHidden
     View(Terms::kUsedView);
     View(Terms::kPersonalView);
     View(Terms::kGdprView);
-    EXPECT_EQ(browser_.opened,
-              (std::vector<std::string>{"https://maker.example/terms-of-service/", "https://maker.example/privacy-policy/",
-                                        "https://maker.example/privacy-policy/"}));
+    EXPECT_EQ(browser_.opened, (std::vector<std::string>{"https://maker.example/terms-of-service/",
+                                                         "https://maker.example/privacy-policy/",
+                                                         "https://maker.example/privacy-policy/"}));
     GameObject* panel = Shown();
     panel->SetActive(false);
     panel->FindChild(Terms::kUsedView)->GetComponent<engine::ui::Button>()->onClick.Invoke();

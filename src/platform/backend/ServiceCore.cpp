@@ -664,10 +664,11 @@ ServiceReply ServiceCore::DeleteAccount(const Session& session, const json::Valu
         const ServiceReply left = WithdrawGuild(session, args);
         if (!left.ok()) return left;
     }
-    for (const char* sql : {"DELETE FROM guild_applications WHERE gamer_id = ?", "DELETE FROM user_rows WHERE owner = ?",
-                            "DELETE FROM board_entries WHERE owner = ?", "DELETE FROM post_receipts WHERE owner = ?",
-                            "DELETE FROM posts WHERE addressee = ?", "DELETE FROM coupon_uses WHERE owner = ?",
-                            "DELETE FROM sessions WHERE gamer_id = ?", "DELETE FROM accounts WHERE gamer_id = ?"}) {
+    for (const char* sql :
+         {"DELETE FROM guild_applications WHERE gamer_id = ?", "DELETE FROM user_rows WHERE owner = ?",
+          "DELETE FROM board_entries WHERE owner = ?", "DELETE FROM post_receipts WHERE owner = ?",
+          "DELETE FROM posts WHERE addressee = ?", "DELETE FROM coupon_uses WHERE owner = ?",
+          "DELETE FROM sessions WHERE gamer_id = ?", "DELETE FROM accounts WHERE gamer_id = ?"}) {
         SqlStatement remove(db(), sql);
         remove.BindAll(session.gamerId).Run();
     }

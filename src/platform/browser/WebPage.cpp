@@ -1,11 +1,10 @@
 #include "platform/browser/WebPage.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
 
 #include "engine/Log.h"

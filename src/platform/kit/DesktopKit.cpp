@@ -28,9 +28,8 @@ void DesktopKit::Called(std::string call) {
 
 void DesktopKit::RequestUpdateInfo(std::function<void(std::optional<UpdateAvailability>)> answer) {
     Called("RequestUpdateInfo");
-    backend::AnswerOnLaterFrame([answer = std::move(answer), availability = script.availability] {
-        answer(availability);
-    });
+    backend::AnswerOnLaterFrame(
+        [answer = std::move(answer), availability = script.availability] { answer(availability); });
 }
 
 std::shared_ptr<IUpdateOperation> DesktopKit::StartImmediateUpdate(bool) {
@@ -78,9 +77,8 @@ void DesktopKit::OnMessageReceived(std::function<void(PushMessage)> handler) {
 
 void DesktopKit::RequestNotificationPermission(std::function<void(std::string)> answer) {
     Called("RequestNotificationPermission");
-    backend::AnswerOnLaterFrame([answer = std::move(answer), granted = script.grantOnRequest] {
-        answer(granted ? "Authorized" : "Denied");
-    });
+    backend::AnswerOnLaterFrame(
+        [answer = std::move(answer), granted = script.grantOnRequest] { answer(granted ? "Authorized" : "Denied"); });
 }
 
 void DesktopKit::Deliver(const PushMessage& message) {
