@@ -111,11 +111,11 @@ void BuildPrologue() {
     engine::GameObject::Create("Prologue")->AddComponent<PrologueStandIn>();
 }
 
-constexpr const char* kMoreGamesTemplate = "Prefabs/Scenes/Quillfen";
+const std::string kMoreGamesTemplate = std::string("Prefabs/Scenes/") + Quillfen::Quillfen::kScreenName;
 
 void BuildMoreGames(Quillfen::Quillfen::Setup setup) {
     setup.startScenename = kLogoScene;
-    engine::GameObject* screen = MakeScreen(kMoreGamesTemplate, MakeCameras());
+    engine::GameObject* screen = MakeScreen(kMoreGamesTemplate.c_str(), MakeCameras());
     if (!screen) {
         engine::SceneManager::LoadScene(setup.startScenename);
         return;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "rules/SettingController.h"
+#include "services/Quillfen.h"
 #include "services/Terms.h"
 #include "ui/hud/UI_Login.h"
 
@@ -45,9 +46,19 @@ void HeadlessStart::BeforeFrame() {
         engine::Log::Error("Headless run: the login stopped on an error");
         loginStopped_ = true;
     }
+    // The cross-promotion screen of a new day goes on by its start button.
+    if (engine::GameObject* more = engine::GameObject::Find(Quillfen::Quillfen::kScreenName)) {
+        engine::GameObject* start = more->FindChild(Quillfen::Quillfen::kStart);
+        const auto* screen = more->GetComponent<Quillfen::Quillfen>();
+        if (start && start->activeInHierarchy() && screen && screen->IsShown()) {
+            if (!pressing_) engine::Log::Info("Headless run: leaving the cross-promotion screen");
+            Tap(*start);
+            return;
+        }
+    }
     engine::GameObject* prompt =
         login && login->IsReady() ? login->gameObject().FindChild(UIs::UI_Login::kTouchToStart) : nullptr;
-    engine::GameObject* next = pressing_ ? pressing_ : login ? NextAgreement(*login) : nullptr;
+    engine::GameObject* next = pressing_ ? pressing_.Get() : login ? NextAgreement(*login) : nullptr;
     if (!next) next = prompt;
     if (!next) return;
     if (!pressing_ && next == prompt) engine::Log::Info("Headless run: touching the start prompt");
@@ -72,7 +83,7 @@ engine::GameObject* HeadlessStart::NextAgreement(UIs::UI_Login& login) {
 }
 
 bool HeadlessStart::Tap(engine::GameObject& control) {
-    if (pressing_ != &control) {
+    if (pressing_.Get() != &control) {
         touch_.Press(control);
         pressing_ = &control;
         return false;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class GameObject;
@@ -33,8 +34,9 @@ private:
     engine::ui::EventSystem& events_;
 };
 
-// A run with no display has nobody to answer the login screen: this ticks every agreement of the
-// terms consent when it shows, then touches the start prompt once it shows. Called once a frame,
+// A run with no display has nobody to answer the start-up screens: this leaves the
+// cross-promotion screen by its start button, ticks every agreement of the terms consent when it
+// shows, then touches the start prompt once it shows. Called once a frame,
 // before the frame runs.
 class HeadlessStart {
 public:
@@ -51,7 +53,8 @@ private:
     bool Tap(engine::GameObject& control);
 
     Touch touch_;
-    engine::GameObject* pressing_ = nullptr;
+    // Null again once released, or once its object is gone with its scene.
+    engine::Handle<engine::GameObject> pressing_;
     bool done_ = false;
     bool loginStopped_ = false;
 };

@@ -145,6 +145,7 @@ void Quillfen::Start() {
 }
 
 void Quillfen::Show() {
+    shown_ = true;
     if (const auto text = engine::Assets::Shared().ReadText(kAsset, {".json", ""})) {
         if (auto wrapper = ParseOtherGames(*text)) {
             androidUrl = wrapper->android;
@@ -179,10 +180,11 @@ void Quillfen::SetData() {
         if (!entry) break;
         const int wanted = selected_games[i];
         const auto isWanted = [wanted](const OtherGame& game) { return game.index == wanted; };
-        if (std::count_if(games.begin(), games.end(), isWanted) != 1) {
-            engine::Log::Error("game의 갯수가 많음");
-            continue;
-        }
+        const auto matches = std::count_if(games.begin(), games.end(), isWanted);
+        if (matches > 1) engine::Log::Error("game의 갯수가 많음");
+        // No such game in the list (or no list): the entry stays as it is.
+        if (matches == 0) engine::Log::Warning("Quillfen: no game of index ", wanted);
+        if (matches != 1) continue;
         const auto game = std::find_if(games.begin(), games.end(), isWanted);
         const engine::Handle<Quillfen> self(this);
         entry->SetMoreGameData(*game, [self](const std::string& package) {

@@ -86,6 +86,8 @@ private:
 // nothing to show or the player leaves.
 class Quillfen final : public engine::Component {
 public:
+    // The screen's object, the root of its template.
+    static constexpr const char* kScreenName = "Quillfen";
     static constexpr const char* kAsset = "moregamedata/moregames";
     static constexpr const char* kDayKey = "QFGMore";
     static constexpr int kMaxGames = 12;
@@ -109,6 +111,8 @@ public:
 
     // Before the component starts.
     void Configure(Setup setup) { setup_ = std::move(setup); }
+    // It decided to show itself and waits for a button.
+    bool IsShown() const { return shown_; }
     void Start() override;
 
     void OnStart();
@@ -130,6 +134,7 @@ private:
     void Open(const std::string& url) const;
 
     Setup setup_;
+    bool shown_ = false;
 };
 
 }  // namespace Quillfen

@@ -62,6 +62,7 @@
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
 #include "services/AdManager.h"
+#include "services/Quillfen.h"
 #include "services/Terms.h"
 #include "userdata/CurrencyRules.h"
 #include "userdata/DbUserAccessory.h"
@@ -197,7 +198,7 @@ protected:
             const platform::backend::CredentialStore credentials(folder_.path());
             Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
-            engine.LoadScene(Game::kLogoScene);
+            engine.LoadScene(firstScene_);
             for (int frame = 0; frame < kFrameLimit && !start.reachedField && !touch.loginStopped(); ++frame) {
                 touch.BeforeFrame();
                 engine.RunFrame();
@@ -227,6 +228,7 @@ protected:
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
     bool serverTimeAnswers_ = true;
+    const char* firstScene_ = Game::kLogoScene;
     bool errorsExpected_ = false;
     std::string backendFile_ = "backend.sqlite";
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
@@ -307,6 +309,23 @@ TEST_F(StartupTest, ThePlaceholderAdvertisementCoversTheFieldAndPaysWhenWatched)
     });
     ASSERT_TRUE(start.reachedField);
     EXPECT_EQ(rewarded, 1);
+}
+
+TEST_F(StartupTest, TheCrossPromotionScreenShowsOnANewDayOfTheMonthAndGoesOnToTheLogo) {
+    firstScene_ = Game::kMoreGamesScene;
+    const Start first = StartGame();
+    ASSERT_TRUE(first.reachedField);
+    EXPECT_EQ(first.lines.at(0), "Scene loaded: Quillfen");
+    EXPECT_EQ(first.lines.at(1), "Scene loaded: CI") << "the first start of an installation shows nothing";
+
+    const int today = engine::PlayerPrefs::GetInt(Quillfen::Quillfen::kDayKey, -1);
+    ASSERT_GE(today, 1);
+    engine::PlayerPrefs::SetInt(Quillfen::Quillfen::kDayKey, today % 28 + 1);
+    const Start second = StartGame();
+    ASSERT_TRUE(second.reachedField);
+    EXPECT_EQ(second.lines.at(1), "Headless run: leaving the cross-promotion screen");
+    EXPECT_EQ(second.lines.at(2), "Scene loaded: CI");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Quillfen::Quillfen::kDayKey, -1), today);
 }
 
 TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
