@@ -197,6 +197,13 @@ engine::Subscription HeroStatRules::FollowAttackSpeed(std::function<void(float)>
 void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::CharacterDeath, 1); }
 
 // The hub owns the field (Manager.Field); it is made with the hub.
+Managers::Game::AdManager* GameManagers::AddAd(engine::GameObject& managers) {
+    auto* ad = managers.GetOrAddComponent<Managers::Game::AdManager>();
+    // No advertisement account: the desktop's placeholder client needs no ids.
+    ad->Configure(ads_, {.adAppKey = {"local", "local"}, .rewardID = {{"local-reward", "local-reward"}}}, adPayment_);
+    return ad;
+}
+
 Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
     auto field = Managers::MakeOwnedManager<FieldManager>(engine_.scheduler(), &engine_.tweens(), Current()->parts);
     Current()->spawning = std::make_unique<Managers::Game::FieldSpawning>(*field, Current()->parts);

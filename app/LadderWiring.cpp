@@ -14,6 +14,7 @@
 #include "core/TimeAwayHooks.h"
 #include "core/LocalString.h"
 #include "engine/Log.h"
+#include "services/ZorvikManager.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
@@ -51,7 +52,7 @@ public:
     void SetDiaLog(std::int64_t amount) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::SetDiaLog, std::string("Stage"), platform::BigInteger(amount));
     }
-    void ShowReview() override { engine::Log::Warning("ShowReview()"); }
+    void ShowReview() override { Managers::ZorvikManager::I().ShowReview(); }
     void SetDisplayInfo() override { Data::ProfileInfo::SetDisplayInfo(); }
     void ShowStageClear(Data::CurrencyType type, std::int64_t amount) override {
         engine::Log::Info("Stage clear: ", Utils::EnumToString(type), " ", amount);
