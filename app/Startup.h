@@ -56,7 +56,7 @@ private:
     Managers::GameServiceManager gameServices_;
     UserDataLoad userData_;
     LoginPreparation loginPreparation_;
-    LoginDataSteps loginData_{userData_};
+    LoginDataSteps loginData_{userData_, connection_};
     SceneLoginScreen loginScreen_;
     LoggedErrorToast errorToast_;
     NoLoginKit loginKit_;
@@ -65,7 +65,6 @@ private:
     GameManagers managerMakers_;
     LoadedUserTables userTables_;
     SettingVolumes volumes_;
-    NoPostService postService_;
     LoggedRewardToast rewardToast_;
     SettingNickname nickname_;
     NoGuide guide_;

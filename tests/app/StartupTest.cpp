@@ -128,6 +128,7 @@ public:
         for (const auto& [table, columns] : rows) written.push_back(table);
         return backend_.WriteRows(rows);
     }
+    platform::backend::ISocialBackend& Social() override { return backend_.Social(); }
 
 private:
     platform::backend::IBackend& backend_;
