@@ -4,7 +4,8 @@
 //
 //   atlasgen LIST.txt OUT_DIR FONT.ttf
 //
-// LIST.txt has one sprite a line: "name width height [left bottom right top]", the optional
+// LIST.txt has one sprite a line: "name width height [left bottom right top]" (a name with spaces
+// in double quotes), the optional
 // four numbers being nine-slice borders in pixels; '#' starts a comment. The outputs are
 // OUT_DIR/<list name>.png and OUT_DIR/<list name>.json.
 #include <SDL.h>
@@ -52,7 +53,17 @@ bool ReadList(const std::filesystem::path& file, std::vector<Entry>& entries, st
         line = line.substr(0, line.find('#'));
         std::istringstream fields(line);
         Entry e;
-        if (!(fields >> e.name)) continue;
+        // A name with spaces is quoted: "Scythe (1)" 36 110.
+        if (!(fields >> std::ws) || fields.eof()) continue;
+        if (fields.peek() == '"') {
+            fields.get();
+            if (!std::getline(fields, e.name, '"') || e.name.empty()) {
+                error = file.string() + ":" + std::to_string(number) + ": unterminated quoted name";
+                return false;
+            }
+        } else {
+            fields >> e.name;
+        }
         std::vector<int> numbers;
         for (int v; fields >> v;) numbers.push_back(v);
         const bool sized = (numbers.size() == 2 || numbers.size() == 6) && numbers[0] > 0 && numbers[1] > 0;
