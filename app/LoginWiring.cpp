@@ -34,9 +34,17 @@ bool LoginPreparation::LoadDesignTables() {
     }
 }
 
-engine::Routine LoginDataSteps::GetMyGuildInfo() { return EndsAtOnce(); }
+// Any failure counts as being in no guild; the login goes on.
+engine::Routine LoginDataSteps::GetMyGuildInfo() { return connection_.GetMyGuildInfo({}); }
 
-engine::Routine LoginDataSteps::CheckMail() { return EndsAtOnce(); }
+engine::Routine LoginDataSteps::CheckMail() {
+    // A load that stopped built no mail box to fill.
+    if (!Data::DbLoadChecker::I().IsAllLoaded()) {
+        engine::Log::Warning("Mail: the player's tables are not loaded; the mail box is not asked for");
+        return EndsAtOnce();
+    }
+    return connection_.CheckMail();
+}
 
 UIs::ILoginScreen* SceneLoginScreen::Current() { return UIs::UI_Login::I(); }
 

@@ -2,6 +2,7 @@
 
 #include "UserDataLoad.h"
 #include "core/LoginSeams.h"
+#include "services/BackendManager.h"
 #include "services/ErrorToast.h"
 
 namespace Game {
@@ -14,16 +15,18 @@ public:
     bool LoadDesignTables() override;
 };
 
-// The user-data load; until the guild and mail requests exist their steps end at once.
+// The user-data load, then the player's guild and the mail box from the backend.
 class LoginDataSteps final : public Scenes::IUserDataSteps {
 public:
-    explicit LoginDataSteps(UserDataLoad& userData) : userData_(userData) {}
+    LoginDataSteps(UserDataLoad& userData, Managers::BackendManager& connection)
+        : userData_(userData), connection_(connection) {}
     engine::Routine LoadUserData() override { return userData_.Load(); }
     engine::Routine GetMyGuildInfo() override;
     engine::Routine CheckMail() override;
 
 private:
     UserDataLoad& userData_;
+    Managers::BackendManager& connection_;
 };
 
 // The login screen of the running login scene.

@@ -78,12 +78,6 @@ public:
     engine::Subscription SubscribeSfxSound(std::function<void()> changed) override;
 };
 
-// Until the backend connection exists there is no service to hand over a post, so none is received.
-class NoPostService final : public Data::IPostService {
-public:
-    bool ReceivePostItem(const std::string&) override { return false; }
-};
-
 // Until the reward toast exists its title and lines are logged.
 class LoggedRewardToast final : public Data::IRewardToast {
 public:

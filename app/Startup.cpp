@@ -171,7 +171,7 @@ void Startup::InstallSeams() {
     Managers::SoundSettings().Install(volumes_);
     Data::SnapshotDates().Install(Data::UserInfo::Dates());
     Data::BackgroundCheckers().Install(Data::HubBackgroundCheckers());
-    Data::PostService().Install(postService_);
+    Data::PostService().Install(connection_);
     Data::RewardToast().Install(rewardToast_);
     Data::ProfileNames().Install(nickname_);
     Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());

@@ -61,7 +61,7 @@ private:
     Managers::GameServiceManager gameServices_;
     UserDataLoad userData_;
     LoginPreparation loginPreparation_;
-    LoginDataSteps loginData_{userData_};
+    LoginDataSteps loginData_{userData_, connection_};
     SceneLoginScreen loginScreen_;
     LoggedErrorToast errorToast_;
     // The desktop's update service, notifications, permissions and push client.
@@ -75,7 +75,6 @@ private:
     GameManagers managerMakers_;
     LoadedUserTables userTables_;
     SettingVolumes volumes_;
-    NoPostService postService_;
     LoggedRewardToast rewardToast_;
     SettingNickname nickname_;
     NoGuide guide_;

@@ -23,6 +23,7 @@ class DbInGameShop;
 class DbStageReward;
 class DbUserAdBuff;
 class DbUserBookshelf;
+class DbUserMail;
 class DbUserCurrency;
 class DbUserPass;
 class IDbPass;
@@ -202,7 +203,29 @@ public:
     std::vector<Data::DbRewardBig>& VVipAddOfflineReward(std::vector<Data::DbRewardBig>& lines) const;
     std::vector<Data::DbReward>& VVipAddDungeonReward(std::vector<Data::DbReward>& lines) const;
 
+    // --- The mailbox (CurrencyMailbox.cpp). Local mail is the game's own (shop products); server
+    // mail is a post of the backend, claimed only once the service has handed it over. ---
+    // The title of the claims' reward toast.
+    static constexpr std::int32_t kMailRewardToast = 210261;
+    // Some mail, hidden or not, is unclaimed.
+    bool CanGetAnyMailReward() const;
+    // Claims every unclaimed local mail; true when it granted a line.
+    bool GetAllMailRewardLocal();
+    // Claims every unclaimed server post whose content is known, each received on the service
+    // first: a refused post stays unclaimed and the others are paid once. True when it granted a
+    // line.
+    bool GetAllMailRewardServer();
+    // Both claims, always both; true only when both granted a line.
+    bool GetAllMailReward();
+    // Hides every claimed mail; the entries stay.
+    void DeleteAllRewardedMail();
+    bool HaveMail(std::int32_t id) const;
+    // Ids that are not there change nothing.
+    void RemoveMails(const std::vector<std::int32_t>& ids);
+
 private:
+    // Grants the claimed lines together: one toast, one Dia record; then the claims' time.
+    void PayMail(const std::vector<Data::DbUserMail*>& claimed);
     static Data::DbUserCurrency& Wallet();
     void CountPurchase(std::int32_t id);
     void ClaimPassTrack(Data::DbUserPass& pass, const Data::IDbPass& row, bool isFree);

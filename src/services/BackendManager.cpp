@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "rules/SettingController.h"
+#include "services/ReplyText.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -16,11 +17,6 @@ namespace Managers {
 namespace {
 
 using platform::backend::ServiceReply;
-
-// A reply by its status, error code and message only: never a body, which may carry a token.
-std::string Described(const ServiceReply& reply) {
-    return reply.StatusText() + " " + reply.errorCode + " " + reply.message;
-}
 
 std::string Trimmed(const std::string& text) {
     constexpr const char* kBlanks = " \t\r\n\v\f";

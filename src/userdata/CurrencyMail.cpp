@@ -2,7 +2,7 @@
 
 namespace Data {
 
-// The receipt is saved as the row holds it: empty text for a server post, never null.
+// The receipt is saved as the row holds it: the post's key for a server post, never null.
 CurrencyMail CurrencyMail::From(const DbUserMail& row) {
     return CurrencyMail{row.Id,     row.MailId,       row.IsRewarded.Value(), row.IsHide.Value(),
                         row.IsShop, row.RewardedTime, row.Receipt};

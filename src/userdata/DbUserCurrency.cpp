@@ -268,12 +268,19 @@ void DbUserCurrency::CheckMail() {
     for (const auto& mail : Mail.Value()) NextMailId = std::max(NextMailId, mail->Value()->Id);
 }
 
-void DbUserCurrency::AddMail(MailInfo mail) {
-    const DbUserMail::Values fresh{.Id = NextMailId + 1, .MailId = mail.id};
+bool DbUserCurrency::AddMail(MailInfo mail) {
+    for (const auto& field : Mail.Value()) {
+        DbUserMail& row = *field->Value();
+        if (row.IsShop || mail.inDate.empty() || row.PostKey() != mail.inDate) continue;
+        if (!row.MailInfo) row.SetMailInfo(std::move(mail));
+        return false;
+    }
+    const DbUserMail::Values fresh{.Id = NextMailId + 1, .MailId = mail.id, .Receipt = mail.inDate};
     auto entry = std::make_shared<DbUserMail>(fresh, this);
     ++NextMailId;
     entry->SetMailInfo(std::move(mail));
     Mail.Add(std::make_unique<DbField<std::shared_ptr<DbUserMail>>>(std::move(entry)));
+    return true;
 }
 
 bool DbUserCurrency::Holds(CurrencyType currency) const {

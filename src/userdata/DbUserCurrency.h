@@ -130,8 +130,11 @@ public:
     void WhenBackFromBackground(platform::TimeSpan time, platform::DateTime now) override;
     // Sets NextMailId to the largest mail id in use.
     void CheckMail();
-    // Adds a row for a server post under the next local mail id.
-    void AddMail(MailInfo mail);
+    // Adds a row for a server post under the next local mail id, keeping the post's key in the
+    // row's receipt so that a saved row knows its post. A post whose key a row holds already is
+    // never added again: a row rebuilt from a save gets its post back instead. True when a row
+    // was added.
+    bool AddMail(MailInfo mail);
 
     // Whether the currency's Have flag is set; false when the wallet has no such flag.
     bool Holds(CurrencyType currency) const;

@@ -26,9 +26,17 @@ const std::vector<DbReward>& DbUserMail::Rewards() const {
     return MailInfo ? MailInfo->rewards : none;
 }
 
+const std::string& DbUserMail::PostKey() const {
+    static const std::string none;
+    if (IsShop) return none;
+    return MailInfo ? MailInfo->inDate : Receipt;
+}
+
 bool DbUserMail::GetReward() {
     // A second claim would grant the rewards again.
     if (IsRewarded.Value()) return false;
+    // Receiving a post whose lines are not known would take it off the server for nothing.
+    if (IsServerMail() && !MailInfo) return false;
     if (MailInfo && !PostService().Call(&IPostService::ReceivePostItem, MailInfo->inDate)) return false;
 
     IsRewarded.SetValue(true);

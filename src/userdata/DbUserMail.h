@@ -47,14 +47,20 @@ public:
     const DbInAppShop* InAppShop = nullptr;
 
     void SetMailInfo(Data::MailInfo mailInfo) { MailInfo = std::move(mailInfo); }
+    // The server post's key: the post's own, or the one a saved row kept in its receipt; empty
+    // for a shop mail.
+    const std::string& PostKey() const;
+    // A server post, whether or not its content is known yet.
+    bool IsServerMail() const { return !PostKey().empty(); }
 
     // The product's lines for a shop mail, the post's for a server mail; none for a server row
     // rebuilt from a save, whose post is not known.
     const std::vector<DbReward>& Rewards() const;
 
     // Claims the mail: receives a server post on the service, grants the rewards, shows them,
-    // logs the Dia and saves. Refused, changing nothing, when the mail was already claimed or
-    // the service does not hand the post over. True when claimed.
+    // logs the Dia and saves. Refused, changing nothing, when the mail was already claimed, is a
+    // server post whose content has not been fetched again since the save, or the service does
+    // not hand the post over. True when claimed.
     bool GetReward();
 };
 

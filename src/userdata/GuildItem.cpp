@@ -80,18 +80,22 @@ private:
 platform::Expected<GuildItem, std::string> GuildItem::Parse(const Value& reply) {
     const Value* guild = reply.Find("guild");
     if (!guild || !guild->IsObject()) return Failure{"the guild reply has no \"guild\" object"};
+    return ParseObject(*guild);
+}
 
+platform::Expected<GuildItem, std::string> GuildItem::ParseObject(const Value& guild) {
+    if (!guild.IsObject()) return Failure{"a guild is not an object"};
     GuildItem item;
-    GuildReader read(*guild);
+    GuildReader read(guild);
     read.Integer("memberCount", item.memberCount);
     read.Text("masterNickname", item.masterNickname);
     read.Text("inDate", item.inDate);
     read.Text("guildName", item.guildName);
     read.Integer("goodsCount", item.goodsCount);
-    if (const Value* registration = guild->Find("_immediateRegistration")) {
+    if (const Value* registration = guild.Find("_immediateRegistration")) {
         item._immediateRegistration = registration->IsString() && registration->GetString() == "True";
     }
-    if (guild->Find("_countryCode")) read.Text("_countryCode", item._countryCode);
+    if (guild.Find("_countryCode")) read.Text("_countryCode", item._countryCode);
     read.Integer("flagColor", item.flagColor, true);
     read.Integer("flagSymbol", item.flagSymbol, true);
     read.Integer("level", item.level, true);

@@ -31,6 +31,8 @@ struct GuildItem {
     // "guild"). The reply comes from outside: one that lacks the object or has a value of the
     // wrong kind is refused with what was wrong.
     static platform::Expected<GuildItem, std::string> Parse(const platform::json::Value& reply);
+    // One guild object, as the guild list gives them; refused the same way.
+    static platform::Expected<GuildItem, std::string> ParseObject(const platform::json::Value& guild);
 
     friend bool operator==(const GuildItem&, const GuildItem&) = default;
 };

@@ -31,13 +31,13 @@ private:
 
 }  // namespace
 
-std::optional<DbReward> UPostChartItem::ToReward() const {
+std::optional<DbReward> ServiceReward(std::string_view itemName, std::string_view itemID, std::int32_t count) {
     const std::optional<CurrencyType> currency = Utils::ParseEnum<CurrencyType>(itemName);
     std::int32_t id = 0;
     const char* end = itemID.data() + itemID.size();
     const auto [stop, error] = std::from_chars(itemID.data(), end, id);
     if (!currency || itemID.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return DbReward(*currency, itemCount, id);
+    return DbReward(*currency, count, id);
 }
 
 std::string UPostChartItem::ToString() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EnumNames.h"
@@ -20,6 +21,11 @@ IDLE_ENUM(MailType, IDLE_MEMBERS_)
 IDLE_ENUM(PostType, IDLE_MEMBERS_)
 #undef IDLE_MEMBERS_
 
+// The reward line of an item the service names by a CurrencyType member name and a decimal id;
+// none when it names no currency we know or the id is not a 32-bit number, since it comes from
+// outside.
+std::optional<DbReward> ServiceReward(std::string_view itemName, std::string_view itemID, std::int32_t count);
+
 // One item of a server post, as the service's post list gives it.
 struct UPostChartItem {
     std::string chartFileName;
@@ -31,9 +37,8 @@ struct UPostChartItem {
     std::string initialValue;
     std::string resource;
 
-    // The item's reward line; none when the service named no currency we know or gave an id that
-    // is not a 32-bit number, since the post comes from outside.
-    std::optional<DbReward> ToReward() const;
+    // The item's reward line (ServiceReward).
+    std::optional<DbReward> ToReward() const { return ServiceReward(itemName, itemID, itemCount); }
     // One "name: value" line per filled field, for diagnostics.
     std::string ToString() const;
 };

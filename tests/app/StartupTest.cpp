@@ -44,6 +44,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "engine/TestFolder.h"
 #include "engine/anim/Animated.h"
 #include "engine/localization/Localization.h"
@@ -145,6 +146,7 @@ public:
         for (const auto& [table, columns] : rows) written.push_back(table);
         return backend_.WriteRows(rows);
     }
+    platform::backend::ISocialBackend& Social() override { return backend_.Social(); }
 
 private:
     platform::backend::IBackend& backend_;
@@ -510,6 +512,8 @@ TEST_F(StartupTest, AStageChangeStoresTheRowsAndTheNextStartContinuesFromThem) {
 // start goes on from the highest one.
 TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnFromThem) {
     constexpr int kFiveVirtualMinutes = 5 * 60 * 60;
+    // One early unlucky loss stops the automatic progress; a fixed seed keeps the run the same.
+    engine::Random::Shared().Seed(1);
     std::int32_t maxStage = 0;
     ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
                     // As the game's main() does: the animations' events land the blows.

@@ -358,6 +358,7 @@ TEST_F(DbUserCurrencyTest, NewMailTakesTheNumberAboveTheHighestInUse) {
     post.inDate = "post-1";
     post.title = "Welcome";
     wallet.AddMail(post);
+    post.inDate = "post-2";
     wallet.AddMail(post);
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(row.count(), 0) << "adding announces the list only";
@@ -373,10 +374,34 @@ TEST_F(DbUserCurrencyTest, NewMailTakesTheNumberAboveTheHighestInUse) {
     ASSERT_TRUE(added.MailInfo);
     EXPECT_EQ(added.MailInfo->inDate, "post-1");
     EXPECT_EQ(wallet.Mail.Value()[4]->Value()->Id, 9);
+    EXPECT_EQ(added.Receipt, "post-1") << "the saved row keeps the post's key";
 
     NewWallet();
     Wallet().CheckMail();
     EXPECT_EQ(Wallet().NextMailId, 0);
+}
+
+// Every login fetches the posts still on the server: one the box holds already, by its key, is
+// never added again, and a row rebuilt from the save gets its post back.
+TEST_F(DbUserCurrencyTest, AFetchedPostTheBoxHoldsIsNotAddedAgain) {
+    DbUserCurrency::Values saved;
+    saved.Mail = {{.Id = 1, .MailId = 0, .Receipt = "post-saved"}, {.Id = 2, .MailId = 3001, .IsShop = true}};
+    LoadWallet(saved);
+    DbUserCurrency& wallet = Wallet();
+    wallet.CheckMail();
+    Data::MailInfo post;
+    post.title = "Welcome";
+    const std::vector<std::pair<std::string, bool>> fetches = {
+        {"post-new", true}, {"post-new", false}, {"post-saved", false}, {"post-saved", false}};
+    for (const auto& [key, added] : fetches) {
+        post.inDate = key;
+        EXPECT_EQ(wallet.AddMail(post), added) << key;
+    }
+    ASSERT_EQ(wallet.Mail.Count(), 3u);
+    const Data::DbUserMail& restored = *wallet.Mail.Value()[0]->Value();
+    ASSERT_TRUE(restored.MailInfo) << "the saved row has its post back";
+    EXPECT_EQ(restored.MailInfo->title, "Welcome");
+    EXPECT_EQ(wallet.Mail.Value()[2]->Value()->PostKey(), "post-new");
 }
 
 }  // namespace

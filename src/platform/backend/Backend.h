@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend/ServiceReply.h"
+#include "platform/backend/SocialBackend.h"
 #include "platform/json/Value.h"
 #include "platform/time/DateTime.h"
 
@@ -68,6 +69,8 @@ public:
     // Stores the signed-in player's rows of several tables in one transaction: every row is
     // written, replacing the player's row of its table, or none is (false).
     virtual bool WriteRows(const std::vector<TableRow>& rows) = 0;
+    // The guild, mail, coupon and leaderboard requests over the same session.
+    virtual ISocialBackend& Social() = 0;
 };
 
 }  // namespace platform::backend

@@ -183,4 +183,77 @@ bool ServiceBackend::WriteRows(const std::vector<TableRow>& rows) {
     return Call("insertRows", args).ok();
 }
 
+namespace {
+
+json::Value Number(std::int64_t value) { return json::Value::Number(std::to_string(value)); }
+
+}  // namespace
+
+ServiceReply ServiceBackend::GetMyGuild() { return Call("myGuild", json::Value::EmptyObject()); }
+
+ServiceReply ServiceBackend::GetGuildMembers(const std::string& guildInDate, std::int32_t limit) {
+    json::Value args = Args({{"guild", guildInDate}});
+    args.Add("limit", Number(limit));
+    return Call("guildMembers", args);
+}
+
+ServiceReply ServiceBackend::GetGuildList(const std::string& firstKey, std::int32_t limit) {
+    json::Value args = Args({{"firstKey", firstKey}});
+    args.Add("limit", Number(limit));
+    return Call("guildList", args);
+}
+
+ServiceReply ServiceBackend::CreateGuild(const std::string& name, std::int32_t goodsCount,
+                                         const json::Value& metadata) {
+    json::Value args = Args({{"name", name}});
+    args.Add("goodsCount", Number(goodsCount));
+    args.Add("metadata", metadata);
+    return Call("createGuild", args);
+}
+
+ServiceReply ServiceBackend::SetGuildJoinRule(bool immediate) {
+    json::Value args = json::Value::EmptyObject();
+    args.Add("immediate", json::Value::Bool(immediate));
+    return Call("guildJoinRule", args);
+}
+
+ServiceReply ServiceBackend::ApplyGuild(const std::string& guildInDate) {
+    return Call("applyGuild", Args({{"guild", guildInDate}}));
+}
+
+ServiceReply ServiceBackend::WithdrawGuild() { return Call("withdrawGuild", json::Value::EmptyObject()); }
+
+ServiceReply ServiceBackend::ChangeGuildMetadata(const json::Value& metadata) {
+    json::Value args = json::Value::EmptyObject();
+    args.Add("metadata", metadata);
+    return Call("guildMetadata", args);
+}
+
+ServiceReply ServiceBackend::GetPostList(std::int32_t limit) {
+    json::Value args = json::Value::EmptyObject();
+    args.Add("limit", Number(limit));
+    return Call("postList", args);
+}
+
+ServiceReply ServiceBackend::ReceivePost(const std::string& postInDate) {
+    return Call("receivePost", Args({{"inDate", postInDate}}));
+}
+
+ServiceReply ServiceBackend::UseCoupon(const std::string& code) { return Call("coupon", Args({{"code", code}})); }
+
+ServiceReply ServiceBackend::GetMyRank(std::string_view board) {
+    return Call("myRank", Args({{"board", std::string(board)}}));
+}
+
+ServiceReply ServiceBackend::GetRankList(std::string_view board, std::int32_t limit, std::int32_t offset) {
+    json::Value args = Args({{"board", std::string(board)}});
+    args.Add("limit", Number(limit));
+    args.Add("offset", Number(offset));
+    return Call("rankPage", args);
+}
+
+ServiceReply ServiceBackend::GetOtherData(const std::string& playerInDate, std::string_view table) {
+    return Call("getOtherData", Args({{"owner", playerInDate}, {"table", std::string(table)}}));
+}
+
 }  // namespace platform::backend

@@ -15,7 +15,7 @@ namespace platform::backend {
 // The game's connection to the service through a channel: the core in this process, or the
 // HTTP client. Blocking calls wait up to the channel's timeouts; calls with a callback run on a
 // worker thread and answer on a later frame on the main thread.
-class ServiceBackend final : public IBackend {
+class ServiceBackend final : public IBackend, private ISocialBackend {
 public:
     // The frame after a call with a callback waits up to nextFrameWait for its answer. With
     // kAnswerNextFrame the answer comes on that frame however fast frames run (a service in this
@@ -43,10 +43,26 @@ public:
     GameDataRow GetMyData(std::string_view table) override;
     bool Insert(std::string_view table, const json::Value& columns) override;
     bool WriteRows(const std::vector<TableRow>& rows) override;
+    ISocialBackend& Social() override { return *this; }
 
     bool IsLoggedIn() const { return !token_.empty(); }
 
 private:
+    ServiceReply GetMyGuild() override;
+    ServiceReply GetGuildMembers(const std::string& guildInDate, std::int32_t limit) override;
+    ServiceReply GetGuildList(const std::string& firstKey, std::int32_t limit) override;
+    ServiceReply CreateGuild(const std::string& name, std::int32_t goodsCount, const json::Value& metadata) override;
+    ServiceReply SetGuildJoinRule(bool immediate) override;
+    ServiceReply ApplyGuild(const std::string& guildInDate) override;
+    ServiceReply WithdrawGuild() override;
+    ServiceReply ChangeGuildMetadata(const json::Value& metadata) override;
+    ServiceReply GetPostList(std::int32_t limit) override;
+    ServiceReply ReceivePost(const std::string& postInDate) override;
+    ServiceReply UseCoupon(const std::string& code) override;
+    ServiceReply GetMyRank(std::string_view board) override;
+    ServiceReply GetRankList(std::string_view board, std::int32_t limit, std::int32_t offset) override;
+    ServiceReply GetOtherData(const std::string& playerInDate, std::string_view table) override;
+
     // Runs the request off the main thread; answer gets the reply on the main thread.
     void Later(std::function<ServiceReply()> request, std::function<void(const ServiceReply&)> answer);
     ServiceReply Call(std::string_view call, const json::Value& args);
