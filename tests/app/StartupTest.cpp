@@ -59,6 +59,7 @@
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
+#include "services/FileSave.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -127,6 +128,14 @@ public:
     bool WriteRows(const std::vector<platform::backend::TableRow>& rows) override {
         for (const auto& [table, columns] : rows) written.push_back(table);
         return backend_.WriteRows(rows);
+    }
+    bool UpdateRows(const std::vector<platform::backend::TableRow>& rows) override {
+        for (const auto& [table, columns] : rows) written.push_back(table);
+        return backend_.UpdateRows(rows);
+    }
+    bool UpdateLeaderboard(std::string_view board, std::string_view inDate,
+                           const platform::json::Value& columns) override {
+        return backend_.UpdateLeaderboard(board, inDate, columns);
     }
 
 private:
@@ -235,8 +244,8 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
 }
 
 TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
-    EXPECT_EQ(StartGame().written, (Lines{"Equipments", "Records", "Relic", "Currency", "Ability", "RankingInfo",
-                                          "Info", "RankingPlayerDisplayInfo"}));
+    EXPECT_EQ(StartGame().written, (Lines{"Equipments", "Records", "Relic", "Currency", "Info", "Ability",
+                                          "RankingPlayerDisplayInfo", "RankingInfo"}));
     now_ = now_ + TimeSpan(3, 0, 0, 0);
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
@@ -267,7 +276,7 @@ TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
-                                   "UserDataLoad: a returning player, away 1000 s; the user tables come from the saved rows",
+                                   "UserDataLoad: a returning player, away 1000 s; the user tables come from the local records",
                                    "check = 0", "Headless run: touching the start prompt", "Scene loaded: Field"}));
     EXPECT_EQ(second.newPlayer, false);
     EXPECT_EQ(second.offlineTime, TimeSpan(0, 0, 16, 40));
@@ -334,8 +343,9 @@ TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
     EXPECT_TRUE(summoned);
     EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Summon Accessory #0: 1 drawn"),
               start.allLines.end());
-    // The summon ends in the save: the new player's rows, then the save's.
-    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
+    // The summon ends in the local save.
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), ">>>>>>>> [저장시도] : SUMMON"),
+              start.allLines.end());
     // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
     EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }
@@ -406,9 +416,11 @@ TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
         engine.RunFrame();
     });
     ASSERT_TRUE(start.reachedField);
-    // The new player's rows, then the save's: every row stored again.
-    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 2);
-    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), ">>>>>>>> [저장시도] : PAUSE"),
+              start.allLines.end());
+    // A local save: the records on the device, the server's rows still the new player's.
+    EXPECT_TRUE(preferences_.HasKey(std::string(Managers::FileSave::savedKeyInfo)));
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 1);
 }
 
 // A run's stage change ends in the save that stores what the kills paid; the next start reads it.
@@ -681,7 +693,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A player left partial by an interrupted first start of an older build is made whole.
+// A player left partial by an interrupted first start of an older build, which kept no local
+// records, is made whole.
 TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
     const struct {
         const char* name;
@@ -707,6 +720,7 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(folder_ / "backend.sqlite");
         std::filesystem::remove(folder_ / "backend.sqlite.bak");
+        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
         ASSERT_TRUE(StartGame().reachedField);
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
@@ -714,6 +728,7 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
                                nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
+        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
 
         const Start repaired = StartGame();
         EXPECT_TRUE(repaired.reachedField);

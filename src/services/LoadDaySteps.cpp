@@ -1,4 +1,4 @@
-#include "LoadDaySteps.h"
+#include "services/LoadDaySteps.h"
 
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
@@ -8,7 +8,7 @@
 #include "userdata/DbUserWisdom.h"
 #include "userdata/UserInfo.h"
 
-namespace Game {
+namespace Managers {
 namespace {
 
 using namespace Data;
@@ -50,4 +50,4 @@ void RunReturningDaySteps(platform::DateTime now, platform::DateTime lastSave, i
     SetUpWalletTimers(now, dayDiff > 0);
 }
 
-}  // namespace Game
+}  // namespace Managers
