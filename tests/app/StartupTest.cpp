@@ -238,12 +238,21 @@ protected:
     } running_;
     // Runs once the start-up exists, before the logo scene.
     std::function<void()> beforeStart_;
+    // A device and a service that have never seen the player, on the first day.
+    void StartOver() {
+        std::filesystem::remove(folder_ / "backend.sqlite");
+        std::filesystem::remove(folder_ / "backend.sqlite.bak");
+        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
+        now_ = kFirstDay;
+    }
+
+    static inline const DateTime kFirstDay{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
     bool serverTimeAnswers_ = true;
     bool errorsExpected_ = false;
     std::string backendFile_ = "backend.sqlite";
-    DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
+    DateTime now_ = kFirstDay;
 };
 
 TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
@@ -733,9 +742,7 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder_ / "backend.sqlite");
-        std::filesystem::remove(folder_ / "backend.sqlite.bak");
-        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
+        StartOver();
         ASSERT_TRUE(StartGame().reachedField);
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
@@ -952,10 +959,7 @@ TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
     errorsExpected_ = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder_ / "backend.sqlite");
-        std::filesystem::remove(folder_ / "backend.sqlite.bak");
-        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
-        now_ = DateTime{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
+        StartOver();
         std::optional<bool> ok;
         Lines timesBefore, timesAfter, rowsPerTable;
         const Start start = StartGame([&](engine::Engine&) {
@@ -1006,9 +1010,7 @@ TEST_F(StartupTest, TheLeaderboardsArePushedOnlyForARealRankingRowKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder_ / "backend.sqlite");
-        std::filesystem::remove(folder_ / "backend.sqlite.bak");
-        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
+        StartOver();
         std::string own;
         std::optional<bool> saved;
         Lines entries;
@@ -1044,10 +1046,7 @@ TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder_ / "backend.sqlite");
-        std::filesystem::remove(folder_ / "backend.sqlite.bak");
-        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
-        now_ = DateTime{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
+        StartOver();
         errorsExpected_ = c.readFails;
         std::string localInfo;
         ASSERT_TRUE(StartGame([&](engine::Engine&) {
