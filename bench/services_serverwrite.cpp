@@ -3,12 +3,11 @@
 // same rows' text in one transaction.
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "SnapshotFixture.h"
@@ -68,7 +67,9 @@ std::filesystem::path Folder(const char* name) {
 // A player signed in to the service on a store of its own, with the player's rows stored.
 struct SignedIn {
     explicit SignedIn(const std::filesystem::path& folder)
-        : core(folder / "backend.sqlite", [] { return kNow; }, 1000), backend(core) {
+        : core(
+              folder / "backend.sqlite", [] { return kNow; }, 1000),
+          backend(core) {
         backend.CustomSignUp("benchplayer00001", "a-credential-long-enough-for-the-bench");
         backend.CustomLogin("benchplayer00001", "a-credential-long-enough-for-the-bench");
         backend.WriteRows(Managers::AllRows(UserInfo::saved));
@@ -126,7 +127,8 @@ void BM_PlainSqlite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open((folder / "plain.sqlite").c_str(), &db);
     sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE user_rows(owner TEXT, table_name "
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE "
+                 "user_rows(owner TEXT, table_name "
                  "TEXT, columns_json TEXT, updated_at TEXT, UNIQUE(owner, table_name))",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* write = nullptr;

@@ -8,22 +8,15 @@
 #include "core/EnumNames.h"
 #include "core/Manager.h"
 #include "data/DbLoadChecker.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "rules/SettingController.h"
 #include "services/BackendManager.h"
 #include "services/ErrorToast.h"
 #include "services/ServerTables.h"
-#include "rules/SettingController.h"
 #include "userdata/UserInfo.h"
 
 namespace Managers {
-namespace {
-
 using Data::UserInfo;
-
-void Quit() { engine::Engine::Current().Quit(); }
-
-}  // namespace
 
 BackendSave::BackendSave(platform::backend::IBackend& backend, BackendManager& connection, FileSave& file)
     : backend_(backend), connection_(connection), file_(file) {}
@@ -39,18 +32,20 @@ void BackendSave::TablesSet(platform::DateTime loadedAt) {
 void BackendSave::TakeUpTime(platform::DateTime now) {
     // The day-change checkers live on the hub, which exists once the field has started.
     if (Manager::Exists()) {
-        if (Base::DayDiffManager* days = Manager::DayDiff()) days->HandleDayDiff(now, Define::GetDayDiff(lastUpdatedTime_, now));
+        if (Base::DayDiffManager* days = Manager::DayDiff())
+            days->HandleDayDiff(now, Define::GetDayDiff(lastUpdatedTime_, now));
     }
     if (UserInfo::saved.info) UserInfo::saved.info->playTime += (now - lastUpdatedTime_) - backgroundTime_;
     backgroundTime_ = {};
     lastUpdatedTime_ = now;
 }
 
-void BackendSave::ForceSave(FORCESAVE reason, const std::function<void()>& toDo, bool exitGame) {
+void BackendSave::ForceSave(FORCESAVE reason, const std::function<void()>& toDo) {
     const std::string name(Utils::EnumToString(reason));
     if (loading_) {
         // The tables are not whole yet: storing them would save a half-built player over the real one.
-        engine::Log::Error(">>>>>>>> [저장시도] : ", name, " refused: the user data is still loading; nothing was saved");
+        engine::Log::Error(">>>>>>>> [저장시도] : ", name,
+                           " refused: the user data is still loading; nothing was saved");
     } else {
         engine::Log::Info(">>>>>>>> [저장시도] : ", name);
         const platform::DateTime now = connection_.clock().Now();
@@ -60,15 +55,13 @@ void BackendSave::ForceSave(FORCESAVE reason, const std::function<void()>& toDo,
         }
         if (toDo) toDo();
     }
-    if (exitGame) Quit();
 }
 
-void BackendSave::SaveBackend(const std::function<void(bool)>& toDo, bool exitGame) {
+void BackendSave::SaveBackend(const std::function<void(bool)>& toDo) {
     if (loading_ || !Data::DbLoadChecker::I().IsAllLoaded()) return;
     const bool ok = WriteBackend();
     if (ok) PushLeaderboards();
     if (toDo) toDo(ok);
-    if (exitGame) Quit();
 }
 
 bool BackendSave::WriteBackend() {

@@ -32,9 +32,8 @@ public:
     BackendSave(platform::backend::IBackend& backend, BackendManager& connection, FileSave& file);
 
     void ForceSave(FORCESAVE reason) override { ForceSave(reason, {}); }
-    // toDo runs after the records are written; exitGame then quits.
-    void ForceSave(FORCESAVE reason, const std::function<void()>& toDo, bool exitGame = false);
-    void SaveAndExit() { ForceSave(FORCESAVE::EXIT, {}, true); }
+    // toDo runs after the records are written.
+    void ForceSave(FORCESAVE reason, const std::function<void()>& toDo);
 
     // The load: saves are refused from its start until it has set every table; then the mark is
     // the load's server time, the days and the time away up to then being the load's to count.
@@ -51,7 +50,7 @@ public:
 
     // The server save; refused at once (no write, no callback) until every table is loaded.
     // toDo gets whether the data reached the service.
-    void SaveBackend(const std::function<void(bool)>& toDo, bool exitGame = false);
+    void SaveBackend(const std::function<void(bool)>& toDo);
     // The transaction of the seven tables, or every row created at once when it fails.
     bool WriteBackend();
     // Every one of the player's eight rows written in one go, then the ranking row's key read back.

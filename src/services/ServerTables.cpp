@@ -31,8 +31,9 @@ constexpr ServerTable kWritten[] = {
      &UserInfo::LocalParse<Data::CurrencyInfo>},
     {"Info", &UserInfo::UserNestedInfoParse, [](UserInfo& u) { return u.GetInfoParam(); }, Local::Info,
      &UserInfo::LocalParse<Data::Info>},
-    {"Ability", &UserInfo::UserInfoParse<Data::Ability>, [](UserInfo& u) { return OneColumn("ability", u.GetAbility()); },
-     Local::Ability, &UserInfo::LocalParse<Data::Ability>},
+    {"Ability", &UserInfo::UserInfoParse<Data::Ability>,
+     [](UserInfo& u) { return OneColumn("ability", u.GetAbility()); }, Local::Ability,
+     &UserInfo::LocalParse<Data::Ability>},
     // Rebuilt from the hero at every field start, so never read back; its local record is a marker.
     {"RankingPlayerDisplayInfo", nullptr,
      [](UserInfo&) { return OneColumn("display", Data::ProfileInfo::ConvertDisplayInfo()); }, Local::DisplayInfo,

@@ -9,11 +9,11 @@
 #include "core/LoginSeams.h"
 #include "data/DbLoadChecker.h"
 #include "engine/Log.h"
+#include "rules/SettingController.h"
 #include "services/BackendManager.h"
 #include "services/BackendSave.h"
 #include "services/LoadDaySteps.h"
 #include "services/ServerTables.h"
-#include "rules/SettingController.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserPlay.h"
 #include "userdata/ProfileInfo.h"
@@ -22,8 +22,8 @@
 namespace Managers {
 namespace {
 
-using platform::backend::GAMEDATA_STATE;
 using Data::UserInfo;
+using platform::backend::GAMEDATA_STATE;
 
 // The load cannot go on: the login stops at the network panel.
 void Refuse(const std::string& why) {
@@ -62,11 +62,13 @@ engine::Routine UserDataLoad::Load() {
     // A device that has not saved since another wrote the server's rows must not carry its
     // older state over them.
     if (useLocal && info.state == GAMEDATA_STATE::SUCCESS && info.updatedAt - local->now >= kClockSlack) {
-        engine::Log::Warning("UserDataLoad: the server's rows are newer than this device's records, which are set aside");
+        engine::Log::Warning(
+            "UserDataLoad: the server's rows are newer than this device's records, which are set aside");
         useLocal = false;
     }
     if (!useLocal) records_.DeleteFile();
-    const bool loaded = useLocal || info.state == GAMEDATA_STATE::SUCCESS ? LoadReturning(now, useLocal) : CreateNew(now);
+    const bool loaded =
+        useLocal || info.state == GAMEDATA_STATE::SUCCESS ? LoadReturning(now, useLocal) : CreateNew(now);
     if (!loaded) co_return;
     Data::DbLoadChecker::I().Check();
 }
@@ -86,7 +88,8 @@ std::optional<SavedData> UserDataLoad::LocalInfo() {
         }
     }
     if (unreadable.empty()) return info ? *info : std::nullopt;
-    engine::Log::Warning("UserDataLoad: the local records cannot be read (", unreadable, "); the server's rows are used");
+    engine::Log::Warning("UserDataLoad: the local records cannot be read (", unreadable,
+                         "); the server's rows are used");
     return std::nullopt;
 }
 

@@ -28,8 +28,7 @@ public:
     // than this after the local Info record may be older than the local save.
     static constexpr platform::TimeSpan kClockSlack{platform::TimeSpan::kTicksPerSecond};
 
-    UserDataLoad(platform::backend::IBackend& backend, BackendManager& connection, BackendSave& save,
-                 FileSave& records)
+    UserDataLoad(platform::backend::IBackend& backend, BackendManager& connection, BackendSave& save, FileSave& records)
         : backend_(backend), connection_(connection), save_(save), records_(records) {}
 
     // Reads the server's time, builds every user table and counts the load's own step of the
