@@ -86,6 +86,28 @@ void BM_ForceSaveLocalInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ForceSaveLocalInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Its two halves: the snapshot's JSON texts, and sealing given texts into the preferences.
+void BM_SnapshotTexts(benchmark::State& state) {
+    UsePlayer(SizeOf(state));
+    for (auto _ : state) benchmark::DoNotOptimize(Texts());
+    Label(state, TotalSize(Texts()));
+}
+BENCHMARK(BM_SnapshotTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SealRecords(benchmark::State& state) {
+    UsePlayer(SizeOf(state));
+    const auto texts = Texts();
+    engine::MemoryPreferenceStore store;
+    FileSave save(Keys(), &store);
+    for (auto _ : state) {
+        if (save.WriteRecords(kPlayer, kNow, {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]})) {
+            state.SkipWithError("the save failed");
+        }
+    }
+    Label(state, TotalSize(texts));
+}
+BENCHMARK(BM_SealRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 struct CipherDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };

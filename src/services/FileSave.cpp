@@ -134,7 +134,8 @@ std::optional<SaveError> FileSave::WriteRecords(std::string_view playerId, platf
         preferences.SetString(KeyName(static_cast<SavedRecordType>(i)), stored[i]);
     }
     lastUpdate_ = now;
-    if (!preferences.Save()) {
+    // The file is written off the frame where the preferences can; it lands whole, in order.
+    if (!preferences.SaveSoon()) {
         return fail(SavedRecordType::Equip, SaveErrorType::NotStored, "the preferences could not be written");
     }
     return std::nullopt;
