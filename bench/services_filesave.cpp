@@ -57,22 +57,35 @@ std::size_t TotalSize(const std::array<std::string, 6>& texts) {
     return bytes;
 }
 
-// What ForceSave does locally: the snapshot's records, sealed, into the preference file on disk.
+// What ForceSave does locally: the snapshot's records, sealed, into the preference file. Arg 0 is
+// the mid-game player, 1 the late-game one; the second arg 0 times the frame's part (the file is
+// written by the store's writer thread, waited for outside the timing), 1 the whole save until
+// the file is on the disk.
 void BM_ForceSaveLocal(benchmark::State& state) {
     UsePlayer(SizeOf(state));
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench-filesave-" + std::to_string(::getpid()));
+    const bool toDisk = state.range(1) == 1;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bench-filesave-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
         engine::FilePreferenceStore store(folder / "preferences");
         FileSave save(Keys(), &store);
         for (auto _ : state) {
             if (save.SaveFile(kPlayer, kNow)) state.SkipWithError("the save failed");
+            if (toDisk) {
+                store.WaitSaved();
+            } else {
+                state.PauseTiming();
+                store.WaitSaved();
+                state.ResumeTiming();
+            }
         }
     }
     std::filesystem::remove_all(folder);
     Label(state, TotalSize(Texts()));
+    state.SetLabel(std::string(state.range(0) == 0 ? "mid-game" : "late-game") + (toDisk ? ", to the disk" : ", frame"));
 }
-BENCHMARK(BM_ForceSaveLocal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForceSaveLocal)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The same into preferences kept in memory: the part of the save that is not the disk.
 void BM_ForceSaveLocalInMemory(benchmark::State& state) {
