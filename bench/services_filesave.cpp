@@ -48,22 +48,35 @@ std::size_t TotalSize(const std::array<std::string, 6>& texts) {
     return bytes;
 }
 
-// What ForceSave does locally: the snapshot's records, sealed, into the preference file on disk.
+// What ForceSave does locally: the snapshot's records, sealed, into the preference file. Arg 0 is
+// the mid-game player, 1 the late-game one; the second arg 0 times the frame's part (the file is
+// written by the store's writer thread, waited for outside the timing), 1 the whole save until
+// the file is on the disk.
 void BM_ForceSaveLocal(benchmark::State& state) {
     UsePlayer(SizeOf(state));
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench-filesave-" + std::to_string(::getpid()));
+    const bool toDisk = state.range(1) == 1;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bench-filesave-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
         engine::FilePreferenceStore store(folder / "preferences");
         FileSave save(Keys(), &store);
         for (auto _ : state) {
             if (save.SaveFile(kPlayer, kNow)) state.SkipWithError("the save failed");
+            if (toDisk) {
+                store.WaitSaved();
+            } else {
+                state.PauseTiming();
+                store.WaitSaved();
+                state.ResumeTiming();
+            }
         }
     }
     std::filesystem::remove_all(folder);
     Label(state, TotalSize(Texts()));
+    state.SetLabel(std::string(state.range(0) == 0 ? "mid-game" : "late-game") + (toDisk ? ", to the disk" : ", frame"));
 }
-BENCHMARK(BM_ForceSaveLocal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForceSaveLocal)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The same into preferences kept in memory: the part of the save that is not the disk.
 void BM_ForceSaveLocalInMemory(benchmark::State& state) {
@@ -76,6 +89,28 @@ void BM_ForceSaveLocalInMemory(benchmark::State& state) {
     Label(state, TotalSize(Texts()));
 }
 BENCHMARK(BM_ForceSaveLocalInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Its two halves: the snapshot's JSON texts, and sealing given texts into the preferences.
+void BM_SnapshotTexts(benchmark::State& state) {
+    UsePlayer(SizeOf(state));
+    for (auto _ : state) benchmark::DoNotOptimize(Texts());
+    Label(state, TotalSize(Texts()));
+}
+BENCHMARK(BM_SnapshotTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SealRecords(benchmark::State& state) {
+    UsePlayer(SizeOf(state));
+    const auto texts = Texts();
+    engine::MemoryPreferenceStore store;
+    FileSave save(Keys(), &store);
+    for (auto _ : state) {
+        if (save.WriteRecords(kPlayer, kNow, {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]})) {
+            state.SkipWithError("the save failed");
+        }
+    }
+    Label(state, TotalSize(texts));
+}
+BENCHMARK(BM_SealRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 struct CipherDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }

@@ -2,8 +2,6 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/reader.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <iterator>
@@ -47,6 +45,15 @@ std::string BoundData(std::string_view savedKey, std::string_view playerId, std:
     std::string bound = "idle-hero save\n";
     bound.append(savedKey).append("\n").append(playerId).append("\n").append(now);
     return bound;
+}
+
+// The record's JSON, put together as it is: Base64 and the server time need no escaping, and the
+// wallet's value is too large to copy once more.
+std::string RecordText(std::int32_t version, std::string_view value, std::string_view now) {
+    std::string text = R"({"version":)" + std::to_string(version) + R"(,"value":")";
+    text.reserve(text.size() + value.size() + now.size() + 12);
+    text.append(value).append(R"(","now":")").append(now).append(R"("})");
+    return text;
 }
 
 bool IsJson(std::string_view text) {
@@ -102,7 +109,6 @@ std::optional<SaveError> FileSave::WriteRecords(std::string_view playerId, platf
     const std::string nowText = now.ToIsoMillisecondsString();
     // Sealed first, stored after: a failure half-way leaves every stored record as it was.
     std::array<std::string, 7> stored;
-    rapidjson::StringBuffer buffer;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const auto record = static_cast<SavedRecordType>(i);
         const std::string_view text = IsDataRecord(record) ? texts[i] : kDisplayMarker;
@@ -116,25 +122,15 @@ std::optional<SaveError> FileSave::WriteRecords(std::string_view playerId, platf
                         std::string("cannot encrypt a record: ") + platform::crypto::Describe(sealed.error()));
         }
         nonce->insert(nonce->end(), sealed->begin(), sealed->end());
-        const std::string value = platform::crypto::Base64Encode(*nonce);
-        buffer.Clear();
-        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        writer.StartObject();
-        writer.Key("version");
-        writer.Int(version);
-        writer.Key("value");
-        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
-        writer.Key("now");
-        writer.String(nowText.data(), static_cast<rapidjson::SizeType>(nowText.size()));
-        writer.EndObject();
-        stored[i].assign(buffer.GetString(), buffer.GetSize());
+        stored[i] = RecordText(version, platform::crypto::Base64Encode(*nonce), nowText);
     }
     engine::PreferenceStore& preferences = Preferences();
     for (std::size_t i = 0; i < stored.size(); ++i) {
         preferences.SetString(KeyName(static_cast<SavedRecordType>(i)), stored[i]);
     }
     lastUpdate_ = now;
-    if (!preferences.Save()) {
+    // The file is written off the frame where the preferences can; it lands whole, in order.
+    if (!preferences.SaveSoon()) {
         return fail(SavedRecordType::Equip, SaveErrorType::NotStored, "the preferences could not be written");
     }
     return std::nullopt;

@@ -84,8 +84,9 @@ public:
     static std::string_view KeyName(SavedRecordType record);
 
     // Writes all seven records of the save snapshot (Data::UserInfo::saved) with now, in the
-    // order of SavedRecordType, moves lastUpdate to now and makes the preferences durable at
-    // once. The records land together or not at all: a failed write leaves the previous save.
+    // order of SavedRecordType, moves lastUpdate to now and starts making the preferences durable
+    // at once (engine::PreferenceStore::SaveSoon; WaitSaved tells when they are). The records
+    // land together or not at all: a failed or interrupted write leaves the previous save.
     std::optional<SaveError> SaveFile(std::string_view playerId, platform::DateTime now);
     // The same with the six data texts given.
     std::optional<SaveError> WriteRecords(std::string_view playerId, platform::DateTime now, const RecordTexts& texts);

@@ -41,14 +41,14 @@ std::vector<std::string> TextsOf(long n) {
 
 long SaveNumber(const std::string& text) { return std::stol(text.substr(text.find(':') + 1)); }
 
-// Saves over and over, telling the parent the number of every save that returned.
+// Saves over and over, telling the parent the number of every save once it is on the disk.
 [[noreturn]] void SaveForever(const std::filesystem::path& file, long next, int report) {
     engine::FilePreferenceStore store(file);
     FileSave save(Keys(), &store);
     for (;; ++next) {
         const auto texts = TextsOf(next);
         const FileSave::RecordTexts view{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]};
-        if (save.WriteRecords(kPlayer, platform::DateTime::UtcNow(), view)) _exit(3);
+        if (save.WriteRecords(kPlayer, platform::DateTime::UtcNow(), view) || !store.WaitSaved()) _exit(3);
         if (write(report, &next, sizeof next) != sizeof next) _exit(4);
     }
 }
@@ -88,6 +88,7 @@ TEST(FileSaveKill, SavesKilledAtRandomMomentsKeepTheLastSavedStateReadable) {
         ASSERT_FALSE(FileSave(Keys(), &store)
                          .WriteRecords(kPlayer, platform::DateTime::UtcNow(),
                                        {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}));
+        ASSERT_TRUE(store.WaitSaved());
     }
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(std::random_device{}());
