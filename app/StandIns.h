@@ -36,18 +36,12 @@ public:
     void CheckCurQuest() override {}
 };
 
-// Until the field camera exists the field effects stay as they are under popups.
-class NoFieldCamera final : public Managers::Base::IFieldCamera {
-public:
-    void OnOffUI(bool) override {}
-};
-
 // The setting from the settings row; until the power-saving screen's component exists its
-// object is shown bare.
+// object is shown bare, over a field camera that draws the power-saving layer alone while it shows.
 class SettingPowerSaving final : public Managers::Base::IPowerSaving {
 public:
     bool IsAutoPowerSaving() const override;
-    void Attach(engine::GameObject&) override {}
+    void Attach(engine::GameObject& screen) override;
 };
 
 // Until the quit confirmation exists no popup is one and the back key on an empty stack does nothing.

@@ -74,7 +74,7 @@ private:
     LoggedRewardToast rewardToast_;
     SettingNickname nickname_;
     NoGuide guide_;
-    NoFieldCamera fieldCamera_;
+    RigFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;
     NoQuitPopup quitPopup_;
     NoPlayMinute playMinute_;

@@ -30,11 +30,14 @@
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "userdata/DbUserAccessory.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/DbUserSetting.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/CurrencyRules.h"
 #include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
+#include "engine/anim/Animated.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -466,6 +469,28 @@ TEST_F(StartupTest, AStageChangeStoresTheRowsAndTheNextStartContinuesFromThem) {
                         Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency").Money.at(Data::CurrencyType::Gold).Value().ToString();
                 }).reachedField);
     EXPECT_EQ(goldNextStart, "777");
+}
+
+// Left alone with automatic progress on, a new player's hero clears stage after stage, and the next
+// start goes on from the highest one.
+TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnFromThem) {
+    constexpr int kFiveVirtualMinutes = 5 * 60 * 60;
+    std::int32_t maxStage = 0;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    // As the game's main() does: the animations' events land the blows.
+                    engine::Animated::Install(engine);
+                    Controller::SettingController::I().SetAutoProgress(true);
+                    // The power-saving screen is not built yet; it would only cover the field.
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    for (int frame = 0; frame < kFiveVirtualMinutes; ++frame) engine.RunFrame();
+                    maxStage = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
+                }).reachedField);
+    EXPECT_GE(maxStage, 4);
+    std::int32_t maxStageNextStart = 0;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    maxStageNextStart = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
+                }).reachedField);
+    EXPECT_EQ(maxStageNextStart, maxStage);
 }
 
 TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
