@@ -921,7 +921,7 @@ public:
 // since the last one, less the time away.
 TEST_F(StartupTest, TheDayChangeIsHandedOnOnceAndPlayTimeCountsTheTimePlayed) {
     DayCounts days;
-    TimeSpan firstAdded, secondAdded, expected, played;
+    TimeSpan firstAdded, secondAdded, expected, played, playedBeforeWrite, writeAdded;
     ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
                     Managers::BackendSave& save = running_.startup->save();
                     Managers::Manager::DayDiff()->Add(&days);
@@ -939,30 +939,40 @@ TEST_F(StartupTest, TheDayChangeIsHandedOnOnceAndPlayTimeCountsTheTimePlayed) {
                     before = Data::UserInfo::saved.info->playTime;
                     save.ForceSave(FORCESAVE::QUEST_REWARD);
                     secondAdded = Data::UserInfo::saved.info->playTime - before;
+                    // A server write right after adds only the time since that local save.
+                    const DateTime secondSave = ServerClock::Now();
+                    for (int frame = 0; frame < 150; ++frame) engine.RunFrame();
+                    playedBeforeWrite = ServerClock::Now() - secondSave;
+                    before = Data::UserInfo::saved.info->playTime;
+                    ASSERT_TRUE(save.WriteBackend());
+                    writeAdded = Data::UserInfo::saved.info->playTime - before;
                     Managers::Manager::DayDiff()->Remove(&days);
                 }).reachedField);
-    EXPECT_EQ(days.counts, (std::vector<int>{1, 0}));
+    EXPECT_EQ(days.counts, (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(firstAdded, expected);
     EXPECT_GT(played, TimeSpan());
     EXPECT_EQ(secondAdded, played);
+    EXPECT_EQ(writeAdded, playedBeforeWrite);
 }
 
 TEST_F(StartupTest, ASaveWhileTheTablesAreLoadingIsRefusedAndWritesNothing) {
     errorsExpected_ = true;
     std::string recordBefore, recordAfter;
-    bool followedUp = false;
+    bool followedUp = false, serverAnswered = false;
     const Start start = StartGame([&](engine::Engine& engine) {
         Managers::BackendSave& save = running_.startup->save();
         recordBefore = engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo));
         save.BeginLoad();
         for (int frame = 0; frame < 60; ++frame) engine.RunFrame();
         save.ForceSave(FORCESAVE::SUMMON, [&] { followedUp = true; });
+        save.SaveBackend([&](bool) { serverAnswered = true; });
         recordAfter = engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo));
     });
     ASSERT_TRUE(start.reachedField);
     EXPECT_FALSE(recordBefore.empty());
     EXPECT_EQ(recordAfter, recordBefore);
     EXPECT_FALSE(followedUp);
+    EXPECT_FALSE(serverAnswered);
     EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(),
                         ">>>>>>>> [저장시도] : SUMMON refused: the user data is still loading; nothing was saved"),
               start.allLines.end());
