@@ -47,6 +47,8 @@ public:
     static constexpr float kJoystickMinX = 0.2f;
     static constexpr const char* kDamagePositionName = "DamagePosition";
     static constexpr const char* kDashBarName = "DashBar";
+    static constexpr const char* kPetPositionsName = "PetPositions";
+    static constexpr int kPetSlots = 4;
     static constexpr const char* kAttackSpeed = "AttackSpeed";
 
     // The animation events of the hero's clips, once per process.
@@ -73,6 +75,8 @@ public:
     void SkillDone();
     void SetHitAction(std::function<void()> action);
     void HpRecoveryBuff(int percent);
+    // The anchor of pet slot idx (0 to 3); none when the rig has no such anchor.
+    engine::GameObject* GetPetPosition(int idx) const;
     void AttackBuff(int percent) { attackBuff = percent; }
     void OnAttackHit();
     void OnAttackDone();
@@ -128,6 +132,7 @@ private:
     engine::Handle<engine::GameObject> damagePosition_;
     engine::Animator* animator_ = nullptr;
     std::array<engine::Handle<engine::GameObject>, kComboLength> dashes_{};
+    std::array<engine::Handle<engine::GameObject>, kPetSlots> petPositions_{};
     IFightUnit* target_ = nullptr;
     const Logics::ITargetSelector* targetSelector_ = nullptr;
     float dashMagnitude_ = 0;

@@ -26,6 +26,10 @@ protected:
             return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
         };
         Hooks().isPowerSave = [this] { return powerSave; };
+        // The hub's field is this one, as the hero finds it.
+        Hooks().field = [this] {
+            return Managers::OwnedManager<Managers::Game::FieldManager>(&field, [](Managers::Game::FieldManager*) {});
+        };
         WriteTemplate("Prefabs/Characters/Monster_Test", R"("poolable": true, "children": [
             {"name": "Body", "clips": [
                 {"name": "Walk", "length": 0.6, "loop": true},
