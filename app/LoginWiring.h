@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserDataLoad.h"
+#include "services/UserDataLoad.h"
 #include "core/LoginSeams.h"
 #include "services/ErrorToast.h"
 
@@ -17,13 +17,13 @@ public:
 // The user-data load; until the guild and mail requests exist their steps end at once.
 class LoginDataSteps final : public Scenes::IUserDataSteps {
 public:
-    explicit LoginDataSteps(UserDataLoad& userData) : userData_(userData) {}
+    explicit LoginDataSteps(Managers::UserDataLoad& userData) : userData_(userData) {}
     engine::Routine LoadUserData() override { return userData_.Load(); }
     engine::Routine GetMyGuildInfo() override;
     engine::Routine CheckMail() override;
 
 private:
-    UserDataLoad& userData_;
+    Managers::UserDataLoad& userData_;
 };
 
 // The login screen of the running login scene.

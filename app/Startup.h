@@ -10,11 +10,13 @@
 #include "LoginWiring.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
-#include "UserDataLoad.h"
 #include "engine/Event.h"
 #include "services/BackendManager.h"
+#include "services/BackendSave.h"
+#include "services/FileSave.h"
 #include "services/GameServiceManager.h"
 #include "services/GuestAccount.h"
+#include "services/UserDataLoad.h"
 
 namespace engine {
 class Engine;
@@ -43,8 +45,10 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
-    const UserDataLoad& userData() const { return userData_; }
-    platform::TimeSpan backgroundTime() const { return backgroundTime_; }
+    const Managers::UserDataLoad& userData() const { return userData_; }
+    Managers::BackendSave& save() { return save_; }
+    // The local save of a game that ends; nothing while the user data is still loading.
+    void SaveOnExit();
 
 private:
     // Points every seam whose implementation exists, or whose stand-in lives here, at it.
@@ -55,14 +59,15 @@ private:
     Managers::GuestAccount guest_;
     Managers::BackendManager connection_;
     Managers::GameServiceManager gameServices_;
-    UserDataLoad userData_;
+    Managers::FileSave fileSave_;
+    Managers::BackendSave save_;
+    Managers::UserDataLoad userData_;
     LoginPreparation loginPreparation_;
     LoginDataSteps loginData_{userData_};
     SceneLoginScreen loginScreen_;
     LoggedErrorToast errorToast_;
     NoLoginKit loginKit_;
     EquipItemRules itemRules_;
-    RowsSave save_{userData_};
     GameManagers managerMakers_;
     LoadedUserTables userTables_;
     SettingVolumes volumes_;
@@ -78,9 +83,6 @@ private:
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
-    // The time away of the last return from the background, which the backend connection will send.
-    platform::TimeSpan backgroundTime_;
-    // Writes every change of a setting back to the preferences while they live.
 };
 
 }  // namespace Game

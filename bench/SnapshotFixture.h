@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 // The design tables and the player of the save benchmarks: a late-game player (every item owned
 // and grown, a full quest and title book, huge amounts in the wallet, a long mail list) and a
 // typical mid-game one, built straight into the live tables.
@@ -234,4 +236,19 @@ inline void PlayerTables(const PlayerSize& size) {
     wallets.push_back(std::make_unique<DbUserCurrency>(0, wallet));
     DbUserCurrency().Set(std::move(wallets));
 }
+
+// The benchmark's player size by its argument: 0 the mid-game one, else the late-game one.
+inline const PlayerSize& SizeOf(const benchmark::State& state) { return state.range(0) == 0 ? kMidGame : kLateGame; }
+
+// The snapshot of a player of that size created at `now`, built once per size for the design
+// tables of the run.
+inline void UsePlayer(const PlayerSize& size, platform::DateTime now) {
+    static DesignTables tables;
+    static const PlayerSize* built = nullptr;
+    if (built == &size) return;
+    PlayerTables(size);
+    UserInfo::WhenCreated(now);
+    built = &size;
+}
+
 }  // namespace bench

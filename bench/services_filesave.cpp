@@ -26,17 +26,8 @@ using Managers::SaveKeys;
 constexpr const char* kPlayer = "0f8c2a7e-1b3d-4c5e-9a6f-2d4b8e1c3a5f";
 const platform::DateTime kNow(2024, 6, 3, 12, 0, 0, 0, platform::DateTimeKind::Utc);
 
-const PlayerSize& SizeOf(const benchmark::State& state) { return state.range(0) == 0 ? kMidGame : kLateGame; }
-
-// The snapshot of the player of the run, built once per size.
-void UsePlayer(const PlayerSize& size) {
-    static DesignTables tables;
-    static const PlayerSize* built = nullptr;
-    if (built == &size) return;
-    PlayerTables(size);
-    UserInfo::WhenCreated(kNow);
-    built = &size;
-}
+// The snapshot of the player of the run.
+void UsePlayer(const PlayerSize& size) { bench::UsePlayer(size, kNow); }
 
 std::array<std::string, 6> Texts() {
     UserInfo& s = UserInfo::saved;
