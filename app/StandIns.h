@@ -13,6 +13,7 @@
 #include "core/TimeAwayHooks.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "rules/BadgeController.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
@@ -21,13 +22,6 @@
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
 namespace Game {
-
-// Until the wisdom rules exist no wisdom grows; the rest of the item rules is the necklaces',
-// the collections' and the loadout's (ProgressWiring.h, ItemWiring.h).
-class NoWisdomGrowth : public Data::IItemRules {
-public:
-    void WisdomAddExp(std::int64_t) override {}
-};
 
 // Until the guide exists no popup moves it on.
 class NoGuide final : public Managers::Base::IGuide {
@@ -51,11 +45,11 @@ public:
     void Show() override {}
 };
 
-// Until the quest and drop-event rules exist a play minute counts for nothing.
-class NoPlayMinute final : public Managers::Base::IPlayMinute {
+// Until the shop's salary and advertisement-row rules exist neither lights a red dot.
+class NoShopBadges final : public Controller::IBadgeShopRules {
 public:
-    void DoPlayTimeQuest() override {}
-    void TryDropEvent() override {}
+    bool CanGetAnySalary() const override { return false; }
+    bool CanBuyAnyAdShopRow() const override { return false; }
 };
 
 // Until the dungeon entrance screens exist none is ever busy and showing one logs that it is missing.

@@ -8,6 +8,7 @@
 #include "FieldWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
+#include "SeasonWiring.h"
 #include "StandIns.h"
 #include "engine/Event.h"
 #include "services/BackendManager.h"
@@ -77,7 +78,7 @@ private:
     RigFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;
     NoQuitPopup quitPopup_;
-    NoPlayMinute playMinute_;
+    MinutePlay playMinute_;
     NoDungeonEntrance dungeonEntrance_;
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;

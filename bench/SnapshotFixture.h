@@ -5,8 +5,6 @@
 // The design tables and the player of the save benchmarks: a late-game player (every item owned
 // and grown, a full quest and title book, huge amounts in the wallet, a long mail list) and a
 // typical mid-game one, built straight into the live tables.
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <iostream>
 #include <string>
 #include <type_traits>
+#include <unistd.h>
 #include <vector>
 
 #include "data/DbAccessory.h"
@@ -175,11 +174,11 @@ private:
 
 // How much a player owns.
 struct PlayerSize {
-    int items;         // of each kind
+    int items;  // of each kind
     int relics;
     int mails;
-    int buys;          // shop rows bought
-    int moneyDigits;   // of the gold
+    int buys;         // shop rows bought
+    int moneyDigits;  // of the gold
 };
 inline constexpr PlayerSize kLateGame{kItemsPerKind, kRelics, 3000, 200, 300};
 inline constexpr PlayerSize kMidGame{60, 20, 100, 30, 40};
@@ -230,7 +229,8 @@ inline void PlayerTables(const PlayerSize& size) {
     const platform::DateTime sent(2024, 6, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
     for (int mail = 1; mail <= size.mails; ++mail) {
         const bool shop = mail % 4 == 0;
-        wallet.Mail.push_back({mail, 500 + mail, mail % 2 == 0, mail % 3 == 0, shop, sent, shop ? "GPA.3341-0000" : ""});
+        wallet.Mail.push_back(
+            {mail, 500 + mail, mail % 2 == 0, mail % 3 == 0, shop, sent, shop ? "GPA.3341-0000" : ""});
     }
     DbUserCurrency::Rows wallets;
     wallets.push_back(std::make_unique<DbUserCurrency>(0, wallet));

@@ -3,13 +3,12 @@
 // RapidJSON's own writer and OpenSSL's AES take over the same documents and bytes.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <memory>
 #include <openssl/evp.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-
-#include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,7 +73,8 @@ void BM_ForceSaveLocal(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
     Label(state, TotalSize(Texts()));
-    state.SetLabel(std::string(state.range(0) == 0 ? "mid-game" : "late-game") + (toDisk ? ", to the disk" : ", frame"));
+    state.SetLabel(std::string(state.range(0) == 0 ? "mid-game" : "late-game") +
+                   (toDisk ? ", to the disk" : ", frame"));
 }
 BENCHMARK(BM_ForceSaveLocal)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 

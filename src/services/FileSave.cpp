@@ -1,10 +1,9 @@
 #include "services/FileSave.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/reader.h>
-
 #include <algorithm>
 #include <iterator>
+#include <rapidjson/document.h>
+#include <rapidjson/reader.h>
 #include <stdexcept>
 
 #include "core/Define.h"
@@ -70,13 +69,13 @@ FileSave::FileSave(std::optional<SaveKeys> keys, engine::PreferenceStore* prefer
 
 std::string_view FileSave::KeyName(SavedRecordType record) {
     switch (record) {
-    case SavedRecordType::Equip: return savedKeyEquip;
-    case SavedRecordType::Records: return savedKeyRecords;
-    case SavedRecordType::Relic: return savedKeyRelic;
-    case SavedRecordType::Currency: return savedKeyCurrency;
-    case SavedRecordType::Info: return savedKeyInfo;
-    case SavedRecordType::Ability: return savedKeyAbility;
-    case SavedRecordType::DisplayInfo: return savedKeyDisplayInfo;
+        case SavedRecordType::Equip: return savedKeyEquip;
+        case SavedRecordType::Records: return savedKeyRecords;
+        case SavedRecordType::Relic: return savedKeyRelic;
+        case SavedRecordType::Currency: return savedKeyCurrency;
+        case SavedRecordType::Info: return savedKeyInfo;
+        case SavedRecordType::Ability: return savedKeyAbility;
+        case SavedRecordType::DisplayInfo: return savedKeyDisplayInfo;
     }
     throw std::logic_error("FileSave: a record type without a key name");
 }
@@ -113,10 +112,10 @@ std::optional<SaveError> FileSave::WriteRecords(std::string_view playerId, platf
         const auto record = static_cast<SavedRecordType>(i);
         const std::string_view text = IsDataRecord(record) ? texts[i] : kDisplayMarker;
         auto nonce = platform::crypto::RandomBytes(platform::crypto::kGcmNonceSize);
-        auto sealed = nonce ? platform::crypto::AesGcmSeal(keys_->Key(version), *nonce,
-                                                           BytesOf(BoundData(KeyName(record), playerId, nowText)),
-                                                           BytesOf(text))
-                            : platform::crypto::CryptoResult<Bytes>(platform::Unexpected{nonce.error()});
+        auto sealed =
+            nonce ? platform::crypto::AesGcmSeal(keys_->Key(version), *nonce,
+                                                 BytesOf(BoundData(KeyName(record), playerId, nowText)), BytesOf(text))
+                  : platform::crypto::CryptoResult<Bytes>(platform::Unexpected{nonce.error()});
         if (!sealed) {
             return fail(record, SaveErrorType::NoKey,
                         std::string("cannot encrypt a record: ") + platform::crypto::Describe(sealed.error()));

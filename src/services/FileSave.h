@@ -79,7 +79,8 @@ public:
 
     // Null preferences are the game's (engine::PlayerPrefs) at each call; null keys refuse
     // every write and read with NoKey.
-    FileSave(std::optional<SaveKeys> keys, engine::PreferenceStore* preferences = nullptr, FileSaveOptions options = {});
+    FileSave(std::optional<SaveKeys> keys, engine::PreferenceStore* preferences = nullptr,
+             FileSaveOptions options = {});
 
     static std::string_view KeyName(SavedRecordType record);
 

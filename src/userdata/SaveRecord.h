@@ -10,7 +10,6 @@
 #include <utility>
 
 #include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include "core/EnumNames.h"
 #include "platform/json/Converters.h"
@@ -56,7 +55,7 @@ template <class T>
 std::string WriteSaveText(const T& value) {
     thread_local rapidjson::StringBuffer buffer;
     buffer.Clear();
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    platform::json::TextWriter writer(buffer);
     platform::json::Emit(writer, value);
     return std::string(buffer.GetString(), buffer.GetSize());
 }
@@ -123,9 +122,7 @@ struct Converter<R> {
         writer.StartObject();
         std::apply(
             [&](const auto&... keys) {
-                ((writer.Key(keys.name.data(), static_cast<rapidjson::SizeType>(keys.name.size())),
-                  json::Emit(writer, record.*keys.member)),
-                 ...);
+                ((json::EmitPlainKey(writer, keys.name), json::Emit(writer, record.*keys.member)), ...);
             },
             R::Keys());
         writer.EndObject();
@@ -172,8 +169,7 @@ struct Converter<std::map<K, V>> {
     static void Emit(W& writer, const std::map<K, V>& map) {
         writer.StartObject();
         for (const auto& [key, element] : map) {
-            const std::string name = WriteKey(key);
-            writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+            json::EmitPlainKey(writer, WriteKey(key));
             json::Emit(writer, element);
         }
         writer.EndObject();

@@ -61,8 +61,8 @@ TEST(CryptoAesGcm, AnythingChangedFailsTheTag) {
         const Bytes& sealed;
     };
     const Case cases[] = {
-        {"key", otherKey, kNonce, kAssociated, kSealed},         {"nonce", kKey, otherNonce, kAssociated, kSealed},
-        {"associated data", kKey, kNonce, otherData, kSealed},   {"ciphertext", kKey, kNonce, kAssociated, flippedText},
+        {"key", otherKey, kNonce, kAssociated, kSealed},       {"nonce", kKey, otherNonce, kAssociated, kSealed},
+        {"associated data", kKey, kNonce, otherData, kSealed}, {"ciphertext", kKey, kNonce, kAssociated, flippedText},
         {"tag", kKey, kNonce, kAssociated, flippedTag},
     };
     for (const Case& c : cases) {
@@ -88,7 +88,8 @@ TEST(CryptoKdf, MatchesRfc5869WithoutSaltAndGivesOneKeyPerPurpose) {
     const auto key = platform::crypto::DeriveKey(Bytes(22, 0x0b), "", 42);
     ASSERT_TRUE(key);
     EXPECT_EQ(*key, FromHex("8da4e775a563c18f715f802a063c5a31b8a11f5c5ee1879ec3454e5f3c738d2d9d201395faa4b61a96c8"));
-    EXPECT_NE(*platform::crypto::DeriveKey(Bytes(22, 0x0b), "a", 16), *platform::crypto::DeriveKey(Bytes(22, 0x0b), "b", 16));
+    EXPECT_NE(*platform::crypto::DeriveKey(Bytes(22, 0x0b), "a", 16),
+              *platform::crypto::DeriveKey(Bytes(22, 0x0b), "b", 16));
     EXPECT_FALSE(platform::crypto::DeriveKey({}, "a", 16)) << "no key from an empty secret";
 }
 

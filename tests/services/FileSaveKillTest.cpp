@@ -2,14 +2,13 @@
 // save, and never from a save older than the last one that returned.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/Log.h"
@@ -20,8 +19,8 @@
 namespace {
 
 using Managers::FileSave;
-using Managers::SaveKeys;
 using Managers::SavedRecordType;
+using Managers::SaveKeys;
 
 constexpr const char* kPlayer = "0f8c2a7e-1b3d-4c5e-9a6f-2d4b8e1c3a5f";
 constexpr int kKills = 200;
@@ -90,7 +89,8 @@ TEST(FileSaveKill, SavesKilledAtRandomMomentsKeepTheLastSavedStateReadable) {
                                        {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}));
         ASSERT_TRUE(store.WaitSaved());
     }
-    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<long> wait(0, 2 * oneSave.count());
     long saved = 0;  // the last save known to have returned
@@ -116,14 +116,14 @@ TEST(FileSaveKill, SavesKilledAtRandomMomentsKeepTheLastSavedStateReadable) {
 
         const long found = ReadBack(file);
         // The save in flight when the kill came may have landed too.
-        EXPECT_TRUE(found == saved || found == saved + 1) << "kill " << kill << ": found save " << found
-                                                          << ", the last saved was " << saved;
+        EXPECT_TRUE(found == saved || found == saved + 1)
+            << "kill " << kill << ": found save " << found << ", the last saved was " << saved;
         if (found == saved + 1) ++landedInFlight;
         saved = found;
     }
     engine::Log::SetMinimumLevel(level);
-    std::cout << kKills << " kills, " << saved << " saves, " << landedInFlight
-              << " landed in flight; one save took " << oneSave.count() << " us\n";
+    std::cout << kKills << " kills, " << saved << " saves, " << landedInFlight << " landed in flight; one save took "
+              << oneSave.count() << " us\n";
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/Define.h"
@@ -24,9 +23,9 @@ namespace {
 
 using Managers::FileSave;
 using Managers::FileSaveOptions;
+using Managers::SavedRecordType;
 using Managers::SaveErrorType;
 using Managers::SaveKeys;
-using Managers::SavedRecordType;
 using platform::DateTime;
 using platform::DateTimeKind;
 
@@ -39,9 +38,9 @@ SaveKeys KeysOf(std::uint8_t seed) {
     return *SaveKeys::FromSecret(secret);
 }
 
-const FileSave::RecordTexts kTexts = {R"({"wisdom":{"level":3}})", R"({"quests":[]})", R"([{"id":1}])",
-                                      R"({"currency":["12345678901234567890"]})", R"({"version":7})",
-                                      R"([{"id":2,"level":1}])"};
+const FileSave::RecordTexts kTexts = {
+    R"({"wisdom":{"level":3}})", R"({"quests":[]})",       R"([{"id":1}])", R"({"currency":["12345678901234567890"]})",
+    R"({"version":7})",          R"([{"id":2,"level":1}])"};
 
 constexpr std::array kDataRecords = {SavedRecordType::Equip,    SavedRecordType::Records, SavedRecordType::Relic,
                                      SavedRecordType::Currency, SavedRecordType::Info,    SavedRecordType::Ability};
@@ -245,10 +244,11 @@ TEST_F(FileSaveTest, VersionOneRecordsAreStillReadWithTheirPlayersVector) {
     const SaveKeys keys = KeysOf(1);
     const std::string iv = "0f8c2a7e1b3d4c5e";  // the id's first 16 characters without "-"
     const std::string_view text = kTexts[3];
-    const auto encrypted = platform::crypto::AesCbcEncrypt(
-        keys.Key(1), std::vector<std::uint8_t>(iv.begin(), iv.end()), std::vector<std::uint8_t>(text.begin(), text.end()));
+    const auto encrypted = platform::crypto::AesCbcEncrypt(keys.Key(1), std::vector<std::uint8_t>(iv.begin(), iv.end()),
+                                                           std::vector<std::uint8_t>(text.begin(), text.end()));
     ASSERT_TRUE(encrypted);
-    Store(SavedRecordType::Currency, RecordJson(1, platform::crypto::Base64Encode(*encrypted), "2026-01-02T03:04:05.006Z"));
+    Store(SavedRecordType::Currency,
+          RecordJson(1, platform::crypto::Base64Encode(*encrypted), "2026-01-02T03:04:05.006Z"));
 
     const auto read = save_.Read(SavedRecordType::Currency, kPlayer);
     ASSERT_TRUE(read && *read);

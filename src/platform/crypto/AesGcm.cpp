@@ -1,12 +1,11 @@
 #include "platform/crypto/AesGcm.h"
 
+#include <climits>
+#include <memory>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
 #include <openssl/rand.h>
-
-#include <climits>
-#include <memory>
 #include <optional>
 
 namespace platform::crypto {
@@ -51,7 +50,7 @@ Owned<EVP_CIPHER_CTX> Start(bool seal, std::span<const std::uint8_t> key, std::s
     return context;
 }
 
-} // namespace
+}  // namespace
 
 CryptoResult<Bytes> AesGcmSeal(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
                                std::span<const std::uint8_t> associated, std::span<const std::uint8_t> plaintext) {
@@ -61,8 +60,8 @@ CryptoResult<Bytes> AesGcmSeal(std::span<const std::uint8_t> key, std::span<cons
     int written = 0;
     int finalWritten = 0;
     if (!context ||
-        EVP_CipherUpdate(context.get(), output.data(), &written, plaintext.data(), static_cast<int>(plaintext.size())) !=
-            1 ||
+        EVP_CipherUpdate(context.get(), output.data(), &written, plaintext.data(),
+                         static_cast<int>(plaintext.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kGcmTagSize, output.data() + written + finalWritten) !=
             1) {
@@ -116,4 +115,4 @@ CryptoResult<Bytes> DeriveKey(std::span<const std::uint8_t> secret, std::string_
     return key;
 }
 
-} // namespace platform::crypto
+}  // namespace platform::crypto

@@ -26,4 +26,4 @@ CryptoResult<Bytes> RandomBytes(std::size_t n);
 // info, from a secret.
 CryptoResult<Bytes> DeriveKey(std::span<const std::uint8_t> secret, std::string_view info, std::size_t length);
 
-} // namespace platform::crypto
+}  // namespace platform::crypto

@@ -43,6 +43,17 @@ void EmitString(W& writer, std::string_view text) {
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
+// A member name known to need no escaping (a record's key, a member name of an enumeration, a
+// number): copied as it is where the writer can (TextWriter), else written as any key.
+template <class W>
+void EmitPlainKey(W& writer, std::string_view name) {
+    if constexpr (requires { writer.PlainKey(name); }) {
+        writer.PlainKey(name);
+    } else {
+        writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+    }
+}
+
 // Writes a Value into a RapidJSON writer: members in their order, number literals bare.
 template <class W>
 void EmitValue(W& writer, const Value& value) {
