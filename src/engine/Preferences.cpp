@@ -193,7 +193,12 @@ bool FilePreferenceStore::Write(const PreferenceMap& values) {
 
     std::error_code code;
     if (currentParses_) {
-        std::filesystem::rename(path_, BackupPath(), code);
+        // The backup is a second name of the current file, so that the file's own name always
+        // holds a whole file, even if the process dies between the steps.
+        const std::filesystem::path staged = WithSuffix(BackupPath(), ".tmp");
+        std::filesystem::remove(staged, code);
+        std::filesystem::create_hard_link(path_, staged, code);
+        if (!code) std::filesystem::rename(staged, BackupPath(), code);
         if (code) return Discard(temporary, "Cannot keep " + path_.string() + " as the backup: " + code.message());
         currentParses_ = false;
     }
