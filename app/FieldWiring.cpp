@@ -10,6 +10,7 @@
 #include "core/ResourceManager.h"
 #include "core/SaveTrigger.h"
 #include "core/StartupHooks.h"
+#include "data/DbInAppShop.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
 #include "data/IDbStage.h"
@@ -25,6 +26,7 @@
 #include "field/PetManager.h"
 #include "field/Player.h"
 #include "field/TouchEffects.h"
+#include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
@@ -33,6 +35,7 @@
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
+#include "userdata/WalletHooks.h"
 
 namespace Game {
 
@@ -54,11 +57,13 @@ using Managers::Game::StageInfo;
 using Fight::Units::Player;
 
 constexpr const char* kCameraHolderName = "CameraHolder";
+// The shop's newbie package.
+constexpr int kNewbiePackage = 1026;
 
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
-// fails through the ladder, the run's kills and limits through the play rules, spawning, the
-// hero and the book unit the hub holds. Until the shop, VIP rewards, skills and the HUD land: no
-// newbie offer or VIP reward and nothing is shown.
+// fails through the ladder, the run's kills and limits through the play rules, the newbie offer
+// and the daily VIP reward through the wallet, spawning, the hero and the book unit the hub
+// holds. Until skills and the HUD land: the screens show nothing but the reward toast.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -82,10 +87,15 @@ public:
     void OnStageRefreshed() override { Controller::PlayController::I().OnStageRefreshed(); }
     void KillTimeLimit() override { Controller::PlayController::I().KillTimeLimit(); }
     void MonsterCountChanged(int count) override { Controller::PlayController::I().MonsterCountChanged(count); }
-    bool CanBuyNewbiePackage() const override { return false; }
-    int DayDiff() const override { return 0; }
-    void ClearDayDiff() override {}
-    void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override { granted({}); }
+    bool CanBuyNewbiePackage() const override {
+        const Data::DbInAppShop* package = Data::DbInAppShop::Get(kNewbiePackage);
+        return package && Controller::CurrencyController::I().CanBuy(*package);
+    }
+    int DayDiff() const override { return Controller::CurrencyController::I().dayDiff; }
+    void ClearDayDiff() override { Controller::CurrencyController::I().dayDiff = 0; }
+    void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override {
+        Controller::CurrencyController::I().PayDailyBenefits(granted);
+    }
 
     void SpawnPlayer(engine::Vector3 home) override { Fight::Units::HeldPlayer::Spawn(home); }
     void PlayerGameOver() override { Fight::Units::HeldPlayer::GameOver(); }
@@ -119,8 +129,10 @@ public:
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
     void ShowToast(int) override {}
-    void ShowRewardToast(int, const std::vector<Data::DbReward>&) override {}
-    void SaveForVip() override {}
+    void ShowRewardToast(int titleId, const std::vector<Data::DbReward>& rewards) override {
+        Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, titleId, rewards);
+    }
+    void SaveForVip() override { SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::VIP); }
     void SaveBackend(std::function<void(bool)> done) override { save_.SaveBackend(done); }
 
 private:

@@ -42,7 +42,9 @@ engine::Routine NextRunAfterClear() {
 // The screens the ladder opens are not built yet: each says in the log what it would show.
 class LadderNeighbours final : public Controller::ILadderNeighbours {
 public:
-    void CheckEventPackage(std::int32_t stage) override { engine::Log::Info("Event package of stage ", stage); }
+    void CheckEventPackage(std::int32_t stage) override {
+        Controller::CurrencyController::I().CheckEventPackage(stage);
+    }
     void GetReward(Data::CurrencyType type, std::int64_t amount) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, type, platform::BigInteger(amount), 0, false);
     }

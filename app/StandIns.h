@@ -13,7 +13,6 @@
 #include "core/TimeAwayHooks.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
-#include "rules/BadgeController.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
@@ -43,13 +42,6 @@ class NoQuitPopup final : public Managers::Base::IQuitPopup {
 public:
     bool IsQuit(const UIBases::UI_Popup&) const override { return false; }
     void Show() override {}
-};
-
-// Until the shop's salary and advertisement-row rules exist neither lights a red dot.
-class NoShopBadges final : public Controller::IBadgeShopRules {
-public:
-    bool CanGetAnySalary() const override { return false; }
-    bool CanBuyAnyAdShopRow() const override { return false; }
 };
 
 // Until the dungeon entrance screens exist none is ever busy and showing one logs that it is missing.

@@ -490,6 +490,8 @@ TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnF
                     Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
                     for (int frame = 0; frame < kFiveVirtualMinutes; ++frame) engine.RunFrame();
                     maxStage = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
+                    // The game's end saves what the last clear brought, as main() does.
+                    running_.startup->SaveOnExit();
                 }).reachedField);
     EXPECT_GE(maxStage, 4);
     std::int32_t maxStageNextStart = 0;
