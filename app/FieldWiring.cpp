@@ -31,6 +31,7 @@
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
+#include "services/BackendSave.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
@@ -67,6 +68,8 @@ class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
 public:
+    explicit FieldStandIns(Managers::BackendSave& save) : save_(save) {}
+
     StageInfo Stage(FieldType field, int curStage) const override {
         const auto& level = Data::LiveRow<Data::DbUserLevel>("DbUserLevel");
         const int stage = PlayedStage(field, curStage);
@@ -130,13 +133,15 @@ public:
         Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, titleId, rewards);
     }
     void SaveForVip() override { SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::VIP); }
-    void SaveBackend(std::function<void(bool)> done) override {
-        engine::Log::Warning("FieldWiring: no server write yet");
-        done(false);
-    }
+    void SaveBackend(std::function<void(bool)> done) override { save_.SaveBackend(done); }
+
+private:
+    Managers::BackendSave& save_;
 };
 
 struct Wired {
+    explicit Wired(Managers::BackendSave& save) : standIns(save) {}
+
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
     // Made with the hub's field, which it spawns for.
@@ -210,8 +215,8 @@ Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
     return field;
 }
 
-void WireBattleField() {
-    Current() = std::make_unique<Wired>();
+void WireBattleField(Managers::BackendSave& save) {
+    Current() = std::make_unique<Wired>(save);
     Fight::Units::Player::RegisterEvents();
     Scenes::FieldHooks& hooks = Scenes::FieldHook();
     hooks.initField = [] { BattleField().Init(); };

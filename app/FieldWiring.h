@@ -14,6 +14,10 @@ namespace Managers::Game {
 class FieldManager;
 }
 
+namespace Managers {
+class BackendSave;
+}
+
 namespace Game {
 
 // The hub's managers: the core's, the battle field made on the engine and the advertisements
@@ -63,8 +67,8 @@ const Data::IDbStage* StageRow(Data::FieldType field, int curStage);
 
 // Plugs the battle field (made with the hub by GameManagers) into the field scene's start-up and
 // installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,
-// HUD, server save). Called again, it replaces those parts.
-void WireBattleField();
+// HUD); the field's server save is the given one. Called again, it replaces those parts.
+void WireBattleField(Managers::BackendSave& save);
 
 // The hub's field (Manager.Field) as the last WireBattleField makes it; throws before that.
 Managers::Game::FieldManager& BattleField();

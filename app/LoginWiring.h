@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserDataLoad.h"
+#include "services/UserDataLoad.h"
 #include "core/LoginSeams.h"
 #include "services/BackendManager.h"
 #include "services/ErrorToast.h"
@@ -18,14 +18,14 @@ public:
 // The user-data load, then the player's guild and the mail box from the backend.
 class LoginDataSteps final : public Scenes::IUserDataSteps {
 public:
-    LoginDataSteps(UserDataLoad& userData, Managers::BackendManager& connection)
+    LoginDataSteps(Managers::UserDataLoad& userData, Managers::BackendManager& connection)
         : userData_(userData), connection_(connection) {}
     engine::Routine LoadUserData() override { return userData_.Load(); }
     engine::Routine GetMyGuildInfo() override;
     engine::Routine CheckMail() override;
 
 private:
-    UserDataLoad& userData_;
+    Managers::UserDataLoad& userData_;
     Managers::BackendManager& connection_;
 };
 

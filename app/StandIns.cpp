@@ -13,15 +13,6 @@
 
 namespace Game {
 
-void RowsSave::ForceSave(FORCESAVE reason) {
-    // A save while the load is still building the tables would store them half made.
-    if (!userData_.IsNewPlayer()) {
-        engine::Log::Warning("ForceSave ", Utils::EnumToString(reason), ": the player is not loaded yet");
-        return;
-    }
-    if (!userData_.StoreRows()) engine::Log::Error("ForceSave ", Utils::EnumToString(reason), ": the rows were not stored");
-}
-
 void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }

@@ -9,10 +9,8 @@
 
 #include "core/CoreManagers.h"
 #include "core/ManagerHooks.h"
-#include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
-#include "UserDataLoad.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "userdata/ItemRules.h"
@@ -22,17 +20,6 @@
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
 namespace Game {
-
-// Until the backend connection's local save exists a save stores the player's rows on the backend
-// at once, as the new player's are stored.
-class RowsSave final : public ISaveTrigger {
-public:
-    explicit RowsSave(UserDataLoad& userData) : userData_(userData) {}
-    void ForceSave(FORCESAVE reason) override;
-
-private:
-    UserDataLoad& userData_;
-};
 
 // Until the guide exists no popup moves it on.
 class NoGuide final : public Managers::Base::IGuide {

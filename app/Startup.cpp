@@ -99,12 +99,14 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
     : guest_(credentials),
       connection_(backend, guest_),
       gameServices_(gameServices, connection_),
-      userData_(backend, connection_),
+      fileSave_(Managers::SaveKeys::FromCredentials(credentials)),
+      save_(backend, connection_, fileSave_),
+      userData_(backend, connection_, save_, fileSave_),
       managerMakers_(engine, adClient_) {
     InstallSeams();
     WireHub();
     WireField();
-    WireBattleField();
+    WireBattleField(save_);
     WireUnits(engine);
     RegisterScenes(engine.scenes());
     RegisterMoreGames(engine.scenes(), [this] {
@@ -192,13 +194,21 @@ void Startup::InstallSeams() {
 void Startup::WireHub() {
     Data::PlugTimeAwayCheckers();
     Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
-    timeAway.lastUpdatedTime = [this] { return userData_.LoadedAt().value_or(platform::DateTime()); };
-    timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
+    timeAway.lastUpdatedTime = [this] { return save_.GetLastUpdatedTime(); };
+    timeAway.setBackgroundTime = [this](platform::TimeSpan away) { save_.SetBackgroundTime(away); };
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
     RegisterCarousel(engine::ComponentRegistry::Shared());
     // The countdown reaching zero starts the preloading behind the loading bar.
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
+}
+
+void Startup::SaveOnExit() {
+    if (save_.IsLoading()) {
+        engine::Log::Info("Startup: the game ends before the user data is loaded; nothing to save");
+        return;
+    }
+    save_.ForceSave(FORCESAVE::EXIT);
 }
 
 void Startup::WireField() {

@@ -11,12 +11,14 @@
 #include "MakerKit.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
-#include "UserDataLoad.h"
 #include "engine/Event.h"
 #include "platform/ads/LocalAdClient.h"
 #include "services/BackendManager.h"
+#include "services/BackendSave.h"
+#include "services/FileSave.h"
 #include "services/GameServiceManager.h"
 #include "services/GuestAccount.h"
+#include "services/UserDataLoad.h"
 
 namespace engine {
 class Engine;
@@ -45,8 +47,10 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
-    const UserDataLoad& userData() const { return userData_; }
-    platform::TimeSpan backgroundTime() const { return backgroundTime_; }
+    const Managers::UserDataLoad& userData() const { return userData_; }
+    Managers::BackendSave& save() { return save_; }
+    // The local save of a game that ends; nothing while the user data is still loading.
+    void SaveOnExit();
     platform::ads::LocalAdClient& adClient() { return adClient_; }
     platform::kit::DesktopKit& device() { return device_; }
 
@@ -59,7 +63,9 @@ private:
     Managers::GuestAccount guest_;
     Managers::BackendManager connection_;
     Managers::GameServiceManager gameServices_;
-    UserDataLoad userData_;
+    Managers::FileSave fileSave_;
+    Managers::BackendSave save_;
+    Managers::UserDataLoad userData_;
     LoginPreparation loginPreparation_;
     LoginDataSteps loginData_{userData_, connection_};
     SceneLoginScreen loginScreen_;
@@ -69,7 +75,6 @@ private:
     platform::browser::XdgOpenPages browser_;
     MakerLoginKit loginKit_{device_, browser_};
     EquipItemRules itemRules_;
-    RowsSave save_{userData_};
     // The desktop's placeholder advertisements.
     platform::ads::LocalAdClient adClient_;
     GameManagers managerMakers_;
@@ -86,9 +91,6 @@ private:
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
-    // The time away of the last return from the background, which the backend connection will send.
-    platform::TimeSpan backgroundTime_;
-    // Writes every change of a setting back to the preferences while they live.
 };
 
 }  // namespace Game

@@ -235,6 +235,7 @@ int Run(const app::Options& options) {
     if (screenshot && status == 0 && engine.quitRequested() && !screenshot->CatchUp(engine.world())) status = 1;
     if (Game::StopSignal()) engine::Log::Info("Stopping on signal ", Game::StopSignal());
     if (headlessStart && headlessStart->loginStopped()) status = 1;
+    startup.SaveOnExit();
     engine.Shutdown();
     if (screenshot && status == 0 && !screenshot->Save()) status = 1;
     engine::PlayerPrefs::Save();

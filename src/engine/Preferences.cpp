@@ -121,8 +121,67 @@ PreferenceMap FilePreferenceStore::Load() {
     return {};
 }
 
+FilePreferenceStore::~FilePreferenceStore() {
+    if (!writer_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+}
+
 bool FilePreferenceStore::Save() {
-    if (!dirty()) return true;
+    // Whatever is still being written is older than the values here.
+    const bool lastWritten = WaitSaved();
+    if (!dirty() && lastWritten) return true;
+    if (!Write(values())) return false;
+    MarkSaved();
+    {
+        const std::lock_guard lock(mutex_);
+        lastWritten_ = true;
+    }
+    return true;
+}
+
+bool FilePreferenceStore::SaveSoon() {
+    if (held_) return Save();
+    {
+        const std::lock_guard lock(mutex_);
+        // Values not changed since their last hand-over are on their way already.
+        if (!dirty() && lastWritten_) return true;
+        pending_ = values();
+    }
+    MarkSaved();
+    if (!writer_.joinable()) writer_ = std::thread([this] { WriteInBackground(); });
+    changed_.notify_all();
+    return true;
+}
+
+bool FilePreferenceStore::WaitSaved() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !pending_ && !writing_; });
+    return lastWritten_;
+}
+
+void FilePreferenceStore::WriteInBackground() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [&] { return pending_ || stopping_; });
+        if (!pending_) return;
+        PreferenceMap values = std::move(*pending_);
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+        const bool written = Write(values);
+        lock.lock();
+        writing_ = false;
+        lastWritten_ = written;
+        changed_.notify_all();
+    }
+}
+
+bool FilePreferenceStore::Write(const PreferenceMap& values) {
     if (held_) {
         if (!heldReported_) Fail("a preference file that cannot be read is never written over");
         heldReported_ = true;
@@ -130,11 +189,16 @@ bool FilePreferenceStore::Save() {
     }
     const std::filesystem::path temporary = WithSuffix(path_, ".tmp");
     std::string error;
-    if (!files::WriteSynced(temporary, preference_file::Write(values()), error)) return Fail(error);
+    if (!files::WriteSynced(temporary, preference_file::Write(values), error)) return Fail(error);
 
     std::error_code code;
     if (currentParses_) {
-        std::filesystem::rename(path_, BackupPath(), code);
+        // The backup is a second name of the current file, so that the file's own name always
+        // holds a whole file, even if the process dies between the steps.
+        const std::filesystem::path staged = WithSuffix(BackupPath(), ".tmp");
+        std::filesystem::remove(staged, code);
+        std::filesystem::create_hard_link(path_, staged, code);
+        if (!code) std::filesystem::rename(staged, BackupPath(), code);
         if (code) return Discard(temporary, "Cannot keep " + path_.string() + " as the backup: " + code.message());
         currentParses_ = false;
     }
@@ -144,7 +208,6 @@ bool FilePreferenceStore::Save() {
 
     const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
     if (!files::SyncDirectory(folder, error)) return Fail(error);
-    MarkSaved();
     return true;
 }
 
@@ -165,7 +228,7 @@ PreferenceSaver::PreferenceSaver(PreferenceStore& store, std::chrono::steady_clo
 void PreferenceSaver::Tick(std::chrono::steady_clock::time_point now) {
     if (!store_.dirty() || (lastTry_ && now - *lastTry_ < interval_)) return;
     lastTry_ = now;
-    store_.Save();
+    store_.SaveSoon();
 }
 
 void PlayerPrefs::SetStore(PreferenceStore* store) { g_store = store; }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +32,11 @@ public:
 
     // Makes the values durable; false when they could not be (and they stay unsaved).
     virtual bool Save() = 0;
+    // Starts making the values durable and returns at once where the store can write in the
+    // background (else it is Save). Writes keep their order; a later Save waits for them.
+    virtual bool SaveSoon() { return Save(); }
+    // Waits for the writes SaveSoon started; whether the last one succeeded.
+    virtual bool WaitSaved() { return true; }
     bool dirty() const { return dirty_; }
 
 protected:
@@ -57,16 +65,27 @@ public:
 // over the old one, which becomes "<file>.bak"; a load falls back to that backup when the file is
 // torn or garbled. A backup is only ever replaced by a file that parsed. When either file exists
 // but cannot be read, the store never saves, so that nothing good is written over.
+// SaveSoon hands a copy of the values to a writer thread of the store's own, which writes them the
+// same way; a copy handed over while another waits replaces it, as it holds everything the older
+// one did. The destructor waits for the writer.
 class FilePreferenceStore final : public PreferenceStore {
 public:
     explicit FilePreferenceStore(std::filesystem::path path);
+    ~FilePreferenceStore() override;
+    FilePreferenceStore(const FilePreferenceStore&) = delete;
+    FilePreferenceStore& operator=(const FilePreferenceStore&) = delete;
 
     bool Save() override;
+    bool SaveSoon() override;
+    bool WaitSaved() override;
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path BackupPath() const;
 
 private:
     PreferenceMap Load();
+    // Writes values over the file; only ever one at a time.
+    bool Write(const PreferenceMap& values);
+    void WriteInBackground();
     bool Fail(const std::string& error) const;
     // Removes the written temporary file, then fails.
     bool Discard(const std::filesystem::path& temporary, const std::string& error) const;
@@ -76,10 +95,19 @@ private:
     bool currentParses_ = false;
     bool held_ = false;
     bool heldReported_ = false;
+
+    // The writer thread's hand-over, guarded by mutex_.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<PreferenceMap> pending_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    bool lastWritten_ = true;
+    std::thread writer_;
 };
 
-// Saves a store's changes as they come, at most once an interval, so that a killed game loses
-// no more than the last interval's changes.
+// Saves a store's changes as they come, at most once an interval and off the frame where the store
+// can, so that a killed game loses no more than the last interval's changes.
 class PreferenceSaver {
 public:
     PreferenceSaver(PreferenceStore& store, std::chrono::steady_clock::duration interval);

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <rapidjson/stringbuffer.h>
+
 #include "core/EnumNames.h"
 #include "platform/json/Converters.h"
 #include "platform/json/Reader.h"
@@ -48,9 +50,14 @@ std::optional<T> ReadSaveText(std::string_view text) {
     return platform::json::Read<T>(*parsed);
 }
 
+// Written straight from the record, without a Value tree, into a buffer kept for the next save.
 template <class T>
 std::string WriteSaveText(const T& value) {
-    return platform::json::Serialize(platform::json::Write(value));
+    thread_local rapidjson::StringBuffer buffer;
+    buffer.Clear();
+    platform::json::TextWriter writer(buffer);
+    platform::json::Emit(writer, value);
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 // A new record built from its live row.
@@ -110,6 +117,17 @@ struct Converter<R> {
         return object;
     }
 
+    template <class W>
+    static void Emit(W& writer, const R& record) {
+        writer.StartObject();
+        std::apply(
+            [&](const auto&... keys) {
+                ((json::EmitPlainKey(writer, keys.name), json::Emit(writer, record.*keys.member)), ...);
+            },
+            R::Keys());
+        writer.EndObject();
+    }
+
 private:
     // Key is a SaveKey or a SaveField of R.
     template <class Key>
@@ -145,6 +163,16 @@ struct Converter<std::map<K, V>> {
         Value object = Value::EmptyObject();
         for (const auto& [key, element] : map) object.Add(WriteKey(key), Converter<V>::Write(element));
         return object;
+    }
+
+    template <class W>
+    static void Emit(W& writer, const std::map<K, V>& map) {
+        writer.StartObject();
+        for (const auto& [key, element] : map) {
+            json::EmitPlainKey(writer, WriteKey(key));
+            json::Emit(writer, element);
+        }
+        writer.EndObject();
     }
 
 private:

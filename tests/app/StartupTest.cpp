@@ -61,6 +61,7 @@
 #include "field/FieldManager.h"
 #include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
+#include "platform/backend/FaultyChannel.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -77,6 +78,10 @@
 #include "services/Quillfen.h"
 #include "services/Terms.h"
 #include "rules/WisdomController.h"
+#include "services/BackendSave.h"
+#include "core/IDayDiffChecker.h"
+#include "core/DayDiffManager.h"
+#include "services/FileSave.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -146,6 +151,14 @@ public:
         for (const auto& [table, columns] : rows) written.push_back(table);
         return backend_.WriteRows(rows);
     }
+    bool UpdateRows(const std::vector<platform::backend::TableRow>& rows) override {
+        for (const auto& [table, columns] : rows) written.push_back(table);
+        return backend_.UpdateRows(rows);
+    }
+    bool UpdateLeaderboard(std::string_view board, std::string_view inDate,
+                           const platform::json::Value& columns) override {
+        return backend_.UpdateLeaderboard(board, inDate, columns);
+    }
     platform::backend::ISocialBackend& Social() override { return backend_.Social(); }
 
 private:
@@ -198,13 +211,16 @@ protected:
             platform::backend::ServiceCore core(
                 folder_ / backendFile_, [this] { return now_; }, kTestIterations,
                 platform::backend::StoreBackup::AfterEachWrite);
-            platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
+            platform::backend::FaultyChannel faulty(core);
+            platform::backend::ServiceBackend backend(faulty, platform::backend::ServiceBackend::kAnswerNextFrame);
             StatusSpy spy(backend);
             spy.serverTimeAnswers = serverTimeAnswers_;
             platform::gameservices::LocalGameServices services(
                 [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
             const platform::backend::CredentialStore credentials(folder_.path());
             Game::Startup startup(engine, spy, &services, credentials);
+            running_ = {&startup, &faulty};
+            if (beforeStart_) beforeStart_();
             Game::HeadlessStart touch(events);
             engine.LoadScene(firstScene_);
             for (int frame = 0; frame < kFrameLimit && !start.reachedField && !touch.loginStopped(); ++frame) {
@@ -219,6 +235,7 @@ protected:
             start.gamerId = Controller::SettingController::Id;
             start.countdownAtStatus = spy.countdownAtStatus;
             start.written = spy.written;
+            running_ = {};
         }
         for (const auto& line : log.Lines()) {
             start.allLines.push_back(line.text);
@@ -233,13 +250,29 @@ protected:
         return start;
     }
 
+    // The start running now, for the test's own calls into it.
+    struct Running {
+        Game::Startup* startup = nullptr;
+        platform::backend::FaultyChannel* channel = nullptr;
+    } running_;
+    // Runs once the start-up exists, before the logo scene.
+    std::function<void()> beforeStart_;
+    // A device and a service that have never seen the player, on the first day.
+    void StartOver() {
+        std::filesystem::remove(folder_ / "backend.sqlite");
+        std::filesystem::remove(folder_ / "backend.sqlite.bak");
+        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
+        now_ = kFirstDay;
+    }
+
+    static inline const DateTime kFirstDay{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
     bool serverTimeAnswers_ = true;
     const char* firstScene_ = Game::kLogoScene;
     bool errorsExpected_ = false;
     std::string backendFile_ = "backend.sqlite";
-    DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
+    DateTime now_ = kFirstDay;
 };
 
 TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
@@ -260,8 +293,8 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
 }
 
 TEST_F(StartupTest, ANewPlayerGetsEveryServerRowOnceAndAReturningOneNone) {
-    EXPECT_EQ(StartGame().written, (Lines{"Equipments", "Records", "Relic", "Currency", "Ability", "RankingInfo",
-                                          "Info", "RankingPlayerDisplayInfo"}));
+    EXPECT_EQ(StartGame().written, (Lines{"Equipments", "Records", "Relic", "Currency", "Info", "Ability",
+                                          "RankingPlayerDisplayInfo", "RankingInfo"}));
     now_ = now_ + TimeSpan(3, 0, 0, 0);
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
@@ -343,7 +376,7 @@ TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
-                                   "UserDataLoad: a returning player, away 1000 s; the user tables come from the saved rows",
+                                   "UserDataLoad: a returning player, away 1000 s; the user tables come from the local records",
                                    "check = 0", "Headless run: touching the start prompt", "Scene loaded: Field"}));
     EXPECT_EQ(second.newPlayer, false);
     EXPECT_EQ(second.offlineTime, TimeSpan(0, 0, 16, 40));
@@ -410,8 +443,9 @@ TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
     EXPECT_TRUE(summoned);
     EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Summon Accessory #0: 1 drawn"),
               start.allLines.end());
-    // The summon ends in the save: the new player's rows, then the save's.
-    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
+    // The summon ends in the local save.
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), ">>>>>>>> [저장시도] : SUMMON"),
+              start.allLines.end());
     // A new player: nothing awakened, only the weapon just equipped, no item grown past level 1.
     EXPECT_EQ(states, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }
@@ -482,9 +516,11 @@ TEST_F(StartupTest, AReturnFromTheBackgroundOnTheFieldEndsInTheLocalSave) {
         engine.RunFrame();
     });
     ASSERT_TRUE(start.reachedField);
-    // The new player's rows, then the save's: every row stored again.
-    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 2);
-    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Currency"), 2);
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), ">>>>>>>> [저장시도] : PAUSE"),
+              start.allLines.end());
+    // A local save: the records on the device, the server's rows still the new player's.
+    EXPECT_TRUE(preferences_.HasKey(std::string(Managers::FileSave::savedKeyInfo)));
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 1);
 }
 
 // A run's stage change ends in the save that stores what the kills paid; the next start reads it.
@@ -523,6 +559,8 @@ TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnF
                     Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
                     for (int frame = 0; frame < kFiveVirtualMinutes; ++frame) engine.RunFrame();
                     maxStage = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
+                    // The game's end saves what the last clear brought, as main() does.
+                    running_.startup->SaveOnExit();
                 }).reachedField);
     EXPECT_GE(maxStage, 4);
     std::int32_t maxStageNextStart = 0;
@@ -822,7 +860,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A player left partial by an interrupted first start of an older build is made whole.
+// A player left partial by an interrupted first start of an older build, which kept no local
+// records, is made whole.
 TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
     const struct {
         const char* name;
@@ -846,8 +885,7 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder_ / "backend.sqlite");
-        std::filesystem::remove(folder_ / "backend.sqlite.bak");
+        StartOver();
         ASSERT_TRUE(StartGame().reachedField);
         sqlite3* db = nullptr;
         sqlite3_open((folder_ / "backend.sqlite").c_str(), &db);
@@ -855,6 +893,7 @@ TEST_F(StartupTest, APartialPlayerIsCompletedOrStartedAgain) {
                                nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
+        Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
 
         const Start repaired = StartGame();
         EXPECT_TRUE(repaired.reachedField);
@@ -947,6 +986,256 @@ TEST_F(StartupTest, EveryQuestStateAnswersInTheRunningGame) {
     // The ad-removal item counts as a running ad buff.
     EXPECT_EQ(adBefore, 0);
     EXPECT_EQ(adAfter, 1);
+}
+
+
+// --- Saves: the local save's day change and play time, the server write, the load's choice ---
+
+std::string& Gold() {
+    static std::string text;
+    text = Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency").Money.at(Data::CurrencyType::Gold).Value().ToString();
+    return text;
+}
+
+void SetGold(std::int64_t amount) {
+    Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency").Money.at(Data::CurrencyType::Gold).SetValue(
+        platform::BigInteger(amount));
+}
+
+// The first column of every row the query gives, read from the game's store between starts or
+// beside the running one.
+class StoreQuery {
+public:
+    explicit StoreQuery(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~StoreQuery() { sqlite3_close(db_); }
+    StoreQuery(const StoreQuery&) = delete;
+    StoreQuery& operator=(const StoreQuery&) = delete;
+
+    Lines Column(const std::string& sql) {
+        Lines values;
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(db_, sql.c_str(), -1, &read, nullptr);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(read, 0);
+            values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        sqlite3_finalize(read);
+        return values;
+    }
+    bool Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Counts the day changes handed to the day-change manager.
+class DayCounts final : public Utils::IDayDiffChecker {
+public:
+    void HandleDayDiff(DateTime, int dayDiff) override { counts.push_back(dayDiff); }
+    std::vector<int> counts;
+};
+
+// A day change is handed on by the first save after it only, and each save adds the time played
+// since the last one, less the time away.
+TEST_F(StartupTest, TheDayChangeIsHandedOnOnceAndPlayTimeCountsTheTimePlayed) {
+    DayCounts days;
+    TimeSpan firstAdded, secondAdded, expected, played, playedBeforeWrite, writeAdded;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    Managers::BackendSave& save = running_.startup->save();
+                    Managers::Manager::DayDiff()->Add(&days);
+                    const DateTime clock = ServerClock::Now();
+                    // The last save the evening before, ten minutes of it spent in the background.
+                    const DateTime lastSave = clock - TimeSpan(0, 10, 0, 0);
+                    save.SetLastUpdatedTime(lastSave);
+                    save.SetBackgroundTime(TimeSpan(0, 0, 10, 0));
+                    expected = (clock - lastSave) - TimeSpan(0, 0, 10, 0);
+                    TimeSpan before = Data::UserInfo::saved.info->playTime;
+                    save.ForceSave(FORCESAVE::QUEST_REWARD);
+                    firstAdded = Data::UserInfo::saved.info->playTime - before;
+                    for (int frame = 0; frame < 150; ++frame) engine.RunFrame();
+                    played = ServerClock::Now() - clock;
+                    before = Data::UserInfo::saved.info->playTime;
+                    save.ForceSave(FORCESAVE::QUEST_REWARD);
+                    secondAdded = Data::UserInfo::saved.info->playTime - before;
+                    // A server write right after adds only the time since that local save.
+                    const DateTime secondSave = ServerClock::Now();
+                    for (int frame = 0; frame < 150; ++frame) engine.RunFrame();
+                    playedBeforeWrite = ServerClock::Now() - secondSave;
+                    before = Data::UserInfo::saved.info->playTime;
+                    ASSERT_TRUE(save.WriteBackend());
+                    writeAdded = Data::UserInfo::saved.info->playTime - before;
+                    Managers::Manager::DayDiff()->Remove(&days);
+                }).reachedField);
+    EXPECT_EQ(days.counts, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(firstAdded, expected);
+    EXPECT_GT(played, TimeSpan());
+    EXPECT_EQ(secondAdded, played);
+    EXPECT_EQ(writeAdded, playedBeforeWrite);
+}
+
+TEST_F(StartupTest, ASaveWhileTheTablesAreLoadingIsRefusedAndWritesNothing) {
+    errorsExpected_ = true;
+    std::string recordBefore, recordAfter;
+    bool followedUp = false, serverAnswered = false;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        Managers::BackendSave& save = running_.startup->save();
+        recordBefore = engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo));
+        save.BeginLoad();
+        for (int frame = 0; frame < 60; ++frame) engine.RunFrame();
+        save.ForceSave(FORCESAVE::SUMMON, [&] { followedUp = true; });
+        save.SaveBackend([&](bool) { serverAnswered = true; });
+        recordAfter = engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo));
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_FALSE(recordBefore.empty());
+    EXPECT_EQ(recordAfter, recordBefore);
+    EXPECT_FALSE(followedUp);
+    EXPECT_FALSE(serverAnswered);
+    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(),
+                        ">>>>>>>> [저장시도] : SUMMON refused: the user data is still loading; nothing was saved"),
+              start.allLines.end());
+}
+
+// The server write: one transaction of the seven tables; when a row it needs is gone, every
+// row written at once, never a second row; when that fails too, nothing of it is written.
+TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
+    const struct {
+        const char* name;
+        bool relicRowGone;   // the transaction fails at its third entry
+        bool insertsFail;    // the fallback is refused too
+        bool written;
+    } cases[] = {
+        {"the transaction", false, false, true},
+        {"a row missing half-way", true, false, true},
+        {"the fallback refused too", true, true, false},
+    };
+    errorsExpected_ = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        std::optional<bool> ok;
+        Lines timesBefore, timesAfter, rowsPerTable;
+        const Start start = StartGame([&](engine::Engine&) {
+            StoreQuery store(folder_ / "backend.sqlite");
+            if (c.relicRowGone) {
+                ASSERT_TRUE(store.Exec("DELETE FROM user_rows WHERE table_name = 'Relic'"));
+            }
+            timesBefore = store.Column("SELECT table_name || ' ' || updated_at FROM user_rows ORDER BY table_name");
+            if (c.insertsFail) {
+                running_.channel->FailNext("insertRows", platform::backend::ServiceReply::Fail(503, "", "unavailable"));
+            }
+            now_ = now_ + TimeSpan(0, 0, 5, 0);
+            SetGold(4321);
+            ok = running_.startup->save().WriteBackend();
+            timesAfter = store.Column("SELECT table_name || ' ' || updated_at FROM user_rows ORDER BY table_name");
+            rowsPerTable = store.Column("SELECT table_name || ' ' || count(*) FROM user_rows GROUP BY table_name");
+        });
+        ASSERT_TRUE(start.reachedField);
+        EXPECT_EQ(ok, c.written);
+        const std::string later = " 2024-05-06T09:05:00.000Z";
+        if (c.written) {
+            // Seven tables written together; the ranking row too when every row was written again.
+            for (const auto& table : {"Ability", "Currency", "Equipments", "Info", "RankingPlayerDisplayInfo", "Records",
+                                      "Relic"}) {
+                EXPECT_NE(std::find(timesAfter.begin(), timesAfter.end(), table + later), timesAfter.end()) << table;
+            }
+            EXPECT_EQ(std::count(timesAfter.begin(), timesAfter.end(), "RankingInfo" + later), c.relicRowGone ? 1 : 0);
+            EXPECT_EQ(rowsPerTable, (Lines{"Ability 1", "Currency 1", "Equipments 1", "Info 1", "RankingInfo 1",
+                                           "RankingPlayerDisplayInfo 1", "Records 1", "Relic 1"}));
+        } else {
+            EXPECT_EQ(timesAfter, timesBefore);
+            EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Toast 216011"), start.allLines.end());
+        }
+    }
+}
+
+// The leaderboards follow a server write only when the ranking row's key is one the service
+// gave: longer than 20 characters.
+TEST_F(StartupTest, TheLeaderboardsArePushedOnlyForARealRankingRowKey) {
+    const struct {
+        const char* name;
+        std::function<std::optional<std::string>(const std::string&)> key;  // from the row's own key
+        int boards;
+    } cases[] = {
+        {"the row's own key", [](const std::string& own) { return own; }, 3},
+        {"twenty characters", [](const std::string& own) { return own.substr(0, 20); }, 0},
+        {"none", [](const std::string&) { return std::nullopt; }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        std::string own;
+        std::optional<bool> saved;
+        Lines entries;
+        ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                        own = Data::UserInfo::saved.rank.value_or(Data::RankData{}).inDate.value_or("");
+                        Data::UserInfo::saved.rank->inDate = c.key(own);
+                        running_.startup->save().SaveBackend([&](bool ok) { saved = ok; });
+                        (void)engine;
+                        entries = StoreQuery(folder_ / "backend.sqlite").Column("SELECT board FROM board_entries ORDER BY board");
+                    }).reachedField);
+        EXPECT_GT(own.size(), 20u);
+        EXPECT_EQ(saved, true);
+        EXPECT_EQ(static_cast<int>(entries.size()), c.boards);
+    }
+}
+
+// Where a returning player's data comes from: the device's records, unless the server's rows
+// were written after them; the server's rows when the device has none; nothing at all, and no
+// save, when the server cannot be read.
+TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
+    const struct {
+        const char* name;
+        bool dropLocal;        // the device's records are gone before the second start
+        bool serverRowsLater;  // another device wrote the server's rows after this one's last save
+        bool readFails;
+        std::optional<bool> fromLocal;
+        const char* gold;  // after the second start; the server holds 555, the device 777
+    } cases[] = {
+        {"local records present", false, false, false, true, "777"},
+        {"no local records", true, false, false, false, "555"},
+        {"stale local records", false, true, false, false, "555"},
+        {"the server cannot be read", false, false, true, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        errorsExpected_ = c.readFails;
+        std::string localInfo;
+        ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                        SetGold(555);
+                        ASSERT_TRUE(running_.startup->save().WriteBackend());
+                        SetGold(777);
+                        running_.startup->save().ForceSave(FORCESAVE::PURCHASE);
+                        localInfo = engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo));
+                    }).reachedField);
+        if (c.dropLocal) Managers::FileSave(std::nullopt, &preferences_).DeleteFile();
+        if (c.serverRowsLater) {
+            ASSERT_TRUE(StoreQuery(folder_ / "backend.sqlite")
+                            .Exec("UPDATE user_rows SET updated_at = '2024-05-06T10:00:00.000Z'"));
+        }
+        now_ = DateTime{2024, 5, 6, 11, 0, 0, 0, platform::DateTimeKind::Utc};
+        if (c.readFails) {
+            beforeStart_ = [this] {
+                running_.channel->FailNext("getMyData", platform::backend::ServiceReply::Fail(503, "", "unavailable"), 20);
+            };
+        }
+        std::string gold;
+        std::optional<bool> fromLocal;
+        const Start second = StartGame([&](engine::Engine&) {
+            gold = Gold();
+            fromLocal = running_.startup->userData().FromLocalRecords();
+        });
+        beforeStart_ = {};
+        EXPECT_EQ(second.reachedField, !c.readFails);
+        EXPECT_EQ(gold, c.gold);
+        EXPECT_EQ(fromLocal, c.fromLocal);
+        if (c.readFails) {
+            EXPECT_TRUE(second.loginStopped);
+            EXPECT_EQ(second.written, Lines{});
+            EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo)), localInfo);
+        }
+    }
 }
 
 }  // namespace

@@ -382,6 +382,44 @@ TEST_F(FilePreferenceStoreTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOv
     }
 }
 
+TEST_F(FilePreferenceStoreTest, BackgroundWritesLandInOrderAndTheLastValuesWin) {
+    {
+        FilePreferenceStore store(File());
+        for (int n = 1; n <= 20; ++n) {
+            store.SetInt("n", n);
+            store.SetString("text", std::string(static_cast<std::size_t>(n) * 1000, 'x'));
+            ASSERT_TRUE(store.SaveSoon());
+            EXPECT_FALSE(store.dirty()) << "handed over";
+        }
+        ASSERT_TRUE(store.WaitSaved());
+        EXPECT_EQ(FilePreferenceStore(File()).GetInt("n"), 20);
+        // A Save after a hand-over never lets the older values land last.
+        store.SetInt("n", 21);
+        ASSERT_TRUE(store.SaveSoon());
+        store.SetInt("n", 22);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("n", 23);
+        ASSERT_TRUE(store.SaveSoon());
+    }
+    // The store waits for its writer before it goes.
+    FilePreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetInt("n"), 23);
+    EXPECT_EQ(reloaded.GetString("text").size(), 20'000u);
+    const auto backup = preference_file::Read(Contents(Backup()));
+    ASSERT_TRUE(backup) << "every write left a whole backup";
+}
+
+TEST_F(FilePreferenceStoreTest, ABackgroundWriteThatFailsIsReportedAndTriedAgain) {
+    FilePreferenceStore store(folder_ / "missing" / "preferences.txt");
+    store.SetInt("a", 1);
+    LogCapture capture;
+    EXPECT_TRUE(store.SaveSoon());
+    EXPECT_FALSE(store.WaitSaved());
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Cannot save the preferences"), 1);
+    EXPECT_FALSE(store.Save()) << "a failed write is not taken for a saved one";
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Cannot save the preferences"), 2);
+}
+
 TEST(PreferenceSaverTest, ChangesAreSavedAtMostOnceAnInterval) {
     struct CountingStore final : PreferenceStore {
         int saves = 0;

@@ -73,11 +73,18 @@ public:
         const Exit exit = RunGame(folder_, kFrames, Output());
         Expect(exit.status == 0, "the last start ended with " + std::to_string(exit.status));
         Check("the last start");
-        const char* expected = wasWhole ? "UserDataLoad: a returning player" : "UserDataLoad: a new player";
-        Expect(exit.output.find(expected) != std::string::npos, std::string("the last start did not log \"") + expected + "\"");
+        // A first start killed after its local save but before its rows reached the service
+        // comes back from the device's records.
+        const bool asExpected = wasWhole ? Logged(exit, "UserDataLoad: a returning player")
+                                         : Logged(exit, "UserDataLoad: a new player") ||
+                                               Logged(exit, "the user tables come from the local records");
+        Expect(asExpected, wasWhole ? "the last start did not go on as the returning player"
+                                    : "the last start was neither a new player nor the device's saved one");
+        Expect(IsWhole(ReadStore(Store())), "the last start did not leave a whole player");
     }
 
     int kills() const { return kills_; }
+    static bool Logged(const Exit& exit, std::string_view line) { return exit.output.find(line) != std::string::npos; }
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:

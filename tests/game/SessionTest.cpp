@@ -1,6 +1,6 @@
 // How a session of the built game ends and whom it lets in: stop signals end it through its
 // normal exit, a kill loses no setting older than a second, one game runs on a data folder,
-// and the folder's files are its owner's only.
+// the folder's files are its owner's only, and a run goes on from where the last one saved.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -69,6 +69,21 @@ TEST(Session, TheDataFolderAndItsFilesAreTheOwnersOnly) {
     for (const char* file : {"backend.sqlite", "backend.sqlite.bak", "preferences.txt", "idle-hero.log", "idle-hero.lock"}) {
         EXPECT_EQ(mode(data / file), 0600) << file;
     }
+}
+
+// A run saves on its stage changes and at its end; the next run on the folder goes on from the
+// device's records, with the server's rows still the ones the first start made.
+TEST(Session, ARunSavesOnStageChangesAndAtItsEndAndTheNextGoesOnFromThere) {
+    engine::test::TestFolder folder;
+    const Exit first = RunGame(folder / "data", 1500, folder / "first.out");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find(">>>>>>>> [저장시도] : CLEAR_STAGE"), std::string::npos);
+    EXPECT_NE(first.output.find(">>>>>>>> [저장시도] : EXIT"), std::string::npos);
+    const Store created = ReadStore(folder / "data" / "backend.sqlite");
+    const Exit second = RunGame(folder / "data", 600, folder / "second.out");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("the user tables come from the local records"), std::string::npos);
+    EXPECT_EQ(ReadStore(folder / "data" / "backend.sqlite").rows, created.rows);
 }
 
 }  // namespace

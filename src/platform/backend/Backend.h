@@ -18,7 +18,7 @@ namespace platform::backend {
 enum class SERVER_STATUS : std::int32_t { ONLINE = 0, OFFLINE = 1, MAINTENANCE = 2 };
 enum class LOGINTYPE : std::int32_t { GUEST = 0, EDITOR = 1, GPGS = 2 };
 // How a read of the player's own row came out.
-enum class GAMEDATA_STATE : std::int32_t { SUCCESS = 0, NODATA = 1, ERROR = 2 };
+enum class GAMEDATA_STATE : std::int32_t { ERROR = 0, NODATA = 1, SUCCESS = 2 };
 
 // The signed-in account; the nickname is empty while the player has not chosen one.
 struct UserInfoReply {
@@ -31,6 +31,8 @@ struct GameDataRow {
     GAMEDATA_STATE state = GAMEDATA_STATE::ERROR;
     json::Value columns;
     DateTime updatedAt;
+    // The row's key on the service.
+    std::string inDate;
 };
 
 // One table's row to store: the table's name and its columns.
@@ -69,6 +71,12 @@ public:
     // Stores the signed-in player's rows of several tables in one transaction: every row is
     // written, replacing the player's row of its table, or none is (false).
     virtual bool WriteRows(const std::vector<TableRow>& rows) = 0;
+    // Replaces the signed-in player's rows of several tables in one transaction; every row must
+    // exist already. False, with nothing written, when one is missing or refused.
+    virtual bool UpdateRows(const std::vector<TableRow>& rows) = 0;
+    // Sets the player's entry of a leaderboard from their RankingInfo row (by its key), after
+    // writing `columns` into that row; false when the service refuses.
+    virtual bool UpdateLeaderboard(std::string_view board, std::string_view inDate, const json::Value& columns) = 0;
     // The guild, mail, coupon and leaderboard requests over the same session.
     virtual ISocialBackend& Social() = 0;
 };

@@ -149,12 +149,13 @@ GameDataRow ServiceBackend::GetMyData(std::string_view table) {
     const ServiceReply reply = Call("getMyData", Args({{"table", std::string(table)}}));
     const json::Value* rows = reply.ok() ? reply.body.Find("rows") : nullptr;
     if (!rows || !rows->IsArray()) return {};
-    if (rows->GetItems().empty()) return {GAMEDATA_STATE::NODATA, {}, {}};
+    if (rows->GetItems().empty()) return {GAMEDATA_STATE::NODATA, {}, {}, {}};
     const json::Value& first = rows->GetItems().front();
     const json::Value* updatedAt = first.Find("updatedAt");
     const auto when = updatedAt && updatedAt->IsString() ? DateTime::TryParseIsoMilliseconds(updatedAt->GetString())
                                                          : std::nullopt;
-    if (!first.IsObject() || !when) return {};
+    const json::Value* inDate = first.Find("inDate");
+    if (!first.IsObject() || !when || !inDate || !inDate->IsString()) return {};
     // The game sees its own columns; the keys the service manages stay out.
     json::Value columns = json::Value::EmptyObject();
     for (const auto& member : first.GetMembers()) {
@@ -162,7 +163,7 @@ GameDataRow ServiceBackend::GetMyData(std::string_view table) {
             columns.Add(member.key, member.value);
         }
     }
-    return {GAMEDATA_STATE::SUCCESS, std::move(columns), *when};
+    return {GAMEDATA_STATE::SUCCESS, std::move(columns), *when, inDate->GetString()};
 }
 
 bool ServiceBackend::Insert(std::string_view table, const json::Value& columns) {
@@ -171,7 +172,7 @@ bool ServiceBackend::Insert(std::string_view table, const json::Value& columns) 
     return Call("insert", args).ok();
 }
 
-bool ServiceBackend::WriteRows(const std::vector<TableRow>& rows) {
+bool ServiceBackend::SendRows(std::string_view call, const std::vector<TableRow>& rows) {
     json::Value entries = json::Value::EmptyArray();
     for (const auto& [table, columns] : rows) {
         json::Value entry = Args({{"table", table}});
@@ -180,7 +181,17 @@ bool ServiceBackend::WriteRows(const std::vector<TableRow>& rows) {
     }
     json::Value args = json::Value::EmptyObject();
     args.Add("entries", std::move(entries));
-    return Call("insertRows", args).ok();
+    return Call(call, args).ok();
+}
+
+bool ServiceBackend::WriteRows(const std::vector<TableRow>& rows) { return SendRows("insertRows", rows); }
+
+bool ServiceBackend::UpdateRows(const std::vector<TableRow>& rows) { return SendRows("transaction", rows); }
+
+bool ServiceBackend::UpdateLeaderboard(std::string_view board, std::string_view inDate, const json::Value& columns) {
+    json::Value args = Args({{"board", std::string(board)}, {"table", "RankingInfo"}, {"inDate", std::string(inDate)}});
+    args.Add("row", columns);
+    return Call("leaderboardUpdate", args).ok();
 }
 
 namespace {

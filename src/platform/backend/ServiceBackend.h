@@ -43,6 +43,8 @@ public:
     GameDataRow GetMyData(std::string_view table) override;
     bool Insert(std::string_view table, const json::Value& columns) override;
     bool WriteRows(const std::vector<TableRow>& rows) override;
+    bool UpdateRows(const std::vector<TableRow>& rows) override;
+    bool UpdateLeaderboard(std::string_view board, std::string_view inDate, const json::Value& columns) override;
     ISocialBackend& Social() override { return *this; }
 
     bool IsLoggedIn() const { return !token_.empty(); }
@@ -68,6 +70,8 @@ private:
     ServiceReply Call(std::string_view call, const json::Value& args);
     // A login's reply starts the session of the calls after it.
     ServiceReply StartSession(ServiceReply reply);
+    // Sends the rows as the entries of one call.
+    bool SendRows(std::string_view call, const std::vector<TableRow>& rows);
 
     IServiceChannel& channel_;
     std::chrono::milliseconds nextFrameWait_;

@@ -14,6 +14,8 @@ const char* Describe(CryptoError error) {
         return "bad padding";
     case CryptoError::BadBase64:
         return "bad Base64";
+    case CryptoError::BadTag:
+        return "authentication failed";
     case CryptoError::LibraryFailure:
         return "cipher library failure";
     }

@@ -15,6 +15,7 @@ enum class CryptoError {
     BadLength,       // ciphertext empty or not whole blocks
     BadPadding,      // PKCS#7 padding wrong after decryption: a wrong key or damaged data
     BadBase64,       // not standard padded Base64
+    BadTag,          // an authenticated ciphertext that was changed, or opened with another key or data
     LibraryFailure,  // OpenSSL refused an operation it should not
 };
 

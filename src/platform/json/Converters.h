@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <rapidjson/rapidjson.h>
 
 #include "platform/bigint/BigInteger.h"
 #include "platform/json/Value.h"
@@ -24,9 +27,75 @@ namespace platform::json {
 //         static Value Write(const Wisdom& wisdom);
 //     };
 //
-// Read gives nullopt when the value does not hold a T (wrong kind, out of range, bad text).
+// Read gives nullopt when the value does not hold a T (wrong kind, out of range, bad text). A
+// converter may also give `template <class W> static void Emit(W& writer, const T&)`, writing the
+// same text straight into a RapidJSON writer, so that large records need no Value tree.
 template <class T>
 struct Converter;
+
+// Writes value's JSON into a RapidJSON writer: through its converter's Emit where it has one,
+// else through its Value.
+template <class W, class T>
+void Emit(W& writer, const T& value);
+
+template <class W>
+void EmitString(W& writer, std::string_view text) {
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+// A member name known to need no escaping (a record's key, a member name of an enumeration, a
+// number): copied as it is where the writer can (TextWriter), else written as any key.
+template <class W>
+void EmitPlainKey(W& writer, std::string_view name) {
+    if constexpr (requires { writer.PlainKey(name); }) {
+        writer.PlainKey(name);
+    } else {
+        writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+    }
+}
+
+// Writes a Value into a RapidJSON writer: members in their order, number literals bare.
+template <class W>
+void EmitValue(W& writer, const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        writer.Null();
+        break;
+    case Value::Kind::Bool:
+        writer.Bool(value.GetBool());
+        break;
+    case Value::Kind::Number: {
+        const std::string_view literal = value.GetNumberText();
+        writer.RawValue(literal.data(), literal.size(), rapidjson::kNumberType);
+        break;
+    }
+    case Value::Kind::String:
+        EmitString(writer, value.GetString());
+        break;
+    case Value::Kind::Array:
+        writer.StartArray();
+        for (const Value& item : value.GetItems()) EmitValue(writer, item);
+        writer.EndArray();
+        break;
+    case Value::Kind::Object:
+        writer.StartObject();
+        for (const Value::Member& member : value.GetMembers()) {
+            writer.Key(member.key.data(), static_cast<rapidjson::SizeType>(member.key.size()));
+            EmitValue(writer, member.value);
+        }
+        writer.EndObject();
+        break;
+    }
+}
+
+template <class W, class T>
+void Emit(W& writer, const T& value) {
+    if constexpr (requires { Converter<T>::Emit(writer, value); }) {
+        Converter<T>::Emit(writer, value);
+    } else {
+        EmitValue(writer, Converter<T>::Write(value));
+    }
+}
 
 namespace detail {
 
@@ -69,6 +138,10 @@ template <>
 struct Converter<bool> {
     static std::optional<bool> Read(const Value& value);
     static Value Write(bool value) { return Value::Bool(value); }
+    template <class W>
+    static void Emit(W& writer, bool value) {
+        writer.Bool(value);
+    }
 };
 
 // Integers of any built-in width: a number literal without fraction or exponent, in range.
@@ -79,6 +152,14 @@ struct Converter<T> {
         return value.IsNumber() ? detail::FromChars<T>(value.GetNumberText()) : std::nullopt;
     }
     static Value Write(T value) { return Value::Number(std::to_string(value)); }
+    template <class W>
+    static void Emit(W& writer, T value) {
+        if constexpr (std::is_signed_v<T>) {
+            writer.Int64(static_cast<std::int64_t>(value));
+        } else {
+            writer.Uint64(static_cast<std::uint64_t>(value));
+        }
+    }
 };
 
 // Enumerations are stored as their numeric value.
@@ -91,6 +172,10 @@ struct Converter<T> {
         return number ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
     }
     static Value Write(T value) { return Converter<Underlying>::Write(static_cast<Underlying>(value)); }
+    template <class W>
+    static void Emit(W& writer, T value) {
+        Converter<Underlying>::Emit(writer, static_cast<Underlying>(value));
+    }
 };
 
 // The shortest text that reads back to the same value; whole values keep one decimal ("12.0").
@@ -111,6 +196,10 @@ template <>
 struct Converter<std::string> {
     static std::optional<std::string> Read(const Value& value);
     static Value Write(const std::string& value) { return Value::String(value); }
+    template <class W>
+    static void Emit(W& writer, const std::string& value) {
+        EmitString(writer, value);
+    }
 };
 
 // Written as a bare number literal of any length; read from a number literal or a string, either
@@ -119,6 +208,11 @@ template <>
 struct Converter<BigInteger> {
     static std::optional<BigInteger> Read(const Value& value);
     static Value Write(const BigInteger& value) { return Value::Number(value.ToString()); }
+    template <class W>
+    static void Emit(W& writer, const BigInteger& value) {
+        const std::string digits = value.ToString();
+        writer.RawValue(digits.data(), digits.size(), rapidjson::kNumberType);
+    }
 };
 
 // A string in DateTime's record form (ToIsoString); reading also takes the server-time form.
@@ -126,6 +220,10 @@ template <>
 struct Converter<DateTime> {
     static std::optional<DateTime> Read(const Value& value);
     static Value Write(const DateTime& value) { return Value::String(value.ToIsoString()); }
+    template <class W>
+    static void Emit(W& writer, const DateTime& value) {
+        EmitString(writer, value.ToIsoString());
+    }
 };
 
 // A string in the constant form [-][d.]hh:mm:ss[.fffffff].
@@ -133,6 +231,10 @@ template <>
 struct Converter<TimeSpan> {
     static std::optional<TimeSpan> Read(const Value& value);
     static Value Write(const TimeSpan& value) { return Value::String(value.ToString()); }
+    template <class W>
+    static void Emit(W& writer, const TimeSpan& value) {
+        EmitString(writer, value.ToString());
+    }
 };
 
 // Null stands for an absent value. Read gives an engaged outer optional for null (holding an
@@ -151,6 +253,14 @@ struct Converter<std::optional<T>> {
         return std::optional<T>(std::move(*inner));
     }
     static Value Write(const std::optional<T>& value) { return value ? Converter<T>::Write(*value) : Value(); }
+    template <class W>
+    static void Emit(W& writer, const std::optional<T>& value) {
+        if (value) {
+            json::Emit(writer, *value);
+        } else {
+            writer.Null();
+        }
+    }
 };
 
 // An array whose every item reads as T.
@@ -178,6 +288,12 @@ struct Converter<std::vector<T>> {
             array.Push(Converter<T>::Write(item));
         }
         return array;
+    }
+    template <class W>
+    static void Emit(W& writer, const std::vector<T>& values) {
+        writer.StartArray();
+        for (const T& item : values) json::Emit(writer, item);
+        writer.EndArray();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "LoadDaySteps.h"
+#include "services/LoadDaySteps.h"
 
 #include "rules/DropEventController.h"
 #include "userdata/DbUserAttend.h"
@@ -9,7 +9,7 @@
 #include "userdata/DbUserWisdom.h"
 #include "userdata/UserInfo.h"
 
-namespace Game {
+namespace Managers {
 namespace {
 
 using namespace Data;
@@ -53,4 +53,4 @@ void RunReturningDaySteps(platform::DateTime now, platform::DateTime lastSave, i
     SetUpWalletTimers(now, dayDiff > 0);
 }
 
-}  // namespace Game
+}  // namespace Managers

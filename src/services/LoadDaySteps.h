@@ -2,7 +2,7 @@
 
 #include "platform/time/DateTime.h"
 
-namespace Game {
+namespace Managers {
 
 // What passed while the game was closed, run once right after the user tables are set: the
 // attendance, event and season rows take up the running dates, the wallet, level and wisdom
@@ -14,4 +14,4 @@ void RunNewPlayerDaySteps(platform::DateTime now);
 // A returning player, dayDiff calendar days after the last save at lastSave.
 void RunReturningDaySteps(platform::DateTime now, platform::DateTime lastSave, int dayDiff);
 
-}  // namespace Game
+}  // namespace Managers

@@ -1,0 +1,118 @@
+#include "platform/crypto/AesGcm.h"
+
+#include <climits>
+#include <memory>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/kdf.h>
+#include <openssl/rand.h>
+#include <optional>
+
+namespace platform::crypto {
+
+namespace {
+
+constexpr std::size_t kKeySize = 32;
+
+struct ContextDeleter {
+    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_PKEY_CTX* context) const { EVP_PKEY_CTX_free(context); }
+};
+
+template <class Context>
+using Owned = std::unique_ptr<Context, ContextDeleter>;
+
+// A failure clears OpenSSL's per-thread error queue, so that it leaves nothing behind.
+template <class T = Bytes>
+CryptoResult<T> Failed(CryptoError error) {
+    ERR_clear_error();
+    return Unexpected{error};
+}
+
+std::optional<CryptoError> CheckSizes(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
+                                      std::span<const std::uint8_t> associated, std::size_t length) {
+    if (key.size() != kKeySize) return CryptoError::WrongKeyLength;
+    if (nonce.size() != kGcmNonceSize) return CryptoError::WrongIvLength;
+    if (length > INT_MAX - kGcmTagSize || associated.size() > INT_MAX) return CryptoError::BadLength;
+    return std::nullopt;
+}
+
+Owned<EVP_CIPHER_CTX> Start(bool seal, std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
+                            std::span<const std::uint8_t> associated) {
+    Owned<EVP_CIPHER_CTX> context(EVP_CIPHER_CTX_new());
+    int ignored = 0;
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data(), seal ? 1 : 0) != 1 ||
+        (!associated.empty() && EVP_CipherUpdate(context.get(), nullptr, &ignored, associated.data(),
+                                                 static_cast<int>(associated.size())) != 1)) {
+        return nullptr;
+    }
+    return context;
+}
+
+}  // namespace
+
+CryptoResult<Bytes> AesGcmSeal(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
+                               std::span<const std::uint8_t> associated, std::span<const std::uint8_t> plaintext) {
+    if (auto wrong = CheckSizes(key, nonce, associated, plaintext.size())) return Unexpected{*wrong};
+    const auto context = Start(true, key, nonce, associated);
+    Bytes output(plaintext.size() + kGcmTagSize);
+    int written = 0;
+    int finalWritten = 0;
+    if (!context ||
+        EVP_CipherUpdate(context.get(), output.data(), &written, plaintext.data(),
+                         static_cast<int>(plaintext.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kGcmTagSize, output.data() + written + finalWritten) !=
+            1) {
+        return Failed(CryptoError::LibraryFailure);
+    }
+    output.resize(static_cast<std::size_t>(written + finalWritten) + kGcmTagSize);
+    return output;
+}
+
+CryptoResult<Bytes> AesGcmOpen(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
+                               std::span<const std::uint8_t> associated, std::span<const std::uint8_t> sealed) {
+    if (sealed.size() < kGcmTagSize) return Unexpected{CryptoError::BadLength};
+    const std::size_t length = sealed.size() - kGcmTagSize;
+    if (auto wrong = CheckSizes(key, nonce, associated, length)) return Unexpected{*wrong};
+    const auto context = Start(false, key, nonce, associated);
+    Bytes output(length + kGcmTagSize);
+    int written = 0;
+    int finalWritten = 0;
+    // OpenSSL only reads the tag, but its interface takes a writable pointer.
+    Bytes tag(sealed.begin() + static_cast<std::ptrdiff_t>(length), sealed.end());
+    if (!context ||
+        EVP_CipherUpdate(context.get(), output.data(), &written, sealed.data(), static_cast<int>(length)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kGcmTagSize, tag.data()) != 1) {
+        return Failed(CryptoError::LibraryFailure);
+    }
+    if (EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
+        return Failed(CryptoError::BadTag);
+    }
+    output.resize(static_cast<std::size_t>(written + finalWritten));
+    return output;
+}
+
+CryptoResult<Bytes> RandomBytes(std::size_t n) {
+    Bytes bytes(n);
+    if (n > INT_MAX || RAND_bytes(bytes.data(), static_cast<int>(n)) != 1) return Failed(CryptoError::LibraryFailure);
+    return bytes;
+}
+
+CryptoResult<Bytes> DeriveKey(std::span<const std::uint8_t> secret, std::string_view info, std::size_t length) {
+    const Owned<EVP_PKEY_CTX> context(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
+    Bytes key(length);
+    std::size_t written = length;
+    if (!context || secret.empty() || secret.size() > INT_MAX || info.size() > INT_MAX ||
+        EVP_PKEY_derive_init(context.get()) != 1 || EVP_PKEY_CTX_set_hkdf_md(context.get(), EVP_sha256()) != 1 ||
+        EVP_PKEY_CTX_set1_hkdf_key(context.get(), secret.data(), static_cast<int>(secret.size())) != 1 ||
+        EVP_PKEY_CTX_add1_hkdf_info(context.get(), reinterpret_cast<const unsigned char*>(info.data()),
+                                    static_cast<int>(info.size())) != 1 ||
+        EVP_PKEY_derive(context.get(), key.data(), &written) != 1 || written != length) {
+        return Failed(CryptoError::LibraryFailure);
+    }
+    return key;
+}
+
+}  // namespace platform::crypto

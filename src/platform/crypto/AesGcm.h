@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/crypto/CryptoError.h"
+
+namespace platform::crypto {
+
+inline constexpr std::size_t kGcmNonceSize = 12;
+inline constexpr std::size_t kGcmTagSize = 16;
+
+// AES-256 in GCM mode: the ciphertext followed by its 16-byte tag, which covers the ciphertext
+// and the associated data. The key is 32 bytes, the nonce 12 and must never repeat under one key.
+CryptoResult<Bytes> AesGcmSeal(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
+                               std::span<const std::uint8_t> associated, std::span<const std::uint8_t> plaintext);
+// The plaintext, or BadTag when the ciphertext, the tag, the associated data or the key differ
+// from the sealing ones.
+CryptoResult<Bytes> AesGcmOpen(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
+                               std::span<const std::uint8_t> associated, std::span<const std::uint8_t> sealed);
+
+// n bytes from the system's secure random source.
+CryptoResult<Bytes> RandomBytes(std::size_t n);
+// HKDF with SHA-256 (RFC 5869), without a salt: length bytes of key for one purpose, named by
+// info, from a secret.
+CryptoResult<Bytes> DeriveKey(std::span<const std::uint8_t> secret, std::string_view info, std::size_t length);
+
+}  // namespace platform::crypto
