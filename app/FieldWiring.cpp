@@ -21,6 +21,8 @@
 #include "field/FieldManager.h"
 #include "field/FieldSpawning.h"
 #include "field/Player.h"
+#include "field/SkillManager.h"
+#include "SkillWiring.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
@@ -50,8 +52,8 @@ using Fight::Units::Player;
 
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
 // fails through the ladder, the run's kills and limits through the play rules, spawning, the
-// hero and the book unit the hub holds. Until the shop, VIP rewards, skills and the HUD land: no
-// newbie offer or VIP reward and nothing is shown.
+// hero and the book unit the hub holds, the skills the hub's skill manager runs. Until the shop,
+// VIP rewards and the HUD land: no newbie offer or VIP reward and nothing is shown.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -85,7 +87,9 @@ public:
     void BibleUseDone() override {
         if (Fight::Units::Bible* bible = Managers::Manager::Bible.Get()) bible->UseDone();
     }
-    void ClearSkills() override {}
+    void ClearSkills() override {
+        if (Managers::Game::SkillManager* skills = Managers::Manager::Skill()) skills->ClearAll();
+    }
     void ClearMonsters(engine::GameObject& monsterParent) override {
         Managers::Game::FieldSpawning::ClearMonsters(monsterParent);
     }
@@ -105,7 +109,7 @@ public:
         }
     }
     void WhenGameOver() override {}
-    void StopSkillTimers() override {}
+    void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
     void ShowFailStory(int) override {}
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
@@ -195,6 +199,11 @@ Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
     return field;
 }
 
+// The hub owns the skill manager (Manager.Skill); it runs on the engine's scheduler and tweens.
+Managers::OwnedManager<Managers::Game::SkillManager> GameManagers::MakeSkill() {
+    return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler(), &engine_.tweens());
+}
+
 void WireBattleField() {
     Current() = std::make_unique<Wired>();
     Fight::Units::Player::RegisterEvents();
@@ -207,6 +216,7 @@ void WireBattleField() {
     hooks.initCamera = [](engine::Camera& camera, engine::Transform&) {
         camera.transform().SetPosition({FieldGeometry::kHome.x, FieldGeometry::kHome.y, 0});
         camera.gameObject().GetOrAddComponent<CameraOnHero>();
+        camera.gameObject().GetOrAddComponent<AutoSkill>();
     };
     hooks.spawnFirstRun = [] { BattleField().SpawnGame(true, true, true); };
 }

@@ -10,7 +10,8 @@ class Engine;
 }
 namespace Managers::Game {
 class FieldManager;
-}
+class SkillManager;
+}  // namespace Managers::Game
 
 namespace Game {
 
@@ -19,6 +20,7 @@ class GameManagers final : public Managers::Base::CoreManagers {
 public:
     explicit GameManagers(engine::Engine& engine) : engine_(engine) {}
     Managers::OwnedManager<Managers::Game::FieldManager> MakeField() override;
+    Managers::OwnedManager<Managers::Game::SkillManager> MakeSkill() override;
 
 private:
     engine::Engine& engine_;

@@ -12,6 +12,7 @@
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
+#include "field/SkillRules.h"
 #include "UserDataLoad.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
@@ -53,6 +54,12 @@ public:
 class NoFieldCamera final : public Managers::Base::IFieldCamera {
 public:
     void OnOffUI(bool) override {}
+};
+
+// Until the camera rig: heavy skills do not shake the field.
+class NoCameraShake final : public Fight::ICameraShake {
+public:
+    void Shake(float) override {}
 };
 
 // The setting from the settings row; until the power-saving screen's component exists its
