@@ -33,11 +33,13 @@ void SkillEffect::RegisterEvents() {
 
 void SkillEffect::Skill() { Hit(); }
 
-void SkillEffect::SetPosition(engine::Vector3, engine::Vector3) { NotSupported("between two points"); }
+void SkillEffect::SetPosition(engine::Vector3, engine::Vector3 end) { transform().SetPosition(end); }
 
 void SkillEffect::SetPosition(engine::Vector3 position) { transform().SetPosition(position); }
 
-void SkillEffect::SetPosition(engine::Transform&, engine::Vector3) { NotSupported("under a parent"); }
+void SkillEffect::SetPosition(engine::Transform& parent, engine::Vector3 position) {
+    PlaceUnder(gameObject(), parent, position, false);
+}
 
 void SkillEffect::WhenSkillEnd(bool reverseCall) {
     hitAction_ = {};

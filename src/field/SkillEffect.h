@@ -32,7 +32,8 @@ public:
 // The visible part of a skill: an effect object taken from its template's pool, placed, started,
 // reporting its moment of impact through the hit action, and ended back into its pool. An effect
 // ended with the reverse-call flag leaves the skill manager's table. A template with no class of
-// its own gets this base, which places its root at a point and strikes as soon as it starts.
+// its own gets this base, which takes every placement (at the point, at the end point, under the
+// parent) and strikes as soon as it starts; each class refuses the forms it has no use for.
 class SkillEffect : public engine::Component, public Features::ISkillEnd {
 public:
     // The id of the skill that uses it: the skill manager keys its table by skill id and an

@@ -54,7 +54,8 @@ public:
     void Awake() override;
     void Skill() override;
     void SetPosition(engine::Vector3 position) override;
-    using SkillEffect::SetPosition;
+    void SetPosition(engine::Vector3, engine::Vector3) override { NotSupported("between two points"); }
+    void SetPosition(engine::Transform&, engine::Vector3) override { NotSupported("under a parent"); }
     void WhenSkillEnd(bool reverseCall) override;
     void PlayParticle() override;
 
@@ -99,8 +100,8 @@ public:
 class Skill_MonsterHit final : public SkillEffect {
 public:
     void SetPosition(engine::Transform& parent, engine::Vector3 position) override;
-    using SkillEffect::SetPosition;
     void SetPosition(engine::Vector3) override { NotSupported("at a point"); }
+    void SetPosition(engine::Vector3, engine::Vector3) override { NotSupported("between two points"); }
     void Skill() override;
 };
 
@@ -115,7 +116,7 @@ public:
     void SetPosition(engine::Vector3 start, engine::Vector3 end) override;
     // One missile towards this target; no more than the template has missiles.
     void SetPosition(engine::Vector3 position) override;
-    using SkillEffect::SetPosition;
+    void SetPosition(engine::Transform&, engine::Vector3) override { NotSupported("under a parent"); }
     void Skill() override;
     void WhenSkillEnd(bool reverseCall) override;
     int MissilesLaunched() const { return useMissileIdx_; }
@@ -136,8 +137,8 @@ public:
     Skill_ExplosiveSoul() { effectId = 2; }
     void Awake() override;
     void SetPosition(engine::Transform& parent, engine::Vector3 position) override;
-    using SkillEffect::SetPosition;
     void SetPosition(engine::Vector3) override { NotSupported("at a point"); }
+    void SetPosition(engine::Vector3, engine::Vector3) override { NotSupported("between two points"); }
     void Skill() override;
     void WhenSkillEnd(bool reverseCall) override;
 
@@ -172,7 +173,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void SetPosition(engine::Vector3 position) override;
-    using SkillEffect::SetPosition;
+    void SetPosition(engine::Vector3, engine::Vector3) override { NotSupported("between two points"); }
+    void SetPosition(engine::Transform&, engine::Vector3) override { NotSupported("under a parent"); }
     void Skill() override;
     void WhenSkillEnd(bool reverseCall) override;
     // The loop's "End" animation has played.
@@ -194,8 +196,8 @@ public:
     static constexpr float kRaise = 0.25f;
     Skill_LightningGun() { effectId = 8; }
     void SetPosition(engine::Vector3 start, engine::Vector3 end) override;
-    using SkillEffect::SetPosition;
     void SetPosition(engine::Vector3) override { NotSupported("at a point"); }
+    void SetPosition(engine::Transform&, engine::Vector3) override { NotSupported("under a parent"); }
     void Skill() override;
 };
 
@@ -206,7 +208,8 @@ public:
     static constexpr float kActive = 3;
     Skill_GraspOfTheDead() { effectId = 19; }
     void SetPosition(engine::Vector3 position) override;
-    using SkillEffect::SetPosition;
+    void SetPosition(engine::Vector3, engine::Vector3) override { NotSupported("between two points"); }
+    void SetPosition(engine::Transform&, engine::Vector3) override { NotSupported("under a parent"); }
     void Skill() override;
 
 private:

@@ -1,0 +1,182 @@
+// One frame in which every equipped skill fires on 200 live monsters: a blast on every monster
+// around the hero, a targeted attack sending ten copies, a strip and a damage over time, each
+// with its effect taken from its pool, placed and started, the strikes, damage numbers and HP
+// bars, then the frame's update. Templates in a folder of the benchmark's own.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "core/EffectComponents.h"
+#include "core/HubSlots.h"
+#include "core/Manager.h"
+#include "core/ManagerHooks.h"
+#include "core/ResourceManager.h"
+#include "core/UpdateManager.h"
+#include "data/DbSkill.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/anim/Animated.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateLibrary.h"
+#include "field/FieldGeometry.h"
+#include "field/FieldManager.h"
+#include "field/FightFakes.h"
+#include "field/Monster.h"
+#include "field/SkillEffects.h"
+#include "field/SkillFakes.h"
+#include "field/SkillManager.h"
+#include "field/TargetSelectors.h"
+#include "platform/nrbf/RowBinding.h"
+
+namespace {
+
+using Managers::Game::FieldGeometry;
+using Managers::Game::FieldManager;
+using Managers::Game::SkillManager;
+using platform::BigInteger;
+
+constexpr const char* kMonster = R"({"name": "Monster_Bench", "poolable": true, "children": [
+    {"name": "Body", "components": [{"type": "SpriteRenderer"}], "clips": [
+        {"name": "Walk", "length": 0.6, "loop": true},
+        {"name": "Die", "length": 0.9, "events": [{"time": 0.9, "function": "WhenDieAnimationDone"}]}]},
+    {"name": "TargetingPosition"}, {"name": "DamagePosition"},
+    {"name": "HpBar", "children": [{"name": "Hp", "children": [{"name": "Fill", "components": [{"type": "SpriteRenderer"}]}]}]}]})";
+
+// A burst that strikes as it starts and ends itself when its particles are gone.
+constexpr const char* kEffect = R"({"name": "Effect_Bench", "poolable": true, "components": [
+    {"type": "SkillEffect"},
+    {"type": "ParticleSystem", "duration": 0.3, "burst": 12, "emissionRate": 0, "startLifetime": 0.3,
+     "playOnAwake": false, "stopAction": "Callback"},
+    {"type": "ParticleStopActionHandler", "stopAction": "StopSkillItSelf"}]})";
+
+// Hits of a fixed amount, nothing written down.
+struct BenchSkillRules final : ::Fight::ISkillRules, ::Fight::ISkillBar, ::Fight::ICameraShake {
+    Utils::SeamInstall<const ::Fight::ISkillRules> rules{::Fight::SkillRules(), *this};
+    Utils::SeamInstall<::Fight::ISkillBar> bar{::Fight::SkillBar(), *this};
+    Utils::SeamInstall<::Fight::ICameraShake> shake{::Fight::CameraShake(), *this};
+    bool IsCritical() const override { return false; }
+    BigInteger SkillAttack(bool, std::int32_t factor, std::int32_t) const override { return BigInteger(factor); }
+    std::int32_t Bonus(std::int32_t) const override { return 0; }
+    void ASkillUseDone() override {}
+    void Shake(float) override {}
+};
+
+Data::DbSkill Skill(int id, const char* target, const char* toDo, Data::HitTimingType timing,
+                    Data::EffectPositionType position) {
+    Data::DbSkill skill;
+    skill.Id = id;
+    skill.PrevId = skill.NextId = -1;
+    skill.SkillTarget = target;
+    skill.ToDo = {toDo};
+    skill.HitTiming = timing;
+    skill.EffectPosition = position;
+    skill.EffectPrefab = "Effect_Bench";
+    skill.Delay = 0.5f;
+    skill.Animation = "Skill";
+    return skill;
+}
+
+struct SkillFight {
+    CoreTest::HubSlots hub;
+    std::filesystem::path folder;
+    engine::Engine engine;
+    ::Fight::Testing::FakeUnitRules rules;
+    ::Fight::Testing::FakeFieldParts parts;
+    Managers::Game::FieldParts installed{&parts, &parts, &parts};
+    FieldManager* field = nullptr;
+    ::Fight::Testing::FakeHero hero;
+    ::Fight::Testing::Log log;
+    std::unique_ptr<::Fight::Testing::FakeCaster> caster;
+    BenchSkillRules skillRules;
+    Data::DbMonster row;
+
+    SkillFight() : folder(std::filesystem::temp_directory_path() / ("field-skills-" + std::to_string(::getpid()))) {
+        for (const char* sub : {"Characters", "Particles", "Fonts", "Backgrounds"}) {
+            std::filesystem::create_directories(folder / "Prefabs" / sub);
+        }
+        std::ofstream(folder / "Prefabs/Characters/Monster_Bench.json") << kMonster;
+        std::ofstream(folder / "Prefabs/Particles/Effect_Bench.json") << kEffect;
+        std::ofstream(folder / "Prefabs/Particles/MonsterHitEffect.json") << R"({"name": "MonsterHitEffect", "poolable": true})";
+        std::ofstream(folder / "Prefabs/Fonts/DamageText.json") << R"({"name": "DamageText", "poolable": true})";
+        std::ofstream(folder / "Prefabs/Backgrounds/Chapter1.json") << R"({"name": "Chapter1"})";
+        engine::Assets::SetRoot(folder);
+        engine::TemplateLibrary::Shared().Clear();
+        Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
+        SkillEffects::SkillEffect::RegisterEvents();
+        SkillEffects::RegisterSkillEffects(engine::ComponentRegistry::Shared());
+        LoadSkills({
+            Skill(1, "Range:Player:30:-1", "Attack:100", Data::HitTimingType::Immediate, Data::EffectPositionType::Player),
+            Skill(2, "Number:30:10", "TargetAttack:200", Data::HitTimingType::Immediate, Data::EffectPositionType::Target),
+            Skill(3, "Straight:30:30:2", "Attack:150", Data::HitTimingType::InAnimation, Data::EffectPositionType::Mix),
+            Skill(4, "Range:Target:30:3:10", "DotAttack:50:0.05:0.1", Data::HitTimingType::Immediate,
+                  Data::EffectPositionType::Target)});
+        engine::Random::Shared().Seed(7);
+        engine::Animated::Install(engine);
+        hub.updates = [](engine::GameObject& managers) { return managers.GetOrAddComponent<Managers::Base::UpdateManager>(); };
+        hub.field = [this] { return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed); };
+        hub.skill = [this] { return Managers::MakeOwnedManager<SkillManager>(engine.scheduler(), &engine.tweens()); };
+        Managers::Manager::Init();
+        ::Fight::Units::Monster::RegisterEvents();
+        field = Managers::Manager::Field();
+        caster = std::make_unique<::Fight::Testing::FakeCaster>(log);
+        caster->root->transform().SetPosition(FieldGeometry::kHome);
+        parts.heroAt = FieldGeometry::kHome;
+        hero.at = FieldGeometry::kHome;
+        row.Resource = "Monster_Bench";
+        row.AttackRange = 1;
+        rules.stage.monsters = {&row};
+        rules.stage.hp = BigInteger::Parse("1000000000000000000000000000000");
+        ::Fight::Logics::Roster().hero = &hero;
+        field->Init();
+        field->SpawnGame(true, false, false);
+    }
+    ~SkillFight() {
+        ::Fight::Logics::Roster().hero = nullptr;
+        std::filesystem::remove_all(folder);
+    }
+    void LoadSkills(const std::vector<Data::DbSkill>& rows) {
+        const auto& binding = Data::DbSkill::Binding();
+        std::filesystem::create_directories(folder / "Excels/Generated");
+        const auto bytes = platform::nrbf::WriteRows(binding, rows);
+        std::ofstream(folder / "Excels/Generated" / (binding.Schema().assetName + ".bytes"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        Data::DbSkill().Load();
+    }
+    void Fill(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* root =
+                Managers::Manager::Resource()->Instantiate("Characters/Monster_Bench", count, field->MonsterParent());
+            auto* monster = root->GetChild(0)->GetOrAddComponent<::Fight::Units::Monster>();
+            monster->Init(i + 1, row, false);
+            field->Monsters().Add(*monster);
+            // Rows across the field, all stunned so that they stay where they are.
+            monster->Spawn(1 + static_cast<float>(i % 20) * 1.15f, -0.5f - static_cast<float>(i / 20) * 0.45f);
+            monster->Stun(1e9f);
+        }
+    }
+};
+
+void BM_EverySkillFrame(benchmark::State& state) {
+    SkillFight fight;
+    fight.Fill(static_cast<int>(state.range(0)));
+    SkillManager& skills = *Managers::Manager::Skill();
+    for (auto _ : state) {
+        // The delay of the one before would hold the next: every slot fires in this frame.
+        for (int id = 1; id <= 4; ++id) {
+            skills.ClearAll();
+            benchmark::DoNotOptimize(skills.UseSkill(id));
+        }
+        fight.caster->HitFrame();
+        fight.engine.Step(1.f / 60);
+        fight.log.clear();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EverySkillFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
