@@ -1,5 +1,6 @@
-// One frame in which every equipped skill fires on 200 live monsters: a blast on every monster
-// around the hero, a targeted attack sending ten copies, a strip and a damage over time, each
+// One frame in which every equipped skill fires on 200 live monsters, with the reaches of the
+// shipped table's strongest skills: twenty strikes around the hero, a targeted attack sending ten
+// copies, a strip nine long and a damage over time of fifteen strikes around the nearest, each
 // with its effect taken from its pool, placed and started, the strikes, damage numbers and HP
 // bars, then the frame's update. Templates in a folder of the benchmark's own.
 #include <benchmark/benchmark.h>
@@ -101,7 +102,8 @@ struct SkillFight {
         }
         std::ofstream(folder / "Prefabs/Characters/Monster_Bench.json") << kMonster;
         std::ofstream(folder / "Prefabs/Particles/Effect_Bench.json") << kEffect;
-        std::ofstream(folder / "Prefabs/Particles/MonsterHitEffect.json") << R"({"name": "MonsterHitEffect", "poolable": true})";
+        std::ofstream(folder / "Prefabs/Particles/MonsterHitEffect.json")
+            << R"({"name": "MonsterHitEffect", "poolable": true})";
         std::ofstream(folder / "Prefabs/Fonts/DamageText.json") << R"({"name": "DamageText", "poolable": true})";
         std::ofstream(folder / "Prefabs/Backgrounds/Chapter1.json") << R"({"name": "Chapter1"})";
         engine::Assets::SetRoot(folder);
@@ -109,16 +111,23 @@ struct SkillFight {
         Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
         SkillEffects::SkillEffect::RegisterEvents();
         SkillEffects::RegisterSkillEffects(engine::ComponentRegistry::Shared());
-        LoadSkills({
-            Skill(1, "Range:Player:30:-1", "Attack:100", Data::HitTimingType::Immediate, Data::EffectPositionType::Player),
-            Skill(2, "Number:30:10", "TargetAttack:200", Data::HitTimingType::Immediate, Data::EffectPositionType::Target),
-            Skill(3, "Straight:30:30:2", "Attack:150", Data::HitTimingType::InAnimation, Data::EffectPositionType::Mix),
-            Skill(4, "Range:Target:30:3:10", "DotAttack:50:0.05:0.1", Data::HitTimingType::Immediate,
-                  Data::EffectPositionType::Target)});
+        // The reaches of the shipped table's strongest skills.
+        LoadSkills({Skill(1, "Range:Player:6:20", "Attack:1500", Data::HitTimingType::Immediate,
+                          Data::EffectPositionType::Player),
+                    Skill(2, "Number:10:10", "TargetAttack:1200", Data::HitTimingType::Immediate,
+                          Data::EffectPositionType::Target),
+                    Skill(3, "Straight:10:9:2", "Attack:1800", Data::HitTimingType::InAnimation,
+                          Data::EffectPositionType::Mix),
+                    Skill(4, "Range:Target:8:4:15", "DotAttack:200:0.05:0.1", Data::HitTimingType::Immediate,
+                          Data::EffectPositionType::Target)});
         engine::Random::Shared().Seed(7);
         engine::Animated::Install(engine);
-        hub.updates = [](engine::GameObject& managers) { return managers.GetOrAddComponent<Managers::Base::UpdateManager>(); };
-        hub.field = [this] { return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed); };
+        hub.updates = [](engine::GameObject& managers) {
+            return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
+        };
+        hub.field = [this] {
+            return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed);
+        };
         hub.skill = [this] { return Managers::MakeOwnedManager<SkillManager>(engine.scheduler(), &engine.tweens()); };
         Managers::Manager::Init();
         ::Fight::Units::Monster::RegisterEvents();
@@ -173,10 +182,31 @@ void BM_EverySkillFrame(benchmark::State& state) {
         }
         fight.caster->HitFrame();
         fight.engine.Step(1.f / 60);
+        // Two seconds for the effects, damage numbers and damage over time to end, untimed, so
+        // that each measured frame starts from a field at rest.
+        state.PauseTiming();
+        for (int frame = 0; frame < 120; ++frame) fight.engine.Step(1.f / 60);
         fight.log.clear();
+        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_EverySkillFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same field's frame with no skill, once the skills have filled their pools: what the frame
+// costs the engine whatever fires.
+void BM_FrameAtRest(benchmark::State& state) {
+    SkillFight fight;
+    fight.Fill(static_cast<int>(state.range(0)));
+    SkillManager& skills = *Managers::Manager::Skill();
+    for (int id = 1; id <= 4; ++id) {
+        skills.ClearAll();
+        skills.UseSkill(id);
+    }
+    fight.caster->HitFrame();
+    for (int frame = 0; frame < 120; ++frame) fight.engine.Step(1.f / 60);
+    for (auto _ : state) fight.engine.Step(1.f / 60);
+}
+BENCHMARK(BM_FrameAtRest)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -345,17 +345,7 @@ engine::Routine Player::HideBubble() {
 
 bool Player::BubbleShown() const { return bubble_ && bubble_->activeSelf(); }
 
-void Player::SetHitAction(std::function<void()> action) {
-    if (!action) return;
-    if (!hitAction_) {
-        hitAction_ = std::move(action);
-        return;
-    }
-    hitAction_ = [first = std::move(hitAction_), second = std::move(action)] {
-        first();
-        second();
-    };
-}
+void Player::SetHitAction(std::function<void()> action) { AddHitAction(hitAction_, std::move(action)); }
 
 void Player::HpRecoveryBuff(int percent) { stat_->Recovery(Rules().Hp() * percent / 1000); }
 

@@ -37,4 +37,7 @@ protected:
 // The hero on the field, set while it lives; null without one.
 ISkillCaster*& SkillCaster();
 
+// Adds action to the waiting hit actions, which then run in the order they were added.
+void AddHitAction(std::function<void()>& waiting, std::function<void()> action);
+
 }  // namespace Fight

@@ -11,8 +11,8 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
-#include "engine/template/AnimationClips.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/template/AnimationClips.h"
 #include "field/SkillCaster.h"
 #include "field/SkillManager.h"
 #include "field/SkillRules.h"
@@ -49,17 +49,7 @@ void SkillEffect::WhenSkillEnd(bool reverseCall) {
     if (Managers::Game::SkillManager* skills = Managers::Manager::Skill()) skills->RemoveMe(effectId, *this);
 }
 
-void SkillEffect::SetHitAction(std::function<void()> action) {
-    if (!action) return;
-    if (!hitAction_) {
-        hitAction_ = std::move(action);
-        return;
-    }
-    hitAction_ = [first = std::move(hitAction_), second = std::move(action)] {
-        first();
-        second();
-    };
-}
+void SkillEffect::SetHitAction(std::function<void()> action) { Fight::AddHitAction(hitAction_, std::move(action)); }
 
 void SkillEffect::Hit() {
     if (!hitAction_) return;
@@ -109,7 +99,8 @@ engine::GameObject& SkillEffect::Child(std::string_view name) const {
     return *child;
 }
 
-void SkillEffect::PlaceUnder(engine::GameObject& object, engine::Transform& parent, engine::Vector3 at, bool unitScale) {
+void SkillEffect::PlaceUnder(engine::GameObject& object, engine::Transform& parent, engine::Vector3 at,
+                             bool unitScale) {
     object.SetParent(&parent.gameObject(), false);
     if (unitScale) object.transform().localScale = engine::Vector3::One();
     object.transform().SetPosition(at);

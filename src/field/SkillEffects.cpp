@@ -149,7 +149,8 @@ void ParticleSkill::Skill() {
     if (GameObject* start = start_.Get()) {
         if (GameObject* loop = loop_.Get()) Show(*loop, false);
         Show(*start, true);
-        if (look_.startAtWeapon) PlaceUnder(*start, Hero().WeaponEffectParent(), Hero().WeaponEffectParent().position(), false);
+        if (look_.startAtWeapon)
+            PlaceUnder(*start, Hero().WeaponEffectParent(), Hero().WeaponEffectParent().position(), false);
         Restart(*start);
         After(Duration(*start), [this] {
             if (GameObject* loop = loop_.Get()) {

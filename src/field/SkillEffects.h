@@ -69,15 +69,16 @@ private:
     engine::Handle<engine::GameObject> loop_;
 };
 
-#define IDLE_PARTICLE_SKILL_(Name, ...)                          \
-    class Name final : public ParticleSkill {                  \
-    public:                                                    \
-        Name() : ParticleSkill(Look{__VA_ARGS__}) {}           \
+#define IDLE_PARTICLE_SKILL_(Name, ...)              \
+    class Name final : public ParticleSkill {        \
+    public:                                          \
+        Name() : ParticleSkill(Look{__VA_ARGS__}) {} \
     }
 IDLE_PARTICLE_SKILL_(Skill_RollingScythe, .id = 3, .underHero = true, .unitScale = true);
 IDLE_PARTICLE_SKILL_(Skill_DeathScythe, .id = 4, .faceNearest = true, .eventParticle = "Slash");
 IDLE_PARTICLE_SKILL_(Skill_WarStomp, .id = 6, .underHero = true, .unitScale = true, .hitInSkill = true);
-IDLE_PARTICLE_SKILL_(Skill_PoisonZone, .id = 10, .underHero = true, .unitScale = true, .start = "Start", .loop = "Loop");
+IDLE_PARTICLE_SKILL_(Skill_PoisonZone, .id = 10, .underHero = true, .unitScale = true, .start = "Start",
+                     .loop = "Loop");
 IDLE_PARTICLE_SKILL_(Skill_LightingField, .id = 11, .underHero = true, .shakeOnStart = true);
 IDLE_PARTICLE_SKILL_(Skill_DarkCloud, .id = 12, .start = "Start", .loop = "Loop", .startAtWeapon = true);
 IDLE_PARTICLE_SKILL_(Skill_Meteor, .id = 14, .unitScale = true, .eventParticle = "Ground explosion",

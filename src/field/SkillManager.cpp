@@ -186,18 +186,19 @@ void SkillManager::Handle(const std::vector<Data::SkillToDo>& toDos, const Data:
                     DoToMonster(target, [time](Monster& monster) { monster.Stun(time); }, handle.Get(), {});
                 });
                 break;
-            case SkillType::Push: scheduler_.Start(PushRoutine(toDo, target, handle), FieldManager::kRunTag, life_); break;
+            case SkillType::Push:
+                scheduler_.Start(PushRoutine(toDo, target, handle), FieldManager::kRunTag, life_);
+                break;
             case SkillType::Gather: {
                 randomPosition_ = GetRandomPosition(toDo.distance);
                 effect->SetPosition(randomPosition_);
                 const Vector3 point = randomPosition_;
-                DoToMonster(
-                    target,
-                    [point, time = toDo.time](Monster& monster) {
-                        monster.Gather(point);
-                        monster.Stun(time);
-                    },
-                    effect, {});
+                DoToMonster(target,
+                            [point, time = toDo.time](Monster& monster) {
+                                monster.Gather(point);
+                                monster.Stun(time);
+                            },
+                            effect, {});
                 break;
             }
             case SkillType::TargetAttack: TargetAttack(target, effect, strike); break;
@@ -216,7 +217,8 @@ void SkillManager::Place(EffectPositionType effectPosition, EffectPtr effect, bo
         case EffectPositionType::Target:
         case EffectPositionType::Mix: {
             FieldManager* field = Field();
-            Monster* nearest = field ? AsMonster(field->GetNearestMonster(hero, MonsterTable::kNearest, kNoLimit)) : nullptr;
+            Monster* nearest =
+                field ? AsMonster(field->GetNearestMonster(hero, MonsterTable::kNearest, kNoLimit)) : nullptr;
             if (!nearest) {
                 effect->WhenSkillEnd(true);
                 stop = true;
@@ -270,7 +272,8 @@ void SkillManager::Attack(const Data::SkillToDo&, const Data::SkillTarget& targe
                     DoToMonster(
                         target,
                         [handle](Monster& monster) {
-                            if (SkillEffect* placed = handle.Get()) placed->SetPosition(monster.TargetingTransform().position());
+                            if (SkillEffect* placed = handle.Get())
+                                placed->SetPosition(monster.TargetingTransform().position());
                         },
                         live, live->GetReferencePosition());
                 }
@@ -289,8 +292,8 @@ void SkillManager::DotAttack(const Data::SkillToDo& toDo, const Data::SkillTarge
             const Vector3 hero = HeroPosition();
             FieldManager* field = Field();
             // With no monster alive there is nothing to aim at: no placement, and the strip finds its own.
-            if (Monster* nearest = field ? AsMonster(field->GetNearestMonster(hero, kDirectionNearest, kNoLimit))
-                                         : nullptr) {
+            if (Monster* nearest =
+                    field ? AsMonster(field->GetNearestMonster(hero, kDirectionNearest, kNoLimit)) : nullptr) {
                 effect->SetPosition(hero, nearest->TargetingTransform().position());
                 reference = nearest->Position();
             }
@@ -312,8 +315,8 @@ void SkillManager::DotAttack(const Data::SkillToDo& toDo, const Data::SkillTarge
             if (SkillEffect* live = handle.Get()) live->WhenSkillEnd(false);
             return;
         }
-        scheduler_.Start(DotRoutine(toDo, target, effectPosition, handle, routineReference, strike), FieldManager::kRunTag,
-                         life_);
+        scheduler_.Start(DotRoutine(toDo, target, effectPosition, handle, routineReference, strike),
+                         FieldManager::kRunTag, life_);
     };
     switch (hitTiming) {
         case HitTimingType::Immediate: start(); break;
@@ -354,28 +357,27 @@ engine::Routine SkillManager::PushRoutine(Data::SkillToDo toDo, Data::SkillTarge
 
 void SkillManager::TargetAttack(const Data::SkillTarget& target, EffectPtr effect, const MonsterAction& strike) {
     const std::string path = kEffectFolder + effect->gameObject().Name();
-    DoToMonster(
-        target,
-        [this, path, strike](Monster& monster) {
-            Base::ResourceManager* resource = Manager::Resource();
-            engine::Transform* parent = Manager::EffectParent();
-            engine::GameObject* go = resource ? resource->Instantiate(path, 1, parent ? &parent->gameObject() : nullptr)
-                                              : nullptr;
-            SkillEffect* copy = go ? go->GetComponent<SkillEffect>() : nullptr;
-            if (!copy) {
-                // No look of its own: the strike lands at once.
-                strike(monster);
-                return;
-            }
-            // The monster may be struck down, or its object reused, before the copy arrives.
-            copy->SetHitAction([strike, target = engine::Handle<Monster>(&monster), id = monster.Id()] {
-                Monster* live = target.Get();
-                if (live && live->Id() == id && !live->IsDead()) strike(*live);
-            });
-            copy->SetPosition(monster.TargetingTransform(), HeroPosition());
-            copy->Skill();
-        },
-        effect, {});
+    DoToMonster(target,
+                [this, path, strike](Monster& monster) {
+                    Base::ResourceManager* resource = Manager::Resource();
+                    engine::Transform* parent = Manager::EffectParent();
+                    engine::GameObject* go =
+                        resource ? resource->Instantiate(path, 1, parent ? &parent->gameObject() : nullptr) : nullptr;
+                    SkillEffect* copy = go ? go->GetComponent<SkillEffect>() : nullptr;
+                    if (!copy) {
+                        // No look of its own: the strike lands at once.
+                        strike(monster);
+                        return;
+                    }
+                    // The monster may be struck down, or its object reused, before the copy arrives.
+                    copy->SetHitAction([strike, target = engine::Handle<Monster>(&monster), id = monster.Id()] {
+                        Monster* live = target.Get();
+                        if (live && live->Id() == id && !live->IsDead()) strike(*live);
+                    });
+                    copy->SetPosition(monster.TargetingTransform(), HeroPosition());
+                    copy->Skill();
+                },
+                effect, {});
     effect->WhenSkillEnd(true);
 }
 
@@ -405,8 +407,8 @@ bool SkillManager::HaveMonster(const Data::SkillTarget& target) const {
     if (!field) return false;
     switch (target.targetRange) {
         case Data::TargetRangeType::Range:
-            return field->HaveMonsterInRange(target.targetBase == Data::TargetBaseType::Player ? target.rangeFromBase
-                                                                                              : target.rangeFromPlayer);
+            return field->HaveMonsterInRange(
+                target.targetBase == Data::TargetBaseType::Player ? target.rangeFromBase : target.rangeFromPlayer);
         case Data::TargetRangeType::Number: return field->HaveMonsterInRange(target.rangeFromPlayer);
         case Data::TargetRangeType::Straight:
             return field->HaveMonsterInStraight(target.rangeFromPlayerExtra, target.rangeFromBase);

@@ -2,6 +2,8 @@
 
 #include "field/SkillCaster.h"
 
+#include <utility>
+
 namespace Fight {
 namespace {
 Utils::Seam<const ISkillRules> g_skillRules("Fight::SkillRules");
@@ -16,6 +18,18 @@ Utils::Seam<ICameraShake>& CameraShake() { return g_cameraShake; }
 ISkillCaster*& SkillCaster() {
     static ISkillCaster* hero = nullptr;
     return hero;
+}
+
+void AddHitAction(std::function<void()>& waiting, std::function<void()> action) {
+    if (!action) return;
+    if (!waiting) {
+        waiting = std::move(action);
+        return;
+    }
+    waiting = [first = std::move(waiting), second = std::move(action)] {
+        first();
+        second();
+    };
 }
 
 }  // namespace Fight

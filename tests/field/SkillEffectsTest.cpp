@@ -52,8 +52,10 @@ TEST_F(SkillEffectsTest, AStompStrikesInsideItsStartSoALaterCallbackIsNotRun) {
 
 TEST_F(SkillEffectsTest, ATornadoEndedWhileItsLoopShowsWaitsForItsEndAnimation) {
     const std::string tornado = R"("components": [{"type": "Skill_IceTornado"}], "children": [
-        {"name": "Start", "components": [)" + Particle(0.5f) + R"(]},
-        {"name": "Loop", "components": [)" + Particle(1, true) + R"(],
+        {"name": "Start", "components": [)" +
+                                Particle(0.5f) + R"(]},
+        {"name": "Loop", "components": [)" +
+                                Particle(1, true) + R"(],
          "clips": [{"name": "Skill", "length": 1, "loop": true},
                    {"name": "End", "length": 0.5, "events": [{"time": 0.5, "function": "CallFunction"}]}]}])";
     struct Case {
@@ -139,8 +141,10 @@ TEST_F(SkillEffectsTest, MissilesFlyOnePerTargetUpToTheTemplatesAndStrikeOneSeco
     std::string missiles;
     for (int i = 0; i < 3; ++i) missiles += std::string(i ? ", " : "") + R"({"name": "M)" + std::to_string(i) + "\"}";
     auto& missile = dynamic_cast<SkillEffects::Skill_Missile&>(
-        Make(5, "Missile", R"("components": [{"type": "Skill_Missile"}], "children": [{"name": "Start"}, {"name": "End"},
-            {"name": "Range"}, {"name": "Missiles", "children": [)" + missiles + "]}]"));
+        Make(5, "Missile",
+             R"("components": [{"type": "Skill_Missile"}], "children": [{"name": "Start"}, {"name": "End"},
+            {"name": "Range"}, {"name": "Missiles", "children": [)" +
+                 missiles + "]}]"));
     const Vector3 end = kHeroAt + Vector3{4, 0, 0};
     missile.SetPosition(kHeroAt, end);
     EXPECT_FALSE(caster.lookLeft);
@@ -173,12 +177,16 @@ TEST_F(SkillEffectsTest, EveryShippedSkillIsUsedOnceAndStrikes) {
     }
     ASSERT_GE(Data::DbSkill::Count(), 21);
     rules.stage.hp = platform::BigInteger(1'000'000'000);
-    for (float dx : {0.8f, 1.5f, 2.5f}) SpawnOne(kHeroAt + Vector3{dx, 0, 0});
+    std::vector<std::pair<Units::Monster*, Vector3>> monsters;
+    for (float dx : {0.8f, 1.5f, 2.5f})
+        monsters.emplace_back(&SpawnOne(kHeroAt + Vector3{dx, 0, 0}), kHeroAt + Vector3{dx, 0, 0});
     Data::DbSkill::ForEach([&](const Data::DbSkill& skill) {
         SCOPED_TRACE(skill.Id);
         Skills().ClearAll();
         skillRules.factors.clear();
-        for (Units::Monster* monster : field.MonsterParent()->GetComponentsInChildren<Units::Monster>()) {
+        // Where they started, since the pushes of the skills before moved them.
+        for (auto& [monster, at] : monsters) {
+            monster->Root().transform().SetPosition(at);
             monster->Stun(60);
         }
         ASSERT_EQ(Skills().UseSkill(skill.Id), std::make_pair(true, true));

@@ -93,11 +93,17 @@ TEST_F(SkillManagerTest, EachHitTimingPlacesStartsAndStrikesInItsOrder) {
         {HitTimingType::Immediate, EffectPositionType::Player, {"anim Skill", "place", "skill", "strike"}, {}, {}},
         {HitTimingType::InEffect, EffectPositionType::Player, {"anim Skill", "place", "skill"}, {}, {"strike"}},
         {HitTimingType::InAnimation, EffectPositionType::Target, {"anim Skill", "place"}, {"skill", "strike"}, {}},
-        {HitTimingType::StartInAnimationHitInEffect, EffectPositionType::Player, {"anim Skill", "place"}, {"skill"},
+        {HitTimingType::StartInAnimationHitInEffect,
+         EffectPositionType::Player,
+         {"anim Skill", "place"},
+         {"skill"},
          {"strike"}},
         // Mix: one placement per chosen monster, at the hero's hit frame, before the start.
-        {HitTimingType::StartInAnimationHitInEffect, EffectPositionType::Mix, {"anim Skill", "place2"},
-         {"place", "skill"}, {"strike"}},
+        {HitTimingType::StartInAnimationHitInEffect,
+         EffectPositionType::Mix,
+         {"anim Skill", "place2"},
+         {"place", "skill"},
+         {"strike"}},
         {HitTimingType::Immediate, EffectPositionType::PlayerDirection, {"anim Skill", "skill", "strike"}, {}, {}},
     };
     SpawnOne(kHeroAt + Vector3{1, 0, 0});
