@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "SkillWiring.h"
 #include "core/FieldScene.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
@@ -18,18 +19,21 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "field/Bible.h"
+#include "field/CameraController.h"
+#include "field/CostumeSetter.h"
 #include "field/FieldManager.h"
 #include "field/FieldSpawning.h"
+#include "field/PetManager.h"
 #include "field/Player.h"
 #include "field/SkillManager.h"
-#include "SkillWiring.h"
+#include "field/TouchEffects.h"
+#include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
-#include "userdata/QuestRules.h"
-#include "rules/EquipController.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
+#include "userdata/QuestRules.h"
 
 namespace Game {
 
@@ -49,6 +53,8 @@ using Managers::Game::FieldGeometry;
 using Managers::Game::FieldManager;
 using Managers::Game::StageInfo;
 using Fight::Units::Player;
+
+constexpr const char* kCameraHolderName = "CameraHolder";
 
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
 // fails through the ladder, the run's kills and limits through the play rules, spawning, the
@@ -122,20 +128,6 @@ public:
     }
 };
 
-// Until the camera rig: the main camera keeps the hero's x in view within the field, at the home
-// point's height.
-class CameraOnHero final : public engine::Component {
-public:
-    void LateUpdate() override {
-        const auto* camera = GetComponent<engine::Camera>();
-        if (!camera || !Managers::Manager::Player) return;
-        const float halfWidth = camera->orthographicSize * camera->aspect();
-        const float x = std::clamp(Fight::Units::HeldPlayer::Position().x, halfWidth,
-                                   std::max(halfWidth, FieldGeometry::kWidth - halfWidth));
-        transform().SetPosition({x, FieldGeometry::kHome.y, 0});
-    }
-};
-
 struct Wired {
     FieldStandIns standIns;
     Managers::Game::FieldParts parts{&standIns, &standIns, &standIns};
@@ -158,6 +150,10 @@ void FieldStandIns::SpawnBible(engine::Vector3 home) {
 }
 
 }  // namespace
+
+void RigFieldCamera::OnOffUI(bool isOn) {
+    if (Fight::CameraController* rig = Fight::CameraController::I()) rig->OnOffUI(isOn);
+}
 
 FieldManager& BattleField() {
     FieldManager* field = Current() ? Managers::Manager::Field() : nullptr;
@@ -199,9 +195,9 @@ Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
     return field;
 }
 
-// The hub owns the skill manager (Manager.Skill); it runs on the engine's scheduler and tweens.
+// The hub owns the skill manager (Manager.Skill); it runs on the engine's scheduler.
 Managers::OwnedManager<Managers::Game::SkillManager> GameManagers::MakeSkill() {
-    return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler(), &engine_.tweens());
+    return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler());
 }
 
 void WireBattleField() {
@@ -211,12 +207,23 @@ void WireBattleField() {
     hooks.initField = [] { BattleField().Init(); };
     hooks.fieldSize = [] { return engine::Vector2{FieldGeometry::kWidth, FieldGeometry::kHeight}; };
     hooks.spawnPlayer = [](engine::GameObject& hero, engine::Vector2) {
-        hero.GetOrAddComponent<Player>()->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
+        hero.GetOrAddComponent<Fight::CostumeSetter>();
+        Player* player = hero.GetOrAddComponent<Player>();
+        player->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
+        hero.GetOrAddComponent<Fight::Units::PetManager>()->Init(*player);
     };
     hooks.initCamera = [](engine::Camera& camera, engine::Transform&) {
-        camera.transform().SetPosition({FieldGeometry::kHome.x, FieldGeometry::kHome.y, 0});
-        camera.gameObject().GetOrAddComponent<CameraOnHero>();
+        // The follow moves the camera's parent and the shake the camera inside it.
+        if (!camera.gameObject().parent()) {
+            camera.gameObject().SetParent(engine::GameObject::Create(kCameraHolderName), false);
+        }
+        if (Player* player = Managers::Manager::Player.Get()) {
+            camera.gameObject().GetOrAddComponent<Fight::CameraController>()->Init(player->Root().gameObject());
+        }
         camera.gameObject().GetOrAddComponent<AutoSkill>();
+    };
+    hooks.attachTouchEffects = [](engine::GameObject& topEffectCamera) {
+        topEffectCamera.GetOrAddComponent<Fight::TouchEffects>();
     };
     hooks.spawnFirstRun = [] { BattleField().SpawnGame(true, true, true); };
 }

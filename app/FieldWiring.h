@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreManagers.h"
+#include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
 #include "data/IDbStage.h"
 #include "field/HeroRules.h"
@@ -44,6 +45,12 @@ public:
     platform::BigInteger Hp() const override;
     engine::Subscription FollowAttackSpeed(std::function<void(float)> changed) override;
     void CountDeath() override;
+};
+
+// The field camera's rig of the running field scene; with none, nothing to hide.
+class RigFieldCamera final : public Managers::Base::IFieldCamera {
+public:
+    void OnOffUI(bool isOn) override;
 };
 
 // The stage a field plays (the ladder plays the player's stage, a dungeon the one it entered) and

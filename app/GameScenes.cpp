@@ -18,6 +18,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "field/CameraController.h"
+#include "field/TouchEffects.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/SettingType.h"
 
@@ -37,7 +39,7 @@ std::string SceneName(SceneType scene) { return Utils::EnumToString(scene); }
 engine::Camera* MakeCameras() {
     auto* main = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     main->isMainCamera = true;
-    main->cullingMask &= ~engine::Layers::GetMask({"UI"});
+    main->cullingMask &= ~engine::Layers::GetMask({"UI", Fight::TouchEffects::kLayerName});
     auto* ui = engine::GameObject::Create(Managers::Base::UIManager::kCameraName)->AddComponent<engine::Camera>();
     ui->depth = 1;
     ui->clearFlags = engine::CameraClear::Nothing;
@@ -89,8 +91,20 @@ void MakeFade() {
     sprite->sortingOrder = kFadeOrder;
 }
 
+// The camera over everything that draws the touch effects; made once, it outlives the scenes.
+void MakeTopEffectCamera() {
+    if (engine::GameObject::Find(Scenes::FieldScene::kTopEffectCameraName)) return;
+    engine::GameObject* top = engine::GameObject::Create(Scenes::FieldScene::kTopEffectCameraName);
+    top->layer = engine::Layers::NameToLayer(Fight::TouchEffects::kLayerName);
+    auto* camera = top->AddComponent<engine::Camera>();
+    camera->depth = 2;
+    camera->clearFlags = engine::CameraClear::Nothing;
+    camera->cullingMask = engine::Layers::GetMask({Fight::TouchEffects::kLayerName});
+}
+
 void BuildField() {
     MakeCameras();
+    MakeTopEffectCamera();
     MakeFade();
     engine::GameObject::Create("FieldScene")->AddComponent<Scenes::FieldScene>();
 }
@@ -114,6 +128,7 @@ void BuildPrologue() {
 }  // namespace
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
+    Fight::CameraController::DefineLayers();
     scenes.Register(kLogoScene, BuildLogo);
     scenes.Register(SceneName(SceneType::Login), BuildLogin);
     scenes.Register(SceneName(SceneType::Prologue), BuildPrologue);

@@ -1,5 +1,6 @@
 #include "LoadDaySteps.h"
 
+#include "rules/DropEventController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -29,6 +30,7 @@ void RunNewPlayerDaySteps(platform::DateTime now) {
     DbUserAttend::Get(0)->HandleDayDiff(now, kFirstDay);
     DbUserEventAttend::Get(0)->HandleDayDiff(now, kFirstDay);
     DbUserSeasonPass::Get(0)->HandleDayDiff(now, kFirstDay);
+    Controller::DropEventController::I().HandleDayDiff(now, kFirstDay);
     SetUpWalletTimers(now, true);
 }
 
@@ -44,6 +46,7 @@ void RunReturningDaySteps(platform::DateTime now, platform::DateTime lastSave, i
     DbUserAttend::Get(0)->HandleDayDiff(now, 0);
     DbUserEventAttend::Get(0)->ForceHandleDayDiff(now, dayDiff);
     DbUserSeasonPass::Get(0)->ForceHandleDayDiff(now, dayDiff);
+    Controller::DropEventController::I().ForceHandleDayDiff(now, dayDiff);
     DbUserCurrency::Get(0)->HandleDayDiff(now, 0);
     DbUserLevel::Get(0)->HandleDayDiff(now, 0);
     DbUserWisdom::Get(0)->HandleDayDiff(now, dayDiff);

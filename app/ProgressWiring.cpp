@@ -5,6 +5,7 @@
 #include "rules/CollectionController.h"
 #include "rules/NecklaceController.h"
 #include "rules/RelicController.h"
+#include "rules/WisdomController.h"
 
 namespace Game {
 namespace {
@@ -24,6 +25,8 @@ AbilitiesOfLogin g_abilities;
 void ProgressItemRules::AddNecklace(std::int32_t id, std::int32_t count) {
     Controller::NecklaceController::I().Add(id, count);
 }
+
+void ProgressItemRules::WisdomAddExp(std::int64_t exp) { Controller::WisdomController::I().AddExp(exp); }
 
 void ProgressItemRules::CheckNecklaceUpgrade() { Controller::NecklaceController::I().CheckCanUpgrade(); }
 

@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
-#include "StandIns.h"
+#include "userdata/ItemRules.h"
 #include "rules/StatRules.h"
 
 namespace Game {
 
-// The item rules' necklace copies and collection red dots; what is worn is the loadout's
-// (EquipItemRules, ItemWiring.h).
-class ProgressItemRules : public NoWisdomGrowth {
+// The item rules' necklace copies, wisdom experience and collection red dots; what is worn is
+// the loadout's (EquipItemRules, ItemWiring.h).
+class ProgressItemRules : public Data::IItemRules {
 public:
+    void WisdomAddExp(std::int64_t exp) override;
     void AddNecklace(std::int32_t id, std::int32_t count) override;
     void CheckNecklaceUpgrade() override;
     void CollectionSetCanRewarded() override;

@@ -15,6 +15,7 @@
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
 #include "rules/RelicController.h"
+#include "rules/SeasonPassController.h"
 #include "rules/SkillController.h"
 #include "rules/WeaponController.h"
 #include "rules/SettingController.h"
@@ -49,8 +50,11 @@ public:
     void SetDiaLog(std::int64_t amount) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::SetDiaLog, std::string("Quest"), platform::BigInteger(amount));
     }
-    // The titles; the season pass is not built yet.
-    void ForwardEvent(QuestType toDo, std::int32_t add) override { TitleController::I().DoQuests(toDo, add); }
+    // The titles; events also feed the season pass.
+    void ForwardEvent(QuestType toDo, std::int32_t add) override {
+        TitleController::I().DoQuests(toDo, add);
+        Controller::SeasonPassController::I().DoQuests(toDo, add);
+    }
     void ForwardState(QuestType toDo, std::int32_t count) override { TitleController::I().SetQuests(toDo, count); }
     // Until the guide and the toasts exist: the log.
     void CheckCurQuest() override { engine::Log::Info("Main quest ", QuestController::Data().QuestId.Value(), " done"); }

@@ -4,6 +4,7 @@
 #include "LadderWiring.h"
 #include "ProgressWiring.h"
 #include "QuestWiring.h"
+#include "SeasonWiring.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,12 +24,14 @@
 #include "data/DbSelector.h"
 #include "engine/Log.h"
 #include "core/StartupHooks.h"
+#include "rules/BadgeController.h"
 #include "rules/BoughtLevels.h"
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
+#include "rules/SeasonPassController.h"
 #include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
@@ -120,8 +123,8 @@ public:
     }
 };
 
-// The currency rules as the wallet and the item rows ask for them; until BadgeController,
-// SeasonPassController and the event packages land their calls do nothing, as before.
+// The currency rules as the wallet and the item rows ask for them; until the book reward and
+// the event packages land their calls do nothing, as before.
 class WalletCurrencyRules final : public Data::ICurrencyRules {
 public:
     platform::BigInteger StoneAmount(Data::CurrencyType stone) const override {
@@ -142,8 +145,8 @@ public:
         Controller::CurrencyController::I().SetDiaLog(toIncrease);
     }
     void EventPackagesChanged() override {}
-    void OnBookUpdated() override {}
-    void SeasonPassInit() override {}
+    void OnBookUpdated() override { Controller::BadgeController::I().OnBookUpdated(); }
+    void SeasonPassInit() override { Controller::SeasonPassController::I().Init(); }
 };
 
 // The wallet's start-up on the field.
@@ -160,6 +163,7 @@ void WireWallet() {
                           Controller::LevelController::I().GetCurrentVipGrade());
         Controller::QuestController::I().Init(ServerClock::Now());
         InitProgressControllers();
+        InitSeasonControllers();
     };
 }
 
@@ -215,9 +219,11 @@ void InstallRules() {
     Data::CurrencyRules().Install(g_currencyRules);
     WireQuests();
     WireLadder();
+    WireSeason();
 }
 
 void UninstallRules() {
+    UnwireSeason();
     UnwireLadder();
     UnwireQuests();
     Data::CurrencyRules().Uninstall();

@@ -1,6 +1,5 @@
 #include "SkillWiring.h"
 
-#include "StandIns.h"
 #include "core/Manager.h"
 #include "data/DbSkill.h"
 #include "engine/Time.h"
@@ -21,7 +20,6 @@ namespace {
 struct Installed {
     SkillStatRules rules;
     AutoSkillBar bar;
-    NoCameraShake shake;
 };
 
 Installed& Parts() {
@@ -67,7 +65,6 @@ AutoSkillBar& SkillBarStandIn() { return Parts().bar; }
 void InstallSkills() {
     Fight::SkillRules().Install(Parts().rules);
     Fight::SkillBar().Install(Parts().bar);
-    Fight::CameraShake().Install(Parts().shake);
     SkillEffects::SkillEffect::RegisterEvents();
     SkillEffects::RegisterSkillEffects(engine::ComponentRegistry::Shared());
 }
@@ -75,7 +72,6 @@ void InstallSkills() {
 void UninstallSkills() {
     Fight::SkillRules().Uninstall();
     Fight::SkillBar().Uninstall();
-    Fight::CameraShake().Uninstall();
 }
 
 }  // namespace Game

@@ -42,8 +42,7 @@ public:
 // The skill bar stand-in the running game uses.
 AutoSkillBar& SkillBarStandIn();
 
-// Installs the skill rules, the skill bar stand-in and the camera shake stand-in; registers the
-// effect classes for templates.
+// Installs the skill rules and the skill bar stand-in; registers the effect classes for templates.
 void InstallSkills();
 void UninstallSkills();
 

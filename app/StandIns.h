@@ -12,10 +12,10 @@
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
-#include "field/SkillRules.h"
 #include "UserDataLoad.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "rules/BadgeController.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
@@ -36,13 +36,6 @@ private:
     UserDataLoad& userData_;
 };
 
-// Until the wisdom rules exist no wisdom grows; the rest of the item rules is the necklaces',
-// the collections' and the loadout's (ProgressWiring.h, ItemWiring.h).
-class NoWisdomGrowth : public Data::IItemRules {
-public:
-    void WisdomAddExp(std::int64_t) override {}
-};
-
 // Until the guide exists no popup moves it on.
 class NoGuide final : public Managers::Base::IGuide {
 public:
@@ -50,24 +43,12 @@ public:
     void CheckCurQuest() override {}
 };
 
-// Until the field camera exists the field effects stay as they are under popups.
-class NoFieldCamera final : public Managers::Base::IFieldCamera {
-public:
-    void OnOffUI(bool) override {}
-};
-
-// Until the camera rig: heavy skills do not shake the field.
-class NoCameraShake final : public Fight::ICameraShake {
-public:
-    void Shake(float) override {}
-};
-
 // The setting from the settings row; until the power-saving screen's component exists its
-// object is shown bare.
+// object is shown bare, over a field camera that draws the power-saving layer alone while it shows.
 class SettingPowerSaving final : public Managers::Base::IPowerSaving {
 public:
     bool IsAutoPowerSaving() const override;
-    void Attach(engine::GameObject&) override {}
+    void Attach(engine::GameObject& screen) override;
 };
 
 // Until the quit confirmation exists no popup is one and the back key on an empty stack does nothing.
@@ -77,11 +58,11 @@ public:
     void Show() override {}
 };
 
-// Until the quest and drop-event rules exist a play minute counts for nothing.
-class NoPlayMinute final : public Managers::Base::IPlayMinute {
+// Until the shop's salary and advertisement-row rules exist neither lights a red dot.
+class NoShopBadges final : public Controller::IBadgeShopRules {
 public:
-    void DoPlayTimeQuest() override {}
-    void TryDropEvent() override {}
+    bool CanGetAnySalary() const override { return false; }
+    bool CanBuyAnyAdShopRow() const override { return false; }
 };
 
 // Until the dungeon entrance screens exist none is ever busy and showing one logs that it is missing.

@@ -37,11 +37,11 @@
 #include "engine/template/ScreenCatalog.h"
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
+#include "rules/AttendController.h"
 #include "rules/SettingController.h"
 #include "ui/Screens.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
-#include "userdata/DbUserAttend.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
@@ -157,9 +157,8 @@ void Startup::WireField() {
     field.nickname = [] { return Controller::SettingController::Nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };
     field.isTodayRewarded = [] {
-        const auto& attend = Data::LiveRow<Data::DbUserAttend>("DbUserAttend");
-        const auto& rewarded = attend.Rewarded.Value();
-        return std::find(rewarded.begin(), rewarded.end(), attend.Today.Value()) != rewarded.end();
+        const Controller::AttendController& attend = Controller::AttendController::I();
+        return attend.IsRewarded(attend.Data().Today.Value());
     };
     field.setDisplayInfo = [] { Data::ProfileInfo::SetDisplayInfo(); };
 }

@@ -8,6 +8,7 @@
 #include "FieldWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
+#include "SeasonWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
@@ -69,10 +70,10 @@ private:
     LoggedRewardToast rewardToast_;
     SettingNickname nickname_;
     NoGuide guide_;
-    NoFieldCamera fieldCamera_;
+    RigFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;
     NoQuitPopup quitPopup_;
-    NoPlayMinute playMinute_;
+    MinutePlay playMinute_;
     NoDungeonEntrance dungeonEntrance_;
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;

@@ -6,15 +6,19 @@
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/StartupHooks.h"
+#include "data/DbPet.h"
+#include "data/DbPetAwakening.h"
 #include "engine/Engine.h"
 #include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/Monster.h"
+#include "field/PetRules.h"
 #include "field/TargetSelectors.h"
 #include "field/UnitRules.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
+#include "userdata/DbUserPet.h"
 
 namespace Game {
 namespace {
@@ -52,16 +56,43 @@ public:
 
 PlayPowerSaveMode g_powerSave;
 
+// The pet lock from the ladder, the pets' templates and skills from the pet tables; a pet's
+// awakening row shares its id.
+class PetTableRules final : public Fight::IPetRules {
+public:
+    bool IsPetLocked() const override { return Controller::LevelController::I().CheckIsLocked(Data::LockType::Pet); }
+    std::vector<Utils::WatchedField> PetLockFields() const override {
+        return Controller::LevelController::I().GetUpdatedFieldForLock(Data::LockType::Pet);
+    }
+    std::string PetResource(int petId) const override {
+        const Data::DbPet* pet = Data::DbPet::Get(petId);
+        return pet ? pet->Resource : std::string();
+    }
+    std::optional<Data::PetSkill> PetSkill(int petId) const override {
+        const Data::DbPetAwakening* row = Data::DbPetAwakening::Get(petId);
+        return row && row->Option == Data::StatType::Skill ? row->Skill : std::nullopt;
+    }
+    int PetSkillStat(int petId) const override {
+        const Data::DbPetAwakening* row = Data::DbPetAwakening::Get(petId);
+        const Data::DbUserPet* pet = Data::DbUserPet::Get(petId);
+        return row && pet ? row->GetStat(pet->Awakening.Value()) : 0;
+    }
+};
+
+PetTableRules g_petRules;
+
 }  // namespace
 
 void InstallUnitRules() {
     Fight::UnitRules().Install(g_unitRules);
     Managers::PowerSaveMode().Install(g_powerSave);
+    Fight::PetRules().Install(g_petRules);
 }
 
 void UninstallUnitRules() {
     Fight::UnitRules().Uninstall();
     Managers::PowerSaveMode().Uninstall();
+    Fight::PetRules().Uninstall();
 }
 
 void WireUnits(engine::Engine& engine) {

@@ -56,15 +56,13 @@ constexpr const char* kEffect = R"({"name": "Effect_Bench", "poolable": true, "c
     {"type": "ParticleStopActionHandler", "stopAction": "StopSkillItSelf"}]})";
 
 // Hits of a fixed amount, nothing written down.
-struct BenchSkillRules final : ::Fight::ISkillRules, ::Fight::ISkillBar, ::Fight::ICameraShake {
+struct BenchSkillRules final : ::Fight::ISkillRules, ::Fight::ISkillBar {
     Utils::SeamInstall<const ::Fight::ISkillRules> rules{::Fight::SkillRules(), *this};
     Utils::SeamInstall<::Fight::ISkillBar> bar{::Fight::SkillBar(), *this};
-    Utils::SeamInstall<::Fight::ICameraShake> shake{::Fight::CameraShake(), *this};
     bool IsCritical() const override { return false; }
     BigInteger SkillAttack(bool, std::int32_t factor, std::int32_t) const override { return BigInteger(factor); }
     std::int32_t Bonus(std::int32_t) const override { return 0; }
     void ASkillUseDone() override {}
-    void Shake(float) override {}
 };
 
 Data::DbSkill Skill(int id, const char* target, const char* toDo, Data::HitTimingType timing,
@@ -128,7 +126,7 @@ struct SkillFight {
         hub.field = [this] {
             return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed);
         };
-        hub.skill = [this] { return Managers::MakeOwnedManager<SkillManager>(engine.scheduler(), &engine.tweens()); };
+        hub.skill = [this] { return Managers::MakeOwnedManager<SkillManager>(engine.scheduler()); };
         Managers::Manager::Init();
         ::Fight::Units::Monster::RegisterEvents();
         field = Managers::Manager::Field();

@@ -319,8 +319,8 @@ void DynamicScrollBase::MoveToIndex(int index, std::optional<float> totalTime, s
     const float duration = totalTime ? *totalTime : *timePerElement * static_cast<float>(std::abs(from - to));
     const Vector2 viewSize = ViewSize();
     const bool horizontal = Horizontal();
-    const float target = horizontal ? -((length + spacing) * to - viewSize.x / 2 + length / 2)
-                                    : (length + spacing) * to - viewSize.y / 2 + length / 2;
+    const float target = horizontal ? -((length + spacing) * static_cast<float>(to) - viewSize.x / 2 + length / 2)
+                                    : (length + spacing) * static_cast<float>(to) - viewSize.y / 2 + length / 2;
     const engine::Handle<RectTransform> content = view.content;
     forceMoveTween_ = engine::Engine::Current()
                           .tweens()

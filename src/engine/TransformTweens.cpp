@@ -37,7 +37,7 @@ TweenId TransformTweens::Shake(TweenManager& tweens, GameObject& object, float d
                                float randomness, bool fadeOut) {
     auto progress = std::make_shared<Progress>(Progress{&object});
     const Vector3 origin = object.transform().localPosition;
-    const int steps = std::max(1, static_cast<int>(std::lround(vibrato * duration)));
+    const int steps = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     // One random direction a step, each turned from the last by up to `randomness` degrees.
     auto angles = std::make_shared<std::vector<float>>();
     float angle = Random::Shared().Range(0.f, 360.f);
@@ -55,7 +55,7 @@ TweenId TransformTweens::Shake(TweenManager& tweens, GameObject& object, float d
                     go->transform().localPosition = origin;
                     return;
                 }
-                const int step = std::min(steps - 1, static_cast<int>(t * steps));
+                const int step = std::min(steps - 1, static_cast<int>(t * static_cast<float>(steps)));
                 const float power = strength * (fadeOut ? 1.f - t : 1.f);
                 const float radians = (*angles)[step] * std::numbers::pi_v<float> / 180.f;
                 go->transform().localPosition = origin + Vector3{std::cos(radians), std::sin(radians), 0} * power;

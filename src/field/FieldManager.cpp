@@ -19,6 +19,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "field/SpriteColorSetter.h"
 #include "field/TargetSelectors.h"
 #include "rules/DesignRow.h"
 
@@ -86,6 +87,8 @@ void FieldManager::SetMap() {
     map->transform().SetPosition(FieldGeometry::kMapPosition);
     const float scale = std::max(1.0f, FieldGeometry::kWidth / 40.0f);
     map->transform().localScale = {scale, scale, 1};
+    // A map from the pool may still be mid-flash.
+    map->GetOrAddComponent<Fight::SpriteColorSetter>()->StopFading();
     map_ = map;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/TransformTweens.h"
+#include "engine/render/Layers.h"
 #include "engine/text/DamageNumber.h"
+#include "field/CameraController.h"
 
 namespace Fight::Units {
 namespace {
@@ -14,6 +16,11 @@ namespace {
 engine::GameObject* EffectParent() {
     engine::Transform* parent = Managers::Manager::EffectParent();
     return parent ? &parent->gameObject() : nullptr;
+}
+
+// Hit effects and numbers are the field effects that popups hide (the camera rig's effect layer).
+void OnEffectLayer(engine::GameObject& go) {
+    if (const int layer = engine::Layers::NameToLayer(CameraController::kEffectLayerName); layer >= 0) go.layer = layer;
 }
 
 }  // namespace
@@ -26,6 +33,7 @@ engine::GameObject* HitFeedback::HitEffect(engine::Vector3 at) {
     effect->GetOrAddComponent<Features::ParticleStopActionHandler>()->stopAction =
         Features::ParticleStopActionHandler::ParticleStopAction::DestroyMe;
     effect->transform().SetPosition(at);
+    OnEffectLayer(*effect);
     return effect;
 }
 
@@ -34,6 +42,7 @@ void HitFeedback::DamageNumber(const platform::BigInteger& damage, engine::Vecto
     engine::GameObject* go = Managers::Manager::Resource()->Instantiate(kDamageText, kDamageTextPool, EffectParent());
     auto* number = go ? go->GetOrAddComponent<engine::text::DamageNumber>() : nullptr;
     if (!number) return;
+    OnEffectLayer(*go);
     number->onFinished = [](engine::text::DamageNumber& done) {
         Managers::Manager::Resource()->Destroy(&done.gameObject());
     };

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
+#include "field/CameraController.h"
 #include "field/FieldManager.h"
 #include "field/HitFeedback.h"
 #include "field/MonsterActors.h"
@@ -145,6 +146,9 @@ void Monster::Attacked(const platform::BigInteger& attack, Define::AttackType at
         engine::GameObject* numberAt = damagePosition_.Get();
         HitFeedback::DamageNumber(attack, numberAt ? numberAt->transform().position() : Position(), true, attackType);
         HitFeedback::ShakeBody(gameObject(), originalPosition_);
+        if (attackType != Define::AttackType::Normal) {
+            if (CameraController* camera = CameraController::I()) camera->Shake(1);
+        }
         StartTagged(Blink());
     }
     actor_->WithDamage(attack);

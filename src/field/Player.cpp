@@ -81,6 +81,11 @@ void Player::Awake() {
     if (engine::GameObject* bar = root->FindChild(kDashBarName)) {
         for (std::size_t i = 0; i < dashes_.size() && i < bar->childCount(); ++i) dashes_[i] = bar->GetChild(i);
     }
+    if (engine::GameObject* anchors = positioner->FindChild(kPetPositionsName)) {
+        for (std::size_t i = 0; i < petPositions_.size() && i < anchors->childCount(); ++i) {
+            petPositions_[i] = anchors->GetChild(i);
+        }
+    }
     Managers::Manager::Player = this;
     Logics::Roster().hero = this;
     Logics::Roster().heroStat = stat_.get();
@@ -346,6 +351,10 @@ engine::Routine Player::HideBubble() {
 bool Player::BubbleShown() const { return bubble_ && bubble_->activeSelf(); }
 
 void Player::SetHitAction(std::function<void()> action) { AddHitAction(hitAction_, std::move(action)); }
+
+engine::GameObject* Player::GetPetPosition(int idx) const {
+    return idx >= 0 && idx < kPetSlots ? petPositions_[static_cast<std::size_t>(idx)].Get() : nullptr;
+}
 
 void Player::HpRecoveryBuff(int percent) { stat_->Recovery(Rules().Hp() * percent / 1000); }
 

@@ -49,6 +49,8 @@ public:
     static constexpr float kJoystickMinX = 0.2f;
     static constexpr const char* kDamagePositionName = "DamagePosition";
     static constexpr const char* kDashBarName = "DashBar";
+    static constexpr const char* kPetPositionsName = "PetPositions";
+    static constexpr int kPetSlots = 4;
     static constexpr const char* kAttackSpeed = "AttackSpeed";
     static constexpr const char* kWeaponEffectName = "WeaponEffectPos";
     static constexpr const char* kBubbleName = "Bubble";
@@ -85,6 +87,8 @@ public:
     engine::Transform& WeaponEffectParent() const override;
     bool BubbleShown() const;
     void HpRecoveryBuff(int percent);
+    // The anchor of pet slot idx (0 to 3); none when the rig has no such anchor.
+    engine::GameObject* GetPetPosition(int idx) const;
     void AttackBuff(int percent) { attackBuff = percent; }
     void OnAttackHit();
     void OnAttackDone();
@@ -141,6 +145,7 @@ private:
     engine::Handle<engine::GameObject> bubble_;
     engine::Animator* animator_ = nullptr;
     std::array<engine::Handle<engine::GameObject>, kComboLength> dashes_{};
+    std::array<engine::Handle<engine::GameObject>, kPetSlots> petPositions_{};
     IFightUnit* target_ = nullptr;
     const Logics::ITargetSelector* targetSelector_ = nullptr;
     float dashMagnitude_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/template/AnimationClips.h"
+#include "field/CameraController.h"
 #include "field/SkillCaster.h"
 #include "field/SkillManager.h"
 #include "field/SkillRules.h"
@@ -87,7 +88,9 @@ Fight::ISkillCaster& SkillEffect::Hero() {
     return *hero;
 }
 
-void SkillEffect::ShakeCamera() { Fight::CameraShake().Call(&Fight::ICameraShake::Shake, 3.0f); }
+void SkillEffect::ShakeCamera() {
+    if (Fight::CameraController* camera = Fight::CameraController::I()) camera->Shake(3);
+}
 
 void SkillEffect::PlaySound(int sfx) {
     if (auto* sound = Managers::Manager::Sound()) sound->PlaySFX(static_cast<Managers::Base::SFXType>(sfx));

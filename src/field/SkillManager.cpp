@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
@@ -13,14 +14,14 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Transform.h"
-#include "engine/Tween.h"
-#include "engine/render/SpriteRenderer.h"
 #include "field/FieldGeometry.h"
 #include "field/FieldManager.h"
 #include "field/Monster.h"
+#include "field/CameraController.h"
 #include "field/SkillCaster.h"
 #include "field/SkillEffect.h"
 #include "field/SkillRules.h"
+#include "field/SpriteColorSetter.h"
 #include "field/TargetSelectors.h"
 
 namespace Managers::Game {
@@ -65,12 +66,12 @@ struct SkillManager::Strike {
         const Fight::ISkillCaster* hero = Fight::SkillCaster();
         const platform::BigInteger damage = rules->SkillAttack(critical, factor, hero ? hero->CurrentAttackBuff() : 0);
         monster.Attacked(damage, critical ? Define::AttackType::SkillCritical : Define::AttackType::Skill);
-        if (shake) Fight::CameraShake().Call(&Fight::ICameraShake::Shake, kShakePower);
+        if (!shake) return;
+        if (Fight::CameraController* camera = Fight::CameraController::I()) camera->Shake(kShakePower);
     }
 };
 
-SkillManager::SkillManager(engine::Scheduler& scheduler, engine::TweenManager* tweens)
-    : scheduler_(scheduler), tweens_(tweens) {}
+SkillManager::SkillManager(engine::Scheduler& scheduler) : scheduler_(scheduler) {}
 
 SkillManager::~SkillManager() { life_->alive = false; }
 
@@ -108,19 +109,9 @@ engine::Routine SkillManager::SkillDelay(float delay) {
 void SkillManager::DimMap() {
     FieldManager* field = Field();
     engine::GameObject* map = field ? field->CurrentMap() : nullptr;
-    if (!map || !tweens_) return;
-    for (engine::SpriteRenderer* sprite : map->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-        engine::Handle<engine::SpriteRenderer> target(sprite);
-        auto get = [target] { return target ? target->color.r : 1.0f; };
-        auto set = [target](float grey) {
-            if (target) target->color = {grey, grey, grey, target->color.a};
-        };
-        tweens_->KillTarget(sprite);
-        engine::TweenManager* tweens = tweens_;
-        tweens_->To(get, set, 128.0f / 255.0f, kDimSeconds).SetTarget(sprite).OnComplete([tweens, get, set, sprite] {
-            tweens->To(get, set, 1, kDimSeconds).SetTarget(sprite);
-        });
-    }
+    if (!map) return;
+    map->GetOrAddComponent<Fight::SpriteColorSetter>()->FadeToColor(Define::Color808080, engine::Color::White(),
+                                                                      kDimSeconds, kDimSeconds);
 }
 
 SkillManager::EffectPtr SkillManager::MakeSkillEffect(int skillId, const std::string& effectTemplate) {

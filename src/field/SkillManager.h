@@ -16,8 +16,7 @@
 
 namespace engine {
 class Scheduler;
-class TweenManager;
-}  // namespace engine
+}
 namespace Fight::Units {
 class Monster;
 }
@@ -45,7 +44,7 @@ public:
     static constexpr float kShakePower = 3;
     static constexpr int kNoMonsterToast = 200042;
 
-    SkillManager(engine::Scheduler& scheduler, engine::TweenManager* tweens);
+    explicit SkillManager(engine::Scheduler& scheduler);
     ~SkillManager();
     SkillManager(const SkillManager&) = delete;
     SkillManager& operator=(const SkillManager&) = delete;
@@ -95,7 +94,6 @@ private:
 
     std::shared_ptr<engine::LifeToken> life_ = std::make_shared<engine::LifeToken>();
     engine::Scheduler& scheduler_;
-    engine::TweenManager* tweens_;
     std::unordered_map<int, engine::Handle<SkillEffects::SkillEffect>> effect_;
     bool isSkillDelay_ = false;
     engine::Vector3 randomPosition_;

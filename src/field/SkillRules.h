@@ -35,20 +35,7 @@ protected:
     ISkillBar& operator=(const ISkillBar&) = default;
 };
 
-// The camera rig's shake, asked for by heavy skills.
-class ICameraShake {
-public:
-    virtual ~ICameraShake() = default;
-    virtual void Shake(float power) = 0;
-
-protected:
-    ICameraShake() = default;
-    ICameraShake(const ICameraShake&) = default;
-    ICameraShake& operator=(const ICameraShake&) = default;
-};
-
 Utils::Seam<const ISkillRules>& SkillRules();
 Utils::Seam<ISkillBar>& SkillBar();
-Utils::Seam<ICameraShake>& CameraShake();
 
 }  // namespace Fight

@@ -55,7 +55,7 @@ std::vector<Vector3> NormalSpawner::GetRandomPos(int count) {
     if (spawnPos_ == 6) spawnPos_ = 0;
     const int column = spawnPos_ < 3 ? spawnPos_ : 2 - spawnPos_ % 3;
     const bool upper = spawnPos_ < 3;
-    const float x = Uniform(boundaryX_ * column / 3.f, boundaryX_ * (column + 1) / 3.f);
+    const float x = Uniform(boundaryX_ * static_cast<float>(column) / 3.f, boundaryX_ * static_cast<float>(column + 1) / 3.f);
     const float y = upper ? Uniform(boundaryY_ / 2, 0) : Uniform(boundaryY_, boundaryY_ / 2);
     ++spawnPos_;
     return Grow({SelfClampX(x), SelfClampY(y), 0}, count);
@@ -64,7 +64,7 @@ std::vector<Vector3> NormalSpawner::GetRandomPos(int count) {
 std::vector<Vector3> SideSpawner::GetRandomPos(int count) {
     spawnPos_ = spawnPos_ == 1 ? 3 : 1;
     const int fifth = spawnPos_ % 5;
-    const float x = Uniform(boundaryX_ * fifth / 5.f, boundaryX_ * (fifth + 1) / 5.f);
+    const float x = Uniform(boundaryX_ * static_cast<float>(fifth) / 5.f, boundaryX_ * static_cast<float>(fifth + 1) / 5.f);
     const float y = Uniform(boundaryY_, 0);
     return Grow({SelfClampX(x), SelfClampY(y), 0}, count);
 }

@@ -17,6 +17,7 @@
 #include "rules/DesignRow.h"
 #include "rules/PlayController.h"
 #include "rules/QuestController.h"
+#include "rules/RewardLines.h"
 #include "rules/SettingController.h"
 #include "rules/WalletParts.h"
 #include "userdata/DbUserStat.h"
@@ -214,14 +215,7 @@ std::vector<Data::DbReward> LevelController::PayLevels(std::int32_t from, std::i
     for (std::int32_t index = from + 1; index <= to; ++index) {
         const Reward& row = DesignRow<Reward>(index);
         Neighbours().GetReward(row.RewardType, row.RewardCount);
-        const auto same = std::find_if(merged.begin(), merged.end(), [&](const Data::DbReward& line) {
-            return line.currencyType == row.RewardType && line.id == row.RewardId;
-        });
-        if (same != merged.end()) {
-            same->count += row.RewardCount;
-        } else {
-            merged.emplace_back(row.RewardType, row.RewardCount, row.RewardId);
-        }
+        AddMerged(merged, Data::DbReward(row.RewardType, row.RewardCount, row.RewardId));
     }
     return merged;
 }

@@ -207,9 +207,10 @@ std::int32_t LevelController::GetCurrentVipGrade() const {
     const float points = Row().TotalVIPPoint.Value();
     std::vector<const Data::DbVIPGrade*> rows;
     Data::DbVIPGrade::ForEach([&](const Data::DbVIPGrade& row) { rows.push_back(&row); });
-    if (rows.empty() || points < rows.front()->GoalPoint) return 0;
-    if (points > rows.back()->GoalPoint) return kMaxVipGrade;
-    const auto reached = std::ranges::find_if(rows, [&](const Data::DbVIPGrade* row) { return row->GoalPoint >= points; });
+    const auto goal = [](const Data::DbVIPGrade* row) { return static_cast<float>(row->GoalPoint); };
+    if (rows.empty() || points < goal(rows.front())) return 0;
+    if (points > goal(rows.back())) return kMaxVipGrade;
+    const auto reached = std::ranges::find_if(rows, [&](const Data::DbVIPGrade* row) { return goal(row) >= points; });
     // Reaching the first goal exactly stays at grade 0 rather than -1.
     return reached == rows.end() ? 0 : std::clamp((*reached)->Grade - 1, 0, kMaxVipGrade);
 }

@@ -14,6 +14,7 @@
 #include "Touch.h"
 #include "core/EnumNames.h"
 #include "core/Seam.h"
+#include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
 #include "core/Manager.h"
@@ -26,15 +27,19 @@
 #include "data/DbSelector.h"
 #include "data/DbSummonRelicProbability.h"
 #include "data/DbWeapon.h"
+#include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "userdata/DbUserAccessory.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/DbUserSetting.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/CurrencyRules.h"
 #include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
+#include "engine/anim/Animated.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -53,12 +58,16 @@
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "rules/AbilityController.h"
+#include "rules/BadgeController.h"
+#include "rules/DropEventController.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
+#include "rules/SeasonPassController.h"
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
+#include "rules/WisdomController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -432,6 +441,28 @@ TEST_F(StartupTest, AStageChangeStoresTheRowsAndTheNextStartContinuesFromThem) {
     EXPECT_EQ(goldNextStart, "777");
 }
 
+// Left alone with automatic progress on, a new player's hero clears stage after stage, and the next
+// start goes on from the highest one.
+TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnFromThem) {
+    constexpr int kFiveVirtualMinutes = 5 * 60 * 60;
+    std::int32_t maxStage = 0;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    // As the game's main() does: the animations' events land the blows.
+                    engine::Animated::Install(engine);
+                    Controller::SettingController::I().SetAutoProgress(true);
+                    // The power-saving screen is not built yet; it would only cover the field.
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    for (int frame = 0; frame < kFiveVirtualMinutes; ++frame) engine.RunFrame();
+                    maxStage = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
+                }).reachedField);
+    EXPECT_GE(maxStage, 4);
+    std::int32_t maxStageNextStart = 0;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    maxStageNextStart = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
+                }).reachedField);
+    EXPECT_EQ(maxStageNextStart, maxStage);
+}
+
 TEST_F(StartupTest, TheRankingDisplayInfoCarriesTheComputedStats) {
     std::string display;
     platform::BigInteger power, attack, hp, bestPower;
@@ -578,6 +609,35 @@ TEST_F(StartupTest, EveryStatTextAnswers) {
     EXPECT_EQ(texts[0], "Attack +15");
 }
 
+TEST_F(StartupTest, TheSeasonAttendanceWisdomDropEventAndBadgeRulesRunInTheGame) {
+    // The first season, attendance event and drop event all run on 2026-01-05.
+    now_ = DateTime(2026, 1, 5, 10, 0, 0, 0, platform::DateTimeKind::Utc);
+    std::size_t weaponDots = 0;
+    std::int32_t nextSeasonRow = 0, wisdomLevel = 0;
+    platform::BigInteger coins;
+    bool attendDot = false, wisdomFree = false;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    weaponDots = Controller::BadgeController::Data().Weapons.Count();
+                    attendDot = Controller::BadgeController::Data().Attend.Value();
+                    nextSeasonRow = Controller::SeasonPassController::I().NextRewarded.Value();
+                    wisdomFree = Controller::WisdomController::I().CanRewarded.Value();
+                    Managers::Base::PlayMinute().Call(&Managers::Base::IPlayMinute::TryDropEvent);
+                    coins = Controller::CurrencyController::I()
+                                .GetMoneyModel(Data::CurrencyType::DropEventMoney)
+                                .Value();
+                    const Data::DbWisdomLevel* second = Data::DbWisdomLevel::Get(2);
+                    Data::ItemRules().Call(&Data::IItemRules::WisdomAddExp, second ? second->NeedExp : 0);
+                    wisdomLevel = Controller::WisdomController::Data().Level.Value();
+                }).reachedField);
+    EXPECT_EQ(weaponDots, static_cast<std::size_t>(Data::DbWeapon::Count()));
+    EXPECT_TRUE(attendDot) << "today's attendance is open";
+    EXPECT_EQ(nextSeasonRow, 1);
+    EXPECT_TRUE(wisdomFree);
+    EXPECT_GE(coins, platform::BigInteger(1));
+    EXPECT_LE(coins, platform::BigInteger(2));
+    EXPECT_EQ(wisdomLevel, 2);
+}
+
 // What the load's day steps leave in the calendar rows and the wallet on one start's date.
 struct DayRows {
     std::int32_t month = 0, today = 0, year = 0;
@@ -588,6 +648,9 @@ struct DayRows {
     std::vector<std::string> passes;
     std::vector<std::string> buffs;  // "type using count"
     std::int32_t passionLeft = -1;
+    // The drop event: its row, whether it drops, whether its shop is open.
+    std::int32_t dropEvent = 0;
+    bool dropping = false, dropShop = false;
     friend bool operator==(const DayRows&, const DayRows&) = default;
 };
 
@@ -599,7 +662,8 @@ std::ostream& operator<<(std::ostream& out, const DayRows& r) {
     for (const auto& p : r.passes) out << p << " ";
     out << "], buffs [";
     for (const auto& b : r.buffs) out << b << "; ";
-    return out << "], passion " << r.passionLeft;
+    return out << "], passion " << r.passionLeft << ", drop event " << r.dropEvent << (r.dropping ? " dropping" : "")
+               << (r.dropShop ? " shop" : "");
 }
 
 DayRows ReadDayRows() {
@@ -628,6 +692,10 @@ DayRows ReadDayRows() {
                              std::to_string(b.UseCount));
     }
     rows.passionLeft = wallet.PassionLeftTime;
+    const Controller::DropEventController& drop = Controller::DropEventController::I();
+    rows.dropEvent = drop.CurEvent();
+    rows.dropping = drop.CanDrop();
+    rows.dropShop = drop.CanUseShop.Value();
     return rows;
 }
 
@@ -670,11 +738,15 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, LoadDayStepsTest,
     ::testing::Values(
         DayStepsCase{"InsideTheFirstSeasonAndEventBothTimes", At10(2026, 1, 5), At10(2026, 1, 8),
-                     {1, 5, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0},
-                     {1, 8, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0}},
+                     {1, 5, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0, 1, true, true},
+                     {1, 8, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0, 1, true, true}},
         DayStepsCase{"OverTheEndOfTheMonthSeasonAndEvent", At10(2026, 1, 30), At10(2026, 2, 2),
-                     {1, 30, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0},
-                     {2, 2, 2026, 2, true, 2, kFreshQuests, kPasses, kBuffsOff, 0}}),
+                     {1, 30, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0, 0, false, false},
+                     {2, 2, 2026, 2, true, 2, kFreshQuests, kPasses, kBuffsOff, 0, 2, true, true}},
+        // Day 26 is past event 1's drop window; day 28 ends its shop at midnight, day 29 is past it.
+        DayStepsCase{"TheDropEventsShopOutlastsItsDrops", At10(2026, 1, 26), At10(2026, 1, 29),
+                     {1, 26, 2026, 1, true, 1, kFreshQuests, kPasses, kBuffsOff, 0, 1, false, true},
+                     {1, 29, 2026, 0, false, 0, {}, kPasses, kBuffsOff, 0, 0, false, false}}),
     [](const ::testing::TestParamInfo<DayStepsCase>& dates) { return std::string(dates.param.name); });
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(RecyclingListTest, LaysOutRowsUntilTheyCoverTwoViewportLengths) {
             }
         }
         ASSERT_EQ(tops.size(), c.indices.size()) << c.label;
-        for (std::size_t i = 0; i < tops.size(); ++i) EXPECT_FLOAT_EQ(tops[i], c.firstTop - kStep * i) << c.label;
+        for (std::size_t i = 0; i < tops.size(); ++i) EXPECT_FLOAT_EQ(tops[i], c.firstTop - kStep * static_cast<float>(i)) << c.label;
     }
 }
 
@@ -382,7 +382,7 @@ TEST_F(FlingTest, WhenTheMovementStopsTheCentredRowIsSnappedToTheCentre) {
     while (stops_ == 0) engine_.RunFrame();
     const int centred = list_.CentralizedObject()->CurrentIndex();
     engine_.RunFrames(13);
-    EXPECT_NEAR(ContentY(list_), kStep * centred - kH / 2 + kRow / 2, 0.01f);
+    EXPECT_NEAR(ContentY(list_), kStep * static_cast<float>(centred) - kH / 2 + kRow / 2, 0.01f);
     EXPECT_EQ(list_.CentralizedObject()->CurrentIndex(), centred);
 }
 

@@ -24,7 +24,7 @@ TEST_F(DamageNumberTest, RisesFadesAndPutsItselfAway) {
     number_->Show("1.5A", {2, 1, 0}, 5, "Prefabs/Fonts/PlayerAttack_critical");
     EXPECT_EQ(number_->Label().text, "1.5A");
     EXPECT_EQ(number_->Label().color, DamageNumber::StyleColor("Prefabs/Fonts/PlayerAttack_critical"));
-    const float height = number_->Label().fontSize * number_->transform().localScale.y;
+    const float height = static_cast<float>(number_->Label().fontSize) * number_->transform().localScale.y;
     EXPECT_NEAR(height, 5 * DamageNumber::kHeightPerSize, 1e-4);
     engine_.RunFrames(12);  // 0.6 s: up and fading
     const Vector3 at = number_->transform().position();

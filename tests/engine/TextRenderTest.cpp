@@ -194,7 +194,7 @@ TEST_F(FontTextTest, LinesBreakAtSpacesBetweenHanziAndInsideOverlongWords) {
     for (const Case& c : cases) {
         text->text = c.text;
         const Vector2 size = text->PreferredSize(c.width);
-        EXPECT_NEAR(size.y, oneLine * c.lines, 0.5f) << c.text;
+        EXPECT_NEAR(size.y, oneLine * static_cast<float>(c.lines), 0.5f) << c.text;
         EXPECT_LE(size.x, c.width) << c.text;
     }
     text->text = "one two three";

@@ -38,7 +38,7 @@ protected:
         Press({200, 100});
         MoveTo({200, dy > 0 ? 120.f : 80.f});  // the drag begins here
         const int steps = static_cast<int>(std::abs(dy) / 20);
-        for (int i = 1; i <= steps; ++i) MoveTo({200, (dy > 0 ? 120.f : 80.f) + (dy > 0 ? 20.f : -20.f) * i});
+        for (int i = 1; i <= steps; ++i) MoveTo({200, (dy > 0 ? 120.f : 80.f) + (dy > 0 ? 20.f : -20.f) * static_cast<float>(i)});
     }
 
     UiTestScene scene_;

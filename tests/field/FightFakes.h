@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/DbMonster.h"
 #include "data/IDbStage.h"
 #include "field/FieldParts.h"
+#include "field/HeroRules.h"
 #include "field/IFightUnit.h"
 #include "field/UnitRules.h"
 
@@ -42,6 +44,22 @@ struct FakeStage final : Data::IDbStage {
     std::string GetBossResource() const override { return {}; }
     std::string GetBackground() const override { return {}; }
     Managers::Base::BGMType GetBGM() const override { return {}; }
+};
+
+// Stats that a test sets; a walk of 2 and a dash of 10 units a second.
+struct FakeHeroRules final : IHeroRules {
+    float MoveSpeed(bool isDash) const override { return isDash ? 10.f : 2.f; }
+    bool IsCritical() const override { return false; }
+    BigInteger Attack(bool, bool, int) const override { return BigInteger(7); }
+    BigInteger DashAttack(bool, bool, int) const override { return BigInteger(20); }
+    BigInteger Hp() const override { return BigInteger(100); }
+    engine::Subscription FollowAttackSpeed(std::function<void(float)> changed) override {
+        changed(1);
+        return {};
+    }
+    void CountDeath() override { ++deaths; }
+    int deaths = 0;
+    Utils::SeamInstall<IHeroRules> install{HeroRules(), *this};
 };
 
 // Play rules that record what the units told them; installed while it lives.

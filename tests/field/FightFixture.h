@@ -28,7 +28,11 @@ protected:
         };
         Hooks().isPowerSave = [this] { return powerSave; };
         Hooks().skill = [this] {
-            return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler(), &engine_.tweens());
+            return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler());
+        };
+        // The hub's field is this one, as the hero finds it.
+        Hooks().field = [this] {
+            return Managers::OwnedManager<Managers::Game::FieldManager>(&field, [](Managers::Game::FieldManager*) {});
         };
         WriteTemplate("Prefabs/Characters/Monster_Test", R"("poolable": true, "children": [
             {"name": "Body", "clips": [

@@ -5,8 +5,13 @@
 
 #include "FightFixture.h"
 #include "engine/anim/Animator.h"
+#include "core/EnumNames.h"
+#include "engine/render/Camera.h"
+#include "field/CameraController.h"
 #include "field/Monster.h"
 #include "field/SpriteTint.h"
+#include "userdata/DbUserSetting.h"
+#include "userdata/LiveRow.h"
 
 namespace Fight::Units {
 namespace {
@@ -74,6 +79,32 @@ TEST_F(MonsterTest, PowerSavingShowsNothingButStillLowersTheHp) {
         EXPECT_EQ(CountNamed("MonsterHitEffect") > 0, c.effects > 0) << c.powerSave;
         EXPECT_EQ(CountNamed("DamageText") > 0, c.effects > 0) << c.powerSave;
         monster.Clear();
+    }
+}
+
+TEST_F(MonsterTest, CriticalAndSkillHitsShakeTheCameraOutsidePowerSaving) {
+    struct Case {
+        Define::AttackType type;
+        bool powerSave;
+        bool shakes;
+    };
+    Data::DbUserSetting::Set();
+    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsCameraShaking.SetValue(true);
+    engine::GameObject* camera = engine::GameObject::Create("Camera", engine::GameObject::Create("Holder"));
+    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<CameraController>();
+    StartRun();
+    for (const Case c : {Case{Define::AttackType::Normal, false, false}, Case{Define::AttackType::Critical, false, true},
+                         Case{Define::AttackType::SkillCritical, false, true},
+                         Case{Define::AttackType::Skill, true, false}}) {
+        SCOPED_TRACE(Utils::EnumToString(c.type) + (c.powerSave ? " power saving" : ""));
+        powerSave = c.powerSave;
+        Monster& monster = SpawnOne({2, -3, 0});
+        monster.Attacked(BigInteger(1), c.type);
+        engine_.Step(0.05f);
+        EXPECT_EQ(camera->transform().localPosition != engine::Vector3{}, c.shakes);
+        monster.Clear();
+        Seconds(1);  // the shake ends where it started
     }
 }
 

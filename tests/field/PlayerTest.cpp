@@ -53,22 +53,6 @@ private:
     bool boss_;
 };
 
-// Stats that a test sets; a walk of 2 and a dash of 10 units a second.
-struct FakeHeroRules final : IHeroRules {
-    float MoveSpeed(bool isDash) const override { return isDash ? 10.f : 2.f; }
-    bool IsCritical() const override { return false; }
-    BigInteger Attack(bool, bool, int) const override { return BigInteger(7); }
-    BigInteger DashAttack(bool, bool, int) const override { return BigInteger(20); }
-    BigInteger Hp() const override { return BigInteger(100); }
-    engine::Subscription FollowAttackSpeed(std::function<void(float)> changed) override {
-        changed(1);
-        return {};
-    }
-    void CountDeath() override { ++deaths; }
-    int deaths = 0;
-    Utils::SeamInstall<IHeroRules> install{HeroRules(), *this};
-};
-
 // The field's other parts: the stage rules note the end of a run; the hero is the hub's.
 struct QuietParts final : Managers::Game::IRunRules, Managers::Game::IFieldUnits, Managers::Game::IFieldScreens {
     Managers::Game::StageInfo Stage(FieldType, int) const override { return {3, Data::StageType::Normal, false, "1", 3}; }
@@ -169,7 +153,7 @@ public:
     }
 
     Testing::FakeUnitRules unitRules_;
-    FakeHeroRules heroRules_;
+    Testing::FakeHeroRules heroRules_;
     QuietParts parts_;
     Managers::Game::FieldParts installed_{&parts_, &parts_, &parts_};
     std::vector<std::unique_ptr<Dummy>> monsters_;

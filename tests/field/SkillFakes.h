@@ -76,17 +76,15 @@ struct FakeCaster final : ISkillCaster {
 };
 
 // Skill hits of 1 damage (or what a test sets), each written down with its time and factor.
-struct FakeSkillRules final : ISkillRules, ISkillBar, ICameraShake {
+struct FakeSkillRules final : ISkillRules, ISkillBar {
     Log& log;
     std::int64_t damage = 1;
     std::int32_t bonus = 0;
     mutable std::vector<double> strikeTimes;
     mutable std::vector<std::int32_t> factors;
     int barTold = 0;
-    int shakes = 0;
     Utils::SeamInstall<const ISkillRules> rules{SkillRules(), *this};
     Utils::SeamInstall<ISkillBar> bar{SkillBar(), *this};
-    Utils::SeamInstall<ICameraShake> shake{CameraShake(), *this};
 
     explicit FakeSkillRules(Log& shared) : log(shared) {}
     bool IsCritical() const override { return false; }
@@ -98,7 +96,6 @@ struct FakeSkillRules final : ISkillRules, ISkillBar, ICameraShake {
     }
     std::int32_t Bonus(std::int32_t) const override { return bonus; }
     void ASkillUseDone() override { ++barTold; }
-    void Shake(float) override { ++shakes; }
 };
 
 }  // namespace Fight::Testing

@@ -59,9 +59,13 @@ TEST_F(SkillManagerTest, TheDelayHoldsEverySkillUntilItEndsAndThenTellsTheBar) {
 }
 
 TEST_F(SkillManagerTest, OnlyLegendaryAndMythicSkillsDimTheMapAndShowTheirName) {
+    ResetLibraries();
+    WriteTemplate("Prefabs/Backgrounds/Chapter1", R"("components": [{"type": "SpriteRenderer"}])");
+    field.Init();
     engine::GameObject* map = field.CurrentMap();
     ASSERT_NE(map, nullptr);
-    auto* sprite = map->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = map->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
     SpawnOne(kHeroAt + Vector3{1, 0, 0});
     struct Case {
         Data::GradeType grade;

@@ -120,7 +120,7 @@ TEST(CryptoAes, BadPaddingIsAnError) {
     const Bytes iv = Counting(16, 9);
     // The first block of a ciphertext decrypts to its plaintext block; ending in 0x00 or 0x11
     // those are never PKCS#7 padding.
-    for (const std::uint8_t last : {0x00, 0x11}) {
+    for (const std::uint8_t last : {std::uint8_t{0x00}, std::uint8_t{0x11}}) {
         Bytes plaintext(16, 0x01);
         plaintext.back() = last;
         const Bytes encrypted = AesCbcEncrypt(key, iv, plaintext).value();

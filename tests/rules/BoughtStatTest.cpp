@@ -1,5 +1,6 @@
 // Gold stats: what CanLevelUp offers for a count and the gold held, prices and level-ups; level
 // points: offers, level-ups and the reset.
+#include "GoldStatTables.h"
 #include "WalletFixture.h"
 #include "data/DbGoldStat.h"
 #include "data/DbLevelPoint.h"
@@ -16,51 +17,17 @@ using enum StatType;
 using Controller::LevelPointController;
 using Controller::StatController;
 
-// Level L of every curve is worth 100 x L and costs 10 x L gold; curves end at level 20.
-template <class Curve>
-void LoadCurve(std::int32_t first) {
-    std::vector<Curve> rows;
-    for (std::int32_t level = first; level <= 20; ++level) {
-        Curve row;
-        row.Id = level;
-        row.Value = 100 * level;
-        row.SpendCount = BigInteger(10 * level);
-        rows.push_back(row);
-    }
-    UserDataTest::LoadTable(rows);
-}
-
 class BoughtStatTest : public WalletFixture {
 public:
     void SetUp() override {
         WalletFixture::SetUp();
         using namespace Data;
-        LoadCurve<DbAttackLevel>(1);
-        LoadCurve<DbHpLevel>(1);
-        LoadCurve<DbCriticalProbabilityLevel>(1);
-        LoadCurve<DbCriticalAttackBonusLevel>(1);
-        LoadCurve<DbBossAttackBonusLevel>(0);
-        LoadCurve<DbAttackBonusLevel>(0);
-        LoadCurve<DbHpBonusLevel>(0);
-        std::vector<DbStat> stats;
-        std::vector<DbGoldStat> gold;
-        for (const StatType type : {Attack, Hp, CriticalProbability, CriticalAttackBonus, BossAttackBonus, AttackBonus,
-                                    HpBonus}) {
-            DbStat stat;
-            stat.Id = type;
-            stats.push_back(stat);
-            DbGoldStat row;
-            row.Id = type;
-            gold.push_back(row);
-        }
-        UserDataTest::LoadTable(stats);
-        UserDataTest::LoadTable(gold);
+        LoadGoldStatTables();
         DbLevelPoint attack;
         attack.Id = Attack, attack.Value = 7, attack.MaxLevel = 30;
         DbLevelPoint soul = attack;
         soul.Id = SoulHpBonus, soul.Value = 3, soul.MaxLevel = 100;
         UserDataTest::LoadTable(std::vector{attack, soul});
-        DbUserStat().Set(std::nullopt);
     }
 
     static void SetGold(std::int64_t gold) { CurrencyController::I().GetMoneyModel(CurrencyType::Gold).SetValue(BigInteger(gold)); }

@@ -4,7 +4,8 @@
 //
 //   atlasgen LIST.txt OUT_DIR FONT.ttf
 //
-// LIST.txt has one sprite a line: "name width height [left bottom right top]", the optional
+// LIST.txt has one sprite a line: "name width height [left bottom right top]" (a name with spaces
+// in double quotes), the optional
 // four numbers being nine-slice borders in pixels; '#' starts a comment. The outputs are
 // OUT_DIR/<list name>.png and OUT_DIR/<list name>.json.
 #include <SDL.h>
@@ -52,7 +53,17 @@ bool ReadList(const std::filesystem::path& file, std::vector<Entry>& entries, st
         line = line.substr(0, line.find('#'));
         std::istringstream fields(line);
         Entry e;
-        if (!(fields >> e.name)) continue;
+        // A name with spaces is quoted: "Scythe (1)" 36 110.
+        if (!(fields >> std::ws) || fields.eof()) continue;
+        if (fields.peek() == '"') {
+            fields.get();
+            if (!std::getline(fields, e.name, '"') || e.name.empty()) {
+                error = file.string() + ":" + std::to_string(number) + ": unterminated quoted name";
+                return false;
+            }
+        } else {
+            fields >> e.name;
+        }
         std::vector<int> numbers;
         for (int v; fields >> v;) numbers.push_back(v);
         const bool sized = (numbers.size() == 2 || numbers.size() == 6) && numbers[0] > 0 && numbers[1] > 0;
@@ -149,23 +160,24 @@ void DrawShape(SDL_Surface* atlas, const Entry& e) {
     const Rgb fill = sliced ? Rgb{0.96f, 0.96f, 0.96f} : FromHue(static_cast<float>((h >> 8) % 360) / 360.f, 0.55f, 0.9f);
     const Rgb edge = sliced ? Rgb{0.62f, 0.62f, 0.66f} : Rgb{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f};
     const int minBorder = sliced ? std::max(1, *std::min_element(e.border, e.border + 4)) : 0;
-    const float radius = sliced ? std::min(static_cast<float>(minBorder), std::min(e.width, e.height) * 0.5f)
-                                : std::min(e.width, e.height) * 0.18f;
-    const float outline = std::max(2.f, std::min(e.width, e.height) * 0.06f);
+    const auto shorter = static_cast<float>(std::min(e.width, e.height));
+    const float radius = sliced ? std::min(static_cast<float>(minBorder), shorter * 0.5f) : shorter * 0.18f;
+    const float outline = std::max(2.f, shorter * 0.06f);
     auto* pixels = static_cast<std::uint8_t*>(atlas->pixels);
     for (int y = 0; y < e.height; ++y) {
         for (int x = 0; x < e.width; ++x) {
             // 4x4 samples smooth the edges.
             float coverage = 0, ring = 0;
             for (int s = 0; s < 16; ++s) {
-                const float d = Inside(shape, x + (s % 4 + 0.5f) / 4.f, y + (s / 4 + 0.5f) / 4.f,
+                const float d = Inside(shape, static_cast<float>(x) + (static_cast<float>(s % 4) + 0.5f) / 4.f,
+                                       static_cast<float>(y) + (static_cast<float>(s / 4) + 0.5f) / 4.f,
                                        static_cast<float>(e.width), static_cast<float>(e.height), radius);
                 if (d > 0) coverage += 1.f / 16.f;
                 if (d > 0 && d < outline) ring += 1.f / 16.f;
             }
             const float t = coverage > 0 ? ring / coverage : 0;
             // A soft light from the top makes the shape read as a button or an icon.
-            const float light = 1.f + 0.12f * (0.5f - static_cast<float>(y) / e.height);
+            const float light = 1.f + 0.12f * (0.5f - static_cast<float>(y) / static_cast<float>(e.height));
             std::uint8_t* p = pixels + (e.y + y) * atlas->pitch + (e.x + x) * 4;
             const auto mix = [&](float a, float b) {
                 return static_cast<std::uint8_t>(std::clamp((a * (1 - t) + b * t) * light, 0.f, 1.f) * 255.f);

@@ -70,8 +70,8 @@ void SkeletonAnimation::Advance(float deltaTime, float) {
 
 void SkeletonAnimation::Draw(DrawContext& context) const {
     if (!sprite) return;
-    const float w = sprite->width / sprite->pixelsPerUnit;
-    const float h = sprite->height / sprite->pixelsPerUnit;
+    const float w = static_cast<float>(sprite->width) / sprite->pixelsPerUnit;
+    const float h = static_cast<float>(sprite->height) / sprite->pixelsPerUnit;
     const float length = player_.clip().length > 0 ? player_.clip().length : kDefaultLength;
     const float wave = player_.playing() ? std::sin(kTwoPi * player_.time() / length) : 0.f;
     const float height = h * (1 + kSquash * wave);

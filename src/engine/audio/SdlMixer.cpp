@@ -124,7 +124,7 @@ AudioMixer::Voice SdlMixer::Play(const AudioClip& clip, const PlayRequest& reque
     Channel& channel = channels_[index];
     channel.view.reset();
     Mix_Chunk* chunk = data->chunk();
-    const Uint32 offset = std::min(static_cast<Uint32>(timing.startTime * frequency_) * frameBytes_, chunk->alen);
+    const Uint32 offset = std::min(static_cast<Uint32>(timing.startTime * static_cast<float>(frequency_)) * frameBytes_, chunk->alen);
     if (offset > 0) {
         channel.view = std::make_unique<Mix_Chunk>(Mix_Chunk{0, chunk->abuf + offset, chunk->alen - offset, chunk->volume});
         chunk = channel.view.get();

@@ -43,13 +43,13 @@ Rect Camera::ViewRect() const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 p = transform().position();
     const float k = unitsPerPixel();
-    return {p.x + (screen.x - Screen::width() * 0.5f) * k, p.y + (screen.y - Screen::height() * 0.5f) * k, screen.z};
+    return {p.x + (screen.x - static_cast<float>(Screen::width()) * 0.5f) * k, p.y + (screen.y - static_cast<float>(Screen::height()) * 0.5f) * k, screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 p = transform().position();
     const float k = unitsPerPixel();
-    return {(world.x - p.x) / k + Screen::width() * 0.5f, (world.y - p.y) / k + Screen::height() * 0.5f, world.z};
+    return {(world.x - p.x) / k + static_cast<float>(Screen::width()) * 0.5f, (world.y - p.y) / k + static_cast<float>(Screen::height()) * 0.5f, world.z};
 }
 
 }  // namespace engine

@@ -74,7 +74,7 @@ void Painter::SetClip(std::optional<Rect> clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const int top = static_cast<int>(std::floor(height_ - clip->yMax()));
+    const int top = static_cast<int>(std::floor(static_cast<float>(height_) - clip->yMax()));
     const SDL_Rect area{static_cast<int>(std::floor(clip->x)), top,
                         std::max(0, static_cast<int>(std::ceil(clip->width))),
                         std::max(0, static_cast<int>(std::ceil(clip->height)))};
@@ -108,7 +108,7 @@ void Painter::Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& qua
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_Rect source{region.x, region.y, region.width, region.height};
-    SDL_FRect target{quad.center.x - quad.size.x * 0.5f, height_ - quad.center.y - quad.size.y * 0.5f, quad.size.x,
+    SDL_FRect target{quad.center.x - quad.size.x * 0.5f, static_cast<float>(height_) - quad.center.y - quad.size.y * 0.5f, quad.size.x,
                      quad.size.y};
     if (quad.angle == 0.f) {
         // Whole pixels from rounded edges, so neighbouring pieces (a nine-slice) leave no seams.

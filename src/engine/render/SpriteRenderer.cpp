@@ -9,8 +9,8 @@ namespace engine {
 
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite) return {};
-    const float w = sprite->width / sprite->pixelsPerUnit;
-    const float h = sprite->height / sprite->pixelsPerUnit;
+    const float w = static_cast<float>(sprite->width) / sprite->pixelsPerUnit;
+    const float h = static_cast<float>(sprite->height) / sprite->pixelsPerUnit;
     return {-sprite->pivot.x * w, -sprite->pivot.y * h, w, h};
 }
 

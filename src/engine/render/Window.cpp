@@ -30,7 +30,7 @@ bool Window::Open(const std::string& title, Vector2 aspect) {
     videoStarted_ = true;
     SDL_Rect desktop{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const float scale = std::min(desktop.w * kDesktopShare / aspect.x, desktop.h * kDesktopShare / aspect.y);
+    const float scale = std::min(static_cast<float>(desktop.w) * kDesktopShare / aspect.x, static_cast<float>(desktop.h) * kDesktopShare / aspect.y);
     const int width = std::max(1, static_cast<int>(aspect.x * scale));
     const int height = std::max(1, static_cast<int>(aspect.y * scale));
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -26,7 +26,7 @@ public:
             const char32_t previous = layout_.glyphs.back().glyph->code;
             if (IsSpace(previous) || BreaksAnywhere(previous) || BreaksAnywhere(c)) breakAt_ = index;
         }
-        const bool overflows = settings_.wrap && pen_ + glyph.advance > settings_.maxWidth;
+        const bool overflows = settings_.wrap && pen_ + static_cast<float>(glyph.advance) > settings_.maxWidth;
         if (overflows && !IsSpace(c) && index > lineStart_) {
             NewLine(breakAt_ > lineStart_ ? breakAt_ : index);
         }

@@ -76,7 +76,7 @@ void Image::DrawFilled(DrawContext& context, Color tint) const {
     const bool fromEnd = fillOrigin == FillOrigin::End;
     if (fillMethod == FillMethod::Horizontal) {
         const float w = local.width * fillAmount_;
-        const int pixels = static_cast<int>(region.width * fillAmount_ + 0.5f);
+        const int pixels = static_cast<int>(static_cast<float>(region.width) * fillAmount_ + 0.5f);
         if (fromEnd) {
             local.x = local.xMax() - w;
             region.x += region.width - pixels;
@@ -85,7 +85,7 @@ void Image::DrawFilled(DrawContext& context, Color tint) const {
         if (sprite) region.width = pixels;
     } else {
         const float h = local.height * fillAmount_;
-        const int pixels = static_cast<int>(region.height * fillAmount_ + 0.5f);
+        const int pixels = static_cast<int>(static_cast<float>(region.height) * fillAmount_ + 0.5f);
         if (fromEnd) {
             local.y = local.yMax() - h;
         } else {

@@ -13,6 +13,11 @@
 namespace engine::ui {
 namespace {
 
+// The length of a line of equal cells with a gap between each two.
+float Extent(int cells, float cell, float gap) {
+    return cells > 0 ? static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap : 0.f;
+}
+
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
@@ -124,8 +129,7 @@ void GridLayoutGroup::SetLayout() {
     const int perLine = startAlongColumns ? rows : columns;
     const int usedColumns = startAlongColumns ? std::clamp(columns, 1, ceilDiv(count, perLine)) : std::clamp(columns, 1, count);
     const int usedRows = startAlongColumns ? std::clamp(rows, 1, count) : std::clamp(rows, 1, ceilDiv(count, perLine));
-    const Vector2 required{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
-                           usedRows * cellSize.y + (usedRows - 1) * spacing.y};
+    const Vector2 required{Extent(usedColumns, cellSize.x, spacing.x), Extent(usedRows, cellSize.y, spacing.y)};
     const Vector2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
     const bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;
     const bool fromBottom = startCorner == GridCorner::LowerLeft || startCorner == GridCorner::LowerRight;
@@ -134,8 +138,8 @@ void GridLayoutGroup::SetLayout() {
         int row = startAlongColumns ? i % perLine : i / perLine;
         if (fromRight) column = usedColumns - 1 - column;
         if (fromBottom) row = usedRows - 1 - row;
-        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * column, cellSize.x);
-        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * row, cellSize.y);
+        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(column), cellSize.x);
+        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(row), cellSize.y);
     }
 }
 
@@ -150,8 +154,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
     } else {
         std::tie(columns, rows) = CellCounts(count);
     }
-    const auto extent = [](int cells, float cell, float gap) { return cells > 0 ? cells * cell + (cells - 1) * gap : 0.f; };
-    return {extent(columns, cellSize.x, spacing.x) + PaddingAlong(0), extent(rows, cellSize.y, spacing.y) + PaddingAlong(1)};
+    return {Extent(columns, cellSize.x, spacing.x) + PaddingAlong(0), Extent(rows, cellSize.y, spacing.y) + PaddingAlong(1)};
 }
 
 void ContentSizeFitter::Fit() {

@@ -37,7 +37,7 @@ std::vector<float> WrappedWidths(const Text& text, float maxWidth) {
     std::vector<float> widths;
     const float charWidth = CharWidth(text);
     for (int chars : LineLengths(text)) {
-        float w = chars * charWidth;
+        float w = static_cast<float>(chars) * charWidth;
         if (text.wrap && maxWidth > charWidth) {
             while (w > maxWidth) {
                 widths.push_back(maxWidth);
@@ -64,14 +64,14 @@ void Text::Draw(DrawContext& context) const { TextRenderer::Current().Draw(conte
 
 Vector2 PlaceholderTextRenderer::Measure(const Text& text, float maxWidth) {
     const std::vector<float> widths = WrappedWidths(text, maxWidth);
-    return {*std::max_element(widths.begin(), widths.end()), LineHeight(text) * widths.size()};
+    return {*std::max_element(widths.begin(), widths.end()), LineHeight(text) * static_cast<float>(widths.size())};
 }
 
 void PlaceholderTextRenderer::Draw(DrawContext& context, const Text& text) {
     const Rect box = text.rectTransform().rect();
     const std::vector<float> widths = WrappedWidths(text, box.width);
     const float lineHeight = LineHeight(text);
-    const float blockHeight = lineHeight * widths.size();
+    const float blockHeight = lineHeight * static_cast<float>(widths.size());
     // From the top of the block, moved down by the vertical alignment (upper, middle, lower).
     float top = box.yMax() - (box.height - blockHeight) * AnchorFraction(text.alignment, 1);
     Color tint = text.color;
@@ -79,7 +79,7 @@ void PlaceholderTextRenderer::Draw(DrawContext& context, const Text& text) {
     for (float width : widths) {
         const float w = std::min(width, box.width);
         const float x = box.x + (box.width - w) * AnchorFraction(text.alignment, 0);
-        const float barHeight = text.fontSize * 0.6f;
+        const float barHeight = static_cast<float>(text.fontSize) * 0.6f;
         const Rect bar{x, top - (lineHeight + barHeight) * 0.5f, w, barHeight};
         if (w > 0) context.painter.Fill(context.mapping.QuadOf(text.transform(), bar), tint);
         top -= lineHeight;

@@ -12,7 +12,7 @@ enum class TextAnchor {
 // 0, 0.5 or 1 along the axis: across (0) from the left, or down (1) from the top.
 inline float AnchorFraction(TextAnchor anchor, int axis) {
     const int i = static_cast<int>(anchor);
-    return (axis == 0 ? i % 3 : i / 3) * 0.5f;
+    return static_cast<float>(axis == 0 ? i % 3 : i / 3) * 0.5f;
 }
 
 }  // namespace engine::ui

@@ -1,0 +1,37 @@
+#include "SeasonWiring.h"
+
+#include "StandIns.h"
+#include "core/TimeAwayHooks.h"
+#include "rules/BadgeController.h"
+#include "rules/DropEventController.h"
+#include "rules/QuestController.h"
+#include "rules/SeasonPassController.h"
+#include "rules/WisdomController.h"
+
+namespace Game {
+namespace {
+
+NoShopBadges g_shopBadges;
+
+}  // namespace
+
+void MinutePlay::DoPlayTimeQuest() { Controller::QuestController::I().DoQuests(Data::QuestType::PlayTime, 1); }
+
+void MinutePlay::TryDropEvent() { Controller::DropEventController::I().TryDrop(); }
+
+void WireSeason() {
+    Controller::BadgeController::shopRules = &g_shopBadges;
+    Managers::Base::TimeAwayHook().dayDiff.dropEvent = []() -> Utils::IDayDiffChecker* {
+        return &Controller::DropEventController::I();
+    };
+}
+
+void UnwireSeason() { Controller::BadgeController::shopRules = nullptr; }
+
+void InitSeasonControllers() {
+    Controller::SeasonPassController::I().Init();
+    Controller::WisdomController::I().Init();
+    Controller::BadgeController::I().Init();
+}
+
+}  // namespace Game
