@@ -93,6 +93,7 @@ struct SkillFight {
     std::unique_ptr<::Fight::Testing::FakeCaster> caster;
     BenchSkillRules skillRules;
     Data::DbMonster row;
+    bool powerSave = false;
 
     SkillFight() : folder(std::filesystem::temp_directory_path() / ("field-skills-" + std::to_string(::getpid()))) {
         for (const char* sub : {"Characters", "Particles", "Fonts", "Backgrounds"}) {
@@ -126,6 +127,7 @@ struct SkillFight {
         hub.field = [this] {
             return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed);
         };
+        hub.isPowerSave = [this] { return powerSave; };
         hub.skill = [this] { return Managers::MakeOwnedManager<SkillManager>(engine.scheduler()); };
         Managers::Manager::Init();
         ::Fight::Units::Monster::RegisterEvents();
@@ -168,8 +170,11 @@ struct SkillFight {
     }
 };
 
+// range(1) 1: in power-saving mode, where no particle is made (effects, hit sparks), so that the
+// particles' share shows.
 void BM_EverySkillFrame(benchmark::State& state) {
     SkillFight fight;
+    fight.powerSave = state.range(1) != 0;
     fight.Fill(static_cast<int>(state.range(0)));
     SkillManager& skills = *Managers::Manager::Skill();
     for (auto _ : state) {
@@ -189,7 +194,7 @@ void BM_EverySkillFrame(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_EverySkillFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EverySkillFrame)->Args({200, 0})->Args({200, 1})->Unit(benchmark::kMicrosecond);
 
 // The same field's frame with no skill, once the skills have filled their pools: what the frame
 // costs the engine whatever fires.
