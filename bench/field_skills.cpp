@@ -10,6 +10,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "FieldBenchFolder.h"
 #include "core/EffectComponents.h"
 #include "core/HubSlots.h"
 #include "core/Manager.h"
@@ -32,7 +33,6 @@
 #include "field/SkillFakes.h"
 #include "field/SkillManager.h"
 #include "field/TargetSelectors.h"
-#include "platform/nrbf/RowBinding.h"
 
 namespace {
 
@@ -40,13 +40,6 @@ using Managers::Game::FieldGeometry;
 using Managers::Game::FieldManager;
 using Managers::Game::SkillManager;
 using platform::BigInteger;
-
-constexpr const char* kMonster = R"({"name": "Monster_Bench", "poolable": true, "children": [
-    {"name": "Body", "components": [{"type": "SpriteRenderer"}], "clips": [
-        {"name": "Walk", "length": 0.6, "loop": true},
-        {"name": "Die", "length": 0.9, "events": [{"time": 0.9, "function": "WhenDieAnimationDone"}]}]},
-    {"name": "TargetingPosition"}, {"name": "DamagePosition"},
-    {"name": "HpBar", "children": [{"name": "Hp", "children": [{"name": "Fill", "components": [{"type": "SpriteRenderer"}]}]}]}]})";
 
 // A burst that strikes as it starts and ends itself when its particles are gone.
 constexpr const char* kEffect = R"({"name": "Effect_Bench", "poolable": true, "components": [
@@ -96,15 +89,8 @@ struct SkillFight {
     bool powerSave = false;
 
     SkillFight() : folder(std::filesystem::temp_directory_path() / ("field-skills-" + std::to_string(::getpid()))) {
-        for (const char* sub : {"Characters", "Particles", "Fonts", "Backgrounds"}) {
-            std::filesystem::create_directories(folder / "Prefabs" / sub);
-        }
-        std::ofstream(folder / "Prefabs/Characters/Monster_Bench.json") << kMonster;
+        FieldBench::WriteTemplates(folder);
         std::ofstream(folder / "Prefabs/Particles/Effect_Bench.json") << kEffect;
-        std::ofstream(folder / "Prefabs/Particles/MonsterHitEffect.json")
-            << R"({"name": "MonsterHitEffect", "poolable": true})";
-        std::ofstream(folder / "Prefabs/Fonts/DamageText.json") << R"({"name": "DamageText", "poolable": true})";
-        std::ofstream(folder / "Prefabs/Backgrounds/Chapter1.json") << R"({"name": "Chapter1"})";
         engine::Assets::SetRoot(folder);
         engine::TemplateLibrary::Shared().Clear();
         Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
@@ -148,14 +134,7 @@ struct SkillFight {
         ::Fight::Logics::Roster().hero = nullptr;
         std::filesystem::remove_all(folder);
     }
-    void LoadSkills(const std::vector<Data::DbSkill>& rows) {
-        const auto& binding = Data::DbSkill::Binding();
-        std::filesystem::create_directories(folder / "Excels/Generated");
-        const auto bytes = platform::nrbf::WriteRows(binding, rows);
-        std::ofstream(folder / "Excels/Generated" / (binding.Schema().assetName + ".bytes"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        Data::DbSkill().Load();
-    }
+    void LoadSkills(const std::vector<Data::DbSkill>& rows) { FieldBench::LoadRows(folder, rows); }
     void Fill(int count) {
         for (int i = 0; i < count; ++i) {
             engine::GameObject* root =
