@@ -11,6 +11,7 @@
 #include "core/ResourceManager.h"
 #include "core/SaveTrigger.h"
 #include "core/StartupHooks.h"
+#include "data/DbInAppShop.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
 #include "data/IDbStage.h"
@@ -27,6 +28,7 @@
 #include "field/Player.h"
 #include "field/SkillManager.h"
 #include "field/TouchEffects.h"
+#include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
@@ -34,6 +36,7 @@
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
+#include "userdata/WalletHooks.h"
 
 namespace Game {
 
@@ -55,11 +58,14 @@ using Managers::Game::StageInfo;
 using Fight::Units::Player;
 
 constexpr const char* kCameraHolderName = "CameraHolder";
+// The shop's newbie package.
+constexpr int kNewbiePackage = 1026;
 
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
-// fails through the ladder, the run's kills and limits through the play rules, spawning, the
-// hero and the book unit the hub holds, the skills the hub's skill manager runs. Until the shop,
-// VIP rewards and the HUD land: no newbie offer or VIP reward and nothing is shown.
+// fails through the ladder, the run's kills and limits through the play rules, the newbie offer
+// and the daily VIP reward through the wallet, spawning, the hero and the book unit the hub
+// holds, the skills the hub's skill manager runs. Until the HUD lands: the screens show nothing
+// but the reward toast.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -81,10 +87,15 @@ public:
     void OnStageRefreshed() override { Controller::PlayController::I().OnStageRefreshed(); }
     void KillTimeLimit() override { Controller::PlayController::I().KillTimeLimit(); }
     void MonsterCountChanged(int count) override { Controller::PlayController::I().MonsterCountChanged(count); }
-    bool CanBuyNewbiePackage() const override { return false; }
-    int DayDiff() const override { return 0; }
-    void ClearDayDiff() override {}
-    void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override { granted({}); }
+    bool CanBuyNewbiePackage() const override {
+        const Data::DbInAppShop* package = Data::DbInAppShop::Get(kNewbiePackage);
+        return package && Controller::CurrencyController::I().CanBuy(*package);
+    }
+    int DayDiff() const override { return Controller::CurrencyController::I().dayDiff; }
+    void ClearDayDiff() override { Controller::CurrencyController::I().dayDiff = 0; }
+    void VipDailyReward(std::function<void(std::vector<Data::DbReward>)> granted) override {
+        Controller::CurrencyController::I().PayDailyBenefits(granted);
+    }
 
     void SpawnPlayer(engine::Vector3 home) override { Fight::Units::HeldPlayer::Spawn(home); }
     void PlayerGameOver() override { Fight::Units::HeldPlayer::GameOver(); }
@@ -120,8 +131,10 @@ public:
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
     void ShowToast(int) override {}
-    void ShowRewardToast(int, const std::vector<Data::DbReward>&) override {}
-    void SaveForVip() override {}
+    void ShowRewardToast(int titleId, const std::vector<Data::DbReward>& rewards) override {
+        Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, titleId, rewards);
+    }
+    void SaveForVip() override { SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::VIP); }
     void SaveBackend(std::function<void(bool)> done) override {
         engine::Log::Warning("FieldWiring: no server write yet");
         done(false);
@@ -189,6 +202,13 @@ engine::Subscription HeroStatRules::FollowAttackSpeed(std::function<void(float)>
 void HeroStatRules::CountDeath() { Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::CharacterDeath, 1); }
 
 // The hub owns the field (Manager.Field); it is made with the hub.
+Managers::Game::AdManager* GameManagers::AddAd(engine::GameObject& managers) {
+    auto* ad = managers.GetOrAddComponent<Managers::Game::AdManager>();
+    // No advertisement account: the desktop's placeholder client needs no ids.
+    ad->Configure(ads_, {.adAppKey = {"local", "local"}, .rewardID = {{"local-reward", "local-reward"}}}, adPayment_);
+    return ad;
+}
+
 Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
     auto field = Managers::MakeOwnedManager<FieldManager>(engine_.scheduler(), &engine_.tweens(), Current()->parts);
     Current()->spawning = std::make_unique<Managers::Game::FieldSpawning>(*field, Current()->parts);

@@ -5,6 +5,7 @@
 #include "core/TimeAwayHooks.h"
 #include "data/IDbStage.h"
 #include "field/HeroRules.h"
+#include "services/AdManager.h"
 
 namespace engine {
 class Engine;
@@ -16,15 +17,19 @@ class SkillManager;
 
 namespace Game {
 
-// The hub's managers: the core's, and the battle field made on the engine.
+// The hub's managers: the core's, the battle field made on the engine and the advertisements
+// over the given client.
 class GameManagers final : public Managers::Base::CoreManagers {
 public:
-    explicit GameManagers(engine::Engine& engine) : engine_(engine) {}
+    GameManagers(engine::Engine& engine, platform::ads::IMediationClient& ads) : engine_(engine), ads_(ads) {}
     Managers::OwnedManager<Managers::Game::FieldManager> MakeField() override;
     Managers::OwnedManager<Managers::Game::SkillManager> MakeSkill() override;
+    Managers::Game::AdManager* AddAd(engine::GameObject& managers) override;
 
 private:
     engine::Engine& engine_;
+    platform::ads::IMediationClient& ads_;
+    Managers::Game::GamePayment adPayment_;
 };
 
 // The background manager's view of the hub's battle field; before the field exists it is not set up.

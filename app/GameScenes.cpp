@@ -125,7 +125,26 @@ void BuildPrologue() {
     engine::GameObject::Create("Prologue")->AddComponent<PrologueStandIn>();
 }
 
+const std::string kMoreGamesTemplate = std::string("Prefabs/Scenes/") + Quillfen::Quillfen::kScreenName;
+
+void BuildMoreGames(Quillfen::Quillfen::Setup setup) {
+    setup.startScenename = kLogoScene;
+    engine::GameObject* screen = MakeScreen(kMoreGamesTemplate.c_str(), MakeCameras());
+    if (!screen) {
+        engine::SceneManager::LoadScene(setup.startScenename);
+        return;
+    }
+    if (engine::GameObject* games = screen->FindChild(Quillfen::Quillfen::kGames)) {
+        for (std::size_t i = 0; i < games->childCount(); ++i) games->GetChild(i)->AddComponent<Quillfen::MoreGame>();
+    }
+    screen->AddComponent<Quillfen::Quillfen>()->Configure(std::move(setup));
+}
+
 }  // namespace
+
+void RegisterMoreGames(engine::SceneRegistry& scenes, std::function<Quillfen::Quillfen::Setup()> setup) {
+    scenes.Register(kMoreGamesScene, [setup = std::move(setup)] { BuildMoreGames(setup()); });
+}
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
     Fight::CameraController::DefineLayers();

@@ -14,6 +14,7 @@
 #include "core/TimeAwayHooks.h"
 #include "core/LocalString.h"
 #include "engine/Log.h"
+#include "services/ZorvikManager.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
@@ -42,14 +43,16 @@ engine::Routine NextRunAfterClear() {
 // The screens the ladder opens are not built yet: each says in the log what it would show.
 class LadderNeighbours final : public Controller::ILadderNeighbours {
 public:
-    void CheckEventPackage(std::int32_t stage) override { engine::Log::Info("Event package of stage ", stage); }
+    void CheckEventPackage(std::int32_t stage) override {
+        Controller::CurrencyController::I().CheckEventPackage(stage);
+    }
     void GetReward(Data::CurrencyType type, std::int64_t amount) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::GetReward, type, platform::BigInteger(amount), 0, false);
     }
     void SetDiaLog(std::int64_t amount) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::SetDiaLog, std::string("Stage"), platform::BigInteger(amount));
     }
-    void ShowReview() override { engine::Log::Warning("ShowReview()"); }
+    void ShowReview() override { Managers::ZorvikManager::I().ShowReview(); }
     void SetDisplayInfo() override { Data::ProfileInfo::SetDisplayInfo(); }
     void ShowStageClear(Data::CurrencyType type, std::int64_t amount) override {
         engine::Log::Info("Stage clear: ", Utils::EnumToString(type), " ", amount);

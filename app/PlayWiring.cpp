@@ -10,6 +10,7 @@
 #include "field/Bible.h"
 #include "field/FieldManager.h"
 #include "field/UnitRules.h"
+#include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/StageKillPay.h"
@@ -54,8 +55,7 @@ public:
         engine::Log::Info("PlayWiring: no reward log yet; ", Utils::EnumToString(stone), " so far ", total);
     }
     Controller::KillPaid PayStageKill() override { return Controller::PayStageKill(); }
-    // The soul pass has no owner yet.
-    void AddSoulPassProgress() override {}
+    void AddSoulPassProgress() override { Controller::CurrencyController::I().AddSoulPassProgress(); }
 };
 
 PlayNeighbours g_neighbours;

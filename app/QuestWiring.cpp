@@ -115,8 +115,8 @@ public:
     void SetQuestResetDate(platform::DateTime date) override {
         if (auto& info = Data::UserInfo::saved.info) info->questResetDate = date;
     }
-    // The field's daily VIP reward, its only reader, is not built yet.
-    void SetDayDiff(int dayDiff) override { engine::Log::Info("Quests: ", dayDiff, " days passed"); }
+    // The field's daily VIP reward reads it.
+    void SetDayDiff(int dayDiff) override { Controller::CurrencyController::I().dayDiff = dayDiff; }
 };
 
 // The user rows' quest reports.

@@ -19,6 +19,7 @@
 #include "core/EnumNames.h"
 #include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
+#include "data/DbInAppShop.h"
 #include "data/DbLevelPoint.h"
 #include "data/IDbCharacterStat.h"
 #include "data/DbSelector.h"
@@ -41,6 +42,7 @@
 #include "userdata/CurrencyRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/StatRules.h"
+#include "userdata/WalletHooks.h"
 
 namespace Game {
 namespace {
@@ -123,8 +125,7 @@ public:
     }
 };
 
-// The currency rules as the wallet and the item rows ask for them; until the book reward and
-// the event packages land their calls do nothing, as before.
+// The currency rules as the wallet and the item rows ask for them.
 class WalletCurrencyRules final : public Data::ICurrencyRules {
 public:
     platform::BigInteger StoneAmount(Data::CurrencyType stone) const override {
@@ -140,13 +141,29 @@ public:
     void GetRewards(const std::vector<Data::DbReward>& lines) override {
         Controller::CurrencyController::I().GetRewards(lines);
     }
-    void GetBookReward(const Data::DbBook&, std::int32_t) override {}
+    void GetBookReward(const Data::DbBook& book, std::int32_t count) override {
+        Controller::CurrencyController::I().GetReward(book, count);
+    }
     void SetDiaLog(const std::string&, const platform::BigInteger& toIncrease) override {
         Controller::CurrencyController::I().SetDiaLog(toIncrease);
     }
-    void EventPackagesChanged() override {}
+    void EventPackagesChanged() override { Controller::CurrencyController::I().RaiseEventPackagesChanged(); }
     void OnBookUpdated() override { Controller::BadgeController::I().OnBookUpdated(); }
     void SeasonPassInit() override { Controller::SeasonPassController::I().Init(); }
+};
+
+// Until the shop's screens: the one-time package offer is filled at once, which opens its window,
+// and the toasts go to the log and the reward toast.
+class WalletScreens final : public Controller::IWalletScreens {
+public:
+    void ShowOncePackage(const Data::DbInAppShop& row) override {
+        engine::Log::Info("UI_OncePackage ", row.Resource, ": event package ", row.Id);
+        Controller::CurrencyController::I().StartEventPackage(ServerClock::Now(), row);
+    }
+    void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
+    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& lines) override {
+        Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, textId, lines);
+    }
 };
 
 // The wallet's start-up on the field.
@@ -205,14 +222,19 @@ WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
 PowerToastLine g_powerToast;
 TotalStats g_totalStats;
+WalletScreens g_walletScreens;
 
 }  // namespace
 
 void InstallRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &CurrentAbilities(),
                                            &g_powerToast};
-    Controller::WalletParts::Installed() = {
-        .stats = &g_finalStats, .quests = &g_quests, .rewards = &g_rewardLines, .save = &g_save, .pets = &g_pets};
+    Controller::WalletParts::Installed() = {.stats = &g_finalStats,
+                                            .quests = &g_quests,
+                                            .rewards = &g_rewardLines,
+                                            .save = &g_save,
+                                            .pets = &g_pets,
+                                            .screens = &g_walletScreens};
     InstallItems();
     WireWallet();
     Data::StatRules().Install(g_totalStats);

@@ -2,7 +2,9 @@
 
 #include "StandIns.h"
 #include "core/TimeAwayHooks.h"
+#include "data/DbInGameShop.h"
 #include "rules/BadgeController.h"
+#include "rules/CurrencyController.h"
 #include "rules/DropEventController.h"
 #include "rules/QuestController.h"
 #include "rules/SeasonPassController.h"
@@ -11,7 +13,20 @@
 namespace Game {
 namespace {
 
-NoShopBadges g_shopBadges;
+// The shop's red dots from the wallet's salary and shop rules.
+class WalletShopBadges final : public Controller::IBadgeShopRules {
+public:
+    bool CanGetAnySalary() const override { return Controller::CurrencyController::I().CanGetAnySalary(); }
+    bool CanBuyAnyAdShopRow() const override {
+        bool any = false;
+        Data::DbInGameShop::ForEach([&any](const Data::DbInGameShop& row) {
+            any = any || (row.PriceType == Data::CurrencyType::Ad && Controller::CurrencyController::I().CanBuy(row));
+        });
+        return any;
+    }
+};
+
+WalletShopBadges g_shopBadges;
 
 }  // namespace
 

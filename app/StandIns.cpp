@@ -26,8 +26,6 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
 
-engine::Routine NoLoginKit::CheckForUpdate() { co_return; }
-
 void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
     engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");
 }

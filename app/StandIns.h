@@ -15,8 +15,6 @@
 #include "UserDataLoad.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
-#include "rules/BadgeController.h"
-#include "ui/hud/UI_Login.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/WalletHooks.h"
@@ -56,13 +54,6 @@ class NoQuitPopup final : public Managers::Base::IQuitPopup {
 public:
     bool IsQuit(const UIBases::UI_Popup&) const override { return false; }
     void Show() override {}
-};
-
-// Until the shop's salary and advertisement-row rules exist neither lights a red dot.
-class NoShopBadges final : public Controller::IBadgeShopRules {
-public:
-    bool CanGetAnySalary() const override { return false; }
-    bool CanBuyAnyAdShopRow() const override { return false; }
 };
 
 // Until the dungeon entrance screens exist none is ever busy and showing one logs that it is missing.
@@ -110,15 +101,6 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
-};
-
-// Until the terms consent and the maker's kit exist the consent is taken as given (and not stored),
-// there is no update to wait for and no notification to set up.
-class NoLoginKit final : public UIs::ILoginKit {
-public:
-    void ProcessTerms(engine::GameObject&, std::function<void()> accepted) override { accepted(); }
-    engine::Routine CheckForUpdate() override;
-    void SetUpNotifications() override {}
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <algorithm>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -33,12 +34,16 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "platform/backend/Backend.h"
 #include "platform/gameservices/GameServices.h"
 #include "rules/AttendController.h"
 #include "rules/SettingController.h"
+#include "services/PageCarousel.h"
+#include "services/ZorvikManager.h"
 #include "ui/Screens.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
@@ -50,6 +55,44 @@
 #include "userdata/UserInfo.h"
 
 namespace Game {
+namespace {
+
+// A page carousel placed in a template: "list", the pages' paths from its object separated by
+// ",", and "order", the page shown first.
+void RegisterCarousel(engine::ComponentRegistry& registry) {
+    registry.Register<Managers::Log>("Log", [](Managers::Log& carousel, engine::PropertyReader& settings) {
+        if (const auto order = settings.Int("order")) carousel.order = *order;
+        const auto paths = settings.String("list");
+        std::string_view rest = paths ? std::string_view(*paths) : std::string_view();
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string path(rest.substr(0, comma));
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            if (engine::GameObject* page = settings.object().FindChild(path)) {
+                carousel.list.push_back(page);
+            } else {
+                settings.Fault("no page at " + path);
+            }
+        }
+        if (carousel.list.empty() || carousel.order < 0 || carousel.order >= static_cast<int>(carousel.list.size())) {
+            settings.Fault("a carousel needs a page and a first page among them");
+        }
+    });
+}
+
+// The running game's package id in the maker's list, and the store's pages.
+constexpr const char* kPackage = "com.quillfen.idlehero";
+constexpr const char* kStoreDetails = "https://play.google.com/store/apps/details?id=";
+constexpr const char* kStorePoints = "https://play.google.com/store/points/enroll";
+
+int LocalDayOfMonth() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
+}
+
+}  // namespace
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
                  platform::gameservices::IGameServices* gameServices,
@@ -58,13 +101,22 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
       connection_(backend, guest_),
       gameServices_(gameServices, connection_),
       userData_(backend, connection_),
-      managerMakers_(engine) {
+      managerMakers_(engine, adClient_) {
     InstallSeams();
     WireHub();
     WireField();
     WireBattleField();
     WireUnits(engine);
     RegisterScenes(engine.scenes());
+    RegisterMoreGames(engine.scenes(), [this] {
+        return Quillfen::Quillfen::Setup{.startScenename = {},
+                                         .myPackage = kPackage,
+                                         .stores = {kStoreDetails, kStorePoints},
+                                         .browser = &browser_,
+                                         .device = &device_,
+                                         .random = &engine::Random::Shared(),
+                                         .today = LocalDayOfMonth};
+    });
 }
 
 Startup::~Startup() {
@@ -102,6 +154,7 @@ Startup::~Startup() {
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
+    Managers::ZorvikManager::SetConnection(nullptr);
 }
 
 void Startup::InstallSeams() {
@@ -136,6 +189,7 @@ void Startup::InstallSeams() {
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     InstallUnitRules();
+    Managers::ZorvikManager::SetConnection(&connection_);
 }
 
 void Startup::WireHub() {
@@ -145,6 +199,7 @@ void Startup::WireHub() {
     timeAway.setBackgroundTime = [this](platform::TimeSpan away) { backgroundTime_ = away; };
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
+    RegisterCarousel(engine::ComponentRegistry::Shared());
     // The countdown reaching zero starts the preloading behind the loading bar.
     Data::DbLoadChecker::I().SetPreloadStarter([] { std::make_shared<UIs::Utils::ResourceLoadChecker>()->StartLoad(); });
 }
@@ -161,6 +216,7 @@ void Startup::WireField() {
         return attend.IsRewarded(attend.Data().Today.Value());
     };
     field.setDisplayInfo = [] { Data::ProfileInfo::SetDisplayInfo(); };
+    field.showPromotion = [] { Managers::ZorvikManager::I().ShowPromotion(); };
 }
 
 }  // namespace Game

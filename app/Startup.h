@@ -8,10 +8,12 @@
 #include "FieldWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
+#include "MakerKit.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
 #include "UserDataLoad.h"
 #include "engine/Event.h"
+#include "platform/ads/LocalAdClient.h"
 #include "services/BackendManager.h"
 #include "services/GameServiceManager.h"
 #include "services/GuestAccount.h"
@@ -45,6 +47,8 @@ public:
 
     const UserDataLoad& userData() const { return userData_; }
     platform::TimeSpan backgroundTime() const { return backgroundTime_; }
+    platform::ads::LocalAdClient& adClient() { return adClient_; }
+    platform::kit::DesktopKit& device() { return device_; }
 
 private:
     // Points every seam whose implementation exists, or whose stand-in lives here, at it.
@@ -60,9 +64,14 @@ private:
     LoginDataSteps loginData_{userData_};
     SceneLoginScreen loginScreen_;
     LoggedErrorToast errorToast_;
-    NoLoginKit loginKit_;
+    // The desktop's update service, notifications, permissions and push client.
+    platform::kit::DesktopKit device_;
+    platform::browser::XdgOpenPages browser_;
+    MakerLoginKit loginKit_{device_, browser_};
     EquipItemRules itemRules_;
     RowsSave save_{userData_};
+    // The desktop's placeholder advertisements.
+    platform::ads::LocalAdClient adClient_;
     GameManagers managerMakers_;
     LoadedUserTables userTables_;
     SettingVolumes volumes_;

@@ -7,7 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "rules/SettingController.h"
+#include "services/Quillfen.h"
+#include "services/Terms.h"
 #include "ui/hud/UI_Login.h"
 
 namespace Game {
@@ -43,17 +46,51 @@ void HeadlessStart::BeforeFrame() {
         engine::Log::Error("Headless run: the login stopped on an error");
         loginStopped_ = true;
     }
+    // The cross-promotion screen of a new day goes on by its start button.
+    if (engine::GameObject* more = engine::GameObject::Find(Quillfen::Quillfen::kScreenName)) {
+        engine::GameObject* start = more->FindChild(Quillfen::Quillfen::kStart);
+        const auto* screen = more->GetComponent<Quillfen::Quillfen>();
+        if (start && start->activeInHierarchy() && screen && screen->IsShown()) {
+            if (!pressing_) engine::Log::Info("Headless run: leaving the cross-promotion screen");
+            Tap(*start);
+            return;
+        }
+    }
     engine::GameObject* prompt =
         login && login->IsReady() ? login->gameObject().FindChild(UIs::UI_Login::kTouchToStart) : nullptr;
-    if (!prompt) return;
-    if (!pressed_) {
-        engine::Log::Info("Headless run: touching the start prompt");
-        touch_.Press(*prompt);
-        pressed_ = true;
-    } else {
-        touch_.Release(*prompt);
-        done_ = true;
+    engine::GameObject* next = pressing_ ? pressing_.Get() : login ? NextAgreement(*login) : nullptr;
+    if (!next) next = prompt;
+    if (!next) return;
+    if (!pressing_ && next == prompt) engine::Log::Info("Headless run: touching the start prompt");
+    if (!pressing_ && next != prompt) engine::Log::Info("Headless run: ticking the agreement ", next->Name());
+    if (Tap(*next) && next == prompt) done_ = true;
+}
+
+engine::GameObject* HeadlessStart::NextAgreement(UIs::UI_Login& login) {
+    engine::GameObject* terms = login.gameObject().FindChild("Terms");
+    if (!terms) return nullptr;
+    for (const char* panelName : {Managers::Terms::kKoreanPanel, Managers::Terms::kEuropePanel}) {
+        engine::GameObject* panel = terms->FindChild(panelName);
+        if (!panel || !panel->activeInHierarchy()) continue;
+        for (const char* path :
+             {Managers::Terms::kUsedToggle, Managers::Terms::kPersonalToggle, Managers::Terms::kGdprToggle}) {
+            engine::GameObject* toggle = panel->FindChild(path);
+            auto* control = toggle ? toggle->GetComponent<engine::ui::Toggle>() : nullptr;
+            if (control && !control->isOn() && control->IsInteractable()) return toggle;
+        }
     }
+    return nullptr;
+}
+
+bool HeadlessStart::Tap(engine::GameObject& control) {
+    if (pressing_.Get() != &control) {
+        touch_.Press(control);
+        pressing_ = &control;
+        return false;
+    }
+    touch_.Release(control);
+    pressing_ = nullptr;
+    return true;
 }
 
 void HeadlessAutoProgress::BeforeFrame(std::string_view activeScene) {

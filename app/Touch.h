@@ -3,12 +3,17 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class GameObject;
 }
 namespace engine::ui {
 class EventSystem;
+}
+
+namespace UIs {
+class UI_Login;
 }
 
 namespace Game {
@@ -29,8 +34,10 @@ private:
     engine::ui::EventSystem& events_;
 };
 
-// A run with no display has nobody to touch the login screen's start prompt: this touches it
-// once it shows. Called once a frame, before the frame runs.
+// A run with no display has nobody to answer the start-up screens: this leaves the
+// cross-promotion screen by its start button, ticks every agreement of the terms consent when it
+// shows, then touches the start prompt once it shows. Called once a frame,
+// before the frame runs.
 class HeadlessStart {
 public:
     explicit HeadlessStart(engine::ui::EventSystem& events) : touch_(events) {}
@@ -40,8 +47,14 @@ public:
     bool loginStopped() const { return loginStopped_; }
 
 private:
+    // The next agreement of a shown consent panel that is not ticked yet, or none.
+    static engine::GameObject* NextAgreement(UIs::UI_Login& login);
+    // Presses the control, or releases it when pressed on the frame before; true once released.
+    bool Tap(engine::GameObject& control);
+
     Touch touch_;
-    bool pressed_ = false;
+    // Null again once released, or once its object is gone with its scene.
+    engine::Handle<engine::GameObject> pressing_;
     bool done_ = false;
     bool loginStopped_ = false;
 };

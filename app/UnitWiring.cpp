@@ -18,6 +18,7 @@
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
+#include "rules/WalletParts.h"
 #include "userdata/DbUserPet.h"
 
 namespace Game {
@@ -98,6 +99,8 @@ void UninstallUnitRules() {
 void WireUnits(engine::Engine& engine) {
     Fight::Units::Monster::RegisterEvents();
     WirePlayRules(engine.scheduler());
+    // Large book batches pay out in steps on the engine's scheduler.
+    Controller::WalletParts::Installed().scheduler = &engine.scheduler();
     // The book unit waits in its pool until a pet-dungeon run takes it out.
     Scenes::FieldHook().attachBible = [](engine::GameObject& bible) {
         bible.GetOrAddComponent<Fight::Units::Bible>();

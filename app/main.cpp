@@ -209,7 +209,7 @@ int Run(const app::Options& options) {
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);
     Game::HeadlessAutoProgress headlessProgress;
-    engine.LoadScene(Game::kLogoScene);
+    engine.LoadScene(Game::kMoreGamesScene);
     int status = 0;
     Game::StopOnSignals();
     for (long frame = 0; !engine.quitRequested() && !Game::StopSignal() && (options.frames < 0 || frame < options.frames);

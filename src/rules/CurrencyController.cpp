@@ -311,6 +311,12 @@ bool CurrencyController::TrySummon(Data::SummonType type, SummonCurrency paidWit
 }
 
 void CurrencyController::Init() {
+    Data::DbUserLevel& level = LevelRow();
+    levelWatch_ = level.Level.ValueChanged.Subscribe([this](auto&&...) { SetLevelPassProgress(); });
+    stageWatch_ = level.MaxStage.ValueChanged.Subscribe([this](auto&&...) { SetStagePassProgress(); });
+    SetLevelPassProgress();
+    SetStagePassProgress();
+    if (Data::DbUserPass* soul = GetPassInfo(Data::PassType::SoulPass)) soul->SetGetCondition();
     GetReward(CurrencyType::LevelPoint, std::int64_t{LevelController::I().GetLevelPointDiff()}, 0);
 }
 

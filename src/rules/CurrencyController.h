@@ -1,19 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "data/ControllerField.h"
 #include "data/DbField.h"
 #include "data/DbReward.h"
 #include "data/Enums.h"
+#include "engine/Event.h"
 #include "platform/bigint/BigInteger.h"
+#include "platform/time/DateTime.h"
 #include "rules/WalletParts.h"
 
 namespace Data {
+class DbBook;
+class DbDropEventShop;
+class DbInAppShop;
+class DbInGameShop;
 class DbStageReward;
+class DbUserAdBuff;
+class DbUserBookshelf;
 class DbUserCurrency;
+class DbUserPass;
+class IDbPass;
+class IDbShop;
+struct DbUserBuying;
 }  // namespace Data
 
 namespace Controller {
@@ -83,8 +97,91 @@ public:
     // level gains the product's diamond cost however it was paid.
     bool TrySummon(Data::SummonType type, SummonCurrency paidWith, std::int32_t summonNumber);
 
-    // Corrects the unspent level points to the character level minus the levels bought.
+    // Follows the character level and the best stage with their passes, refreshes the soul
+    // pass, and corrects the unspent level points to the character level minus the levels bought.
     void Init();
+
+    // --- Shop products ---
+
+    // This build has no payment service: a store product can be neither bought nor granted.
+    static bool IsAvailable(const Data::IDbShop& item);
+    // The product's counter of the current renewal period; none before its first purchase.
+    Data::DbUserBuying* GetBuying(std::int32_t id) const;
+    std::int32_t GetBuyCount(std::int32_t id) const;
+    // Purchases left: 1 for a product without a limit, 0 for a costume already owned.
+    std::int32_t CanBuyCount(const Data::IDbShop& item) const;
+    // Purchases left and the product available.
+    bool CanBuy(const Data::IDbShop& item) const;
+    std::int32_t CanBuyCount(const Data::DbDropEventShop& item) const;
+    bool CanBuy(const Data::DbDropEventShop& item) const;
+    // Also the base price held; an advertisement price always is.
+    bool CanBuy(const Data::DbInGameShop& item) const;
+    void SetBuyLog(std::int32_t id, std::int32_t count);
+    // Price + purchases this period x IncreasePrice.
+    std::int32_t GetPrice(const Data::IDbShop& item) const;
+    // Takes the price, grants the lines, counts the purchase, runs the follow-up and saves. False,
+    // changing nothing, when the product is unavailable, sold out or its price is not held.
+    bool Buy(const Data::IDbShop& item, const std::function<void()>& followUp = {});
+    bool Buy(const Data::DbDropEventShop& item, const std::function<void()>& followUp = {});
+    // Offers the one-time package of the stage, once ever.
+    void CheckEventPackage(std::int32_t stage);
+    // Opens the package's 24-hour window; a package opened before stays as it is.
+    void StartEventPackage(platform::DateTime now, const Data::DbInAppShop& row);
+    // Tells the followers that a package window opened or closed.
+    void RaiseEventPackagesChanged();
+
+    // Calendar days found by the last day change whose daily benefits are not paid yet.
+    std::int32_t dayDiff = 0;
+    // Pays the VIP diamonds and the SVIP lines of the held benefits and hands over what was
+    // granted (empty without a benefit).
+    void VipDailyReward(const std::function<void(std::vector<Data::DbReward>)>& callback);
+    // VipDailyReward once per day change: nothing while dayDiff is 0, which it then becomes.
+    void PayDailyBenefits(const std::function<void(std::vector<Data::DbReward>)>& callback);
+    // Today's VIP diamonds alone, with a toast; the SVIP lines alone.
+    void VipDailyReward();
+    void SVipDailyReward();
+
+    // --- Passes ---
+
+    Data::DbUserPass* GetPassInfo(Data::PassType type) const;
+    void SetLevelPassProgress();
+    void SetStagePassProgress();
+    void AddSoulPassProgress();
+    // Claims tier id of one track; only the next tier of the track, reached, and on the premium
+    // track only with the tier's pass held. Anything else is ignored.
+    void GetReward(Data::PassType passType, const Data::IDbPass& row, std::int32_t id, bool isFree);
+    // Claims every reached tier up to the specific pass, with one toast of the summed lines.
+    void GetAllPassRewards(Data::PassType passType, CurrencyType specific);
+    // Where the last free claim stands within the specific pass: 0 before it, 256 past it.
+    std::int32_t GetFreePassIndex(Data::PassType passType, CurrencyType specific) const;
+
+    // --- Salaries, passion, books, buffs, guild cost, codes ---
+
+    bool CanGetSalary(std::int32_t promotion) const;
+    bool CanGetAnySalary() const;
+    // Pays a reached promotion's salary once a day; 0 when taken today or not reached.
+    std::int32_t GetSalary(std::int32_t promotion);
+    std::int32_t GetAllSalaries();
+    // The free passion, when its countdown has run out.
+    void GetFreePassion();
+    Data::DbUserAdBuff* GetAdBuff(Data::AdBuffType type) const;
+    // The first owned shelf without a book.
+    Data::DbUserBookshelf* GetEmptyBookshelf() const;
+    // Opens the books: at most kBookChunk a step, kBookChunkSeconds apart, a toast each.
+    void GetReward(const Data::DbBook& book, std::int32_t count);
+    static constexpr std::int32_t kBookChunk = 1000;
+    static constexpr float kBookChunkSeconds = 1.5F;
+    // Whether the cost can be paid; a balance equal to it is enough.
+    bool CheckCreateGuildCurrency(CurrencyType currency, std::int32_t cost) const;
+    bool TryCreateGuild(CurrencyType currency, std::int32_t cost);
+    // Charges the cost, then asks for the guild, and gives the cost back when that fails; done
+    // hears whether a guild was made (false at once when the cost is not held).
+    void CreateGuild(CurrencyType currency, std::int32_t cost,
+                     const std::function<void(std::function<void(bool)>)>& request, std::function<void(bool)> done);
+    void UseCoupon(const std::string& code);
+    bool CanUse(const std::string& code) const;
+    // Gives back the points of a level-point reset.
+    void ReturnLevelPoint(std::int32_t points);
 
     // Kill rewards of the current stage: gold, then weapon stones, then accessory stones.
     void GetMonsterKillReward();
@@ -107,6 +204,10 @@ public:
 
 private:
     static Data::DbUserCurrency& Wallet();
+    void CountPurchase(std::int32_t id);
+    void ClaimPassTrack(Data::DbUserPass& pass, const Data::IDbPass& row, bool isFree);
+    engine::Subscription levelWatch_;
+    engine::Subscription stageWatch_;
     static Data::CurrencyCategoryType CategoryOf(CurrencyType currency);
     void Route(CurrencyType currency, std::int64_t count, std::int32_t id);
     BigInteger GrowthStoneRoll(const Data::DbStageReward& row, CurrencyType stone);

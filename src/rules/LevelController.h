@@ -19,6 +19,7 @@
 namespace Data {
 class DbSummonLevel;
 class DbSVIP;
+class DbVIP;
 class DbVVIP;
 }  // namespace Data
 
@@ -126,6 +127,7 @@ public:
     std::int32_t GetCurrentVipGrade() const;
     // The benefit rows of a grade: the row with the grade, else the nearest grade's row;
     // MissingDesignRowException when the table is empty.
+    static const Data::DbVIP& VipRow(std::int32_t grade);
     static const Data::DbSVIP& SVipRow(std::int32_t grade);
     static const Data::DbVVIP& VVipRow(std::int32_t grade);
     // Start-up data check that every reachable grade finds its benefit rows: both tables have rows

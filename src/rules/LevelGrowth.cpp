@@ -10,6 +10,7 @@
 #include "data/DbStageReward.h"
 #include "data/DbSummonLevel.h"
 #include "data/DbSVIP.h"
+#include "data/DbVIP.h"
 #include "data/DbVIPGrade.h"
 #include "data/DbVVIP.h"
 #include "rules/BoughtLevels.h"
@@ -215,6 +216,7 @@ std::int32_t LevelController::GetCurrentVipGrade() const {
     return reached == rows.end() ? 0 : std::clamp((*reached)->Grade - 1, 0, kMaxVipGrade);
 }
 
+const Data::DbVIP& LevelController::VipRow(std::int32_t grade) { return GradeRow<Data::DbVIP>(grade); }
 const Data::DbSVIP& LevelController::SVipRow(std::int32_t grade) { return GradeRow<Data::DbSVIP>(grade); }
 const Data::DbVVIP& LevelController::VVipRow(std::int32_t grade) { return GradeRow<Data::DbVVIP>(grade); }
 

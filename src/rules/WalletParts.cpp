@@ -26,5 +26,7 @@ IRewardDisplay& WalletParts::Rewards() { return Need(Installed().rewards, "IRewa
 ILocalSave& WalletParts::Save() { return Need(Installed().save, "ILocalSave"); }
 ISummons& WalletParts::Summons() { return Need(Installed().summons, "ISummons"); }
 const IEquippedPets& WalletParts::Pets() { return Need(Installed().pets, "IEquippedPets"); }
+IWalletScreens& WalletParts::Screens() { return Need(Installed().screens, "IWalletScreens"); }
+engine::Scheduler& WalletParts::Scheduler() { return Need(Installed().scheduler, "the wallet's scheduler"); }
 
 }  // namespace Controller

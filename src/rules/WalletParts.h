@@ -2,9 +2,19 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "data/DbReward.h"
 #include "data/Enums.h"
 #include "platform/bigint/BigInteger.h"
+
+namespace Data {
+class DbInAppShop;
+}
+
+namespace engine {
+class Scheduler;
+}
 
 namespace Controller {
 
@@ -69,6 +79,16 @@ public:
     virtual std::int64_t GetPetHpBonus() const = 0;
 };
 
+// The shop's and wallet's screens: the one-time package offer and the toasts.
+class IWalletScreens {
+public:
+    virtual ~IWalletScreens() = default;
+    // UI_OncePackage filled with the row; filling it starts the package's window.
+    virtual void ShowOncePackage(const Data::DbInAppShop& row) = 0;
+    virtual void ShowToast(std::int32_t textId) = 0;
+    virtual void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& lines) = 0;
+};
+
 struct WalletParts {
     IFinalStats* stats = nullptr;
     IQuests* quests = nullptr;
@@ -77,6 +97,9 @@ struct WalletParts {
     ILocalSave* save = nullptr;
     ISummons* summons = nullptr;
     IEquippedPets* pets = nullptr;
+    IWalletScreens* screens = nullptr;
+    // Runs the book payouts in chunks.
+    engine::Scheduler* scheduler = nullptr;
 
     static WalletParts& Installed();
 
@@ -87,6 +110,8 @@ struct WalletParts {
     static ILocalSave& Save();
     static ISummons& Summons();
     static const IEquippedPets& Pets();
+    static IWalletScreens& Screens();
+    static engine::Scheduler& Scheduler();
 };
 
 }  // namespace Controller

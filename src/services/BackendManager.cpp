@@ -236,6 +236,21 @@ void BackendManager::Logout() {
     });
 }
 
+void BackendManager::DeleteAccount(std::function<void(bool)> done) {
+    backend_.DeleteAccount([done = std::move(done)](const ServiceReply& reply) {
+        if (!reply.ok()) {
+            CheckErrorStatus(reply);
+            if (done) done(false);
+            return;
+        }
+        engine::Log::Info("DeleteAccount: the account and its rows are deleted; the local records follow");
+        engine::PlayerPrefs::DeleteAll();
+        if (!engine::PlayerPrefs::Save()) engine::Log::Error("DeleteAccount: the local records could not be cleared");
+        if (done) done(true);
+        engine::Engine::Current().Quit();
+    });
+}
+
 bool BackendManager::GetServerTime() {
     const std::optional<platform::DateTime> now = backend_.GetServerTime();
     if (!now) {

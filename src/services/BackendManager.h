@@ -54,6 +54,10 @@ public:
                             std::function<void(BACKEND_ERROR_CODE)> errorAction);
     // On success the login screen's logged-out look, or the application quits when there is none.
     void Logout();
+    // Deletes the player's account and every row of it on the service, then every local record
+    // (preferences, guest id, saves), and quits: the next start is a new player. A refusal is
+    // classified and shown, and nothing local is touched.
+    void DeleteAccount(std::function<void(bool)> done = {});
 
     // Reads the server's time into the clock; false when the service did not answer, and the
     // clock is left as it was.

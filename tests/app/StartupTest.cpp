@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -13,11 +14,11 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
+#include "core/Manager.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
-#include "core/Manager.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbCost.h"
 #include "data/DbInGameShop.h"
@@ -39,20 +40,25 @@
 #include "userdata/ItemRules.h"
 #include "data/IDbSummonProbability.h"
 #include "engine/Assets.h"
-#include "engine/anim/Animated.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
+#include "engine/anim/Animated.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "field/FieldManager.h"
+#include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
@@ -61,23 +67,22 @@
 #include "rules/BadgeController.h"
 #include "rules/DropEventController.h"
 #include "rules/LevelController.h"
-#include "rules/QuestController.h"
 #include "rules/SeasonPassController.h"
 #include "rules/SettingController.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
+#include "services/AdManager.h"
+#include "services/Quillfen.h"
+#include "services/Terms.h"
 #include "rules/WisdomController.h"
 #include "userdata/DbUserAttend.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
-#include "userdata/DbUserLevel.h"
 #include "userdata/DbUserNecklace.h"
 #include "userdata/DbUserRelic.h"
 #include "userdata/DbUserSeasonPass.h"
 #include "userdata/DbUserTitle.h"
-#include "userdata/DbUserWeapon.h"
-#include "userdata/ItemRules.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
@@ -122,6 +127,9 @@ public:
         backend_.UpdateNickname(std::move(nickname), std::move(callback));
     }
     void Logout(std::function<void(const Reply&)> callback) override { backend_.Logout(std::move(callback)); }
+    void DeleteAccount(std::function<void(const Reply&)> callback) override {
+        backend_.DeleteAccount(std::move(callback));
+    }
     void GetUserInfo(std::function<void(std::optional<platform::backend::UserInfoReply>)> callback) override {
         backend_.GetUserInfo(std::move(callback));
     }
@@ -196,7 +204,7 @@ protected:
             const platform::backend::CredentialStore credentials(folder_.path());
             Game::Startup startup(engine, spy, &services, credentials);
             Game::HeadlessStart touch(events);
-            engine.LoadScene(Game::kLogoScene);
+            engine.LoadScene(firstScene_);
             for (int frame = 0; frame < kFrameLimit && !start.reachedField && !touch.loginStopped(); ++frame) {
                 touch.BeforeFrame();
                 engine.RunFrame();
@@ -226,6 +234,7 @@ protected:
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
     bool serverTimeAnswers_ = true;
+    const char* firstScene_ = Game::kLogoScene;
     bool errorsExpected_ = false;
     std::string backendFile_ = "backend.sqlite";
     DateTime now_{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
@@ -234,11 +243,16 @@ protected:
 TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
     const Start start = StartGame();
     EXPECT_TRUE(start.reachedField);
-    EXPECT_EQ(start.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
-                                  "UserDataLoad: a new player; the user tables start from their initial rows",
-                                  "check = 0", "Headless run: touching the start prompt", "Scene loaded: Prologue",
-                                  "Scene loaded: Field"}));
+    // A first start asks for the terms: the European panel, since the locale is English.
+    EXPECT_EQ(
+        start.lines,
+        (Lines{"Scene loaded: CI", "Scene loaded: Login",
+               "UserDataLoad: a new player; the user tables start from their initial rows", "check = 0",
+               "Headless run: ticking the agreement toggle_used", "Headless run: ticking the agreement toggle_personal",
+               "Headless run: ticking the agreement toggle_gdpr", "Headless run: touching the start prompt",
+               "Scene loaded: Prologue", "Scene loaded: Field"}));
     EXPECT_EQ(start.newPlayer, true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Managers::Terms::kTermsKey, 0), 1);
     EXPECT_FALSE(start.gamerId.empty());
     EXPECT_TRUE(Data::DbLoadChecker::I().IsAllLoaded());
 }
@@ -267,6 +281,57 @@ TEST_F(StartupTest, EveryDesignTableIsLoadedBeforeTheServerStatusIsAskedFor) {
     const Start start = StartGame();
     // Left then: the 22 user tables and the user-data load's own step.
     EXPECT_EQ(start.countdownAtStatus, Data::DbLoadChecker::kSteps - 1 - 109);
+}
+
+TEST_F(StartupTest, ThePlaceholderAdvertisementCoversTheFieldAndPaysWhenWatched) {
+    int rewarded = 0;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        Managers::Game::AdManager* ad = Managers::Manager::Ad();
+        ASSERT_NE(ad, nullptr);
+        ad->ShowAd([&rewarded] { ++rewarded; });
+        engine.RunFrames(30);
+        engine::GameObject* screen = engine::GameObject::Find(platform::ads::LocalAdClient::kScreenName);
+        ASSERT_NE(screen, nullptr);
+        // Drawn over the field, its skip button on the screen.
+        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+        ASSERT_TRUE(target.valid());
+        // IDLE_AD_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
+        const char* file = std::getenv("IDLE_AD_SCREENSHOT");
+        if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+        if (file) {
+            engine::ui::TextRenderer::Install(nullptr);
+            std::string error;
+            EXPECT_TRUE(target.SavePng(file, error)) << error;
+        }
+        const engine::Vector2 skip = Game::ScreenCentre(*screen->FindChild(platform::ads::LocalAdClient::kSkipPath));
+        EXPECT_GT(skip.x, 0);
+        EXPECT_LT(skip.x, engine::Screen::width());
+        EXPECT_GT(skip.y, 0);
+        EXPECT_LT(skip.y, engine::Screen::height());
+        EXPECT_EQ(rewarded, 0);
+        engine.RunFrames(200);
+        EXPECT_EQ(engine::GameObject::Find(platform::ads::LocalAdClient::kScreenName), nullptr);
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(rewarded, 1);
+}
+
+TEST_F(StartupTest, TheCrossPromotionScreenShowsOnANewDayOfTheMonthAndGoesOnToTheLogo) {
+    firstScene_ = Game::kMoreGamesScene;
+    const Start first = StartGame();
+    ASSERT_TRUE(first.reachedField);
+    EXPECT_EQ(first.lines.at(0), "Scene loaded: Quillfen");
+    EXPECT_EQ(first.lines.at(1), "Scene loaded: CI") << "the first start of an installation shows nothing";
+
+    const int today = engine::PlayerPrefs::GetInt(Quillfen::Quillfen::kDayKey, -1);
+    ASSERT_GE(today, 1);
+    engine::PlayerPrefs::SetInt(Quillfen::Quillfen::kDayKey, today % 28 + 1);
+    const Start second = StartGame();
+    ASSERT_TRUE(second.reachedField);
+    EXPECT_EQ(second.lines.at(1), "Headless run: leaving the cross-promotion screen");
+    EXPECT_EQ(second.lines.at(2), "Scene loaded: CI");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Quillfen::Quillfen::kDayKey, -1), today);
 }
 
 TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {

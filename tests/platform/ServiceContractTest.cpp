@@ -369,6 +369,32 @@ TEST_P(ServiceContract, GuildsAreCreatedJoinedChangedByTheMasterAndLeft) {
     EXPECT_EQ(Call("guildList", R"({"limit":10})", late).body.Find("rows")->GetItems().size(), 0u);
 }
 
+TEST_P(ServiceContract, ADeletedAccountLeavesNoRowBoardEntryOrGuildSeatAndItsIdIsFreeAgain) {
+    const std::string master = Player("deletedplayer001", "Leaving");
+    const std::string member = Player("stayingplayer001", "Staying");
+    ASSERT_TRUE(
+        Call("createGuild",
+             R"({"name":"Gone","goodsCount":2,"metadata":{"description":"","flagColor":1,"flagSymbol":1,"level":"1"}})",
+             master)
+            .ok());
+    const std::string guild = Text(*Call("myGuild", "{}", master).body.Find("guild"), "inDate");
+    ASSERT_TRUE(Call("applyGuild", R"({"guild":")" + guild + R"("})", member).ok());
+    for (const char* table : kSevenTables) ASSERT_TRUE(Insert(master, table).ok()) << table;
+    const std::string row = Text(Insert(master, "RankingInfo").body, "inDate");
+    ASSERT_TRUE(PushBoard(master, "power", row, 900).ok());
+
+    ASSERT_TRUE(Call("deleteAccount", "{}", master).ok());
+    EXPECT_EQ(Call("userInfo", "{}", master).status, 401) << "the session ended with the account";
+    EXPECT_EQ(Text(*Call("myGuild", "{}", member).body.Find("guild"), "masterNickname"), "Staying");
+    const ServiceReply page = Call("rankPage", R"({"board":"power","limit":20,"offset":0})", member);
+    EXPECT_EQ(page.body.Find("rows")->GetItems().size(), 0u);
+
+    // The same id signs up as a new player with nothing stored.
+    const std::string again = Player("deletedplayer001");
+    for (const char* table : kSevenTables) EXPECT_EQ(RowCount(Read(again, table)), 0u) << table;
+    EXPECT_EQ(Call("myGuild", "{}", again).status, 404);
+}
+
 TEST_P(ServiceContract, APostIsReceivedOnceAndOnlyByItsAddressee) {
     const std::string first = Player("mailplayer000001", "Alpha");
     const std::string second = Player("mailplayer000002", "Beta");

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "QuestFixture.h"
+#include "SteppedScheduler.h"
 #include "engine/Engine.h"
-#include "engine/FrameTime.h"
 #include "engine/Preferences.h"
-#include "engine/Scheduler.h"
 #include "data/NotDefinedExceptions.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
@@ -68,7 +67,6 @@ protected:
         // A new stage of the ladder: the kill goal and the time limit are armed.
         Controller::LevelController::Data().IsStageClear.SetValue(false);
         Data::DbUserPlay().Set(std::nullopt);
-        scheduler_.SetClock(&clock_);
         PlayController::neighbours = &field_;
         PlayController::scheduler = &scheduler_;
         Play().PowerSaveOnOff(false);
@@ -84,18 +82,11 @@ protected:
 
     static PlayController& Play() { return PlayController::I(); }
     static Data::DbUserPlay& Row() { return PlayController::Data(); }
-    void Advance(double seconds) {
-        ++clock_.frame;
-        clock_.time += seconds;
-        clock_.unscaledTime += seconds;
-        clock_.deltaTime = clock_.unscaledDeltaTime = static_cast<float>(seconds);
-        scheduler_.Tick(clock_);
-    }
+    void Advance(double seconds) { scheduler_.Advance(seconds); }
 
     engine::Engine engine_;
     engine::MemoryPreferenceStore store_;
-    engine::FrameTime clock_;
-    engine::Scheduler scheduler_;
+    RulesTest::SteppedScheduler scheduler_;
     FakeField field_;
 };
 

@@ -41,7 +41,7 @@
 #include "data/DbWeapon.h"
 #include "data/DbWisdomLevel.h"
 #include "engine/Engine.h"
-#include "engine/FrameTime.h"
+#include "SteppedScheduler.h"
 #include "engine/Preferences.h"
 #include "engine/Scheduler.h"
 #include "rules/StatRules.h"
@@ -302,7 +302,6 @@ public:
         NewPlayerTables();
         Controller::StatRules::Installed() = {&bought_, &locks_, &abilities_, &toast_};
         Data::StatRules().Install(finalStats_);
-        scheduler_.SetClock(&clock_);
     }
 
     void TearDown() override {
@@ -314,13 +313,7 @@ public:
     std::unique_ptr<TotalStatController> Build() { return std::make_unique<TotalStatController>(scheduler_); }
 
     // Moves the test clock on by the seconds in one frame and runs the routines due.
-    void Advance(double seconds) {
-        ++clock_.frame;
-        clock_.time += seconds;
-        clock_.unscaledTime += seconds;
-        clock_.deltaTime = clock_.unscaledDeltaTime = static_cast<float>(seconds);
-        scheduler_.Tick(clock_);
-    }
+    void Advance(double seconds) { scheduler_.Advance(seconds); }
 
     static Data::DbUserLevel& Level() { return Data::LiveRow<Data::DbUserLevel>("DbUserLevel"); }
     static Data::DbUserEquip& Equip() { return Data::LiveRow<Data::DbUserEquip>("DbUserEquip"); }
@@ -336,8 +329,7 @@ public:
 
     engine::Engine engine_;
     engine::MemoryPreferenceStore preferences_;
-    engine::FrameTime clock_;
-    engine::Scheduler scheduler_;
+    RulesTest::SteppedScheduler scheduler_;
     FakeBoughtStats bought_;
     FakeLocks locks_;
     FakeAbilities abilities_;

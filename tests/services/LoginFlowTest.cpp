@@ -371,6 +371,57 @@ TEST_P(LoginFlowTest, TheClockIsReadAgainOnTheReturnFromTheBackgroundOrCarriedOn
     EXPECT_FALSE(manager_->GetServerTime());
 }
 
+TEST_P(LoginFlowTest, DeletingTheAccountLeavesNoRowOfThePlayerAndTheNextStartIsANewPlayer) {
+    ASSERT_EQ(Login(LOGINTYPE::GUEST), true);
+    const std::string oldGuest = engine::PlayerPrefs::GetString(GuestAccount::kIdKey);
+    const std::string oldGamer = GamerId();
+    ASSERT_FALSE(oldGamer.empty());
+    platform::json::Value info = platform::json::Value::EmptyObject();
+    info.Add("level", platform::json::Value::String("{}"));
+    ASSERT_TRUE(backend_->Insert("Info", info));
+    engine::PlayerPrefs::SetInt("Terms", 1);
+
+    std::optional<bool> deleted;
+    manager_->DeleteAccount([&](bool ok) { deleted = ok; });
+    RunUntil([&] { return deleted.has_value(); });
+    EXPECT_EQ(deleted, true);
+    EXPECT_TRUE(engine_.quitRequested());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GuestAccount::kIdKey));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Terms"));
+    {
+        platform::backend::SqlDatabase db(folder_ / "service.sqlite");
+        for (const char* sql :
+             {"SELECT count(*) FROM accounts WHERE gamer_id = ?1", "SELECT count(*) FROM sessions WHERE gamer_id = ?1",
+              "SELECT count(*) FROM user_rows WHERE owner = ?1"}) {
+            platform::backend::SqlStatement count(db, sql);
+            count.BindAll(oldGamer);
+            ASSERT_TRUE(count.Step());
+            EXPECT_EQ(count.Int(0), 0) << sql;
+        }
+    }
+    EXPECT_EQ(Accounts(), 0);
+
+    Restart();
+    EXPECT_EQ(Login(LOGINTYPE::GUEST), true);
+    EXPECT_NE(engine::PlayerPrefs::GetString(GuestAccount::kIdKey), oldGuest);
+    const std::string newGamer = GamerId();
+    EXPECT_FALSE(newGamer.empty());
+    EXPECT_NE(newGamer, oldGamer);
+    EXPECT_EQ(backend_->GetMyData("Info").state, platform::backend::GAMEDATA_STATE::NODATA);
+}
+
+TEST_P(LoginFlowTest, ADeletionTheServiceRefusesKeepsTheLocalRecords) {
+    ASSERT_EQ(Login(LOGINTYPE::GUEST), true);
+    manager_->Logout();
+    RunUntil([&] { return !events_.empty(); });
+    std::optional<bool> deleted;
+    manager_->DeleteAccount([&](bool ok) { deleted = ok; });
+    RunUntil([&] { return deleted.has_value(); });
+    EXPECT_EQ(deleted, false);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(GuestAccount::kIdKey));
+    EXPECT_EQ(Accounts(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, LoginFlowTest, ::testing::Values("embedded", "server"),
                          [](const auto& param) { return param.param; });
 

@@ -54,6 +54,8 @@ public:
     virtual ServiceReply FederationLogin(const std::string& accessToken) = 0;
     virtual void UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) = 0;
     virtual void Logout(std::function<void(const ServiceReply&)> callback) = 0;
+    // Deletes the signed-in account and every row the service holds of it; the session ends.
+    virtual void DeleteAccount(std::function<void(const ServiceReply&)> callback) = 0;
     // None when the request fails or nobody is signed in.
     virtual void GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) = 0;
     // The service's UTC time; none when the request fails.

@@ -113,6 +113,14 @@ void ServiceBackend::Logout(std::function<void(const ServiceReply&)> callback) {
           });
 }
 
+void ServiceBackend::DeleteAccount(std::function<void(const ServiceReply&)> callback) {
+    Later([this, token = token_] { return channel_.Call("deleteAccount", json::Value::EmptyObject(), token); },
+          [this, callback = std::move(callback)](const ServiceReply& reply) {
+              if (reply.ok()) token_.clear();
+              if (callback) callback(reply);
+          });
+}
+
 void ServiceBackend::GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) {
     Later([this, token = token_] { return channel_.Call("userInfo", json::Value::EmptyObject(), token); },
           [callback = std::move(callback)](const ServiceReply& reply) {

@@ -37,6 +37,7 @@ public:
     ServiceReply FederationLogin(const std::string& accessToken) override;
     void UpdateNickname(std::string nickname, std::function<void(const ServiceReply&)> callback) override;
     void Logout(std::function<void(const ServiceReply&)> callback) override;
+    void DeleteAccount(std::function<void(const ServiceReply&)> callback) override;
     void GetUserInfo(std::function<void(std::optional<UserInfoReply>)> callback) override;
     std::optional<DateTime> GetServerTime() override;
     GameDataRow GetMyData(std::string_view table) override;

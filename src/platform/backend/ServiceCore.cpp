@@ -91,6 +91,7 @@ const std::vector<ServiceCore::CallEntry>& ServiceCore::Calls() {
         {"nickname", &ServiceCore::UpdateNickname, true},
         {"country", &ServiceCore::UpdateCountry, true},
         {"logout", &ServiceCore::Logout, true},
+        {"deleteAccount", &ServiceCore::DeleteAccount, true},
         {"getMyData", &ServiceCore::GetMyData},
         {"insert", &ServiceCore::Insert, true},
         {"update", &ServiceCore::Update, true},
@@ -653,6 +654,25 @@ ServiceReply ServiceCore::UpdateCountry(const Session& session, const json::Valu
 ServiceReply ServiceCore::Logout(const Session& session, const json::Value&) {
     SqlStatement end(db(), "DELETE FROM sessions WHERE gamer_id = ?");
     end.BindAll(session.gamerId).Run();
+    return ServiceReply::Ok();
+}
+
+ServiceReply ServiceCore::DeleteAccount(const Session& session, const json::Value& args) {
+    SqlTransaction transaction(db());
+    // Out of the guild first, so that it is handed on or dissolved as when leaving it.
+    if (GuildOf(session.gamerId)) {
+        const ServiceReply left = WithdrawGuild(session, args);
+        if (!left.ok()) return left;
+    }
+    for (const char* sql :
+         {"DELETE FROM guild_applications WHERE gamer_id = ?", "DELETE FROM user_rows WHERE owner = ?",
+          "DELETE FROM board_entries WHERE owner = ?", "DELETE FROM post_receipts WHERE owner = ?",
+          "DELETE FROM posts WHERE addressee = ?", "DELETE FROM coupon_uses WHERE owner = ?",
+          "DELETE FROM sessions WHERE gamer_id = ?", "DELETE FROM accounts WHERE gamer_id = ?"}) {
+        SqlStatement remove(db(), sql);
+        remove.BindAll(session.gamerId).Run();
+    }
+    transaction.Commit();
     return ServiceReply::Ok();
 }
 

@@ -128,6 +128,7 @@ private:
     ServiceReply UpdateNickname(const Session& session, const json::Value& args);
     ServiceReply UpdateCountry(const Session& session, const json::Value& args);
     ServiceReply Logout(const Session& session, const json::Value&);
+    ServiceReply DeleteAccount(const Session& session, const json::Value&);
 
     // Per-player tables and leaderboards.
     ServiceReply GetMyData(const Session& session, const json::Value& args);

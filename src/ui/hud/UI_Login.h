@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/template/ScreenCatalog.h"
+#include "services/Terms.h"
 
 namespace engine {
 class GameObject;
@@ -37,7 +38,7 @@ class UI_Login : public engine::Component, public ILoginScreen {
 public:
     static Utils::Seam<ILoginKit>& Kit();
 
-    static constexpr const char* kTermsKey = "Terms";
+    static constexpr const char* kTermsKey = Managers::Terms::kTermsKey;
     // The login scene's template and the screen's object in it.
     static constexpr const char* kTemplate = "Prefabs/Scenes/LoginScene";
     static constexpr const char* kObjectPath = "UI_Login";
