@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "SkillWiring.h"
 #include "core/FieldScene.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
@@ -25,6 +26,7 @@
 #include "field/FieldSpawning.h"
 #include "field/PetManager.h"
 #include "field/Player.h"
+#include "field/SkillManager.h"
 #include "field/TouchEffects.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
@@ -63,7 +65,8 @@ constexpr int kNewbiePackage = 1026;
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
 // fails through the ladder, the run's kills and limits through the play rules, the newbie offer
 // and the daily VIP reward through the wallet, spawning, the hero and the book unit the hub
-// holds. Until skills and the HUD land: the screens show nothing but the reward toast.
+// holds, the skills the hub's skill manager runs. Until the HUD lands: the screens show nothing
+// but the reward toast.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -104,7 +107,9 @@ public:
     void BibleUseDone() override {
         if (Fight::Units::Bible* bible = Managers::Manager::Bible.Get()) bible->UseDone();
     }
-    void ClearSkills() override {}
+    void ClearSkills() override {
+        if (Managers::Game::SkillManager* skills = Managers::Manager::Skill()) skills->ClearAll();
+    }
     void ClearMonsters(engine::GameObject& monsterParent) override {
         Managers::Game::FieldSpawning::ClearMonsters(monsterParent);
     }
@@ -124,7 +129,7 @@ public:
         }
     }
     void WhenGameOver() override {}
-    void StopSkillTimers() override {}
+    void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
     void ShowFailStory(int) override {}
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
@@ -215,6 +220,11 @@ Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
     return field;
 }
 
+// The hub owns the skill manager (Manager.Skill); it runs on the engine's scheduler.
+Managers::OwnedManager<Managers::Game::SkillManager> GameManagers::MakeSkill() {
+    return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler());
+}
+
 void WireBattleField(Managers::BackendSave& save) {
     Current() = std::make_unique<Wired>(save);
     Fight::Units::Player::RegisterEvents();
@@ -235,6 +245,7 @@ void WireBattleField(Managers::BackendSave& save) {
         if (Player* player = Managers::Manager::Player.Get()) {
             camera.gameObject().GetOrAddComponent<Fight::CameraController>()->Init(player->Root().gameObject());
         }
+        camera.gameObject().GetOrAddComponent<AutoSkill>();
     };
     hooks.attachTouchEffects = [](engine::GameObject& topEffectCamera) {
         topEffectCamera.GetOrAddComponent<Fight::TouchEffects>();

@@ -12,7 +12,8 @@ class Engine;
 }
 namespace Managers::Game {
 class FieldManager;
-}
+class SkillManager;
+}  // namespace Managers::Game
 
 namespace Managers {
 class BackendSave;
@@ -26,6 +27,7 @@ class GameManagers final : public Managers::Base::CoreManagers {
 public:
     GameManagers(engine::Engine& engine, platform::ads::IMediationClient& ads) : engine_(engine), ads_(ads) {}
     Managers::OwnedManager<Managers::Game::FieldManager> MakeField() override;
+    Managers::OwnedManager<Managers::Game::SkillManager> MakeSkill() override;
     Managers::Game::AdManager* AddAd(engine::GameObject& managers) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "GameScenes.h"
 #include "ProgressWiring.h"
 #include "RulesWiring.h"
+#include "SkillWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
 #include "core/EffectComponents.h"
@@ -151,6 +152,7 @@ Startup::~Startup() {
     Managers::Base::UninstallScreenSeams();
     Managers::Base::FieldRun().Uninstall();
     Fight::HeroRules().Uninstall();
+    UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
@@ -186,6 +188,7 @@ void Startup::InstallSeams() {
         {guide_, fieldCamera_, powerSaving_, quitPopup_, playMinute_, dungeonEntrance_});
     Managers::Base::FieldRun().Install(fieldRun_);
     Fight::HeroRules().Install(heroRules_);
+    InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);

@@ -5,14 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <unistd.h>
 
+#include "FieldBenchFolder.h"
 #include "core/EffectComponents.h"
 #include "core/EnumNames.h"
-#include "core/Manager.h"
 #include "core/HubSlots.h"
+#include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/UpdateManager.h"
@@ -30,7 +30,6 @@
 #include "field/FightFakes.h"
 #include "field/Monster.h"
 #include "field/TargetSelectors.h"
-#include "platform/nrbf/RowBinding.h"
 
 namespace {
 
@@ -39,33 +38,11 @@ using Managers::Game::FieldManager;
 using Managers::Game::FieldSpawning;
 using platform::BigInteger;
 
-constexpr const char* kMonster = R"({"name": "Monster_Bench", "poolable": true, "children": [
-    {"name": "Body", "components": [{"type": "SpriteRenderer"}], "clips": [
-        {"name": "Walk", "length": 0.6, "loop": true},
-        {"name": "Attack", "length": 0.8, "events": [{"time": 0.4, "function": "OnAttackHit"},
-                                                    {"time": 0.8, "function": "OnAttackDone"}]},
-        {"name": "Die", "length": 0.9, "events": [{"time": 0.9, "function": "WhenDieAnimationDone"}]}]},
-    {"name": "TargetingPosition"}, {"name": "DamagePosition"},
-    {"name": "HpBar", "children": [{"name": "Hp", "children": [{"name": "Fill", "components": [{"type": "SpriteRenderer"}]}]}]}]})";
-
-// The hit effect as the game's: a short burst that returns to its pool when it stops.
-constexpr const char* kHitEffect = R"({"name": "MonsterHitEffect", "poolable": true, "components": [
-    {"type": "ParticleSystem", "duration": 0.15, "burst": 10, "emissionRate": 0, "startLifetime": 0.3,
-     "stopAction": "Callback"},
-    {"type": "ParticleStopActionHandler", "stopAction": "DestroyMe"}]})";
-
 // The engine, the hub with its field and the fake rules, over a template folder of its own.
 struct Fight {
     CoreTest::HubSlots hub;
     Fight() : folder(std::filesystem::temp_directory_path() / ("field-fight-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder / "Prefabs/Characters");
-        std::filesystem::create_directories(folder / "Prefabs/Particles");
-        std::filesystem::create_directories(folder / "Prefabs/Fonts");
-        std::filesystem::create_directories(folder / "Prefabs/Backgrounds");
-        std::ofstream(folder / "Prefabs/Characters/Monster_Bench.json") << kMonster;
-        std::ofstream(folder / "Prefabs/Particles/MonsterHitEffect.json") << kHitEffect;
-        std::ofstream(folder / "Prefabs/Fonts/DamageText.json") << R"({"name": "DamageText", "poolable": true})";
-        std::ofstream(folder / "Prefabs/Backgrounds/Chapter1.json") << R"({"name": "Chapter1"})";
+        FieldBench::WriteTemplates(folder);
         engine::Assets::SetRoot(folder);
         LoadStageBases();
         engine::TemplateLibrary::Shared().Clear();
@@ -105,12 +82,7 @@ struct Fight {
             row.Id = member.value;
             rows.push_back(row);
         }
-        const auto& binding = Data::DbStageBase::Binding();
-        std::filesystem::create_directories(folder / "Excels/Generated");
-        const auto bytes = platform::nrbf::WriteRows(binding, rows);
-        std::ofstream(folder / "Excels/Generated" / (binding.Schema().assetName + ".bytes"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        Data::DbStageBase().Load();
+        FieldBench::LoadRows(folder, rows);
     }
     void Fill(int count) {
         rules.stage.spawnCount = count;

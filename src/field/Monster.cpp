@@ -205,6 +205,11 @@ void Monster::OnUpdate() {
 
 engine::Vector3 Monster::Position() const { return root_.Get()->transform().position(); }
 
+engine::Transform& Monster::TargetingTransform() const {
+    engine::GameObject* at = targetingPosition_.Get();
+    return at ? at->transform() : root_.Get()->transform();
+}
+
 bool Monster::IsValid() const { return gameObject().activeInHierarchy() && !IsDead(); }
 
 float Monster::TintAlpha() const { return tint_->Color().a; }

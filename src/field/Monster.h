@@ -83,6 +83,8 @@ public:
     MonsterState State() const { return state_; }
     IFightUnit* Target() const { return target_; }
     engine::GameObject& Root() const { return *root_.Get(); }
+    // Where skills aim: "TargetingPosition", else the root.
+    engine::Transform& TargetingTransform() const;
     const Stats::MonsterStat& Stat() const { return *stat_; }
     engine::Animator& Animator() const { return *animator_; }
     float TintAlpha() const;

@@ -17,10 +17,12 @@
 #include "engine/Time.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
 #include "field/FieldManager.h"
 #include "field/HeroRules.h"
 #include "field/HitFeedback.h"
 #include "field/IMonster.h"
+#include "field/SkillEffect.h"
 #include "field/TargetSelectors.h"
 #include "field/UnitStats.h"
 #include "rules/DesignRow.h"
@@ -71,6 +73,9 @@ void Player::Awake() {
     animator_ = gameObject().GetOrAddComponent<engine::Animator>();
     animator_->SetSpeedParameter("Attack", kAttackSpeed);
     damagePosition_ = root->FindInChildren(kDamagePositionName, true);
+    weaponEffectParent_ = gameObject().FindInChildren(kWeaponEffectName, true);
+    bubble_ = root->FindInChildren(kBubbleName, true);
+    if (bubble_) bubble_->SetActive(false);
     stat_ = std::make_unique<Stats::PlayerStat>(root);
     dashMagnitude_ = Controller::DesignRow<Data::DbPlay>(Data::PlayType::DashRange).Value;
     if (engine::GameObject* bar = root->FindChild(kDashBarName)) {
@@ -85,6 +90,7 @@ void Player::Awake() {
     Logics::Roster().hero = this;
     Logics::Roster().heroStat = stat_.get();
     Logics::Roster().heroTargeting = this;
+    SkillCaster() = this;
     attackSpeed_ = Rules().FollowAttackSpeed([this](float speed) { animator_->SetFloat(kAttackSpeed, speed); });
 }
 
@@ -101,9 +107,15 @@ void Player::OnDestroy() {
         roster.heroTargeting = nullptr;
     }
     if (Managers::Manager::Player.Get() == this) Managers::Manager::Player = nullptr;
+    if (SkillCaster() == this) SkillCaster() = nullptr;
 }
 
 engine::Transform& Player::Root() const { return root_->transform(); }
+
+// Without a weapon point of its own the body carries weapon effects.
+engine::Transform& Player::WeaponEffectParent() const {
+    return weaponEffectParent_ ? weaponEffectParent_->transform() : gameObject().transform();
+}
 
 Vector3 Player::Position() const { return root_ ? root_->transform().position() : Vector3(); }
 
@@ -294,12 +306,14 @@ void Player::Die() {
     Play("Die");
     state_ = PlayerState::Die;
     engine::Engine::Current().scheduler().KillTag(FieldManager::kRunTag);
+    if (bubble_) bubble_->SetActive(false);
     LeaveUpdates();
     FieldManager& field = Field();
     const FieldType current = field.CurField();
     const auto reason = current == FieldType::Stage ? Utils::GameOverType::StageFail : Utils::GameOverType::DungeonFail;
     field.GameOver(reason, 2, current);
     Rules().CountDeath();
+    for (auto* effect : root_->GetComponentsInChildren<SkillEffects::SkillEffect>()) effect->WhenSkillEnd(true);
 }
 
 void Player::GameOver() {
@@ -319,17 +333,24 @@ void Player::DoSkill(const std::string& skillAnimation, float) {
 
 void Player::SkillDone() { Idle(); }
 
-void Player::SetHitAction(std::function<void()> action) {
-    if (!action) return;
-    if (!hitAction_) {
-        hitAction_ = std::move(action);
-        return;
+void Player::ShowBubble(const std::string& text) {
+    engine::GameObject* bubble = bubble_.Get();
+    if (!bubble) return;
+    if (engine::GameObject* line = bubble->FindInChildren(kBubbleTextName, true)) {
+        if (auto* label = line->GetComponent<engine::ui::Text>()) label->text = text;
     }
-    hitAction_ = [first = std::move(hitAction_), second = std::move(action)] {
-        first();
-        second();
-    };
+    bubble->SetActive(true);
+    engine::Engine::Current().scheduler().Start(HideBubble(), FieldManager::kRunTag, Life());
 }
+
+engine::Routine Player::HideBubble() {
+    co_await engine::WaitForSeconds(kBubbleSeconds);
+    if (bubble_) bubble_->SetActive(false);
+}
+
+bool Player::BubbleShown() const { return bubble_ && bubble_->activeSelf(); }
+
+void Player::SetHitAction(std::function<void()> action) { AddHitAction(hitAction_, std::move(action)); }
 
 engine::GameObject* Player::GetPetPosition(int idx) const {
     return idx >= 0 && idx < kPetSlots ? petPositions_[static_cast<std::size_t>(idx)].Get() : nullptr;

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "field/IFightUnit.h"
+#include "field/SkillCaster.h"
 #include "field/TargetSelectors.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ enum class PlayerState { Die = 0, Action = 1, Moving = 2, Idle = 3, Skill = 4, W
 class Player final : public engine::Component,
                      public IFightUnit,
                      public Logics::IHeroTargeting,
+                     public ISkillCaster,
                      public Utils::IUpdateable {
 public:
     static constexpr int kComboLength = 4;
@@ -50,6 +52,10 @@ public:
     static constexpr const char* kPetPositionsName = "PetPositions";
     static constexpr int kPetSlots = 4;
     static constexpr const char* kAttackSpeed = "AttackSpeed";
+    static constexpr const char* kWeaponEffectName = "WeaponEffectPos";
+    static constexpr const char* kBubbleName = "Bubble";
+    static constexpr const char* kBubbleTextName = "T_Text";
+    static constexpr float kBubbleSeconds = 1;
 
     // The animation events of the hero's clips, once per process.
     static void RegisterEvents();
@@ -71,9 +77,15 @@ public:
     void Spawn(float posX, float posY);
     void SetTarget() override;
     void GameOver();
-    void DoSkill(const std::string& skillAnimation, float hitTiming);
+    void DoSkill(const std::string& skillAnimation, float hitTiming) override;
     void SkillDone();
-    void SetHitAction(std::function<void()> action);
+    void SetHitAction(std::function<void()> action) override;
+    void Idle() override;
+    void LookAt(bool lookLeft) override;
+    void ShowBubble(const std::string& text) override;
+    int CurrentAttackBuff() const override { return attackBuff; }
+    engine::Transform& WeaponEffectParent() const override;
+    bool BubbleShown() const;
     void HpRecoveryBuff(int percent);
     // The anchor of pet slot idx (0 to 3); none when the rig has no such anchor.
     engine::GameObject* GetPetPosition(int idx) const;
@@ -92,14 +104,13 @@ public:
     IFightUnit* Target() const { return target_; }
     Stats::PlayerStat& Stat() { return *stat_; }
     float SqrAttackRange() const;
-    engine::Transform& Root() const;
+    engine::Transform& Root() const override;
     // How many dash pips show: all after a reset, one fewer per blow.
     int DashPipsShown() const;
 
     int attackBuff = 0;
 
 private:
-    void Idle();
     void Move();
     void Attack();
     void Die();
@@ -107,7 +118,7 @@ private:
     void UpdateMoving();
     void UpdateAuto();
     void UpdateJoystick();
-    void LookAt(bool lookLeft);
+    engine::Routine HideBubble();
     void Dash(float distance);
     void DashAttack();
     engine::Routine DashRoutine(engine::Vector3 diff);
@@ -130,6 +141,8 @@ private:
     engine::Handle<engine::GameObject> root_;
     engine::Handle<engine::GameObject> positioner_;
     engine::Handle<engine::GameObject> damagePosition_;
+    engine::Handle<engine::GameObject> weaponEffectParent_;
+    engine::Handle<engine::GameObject> bubble_;
     engine::Animator* animator_ = nullptr;
     std::array<engine::Handle<engine::GameObject>, kComboLength> dashes_{};
     std::array<engine::Handle<engine::GameObject>, kPetSlots> petPositions_{};

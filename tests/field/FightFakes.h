@@ -91,6 +91,7 @@ struct FakeFieldParts final : Managers::Game::IRunRules, Managers::Game::IFieldU
     std::vector<int> toasts;
     std::vector<int> counts;
     std::function<engine::Routine(Data::FieldType)> spawning;
+    engine::Vector3 heroAt;  // where the field's queries measure from
 
     Managers::Game::StageInfo Stage(Data::FieldType, int curStage) const override {
         return {curStage, type, false, "1", maxStage};
@@ -106,7 +107,7 @@ struct FakeFieldParts final : Managers::Game::IRunRules, Managers::Game::IFieldU
     void VipDailyReward(std::function<void(std::vector<Data::DbReward>)>) override {}
     void SpawnPlayer(engine::Vector3) override {}
     void PlayerGameOver() override {}
-    engine::Vector3 PlayerPosition() const override { return {}; }
+    engine::Vector3 PlayerPosition() const override { return heroAt; }
     void SpawnBible(engine::Vector3) override {}
     void BibleUseDone() override {}
     void ClearSkills() override {}

@@ -11,6 +11,7 @@
 #include "field/FieldManager.h"
 #include "field/FieldSpawning.h"
 #include "field/Monster.h"
+#include "field/SkillManager.h"
 #include "field/TargetSelectors.h"
 
 namespace Fight::Testing {
@@ -26,6 +27,9 @@ protected:
             return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
         };
         Hooks().isPowerSave = [this] { return powerSave; };
+        Hooks().skill = [this] {
+            return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler());
+        };
         // The hub's field is this one, as the hero finds it.
         Hooks().field = [this] {
             return Managers::OwnedManager<Managers::Game::FieldManager>(&field, [](Managers::Game::FieldManager*) {});

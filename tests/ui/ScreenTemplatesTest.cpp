@@ -20,6 +20,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/ScreenCatalog.h"
+#include "field/SkillEffects.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/template/TemplateValidator.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,7 @@ protected:
         ClearLibraries();
         UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
         Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
+        SkillEffects::RegisterSkillEffects(engine::ComponentRegistry::Shared());
     }
     ~ScreenTemplatesTest() override {
         ClearLibraries();

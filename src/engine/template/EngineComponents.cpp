@@ -234,6 +234,7 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
     registry.Register<ParticleSystem>("ParticleSystem", [&atlases](ParticleSystem& p, PropertyReader& r) {
         Set(p.duration, r.Float("duration"));
         Set(p.loop, r.Bool("loop"));
+        Set(p.playOnAwake, r.Bool("playOnAwake"));
         Set(p.startLifetime, r.Float("startLifetime"));
         Set(p.startSpeed, r.Float("startSpeed"));
         Set(p.startSize, r.Float("startSize"));
