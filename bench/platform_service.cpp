@@ -143,7 +143,7 @@ void BM_ServicePlayers(benchmark::State& state) {
 
         std::sort(latencies.begin(), latencies.end());
         const auto at = [&latencies](double q) {
-            return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(q * (latencies.size() - 1))];
+            return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(q * static_cast<double>(latencies.size() - 1))];
         };
         state.counters["writes_per_s"] = static_cast<double>(writes) / seconds;
         state.counters["p50_ms"] = at(0.50);

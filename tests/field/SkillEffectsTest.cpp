@@ -151,7 +151,7 @@ TEST_F(SkillEffectsTest, MissilesFlyOnePerTargetUpToTheTemplatesAndStrikeOneSeco
     EXPECT_NEAR(missile.GetReferencePosition().x, end.x, 1e-4);
     missile.SetHitAction(Count());
     missile.Skill();
-    for (int target = 0; target < 5; ++target) missile.SetPosition(end + Vector3{0.5f * target, 0, 0});
+    for (int target = 0; target < 5; ++target) missile.SetPosition(end + Vector3{0.5f * static_cast<float>(target), 0, 0});
     EXPECT_EQ(missile.MissilesLaunched(), 3);
     engine::GameObject* first = missile.gameObject().FindInChildren("M0", true);
     Seconds(0.875, 0.125f);

@@ -341,7 +341,7 @@ TEST_F(SkillManagerTest, NumberAndRangeTargetsRepeatTheirPicksUpToTheirCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         field.Monsters().Clear();
-        for (int i = 0; i < c.monsters; ++i) SpawnOne(kHeroAt + Vector3{1.0f + 0.5f * i, 0, 0});
+        for (int i = 0; i < c.monsters; ++i) SpawnOne(kHeroAt + Vector3{1.0f + 0.5f * static_cast<float>(i), 0, 0});
         Skills().ClearAll();
         log.clear();
         ASSERT_TRUE(Use({.target = c.target}).first);
