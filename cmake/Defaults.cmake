@@ -1,8 +1,12 @@
 # Compile settings shared by every target of the project.
 add_library(idle_defaults INTERFACE)
-target_compile_options(idle_defaults INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
-# Split debug info keeps the debug objects and links small.
-target_compile_options(idle_defaults INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf>)
+target_compile_options(idle_defaults INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                       $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:GNU>:-Wconversion>)
+# Debug builds keep line tables only (enough for sanitizer reports and backtraces), split out of
+# the objects, and optimise lightly: the build tree is less than half the size and the tests run
+# faster. Under optimisation GCC's maybe-uninitialized check misfires on optional members.
+target_compile_options(idle_defaults INTERFACE "$<$<CONFIG:Debug>:-Og;-g1;-gsplit-dwarf>"
+                       "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>")
 # Thin archives only point at the objects: a build tree holds each object once, not twice.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
