@@ -134,7 +134,6 @@ QuestsForRows g_rowQuests;
 void WireQuests() {
     QuestController::neighbours = &g_neighbours;
     Data::QuestRules().Install(g_rowQuests);
-    Managers::Base::TimeAwayHook().dayDiff.quest = []() -> Utils::IDayDiffChecker* { return &QuestController::I(); };
 }
 
 void UnwireQuests() {

@@ -36,9 +36,6 @@ void MinutePlay::TryDropEvent() { Controller::DropEventController::I().TryDrop()
 
 void WireSeason() {
     Controller::BadgeController::shopRules = &g_shopBadges;
-    Managers::Base::TimeAwayHook().dayDiff.dropEvent = []() -> Utils::IDayDiffChecker* {
-        return &Controller::DropEventController::I();
-    };
 }
 
 void UnwireSeason() { Controller::BadgeController::shopRules = nullptr; }

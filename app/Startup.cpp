@@ -125,7 +125,8 @@ Startup::~Startup() {
     Managers::ManagerMakers().Uninstall();
     Managers::UserTablesState().Uninstall();
     Managers::SoundSettings().Uninstall();
-    Managers::Base::TimeAwayHook() = {};
+    Managers::Base::TimeAwayCheckers().Uninstall();
+    Managers::Base::BackendTimes().Uninstall();
     Scenes::LoginPreparation().Uninstall();
     Scenes::PlatformSignIn().Uninstall();
     Scenes::BackendLogin().Uninstall();
@@ -171,6 +172,8 @@ void Startup::InstallSeams() {
     UIs::UI_Login::Kit().Install(loginKit_);
     StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
     Managers::ManagerMakers().Install(managerMakers_);
+    Managers::Base::TimeAwayCheckers().Install(timeAwayCheckers_);
+    Managers::Base::BackendTimes().Install(save_);
     Managers::UserTablesState().Install(userTables_);
     Managers::SoundSettings().Install(volumes_);
     Data::SnapshotDates().Install(Data::UserInfo::Dates());
@@ -195,10 +198,6 @@ void Startup::InstallSeams() {
 }
 
 void Startup::WireHub() {
-    Data::PlugTimeAwayCheckers();
-    Managers::Base::TimeAwayHooks& timeAway = Managers::Base::TimeAwayHook();
-    timeAway.lastUpdatedTime = [this] { return save_.GetLastUpdatedTime(); };
-    timeAway.setBackgroundTime = [this](platform::TimeSpan away) { save_.SetBackgroundTime(away); };
     UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
     RegisterCarousel(engine::ComponentRegistry::Shared());

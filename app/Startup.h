@@ -11,6 +11,7 @@
 #include "MakerKit.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
+#include "TimeAwayWiring.h"
 #include "engine/Event.h"
 #include "platform/ads/LocalAdClient.h"
 #include "services/BackendManager.h"
@@ -91,6 +92,7 @@ private:
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
+    GameTimeAwayCheckers timeAwayCheckers_;
 };
 
 }  // namespace Game

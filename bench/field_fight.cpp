@@ -4,75 +4,32 @@
 // big-wave batch spawned into an empty field. Templates in a folder of the benchmark's own.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
-#include "FieldBenchFolder.h"
-#include "core/EffectComponents.h"
 #include "core/EnumNames.h"
-#include "core/HubSlots.h"
+#include "FieldBenchRig.h"
 #include "core/Manager.h"
-#include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
-#include "core/UpdateManager.h"
 #include "data/DbStageBase.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/anim/Animated.h"
 #include "engine/template/ComponentRegistry.h"
-#include "engine/template/TemplateLibrary.h"
-#include "field/FieldGeometry.h"
-#include "field/FieldManager.h"
-#include "field/FieldSpawning.h"
-#include "field/FightFakes.h"
-#include "field/Monster.h"
 #include "field/TargetSelectors.h"
+#include "field/FieldSpawning.h"
+#include "field/Monster.h"
 
 namespace {
 
-using Managers::Game::FieldGeometry;
-using Managers::Game::FieldManager;
 using Managers::Game::FieldSpawning;
 using platform::BigInteger;
 
-// The engine, the hub with its field and the fake rules, over a template folder of its own.
-struct Fight {
-    CoreTest::HubSlots hub;
-    Fight() : folder(std::filesystem::temp_directory_path() / ("field-fight-" + std::to_string(::getpid()))) {
-        FieldBench::WriteTemplates(folder);
-        engine::Assets::SetRoot(folder);
+// The field with room for every monster and no timed waves: each batch is the benchmark's.
+struct Fight : FieldBench::FieldRig {
+    Fight() : FieldRig("field-fight") {
         LoadStageBases();
-        engine::TemplateLibrary::Shared().Clear();
-        Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
-        engine::Random::Shared().Seed(7);
-        engine::Animated::Install(engine);
-        hub.updates = [](engine::GameObject& managers) {
-            return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
-        };
-        hub.field = [this] {
-            return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed);
-        };
-        Managers::Manager::Init();
-        ::Fight::Units::Monster::RegisterEvents();
-        field = Managers::Manager::Field();
-        spawning = std::make_unique<FieldSpawning>(*field, installed);
-        row.Resource = "Monster_Bench";
-        row.AttackRange = 1;
-        rules.stage.monsters = {&row};
-        rules.stage.hp = BigInteger::Parse("1000000000000000000000000000000");
         rules.stage.maxCount = 100000;
         rules.stage.coolTime = -1;
-        hero.at = FieldGeometry::kHome;
-        ::Fight::Logics::Roster().hero = &hero;
-        field->Init();
-        field->SpawnGame(true, false, false);
-    }
-    ~Fight() {
-        ::Fight::Logics::Roster().hero = nullptr;
-        std::filesystem::remove_all(folder);
+        Start();
+        spawning = std::make_unique<FieldSpawning>(*field, installed);
     }
     // Every stage type without the centre flag, as the design table gives it.
     void LoadStageBases() {
@@ -99,15 +56,7 @@ struct Fight {
         field->Monsters().Clear();
     }
 
-    std::filesystem::path folder;
-    engine::Engine engine;
-    ::Fight::Testing::FakeUnitRules rules;
-    ::Fight::Testing::FakeFieldParts parts;
-    Managers::Game::FieldParts installed{&parts, &parts, &parts};
-    FieldManager* field = nullptr;
     std::unique_ptr<FieldSpawning> spawning;
-    ::Fight::Testing::FakeHero hero;
-    Data::DbMonster row;
 };
 
 constexpr int kHitCount = 10;

@@ -5,39 +5,24 @@
 // bars, then the frame's update. Templates in a folder of the benchmark's own.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
-#include "FieldBenchFolder.h"
-#include "core/EffectComponents.h"
-#include "core/HubSlots.h"
+#include "FieldBenchRig.h"
 #include "core/Manager.h"
-#include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
-#include "core/UpdateManager.h"
 #include "data/DbSkill.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/anim/Animated.h"
 #include "engine/template/ComponentRegistry.h"
-#include "engine/template/TemplateLibrary.h"
 #include "field/FieldGeometry.h"
-#include "field/FieldManager.h"
-#include "field/FightFakes.h"
 #include "field/Monster.h"
 #include "field/SkillEffects.h"
 #include "field/SkillFakes.h"
 #include "field/SkillManager.h"
-#include "field/TargetSelectors.h"
 
 namespace {
 
 using Managers::Game::FieldGeometry;
-using Managers::Game::FieldManager;
 using Managers::Game::SkillManager;
 using platform::BigInteger;
 
@@ -73,27 +58,14 @@ Data::DbSkill Skill(int id, const char* target, const char* toDo, Data::HitTimin
     return skill;
 }
 
-struct SkillFight {
-    CoreTest::HubSlots hub;
-    std::filesystem::path folder;
-    engine::Engine engine;
-    ::Fight::Testing::FakeUnitRules rules;
-    ::Fight::Testing::FakeFieldParts parts;
-    Managers::Game::FieldParts installed{&parts, &parts, &parts};
-    FieldManager* field = nullptr;
-    ::Fight::Testing::FakeHero hero;
+struct SkillFight : FieldBench::FieldRig {
     ::Fight::Testing::Log log;
     std::unique_ptr<::Fight::Testing::FakeCaster> caster;
     BenchSkillRules skillRules;
-    Data::DbMonster row;
     bool powerSave = false;
 
-    SkillFight() : folder(std::filesystem::temp_directory_path() / ("field-skills-" + std::to_string(::getpid()))) {
-        FieldBench::WriteTemplates(folder);
+    SkillFight() : FieldRig("field-skills") {
         std::ofstream(folder / "Prefabs/Particles/Effect_Bench.json") << kEffect;
-        engine::Assets::SetRoot(folder);
-        engine::TemplateLibrary::Shared().Clear();
-        Features::RegisterEffectComponents(engine::ComponentRegistry::Shared());
         SkillEffects::SkillEffect::RegisterEvents();
         SkillEffects::RegisterSkillEffects(engine::ComponentRegistry::Shared());
         // The reaches of the shipped table's strongest skills.
@@ -105,34 +77,12 @@ struct SkillFight {
                           Data::EffectPositionType::Mix),
                     Skill(4, "Range:Target:8:4:15", "DotAttack:200:0.05:0.1", Data::HitTimingType::Immediate,
                           Data::EffectPositionType::Target)});
-        engine::Random::Shared().Seed(7);
-        engine::Animated::Install(engine);
-        hub.updates = [](engine::GameObject& managers) {
-            return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
-        };
-        hub.field = [this] {
-            return Managers::MakeOwnedManager<FieldManager>(engine.scheduler(), &engine.tweens(), installed);
-        };
         hub.isPowerSave = [this] { return powerSave; };
         hub.skill = [this] { return Managers::MakeOwnedManager<SkillManager>(engine.scheduler()); };
-        Managers::Manager::Init();
-        ::Fight::Units::Monster::RegisterEvents();
-        field = Managers::Manager::Field();
         caster = std::make_unique<::Fight::Testing::FakeCaster>(log);
         caster->root->transform().SetPosition(FieldGeometry::kHome);
         parts.heroAt = FieldGeometry::kHome;
-        hero.at = FieldGeometry::kHome;
-        row.Resource = "Monster_Bench";
-        row.AttackRange = 1;
-        rules.stage.monsters = {&row};
-        rules.stage.hp = BigInteger::Parse("1000000000000000000000000000000");
-        ::Fight::Logics::Roster().hero = &hero;
-        field->Init();
-        field->SpawnGame(true, false, false);
-    }
-    ~SkillFight() {
-        ::Fight::Logics::Roster().hero = nullptr;
-        std::filesystem::remove_all(folder);
+        Start();
     }
     void LoadSkills(const std::vector<Data::DbSkill>& rows) { FieldBench::LoadRows(folder, rows); }
     void Fill(int count) {

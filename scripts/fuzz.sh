@@ -14,8 +14,10 @@ seconds="${FUZZ_SECONDS:-20}"
 build=build/fuzz
 testdata="$(pwd)/tests/fixtures"
 
+# Line tables are all a crash report needs, and they keep the tree small.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
   -DIDLE_FUZZ=ON -DIDLE_BUILD_TESTS=OFF -DIDLE_BUILD_BENCH=OFF >/dev/null
 
 targets=()

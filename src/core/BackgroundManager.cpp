@@ -29,10 +29,8 @@ void BackgroundManager::Add(Utils::IBackgroundChecker* update) { checks_.Add(upd
 void BackgroundManager::Remove(Utils::IBackgroundChecker* update) { checks_.Remove(update); }
 
 void BackgroundManager::Awake() {
-    const BackgroundCheckerSlots& slots = TimeAwayHook().background;
-    if (slots.wallet) Add(slots.wallet());
-    if (slots.countingShelves) {
-        for (Utils::IBackgroundChecker* shelf : slots.countingShelves()) Add(shelf);
+    for (Utils::IBackgroundChecker* checker : TimeAwayCheckers().Call(&ITimeAwayCheckers::BackgroundCheckers)) {
+        Add(checker);
     }
 }
 
@@ -70,10 +68,9 @@ void BackgroundManager::Update() {
 }
 
 void BackgroundManager::ComeBack(platform::TimeSpan away) {
-    const TimeAwayHooks& hooks = TimeAwayHook();
-    if (hooks.lastUpdatedTime && pauseTime_ < hooks.lastUpdatedTime()) return;
+    if (pauseTime_ < BackendTimes().Call(&IBackendTimes::LastUpdatedTime)) return;
     const platform::DateTime now = ServerClock::Now();
-    if (hooks.setBackgroundTime) hooks.setBackgroundTime(away);
+    BackendTimes().Call(&IBackendTimes::SetBackgroundTime, away);
     if (away > platform::TimeSpan(0, 0, 0, kLongAbsenceSeconds)) EndRunForAbsence(away);
     checks_.ForEach([&](Utils::IBackgroundChecker& check) { check.WhenBackFromBackground(away, now); });
     SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::PAUSE);

@@ -13,12 +13,7 @@ void DayDiffManager::HandleDayDiff(platform::DateTime now, int dayDiff) {
 }
 
 void DayDiffManager::Awake() {
-    const DayDiffCheckerSlots& slots = TimeAwayHook().dayDiff;
-    for (const DayDiffCheckerSlots::Slot* slot : {&slots.quest, &slots.wallet, &slots.attend, &slots.level,
-                                                  &slots.seasonPass, &slots.eventAttend, &slots.dropEvent,
-                                                  &slots.wisdom}) {
-        if (*slot) Add((*slot)());
-    }
+    for (Utils::IDayDiffChecker* checker : TimeAwayCheckers().Call(&ITimeAwayCheckers::DayDiffCheckers)) Add(checker);
 }
 
 }  // namespace Managers::Base

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "core/DefineTypes.h"
@@ -16,26 +15,38 @@ class IDayDiffChecker;
 
 namespace Managers::Base {
 
-// The checkers the background manager registers when it is made, in this order. An empty slot
-// or a null answer registers nothing.
-struct BackgroundCheckerSlots {
-    // The wallet row (CurrencyController.data): its free-passion countdown catches up.
-    std::function<Utils::IBackgroundChecker*()> wallet;
-    // The wallet's book shelves with time left.
-    std::function<std::vector<Utils::IBackgroundChecker*>()> countingShelves;
+// The checkers the background and day-change managers register when they are made, each list in
+// its registration order. A null entry (a row not made yet) is skipped.
+class ITimeAwayCheckers {
+public:
+    virtual ~ITimeAwayCheckers() = default;
+    // The wallet row, then its book shelves with time left.
+    virtual std::vector<Utils::IBackgroundChecker*> BackgroundCheckers() const = 0;
+    // The quests, the wallet, attendance, level, season pass and event attendance rows, the drop
+    // event, the wisdom row.
+    virtual std::vector<Utils::IDayDiffChecker*> DayDiffCheckers() const = 0;
+
+protected:
+    ITimeAwayCheckers() = default;
+    ITimeAwayCheckers(const ITimeAwayCheckers&) = default;
+    ITimeAwayCheckers& operator=(const ITimeAwayCheckers&) = default;
 };
 
-// The checkers the day-change manager registers when it is made, in this order.
-struct DayDiffCheckerSlots {
-    using Slot = std::function<Utils::IDayDiffChecker*()>;
-    Slot quest;  // QuestController
-    Slot wallet;
-    Slot attend;
-    Slot level;
-    Slot seasonPass;
-    Slot eventAttend;
-    Slot dropEvent;  // DropEventController
-    Slot wisdom;
+// What the background manager asks of the backend connection.
+class IBackendTimes {
+public:
+    virtual ~IBackendTimes() = default;
+    // BackendManager.lastUpdatedTime: the server time of the last login or server write; a
+    // return from an absence older than it is ignored.
+    virtual platform::DateTime LastUpdatedTime() const = 0;
+    // Stores the time away in BackendManager.backgroundTime. The save that follows is the
+    // SaveTrigger seam's.
+    virtual void SetBackgroundTime(platform::TimeSpan away) = 0;
+
+protected:
+    IBackendTimes() = default;
+    IBackendTimes(const IBackendTimes&) = default;
+    IBackendTimes& operator=(const IBackendTimes&) = default;
 };
 
 // What the background manager asks of the battle field (FieldManager).
@@ -69,24 +80,9 @@ protected:
     IAbsenceScreens& operator=(const IAbsenceScreens&) = default;
 };
 
+Utils::Seam<ITimeAwayCheckers>& TimeAwayCheckers();
+Utils::Seam<IBackendTimes>& BackendTimes();
 Utils::Seam<IFieldRun>& FieldRun();
 Utils::Seam<IAbsenceScreens>& AbsenceScreens();
-
-// Where the user data and the backend connection plug into the background and day-change
-// managers. An empty slot does nothing, or gives the answer its comment names.
-struct TimeAwayHooks {
-    BackgroundCheckerSlots background;
-    DayDiffCheckerSlots dayDiff;
-
-    // BackendManager.lastUpdatedTime: the server time of the last login or server write.
-    // Empty: no update is known, so no return is ever older than one.
-    std::function<platform::DateTime()> lastUpdatedTime;
-    // Stores the time away in BackendManager.backgroundTime. The save that follows is the
-    // SaveTrigger seam's.
-    std::function<void(platform::TimeSpan away)> setBackgroundTime;
-};
-
-// The process-wide slots.
-TimeAwayHooks& TimeAwayHook();
 
 }  // namespace Managers::Base

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/SaveTrigger.h"
+#include "core/TimeAwayHooks.h"
 #include "platform/backend/Backend.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
@@ -20,7 +21,7 @@ class BackendManager;
 // to the play time, then the local records are written. The server write is rarer: the seven
 // tables in one transaction, or every row created at once, then the three leaderboards.
 // Nothing is saved while the load is still setting the tables: they are not whole yet.
-class BackendSave final : public ISaveTrigger {
+class BackendSave final : public ISaveTrigger, public Base::IBackendTimes {
 public:
     // The leaderboards the RankingInfo row feeds, in push order: power, stage, training ground.
     static constexpr std::array<std::string_view, 3> kBoards{"power", "stage", "training"};
@@ -43,9 +44,9 @@ public:
 
     // The last-update mark: the server time of the last save, local or server.
     void SetLastUpdatedTime(platform::DateTime mark) { lastUpdatedTime_ = mark; }
-    platform::DateTime GetLastUpdatedTime() const { return lastUpdatedTime_; }
+    platform::DateTime LastUpdatedTime() const override { return lastUpdatedTime_; }
     // The time away of the last stay in the background since the mark; cleared by every save.
-    void SetBackgroundTime(platform::TimeSpan away) { backgroundTime_ = away; }
+    void SetBackgroundTime(platform::TimeSpan away) override { backgroundTime_ = away; }
     platform::TimeSpan GetBackgroundTime() const { return backgroundTime_; }
 
     // The server save; refused at once (no write, no callback) until every table is loaded.

@@ -1,7 +1,7 @@
 #include "userdata/DbUserWisdom.h"
 
 #include "core/Define.h"
-#include "userdata/EquipmentHooks.h"
+#include "userdata/SnapshotHooks.h"
 
 namespace Data {
 
@@ -12,12 +12,12 @@ DbUserWisdom::DbUserWisdom(std::int32_t level, std::int64_t exp, bool isFreeRewa
       IsAdRewarded(isAdRewarded, Id(), this) {}
 
 void DbUserWisdom::HandleDayDiff(platform::DateTime now, int) {
-    const platform::DateTime reset = AskHook(EquipmentRules().wisdomResetDate, platform::DateTime());
+    const platform::DateTime reset = SnapshotDates().Call(&ISnapshotDates::WisdomResetDate);
     if (Define::GetDayDiff(reset, now) >= 1) {
         IsFreeRewarded.SetValue(false);
         IsAdRewarded.SetValue(false);
     }
-    CallHook(EquipmentRules().setWisdomResetDate, now);
+    SnapshotDates().Call(&ISnapshotDates::SetWisdomResetDate, now);
 }
 
 }  // namespace Data

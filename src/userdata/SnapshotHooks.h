@@ -15,6 +15,9 @@ public:
     // The Info record's currencyResetDate: when the wallet's day change last ran.
     virtual platform::DateTime CurrencyResetDate() const = 0;
     virtual void SetCurrencyResetDate(platform::DateTime date) = 0;
+    // The Info record's wisdomResetDate: when the wisdom row's daily rewards were last renewed.
+    virtual platform::DateTime WisdomResetDate() const = 0;
+    virtual void SetWisdomResetDate(platform::DateTime date) = 0;
 
 protected:
     ISnapshotDates() = default;

@@ -20,7 +20,6 @@
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/DesignRowCheck.h"
-#include "userdata/EquipmentHooks.h"
 #include "userdata/LiveRow.h"
 #include "userdata/SaveRecord.h"
 #include "userdata/SavedTables.h"
@@ -400,6 +399,8 @@ public:
     void SetLevelResetDate(platform::DateTime date) override { Write(&Info::levelResetDate, date); }
     platform::DateTime CurrencyResetDate() const override { return Read(&Info::currencyResetDate); }
     void SetCurrencyResetDate(platform::DateTime date) override { Write(&Info::currencyResetDate, date); }
+    platform::DateTime WisdomResetDate() const override { return Read(&Info::wisdomResetDate); }
+    void SetWisdomResetDate(platform::DateTime date) override { Write(&Info::wisdomResetDate, date); }
 
 private:
     static platform::DateTime Read(platform::DateTime Info::*member) {
@@ -418,17 +419,7 @@ ISnapshotDates& UserInfo::Dates() {
 }
 
 void UserInfo::ConnectDates() {
-    const auto date = [](platform::DateTime Info::*member) {
-        return [member] { return saved.info ? (*saved.info).*member : platform::DateTime(); };
-    };
-    const auto setDate = [](platform::DateTime Info::*member) {
-        return [member](platform::DateTime value) {
-            if (saved.info) (*saved.info).*member = value;
-        };
-    };
-    EquipmentRules().wisdomResetDate = date(&Info::wisdomResetDate);
-    EquipmentRules().setWisdomResetDate = setDate(&Info::wisdomResetDate);
-    DbPassShop::SetCreatedDateSource(date(&Info::createdDate));
+    DbPassShop::SetCreatedDateSource([] { return saved.info ? saved.info->createdDate : platform::DateTime(); });
 }
 
 template <class T>

@@ -80,6 +80,7 @@
 #include "rules/WisdomController.h"
 #include "services/BackendSave.h"
 #include "core/IDayDiffChecker.h"
+#include "core/BackgroundManager.h"
 #include "core/DayDiffManager.h"
 #include "services/FileSave.h"
 #include "userdata/DbUserAttend.h"
@@ -404,9 +405,22 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
-          "Managers::Base::AbsenceScreens"}) {
+          "Managers::Base::AbsenceScreens", "Managers::Base::TimeAwayCheckers", "Managers::Base::BackendTimes"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
+}
+
+TEST_F(StartupTest, TheDayChangeAndBackgroundManagersHoldEveryCheckerOnceTheFieldRuns) {
+    std::size_t dayDiffCount = 0, backgroundCount = 0;
+    const Start start = StartGame([&](engine::Engine&) {
+        dayDiffCount = Managers::Manager::DayDiff()->Count();
+        backgroundCount = Managers::Manager::Background()->Count();
+    });
+    ASSERT_TRUE(start.reachedField);
+    // The quests, five rows, the drop event and the wisdom row: none was missing when the hub was made.
+    EXPECT_EQ(dayDiffCount, 8u);
+    // A new player's wallet; no shelf counts yet.
+    EXPECT_EQ(backgroundCount, 1u);
 }
 
 TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {

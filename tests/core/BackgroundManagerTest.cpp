@@ -13,6 +13,7 @@
 #include "core/ServerClock.h"
 #include "core/ServerTimeStub.h"
 #include "core/TimeAwayHooks.h"
+#include "core/TimeAwaySlots.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -49,11 +50,9 @@ protected:
     };
 
     BackgroundManagerTest() {
-        TimeAwayHook() = {};
         CoreTest::SetServerTime([this] { return serverNow_; });
         engine_.scenes().Register("Login", [] {});
         engine_.scenes().Register("Field", [] {});
-        TimeAwayHooks& hooks = TimeAwayHook();
         fieldSlots_.curField = [this] { return field_; };
         fieldSlots_.gameOver = [this](Utils::GameOverType reason, int delay, Data::FieldType previous) {
             Note("gameOver " + Utils::EnumToString(reason) + " " + std::to_string(delay) + " " +
@@ -61,11 +60,10 @@ protected:
         };
         fieldSlots_.removeTrainingStage = [this] { Note("removeTrainingStage"); };
         fieldSlots_.showOfflineReward = [this](TimeSpan away) { Note("offlineReward " + Seconds(away)); };
-        hooks.setBackgroundTime = [this](TimeSpan away) { Note("backgroundTime " + Seconds(away)); };
+        timeAway_.setBackgroundTime = [this](TimeSpan away) { Note("backgroundTime " + Seconds(away)); };
         saves_.onSave = [this](FORCESAVE reason) { Note("save " + Utils::EnumToString(reason)); };
     }
     ~BackgroundManagerTest() override {
-        TimeAwayHook() = {};
         CoreTest::SetServerTime({});
     }
 
@@ -104,6 +102,7 @@ protected:
     Journal journal_;
     CoreTest::SaveRecorder saves_;
     CoreTest::FieldSlots fieldSlots_;
+    CoreTest::TimeAwaySlots timeAway_;
     Checker a_{"a", *this}, b_{"b", *this}, c_{"c", *this};
 };
 
@@ -170,15 +169,13 @@ TEST_F(BackgroundManagerTest, AReturnAfterAServerUpdateSinceThePauseDoesNothing)
         TimeSpan updateAfterPause;
         bool handled;
     };
-    DateTime lastUpdate;
-    TimeAwayHook().lastUpdatedTime = [&] { return lastUpdate; };
     for (const Case& c : {
              Case{"updated during the absence", TimeSpan(0, 0, 0, 1), false},
              Case{"updated at the very pause", TimeSpan(), true},
              Case{"updated before the pause", TimeSpan(0, 0, 0, -1), true},
          }) {
         OnTheField().Add(&a_);
-        lastUpdate = serverNow_ + c.updateAfterPause;
+        timeAway_.lastUpdatedTime = serverNow_ + c.updateAfterPause;
         const Journal journal = Away(200);
         EXPECT_EQ(!journal.empty(), c.handled) << c.name;
         Unmake();
@@ -209,8 +206,8 @@ TEST_F(BackgroundManagerTest, BackAndAwayAgainBeforeAFrameRanIsOneAbsence) {
 }
 
 TEST_F(BackgroundManagerTest, RegistersTheWalletAndItsCountingShelvesWhenMadeAndTellsEachCheckerOnce) {
-    TimeAwayHook().background.wallet = [this] { return &a_; };
-    TimeAwayHook().background.countingShelves = [this] { return std::vector<Utils::IBackgroundChecker*>{&b_, &a_}; };
+    // The wallet, then its counting shelves, among them one already listed.
+    timeAway_.backgroundCheckers = [this] { return std::vector<Utils::IBackgroundChecker*>{&a_, &b_, &a_}; };
     BackgroundManager& manager = OnTheField();
     EXPECT_EQ(manager.Count(), 2u);
     manager.Add(&c_);
@@ -226,25 +223,22 @@ TEST_F(BackgroundManagerTest, RegistersTheWalletAndItsCountingShelvesWhenMadeAnd
 }
 
 TEST_F(BackgroundManagerTest, EmptySlotsLeaveTheReturnToTheCheckersAndTheSave) {
-    TimeAwayHook() = {};
+    timeAway_.setBackgroundTime = nullptr;
     fieldSlots_.gameOver = nullptr;
     fieldSlots_.showOfflineReward = nullptr;
     OnTheField().Add(&a_);
     EXPECT_EQ(Away(101), (Journal{"a 101", "save PAUSE"}));
 }
 
-class TimeAwayPlugTest : public test::HubFixture {
-protected:
-    ~TimeAwayPlugTest() override { TimeAwayHook() = {}; }
-};
+using TimeAwayPlugTest = test::HubFixture;
 
 TEST_F(TimeAwayPlugTest, TheHubMakesBothManagersOnItsObjectWithTheirCheckers) {
     struct Quiet : Utils::IBackgroundChecker, Utils::IDayDiffChecker {
         void WhenBackFromBackground(TimeSpan, DateTime) override {}
         void HandleDayDiff(DateTime, int) override {}
     } wallet;
-    TimeAwayHook().background.wallet = [&] { return &wallet; };
-    TimeAwayHook().dayDiff.wallet = [&] { return &wallet; };
+    Hooks().timeAway.backgroundCheckers = [&] { return std::vector<Utils::IBackgroundChecker*>{&wallet}; };
+    Hooks().timeAway.dayDiffCheckers = [&] { return std::vector<Utils::IDayDiffChecker*>{&wallet}; };
     Hooks().PlugTimeAwayManagers();
     Hooks().setDefine = {};
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TimeAwayHooks.h"
+#include "core/TimeAwaySlots.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -38,9 +39,6 @@ protected:
         std::function<void()> then;
     };
 
-    DayDiffManagerTest() { TimeAwayHook() = {}; }
-    ~DayDiffManagerTest() override { TimeAwayHook() = {}; }
-
     DayDiffManager& Make() {
         manager_ = engine::GameObject::Create("@Managers")->AddComponent<DayDiffManager>();
         return *manager_;
@@ -57,27 +55,15 @@ protected:
     engine::Engine engine_;
     DayDiffManager* manager_ = nullptr;
     Calls calls_;
+    CoreTest::TimeAwaySlots timeAway_;
     Checker a_{"a", calls_}, b_{"b", calls_}, c_{"c", calls_}, d_{"d", calls_};
 };
 
-TEST_F(DayDiffManagerTest, RegistersTheQuestRulesTheRowsAndTheDropEventInTheirOrderWhenMade) {
-    std::map<std::string, Checker> checkers;
-    const auto slot = [&](const char* name) {
-        return [&, name]() -> Utils::IDayDiffChecker* { return &checkers.try_emplace(name, name, calls_).first->second; };
-    };
-    DayDiffCheckerSlots& slots = TimeAwayHook().dayDiff;
-    // Filled out of order, and the level row missing: the order is the manager's, a null is skipped.
-    slots.wisdom = slot("wisdom");
-    slots.dropEvent = slot("dropEvent");
-    slots.eventAttend = slot("eventAttend");
-    slots.seasonPass = slot("seasonPass");
-    slots.level = [] { return nullptr; };
-    slots.attend = slot("attend");
-    slots.wallet = slot("wallet");
-    slots.quest = slot("quest");
-
-    EXPECT_EQ(Make().Count(), 7u);
-    EXPECT_EQ(Run(), (Calls{"quest", "wallet", "attend", "seasonPass", "eventAttend", "dropEvent", "wisdom"}));
+TEST_F(DayDiffManagerTest, RegistersTheCheckersItIsGivenInTheirOrderWhenMadeSkippingRowsNotMade) {
+    // A row not made yet is null; one listed twice is registered once.
+    timeAway_.dayDiffCheckers = [this] { return std::vector<Utils::IDayDiffChecker*>{&c_, &a_, nullptr, &b_, &a_}; };
+    EXPECT_EQ(Make().Count(), 3u);
+    EXPECT_EQ(Run(), (Calls{"c", "a", "b"}));
 }
 
 TEST_F(DayDiffManagerTest, HandsEveryCheckerTheServerTimeAndDayCountAlsoOnTheSameDay) {

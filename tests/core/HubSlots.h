@@ -5,6 +5,7 @@
 #include "core/CoreManagers.h"
 #include "core/Define.h"
 #include "core/ManagerHooks.h"
+#include "TimeAwaySlots.h"
 
 namespace CoreTest {
 
@@ -97,6 +98,8 @@ public:
     std::function<float()> sfxSound;
     SubscribeChange subscribeBgmSound;
     SubscribeChange subscribeSfxSound;
+    // What the background and day-change managers register and ask when they are made.
+    TimeAwaySlots timeAway;
 
 private:
     template <class T>

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "HexBytes.h"
 #include "platform/crypto/AesGcm.h"
 
 namespace {
@@ -12,14 +13,7 @@ using platform::crypto::AesGcmOpen;
 using platform::crypto::AesGcmSeal;
 using platform::crypto::Bytes;
 using platform::crypto::CryptoError;
-
-Bytes FromHex(std::string_view hex) {
-    Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    }
-    return bytes;
-}
+using PlatformTest::FromHex;
 
 // The GCM paper's test case 16: AES-256, a 60-byte plaintext and 20 bytes of associated data.
 const Bytes kKey = FromHex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308");

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HexBytes.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"
 
@@ -14,14 +15,7 @@ using platform::crypto::AesCbcDecrypt;
 using platform::crypto::AesCbcEncrypt;
 using platform::crypto::Bytes;
 using platform::crypto::CryptoError;
-
-Bytes FromHex(std::string_view hex) {
-    Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    }
-    return bytes;
-}
+using PlatformTest::FromHex;
 
 Bytes FromText(std::string_view text) { return Bytes(text.begin(), text.end()); }
 

@@ -21,7 +21,7 @@
 #include "data/TableRowsSupport.h"
 #include "platform/bigint/BigInteger.h"
 #include "platform/time/DateTime.h"
-#include "userdata/EquipmentHooks.h"
+#include "ResetDatesStub.h"
 
 namespace EquipmentTest {
 
@@ -44,15 +44,14 @@ public:
         using namespace Data;
         stats_.onApply = [this](StatType stat) { Record("Apply " + Utils::EnumToString(stat)); };
         saves_.onSave = [this](FORCESAVE reason) { Record("Save " + Utils::EnumToString(reason)); };
-        EquipmentHooks& hooks = EquipmentRules();
-        hooks.wisdomResetDate = [this] { return wisdomResetDate; };
-        hooks.setWisdomResetDate = [this](platform::DateTime date) { wisdomResetDate = date; };
     }
-    ~HookRecorder() override { Data::EquipmentRules() = {}; }
 
     platform::DateTime wisdomResetDate;
 
 private:
+    platform::DateTime levelResetDate_;
+    platform::DateTime currencyResetDate_;
+    UserDataTest::ResetDatesStub dates_{levelResetDate_, currencyResetDate_, wisdomResetDate};
     UserDataTest::StatRulesRecorder stats_;
     CoreTest::SaveRecorder saves_;
 };

@@ -57,7 +57,6 @@
 #include "userdata/DbUserTitle.h"
 #include "userdata/DbUserWeapon.h"
 #include "userdata/DbUserWisdom.h"
-#include "userdata/EquipmentHooks.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/SaveRecord.h"
 #include "userdata/SavedTables.h"
@@ -190,7 +189,6 @@ protected:
         using namespace Data;
         engine::PlayerPrefs::SetStore(nullptr);
         DbSelector::SetCollectionChecker(EquipmentType::Weapon, nullptr);
-        EquipmentRules() = {};
         DbPassShop::SetCreatedDateSource({});
         UserInfo::saved = UserInfo();
     }

@@ -17,6 +17,7 @@
 #include "data/DbSeasonPass.h"
 #include "engine/GameObject.h"
 #include "userdata/DbUserAttend.h"
+#include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSeasonPass.h"
@@ -47,8 +48,6 @@ protected:
         UserDataTest::LoadTable<Data::DbSeasonPass>({});
         UserDataTest::LoadTable<Data::DbAttendEvent>({});
         // Each row keeps its own reset date, as the snapshot does.
-        Data::EquipmentRules().wisdomResetDate = [this] { return wisdomResetDate_; };
-        Data::EquipmentRules().setWisdomResetDate = [this](DateTime date) { wisdomResetDate_ = date; };
         Data::DbUserAttend().Set(std::nullopt);
         Data::DbUserLevel().Set(std::nullopt);
         Data::DbUserSeasonPass().Set(std::nullopt);
@@ -57,7 +56,13 @@ protected:
 
         hub_.setDefine = {};
         hub_.PlugTimeAwayManagers();
-        Data::PlugTimeAwayCheckers();
+        hub_.timeAway.backgroundCheckers = Data::WalletBackgroundCheckers;
+        // The rows, in the game's order; the quest and drop-event rules are not part of this test.
+        hub_.timeAway.dayDiffCheckers = [] {
+            return std::vector<Utils::IDayDiffChecker*>{Data::DbUserCurrency::Get(0), Data::DbUserAttend::Get(0),
+                                                        Data::DbUserLevel::Get(0), Data::DbUserSeasonPass::Get(0),
+                                                        Data::DbUserEventAttend::Get(0), Data::DbUserWisdom::Get(0)};
+        };
         CoreTest::SetServerTime([this] { return now_; });
         engine_.scenes().Register("Field", [] {});
     }
@@ -65,7 +70,6 @@ protected:
     void TearDown() override {
         if (Manager::Exists()) engine::GameObject::Destroy(&Manager::Instance()->gameObject());
         CoreTest::SetServerTime({});
-        Managers::Base::TimeAwayHook() = {};
         WalletFixture::TearDown();
     }
 
@@ -74,7 +78,6 @@ protected:
     CoreTest::HubSlots hub_;
     const Utils::SeamInstall<Data::IBackgroundCheckers> checkers_{Data::BackgroundCheckers(),
                                                                   Data::HubBackgroundCheckers()};
-    DateTime wisdomResetDate_;
 };
 
 std::map<int, int> BuyCounts() {
@@ -101,7 +104,7 @@ TEST_F(TimeAwayCheckersTest, ADayChangeReachesEveryRowWithResetsThroughTheManage
         // 1001 renews daily, 2002 weekly, 2003 monthly.
         saved.Buy = {{1001, 3}, {2002, 3}, {2003, 3}};
         LoadWallet(saved);
-        resetDate_ = levelResetDate_ = wisdomResetDate_ = c.prev;
+        resetDate_ = levelResetDate_ = dates_.wisdom = c.prev;
         Data::DbUserAttend& attend = *Data::DbUserAttend::Get(0);
         attend.CurrentMonth.SetValue(c.prev.Month());
         attend.Rewarded.SetValue({1, 2});

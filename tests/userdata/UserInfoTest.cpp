@@ -102,7 +102,7 @@ TEST_F(UserInfoTest, ANewPlayerStartsEveryResetNowAndTheUnlimitedGroundNever) {
     EXPECT_EQ(SnapshotDates().Call(&ISnapshotDates::LevelResetDate), kCreated);
     SnapshotDates().Call(&ISnapshotDates::SetCurrencyResetDate, Utc(2024, 6, 4));
     EXPECT_EQ(UserInfo::saved.info->currencyResetDate, Utc(2024, 6, 4));
-    EXPECT_EQ(EquipmentRules().wisdomResetDate(), kCreated);
+    EXPECT_EQ(SnapshotDates().Call(&ISnapshotDates::WisdomResetDate), kCreated);
 }
 
 TEST_F(UserInfoTest, PassSeasonsCountFromTheCreationDateOfTheSnapshot) {

@@ -27,7 +27,6 @@
 #include "data/DbStagePass.h"
 #include "engine/Engine.h"
 #include "userdata/DbUserCurrency.h"
-#include "userdata/EquipmentHooks.h"
 #include "userdata/WalletHooks.h"
 
 namespace WalletTest {
@@ -150,7 +149,6 @@ protected:
     }
 
     void TearDown() override {
-        Data::EquipmentRules() = {};
         Data::DbPassShop::SetCreatedDateSource({});
     }
 
