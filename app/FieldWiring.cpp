@@ -4,13 +4,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "RulesWiring.h"
 #include "SkillWiring.h"
+#include "UnitWiring.h"
 #include "core/FieldScene.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/SaveTrigger.h"
-#include "core/StartupHooks.h"
 #include "data/DbInAppShop.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
@@ -28,14 +29,18 @@
 #include "field/Player.h"
 #include "field/SkillManager.h"
 #include "field/TouchEffects.h"
+#include "rules/AttendController.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
+#include "rules/SettingController.h"
 #include "rules/TotalStatController.h"
 #include "services/BackendSave.h"
+#include "services/UserDataLoad.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
+#include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
 #include "userdata/WalletHooks.h"
 
@@ -228,29 +233,51 @@ Managers::OwnedManager<Managers::Game::SkillManager> GameManagers::MakeSkill() {
 void WireBattleField(Managers::BackendSave& save) {
     Current() = std::make_unique<Wired>(save);
     Fight::Units::Player::RegisterEvents();
-    Scenes::FieldHooks& hooks = Scenes::FieldHook();
-    hooks.initField = [] { BattleField().Init(); };
-    hooks.fieldSize = [] { return engine::Vector2{FieldGeometry::kWidth, FieldGeometry::kHeight}; };
-    hooks.spawnPlayer = [](engine::GameObject& hero, engine::Vector2) {
-        hero.GetOrAddComponent<Fight::CostumeSetter>();
-        Player* player = hero.GetOrAddComponent<Player>();
-        player->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
-        hero.GetOrAddComponent<Fight::Units::PetManager>()->Init(*player);
-    };
-    hooks.initCamera = [](engine::Camera& camera, engine::Transform&) {
-        // The follow moves the camera's parent and the shake the camera inside it.
-        if (!camera.gameObject().parent()) {
-            camera.gameObject().SetParent(engine::GameObject::Create(kCameraHolderName), false);
-        }
-        if (Player* player = Managers::Manager::Player.Get()) {
-            camera.gameObject().GetOrAddComponent<Fight::CameraController>()->Init(player->Root().gameObject());
-        }
-        camera.gameObject().GetOrAddComponent<AutoSkill>();
-    };
-    hooks.attachTouchEffects = [](engine::GameObject& topEffectCamera) {
-        topEffectCamera.GetOrAddComponent<Fight::TouchEffects>();
-    };
-    hooks.spawnFirstRun = [] { BattleField().SpawnGame(true, true, true); };
 }
+
+void GameFieldSetUp::InitControllers() { InitFieldControllers(); }
+
+void GameFieldSetUp::SetFirstStage() { Controller::LevelController::I().SetFirstStage(); }
+
+void GameFieldSetUp::InitField() { BattleField().Init(); }
+
+engine::Vector2 GameFieldSetUp::FieldSize() const { return {FieldGeometry::kWidth, FieldGeometry::kHeight}; }
+
+void GameFieldSetUp::SpawnPlayer(engine::GameObject& hero, engine::Vector2) {
+    hero.GetOrAddComponent<Fight::CostumeSetter>();
+    Player* player = hero.GetOrAddComponent<Player>();
+    player->Spawn(FieldGeometry::kHome.x, FieldGeometry::kHome.y);
+    hero.GetOrAddComponent<Fight::Units::PetManager>()->Init(*player);
+}
+
+void GameFieldSetUp::AttachBible(engine::GameObject& bible) { Game::AttachBible(bible); }
+
+void GameFieldSetUp::InitCamera(engine::Camera& camera, engine::Transform&) {
+    // The follow moves the camera's parent and the shake the camera inside it.
+    if (!camera.gameObject().parent()) {
+        camera.gameObject().SetParent(engine::GameObject::Create(kCameraHolderName), false);
+    }
+    if (Player* player = Managers::Manager::Player.Get()) {
+        camera.gameObject().GetOrAddComponent<Fight::CameraController>()->Init(player->Root().gameObject());
+    }
+    camera.gameObject().GetOrAddComponent<AutoSkill>();
+}
+
+void GameFieldSetUp::SpawnFirstRun() { BattleField().SpawnGame(true, true, true); }
+
+void GameFieldSetUp::AttachTouchEffects(engine::GameObject& topEffectCamera) {
+    topEffectCamera.GetOrAddComponent<Fight::TouchEffects>();
+}
+
+std::string GameFieldPlayer::Nickname() const { return Controller::SettingController::Nickname; }
+
+platform::TimeSpan GameFieldPlayer::OfflineTime() const { return userData_.OfflineTime(); }
+
+bool GameFieldPlayer::IsTodayRewarded() const {
+    const Controller::AttendController& attend = Controller::AttendController::I();
+    return attend.IsRewarded(attend.Data().Today.Value());
+}
+
+void GameFieldPlayer::SetDisplayInfo() { Data::ProfileInfo::SetDisplayInfo(); }
 
 }  // namespace Game

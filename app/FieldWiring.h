@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreManagers.h"
+#include "core/FieldSceneParts.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
 #include "data/IDbStage.h"
@@ -17,7 +18,8 @@ class SkillManager;
 
 namespace Managers {
 class BackendSave;
-}
+class UserDataLoad;
+}  // namespace Managers
 
 namespace Game {
 
@@ -62,13 +64,40 @@ public:
     void OnOffUI(bool isOn) override;
 };
 
+// The field scene's start on the rules and the hub's battle field.
+class GameFieldSetUp final : public Scenes::IFieldSetUp {
+public:
+    void InitControllers() override;
+    void SetFirstStage() override;
+    void InitField() override;
+    engine::Vector2 FieldSize() const override;
+    void SpawnPlayer(engine::GameObject& hero, engine::Vector2 position) override;
+    void AttachBible(engine::GameObject& bible) override;
+    void InitCamera(engine::Camera& camera, engine::Transform& target) override;
+    void SpawnFirstRun() override;
+    void AttachTouchEffects(engine::GameObject& topEffectCamera) override;
+};
+
+// The player's state that chooses the field's first view, from the settings, the load and the
+// attendance rules.
+class GameFieldPlayer final : public Scenes::IFieldPlayer {
+public:
+    explicit GameFieldPlayer(const Managers::UserDataLoad& userData) : userData_(userData) {}
+    std::string Nickname() const override;
+    platform::TimeSpan OfflineTime() const override;
+    bool IsTodayRewarded() const override;
+    void SetDisplayInfo() override;
+
+private:
+    const Managers::UserDataLoad& userData_;
+};
+
 // The stage a field plays (the ladder plays the player's stage, a dungeon the one it entered) and
 // its design row; none when the tables have no such stage.
 int PlayedStage(Data::FieldType field, int curStage);
 const Data::IDbStage* StageRow(Data::FieldType field, int curStage);
 
-// Plugs the battle field (made with the hub by GameManagers) into the field scene's start-up and
-// installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,
+// Makes the battle field's wiring (the hub's GameManagers make the field on it) and installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,
 // HUD); the field's server save is the given one. Called again, it replaces those parts.
 void WireBattleField(Managers::BackendSave& save);
 

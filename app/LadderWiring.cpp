@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "field/FieldManager.h"
-#include "core/StartupHooks.h"
 #include "core/TimeAwayHooks.h"
 #include "core/LocalString.h"
 #include "engine/Log.h"
@@ -124,7 +123,6 @@ AutoProgressLadder g_autoProgress;
 void WireLadder() {
     LevelController::neighbours = &g_neighbours;
     Controller::SettingController::ladder = &g_autoProgress;
-    Scenes::FieldHook().setFirstStage = [] { LevelController::I().SetFirstStage(); };
 }
 
 void UnwireLadder() {

@@ -8,7 +8,6 @@
 #include "core/EnumNames.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
-#include "core/StartupHooks.h"
 #include "engine/Log.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"

@@ -24,7 +24,6 @@
 #include "data/IDbCharacterStat.h"
 #include "data/DbSelector.h"
 #include "engine/Log.h"
-#include "core/StartupHooks.h"
 #include "rules/BadgeController.h"
 #include "rules/BoughtLevels.h"
 #include "rules/CurrencyController.h"
@@ -166,24 +165,6 @@ public:
     }
 };
 
-// The wallet's start-up on the field.
-void WireWallet() {
-    Scenes::FieldHook().initControllers = [] {
-        for (const std::string& problem : Controller::LevelController::CheckVipBenefitRows()) {
-            engine::Log::Error(problem);
-        }
-        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
-        wallet.Init();
-        InitItemControllers();
-        engine::Log::Info("Level points after the start-up correction: ",
-                          wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
-                          Controller::LevelController::I().GetCurrentVipGrade());
-        Controller::QuestController::I().Init(ServerClock::Now());
-        InitProgressControllers();
-        InitSeasonControllers();
-    };
-}
-
 // The wallet's quest reports go to the quests; a state past the 32-bit range saturates.
 class QuestsForWallet final : public Controller::IQuests {
 public:
@@ -226,6 +207,21 @@ WalletScreens g_walletScreens;
 
 }  // namespace
 
+void InitFieldControllers() {
+    for (const std::string& problem : Controller::LevelController::CheckVipBenefitRows()) {
+        engine::Log::Error(problem);
+    }
+    Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+    wallet.Init();
+    InitItemControllers();
+    engine::Log::Info("Level points after the start-up correction: ",
+                      wallet.GetEtcModel(Data::CurrencyType::LevelPoint).Value(), "; VIP grade ",
+                      Controller::LevelController::I().GetCurrentVipGrade());
+    Controller::QuestController::I().Init(ServerClock::Now());
+    InitProgressControllers();
+    InitSeasonControllers();
+}
+
 void InstallRules() {
     Controller::StatRules::Installed() = {&g_boughtStats, &Controller::LevelController::I(), &CurrentAbilities(),
                                            &g_powerToast};
@@ -236,7 +232,6 @@ void InstallRules() {
                                             .pets = &g_pets,
                                             .screens = &g_walletScreens};
     InstallItems();
-    WireWallet();
     Data::StatRules().Install(g_totalStats);
     Data::CurrencyRules().Install(g_currencyRules);
     WireQuests();

@@ -8,4 +8,7 @@ namespace Game {
 void InstallRules();
 void UninstallRules();
 
+// The rule controllers' start-up on the field, in their fixed order.
+void InitFieldControllers();
+
 }  // namespace Game

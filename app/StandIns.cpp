@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "field/CameraController.h"
 #include "rules/SettingController.h"
+#include "services/ZorvikManager.h"
+#include "ui/hud/UI_FadeOnScene.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -16,6 +18,28 @@ namespace Game {
 void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
+
+namespace {
+
+// With no popup to start the first run when it closes, the run starts at once.
+void WithoutPopup(const char* popup) {
+    engine::Log::Info("FieldScene: no ", popup, " yet; the first run starts at once");
+    Scenes::FieldSetUp().Call(&Scenes::IFieldSetUp::SpawnFirstRun);
+}
+
+}  // namespace
+
+void FieldStandInScreens::FadeOut(engine::GameObject& fade) {
+    fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut();
+}
+
+void FieldStandInScreens::ShowStory(int, int, Scenes::StoryType) { WithoutPopup("story popup"); }
+
+void FieldStandInScreens::ShowOfflineReward(platform::TimeSpan) { WithoutPopup("offline-reward popup"); }
+
+void FieldStandInScreens::ShowAttend() { WithoutPopup("attendance popup"); }
+
+void FieldStandInScreens::ShowPromotion() { Managers::ZorvikManager::I().ShowPromotion(); }
 
 void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
     engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");

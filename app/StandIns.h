@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CoreManagers.h"
+#include "core/FieldSceneParts.h"
 #include "core/ManagerHooks.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
@@ -48,6 +49,20 @@ class NoDungeonEntrance final : public Managers::Base::IDungeonEntrance {
 public:
     bool IsBusy() const override { return false; }
     void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
+};
+
+// The field scene's screens: the fade and the maker's promotion are there; until the HUD, the
+// guide, the story, the offline-reward and the attendance popups exist, the scene shows none of
+// them and a popup that would start the first run when it closes starts it at once, with a line.
+class FieldStandInScreens final : public Scenes::IFieldScreens {
+public:
+    void FadeOut(engine::GameObject& fade) override;
+    void ShowHud() override {}
+    void InitGuide() override {}
+    void ShowStory(int startScriptId, int endScriptId, Scenes::StoryType type) override;
+    void ShowOfflineReward(platform::TimeSpan away) override;
+    void ShowAttend() override;
+    void ShowPromotion() override;
 };
 
 // The design and user tables' load countdown, for the hub.

@@ -23,7 +23,7 @@
 #include "core/SaveTrigger.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
-#include "core/StartupHooks.h"
+#include "core/FieldSceneParts.h"
 #include "core/StringMaker.h"
 #include "core/TimeAwayHooks.h"
 #include "data/DbLoadChecker.h"
@@ -106,7 +106,6 @@ Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
       managerMakers_(engine, adClient_) {
     InstallSeams();
     WireHub();
-    WireField();
     WireBattleField(save_);
     WireUnits(engine);
     RegisterScenes(engine.scenes());
@@ -133,7 +132,9 @@ Startup::~Startup() {
     Scenes::UserDataSteps().Uninstall();
     Scenes::LoginScreens().Uninstall();
     Managers::ErrorToast().Uninstall();
-    Scenes::FieldHook() = {};
+    Scenes::FieldSetUp().Uninstall();
+    Scenes::FieldPlayer().Uninstall();
+    Scenes::FieldScreens().Uninstall();
     UIs::UI_Login::Kit().Uninstall();
     Data::DbLoadChecker::I().SetPreloadStarter({});
     StringMaker::StatFormats().Uninstall();
@@ -190,6 +191,9 @@ void Startup::InstallSeams() {
     Managers::Base::InstallScreenSeams(
         {guide_, fieldCamera_, powerSaving_, quitPopup_, playMinute_, dungeonEntrance_});
     Managers::Base::FieldRun().Install(fieldRun_);
+    Scenes::FieldSetUp().Install(fieldSetUp_);
+    Scenes::FieldPlayer().Install(fieldPlayer_);
+    Scenes::FieldScreens().Install(fieldScreens_);
     Fight::HeroRules().Install(heroRules_);
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
@@ -211,21 +215,6 @@ void Startup::SaveOnExit() {
         return;
     }
     save_.ForceSave(FORCESAVE::EXIT);
-}
-
-void Startup::WireField() {
-    // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
-    // the previous start-up emptied the rest.
-    Scenes::FieldHooks& field = Scenes::FieldHook();
-    field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
-    field.nickname = [] { return Controller::SettingController::Nickname; };
-    field.offlineTime = [this] { return userData_.OfflineTime(); };
-    field.isTodayRewarded = [] {
-        const Controller::AttendController& attend = Controller::AttendController::I();
-        return attend.IsRewarded(attend.Data().Today.Value());
-    };
-    field.setDisplayInfo = [] { Data::ProfileInfo::SetDisplayInfo(); };
-    field.showPromotion = [] { Managers::ZorvikManager::I().ShowPromotion(); };
 }
 
 }  // namespace Game

@@ -59,7 +59,6 @@ private:
     // Points every seam whose implementation exists, or whose stand-in lives here, at it.
     void InstallSeams();
     void WireHub();
-    void WireField();
 
     Managers::GuestAccount guest_;
     Managers::BackendManager connection_;
@@ -93,6 +92,9 @@ private:
     HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
     GameTimeAwayCheckers timeAwayCheckers_;
+    GameFieldSetUp fieldSetUp_;
+    GameFieldPlayer fieldPlayer_{userData_};
+    FieldStandInScreens fieldScreens_;
 };
 
 }  // namespace Game

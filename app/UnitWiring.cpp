@@ -5,7 +5,6 @@
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
-#include "core/StartupHooks.h"
 #include "data/DbPet.h"
 #include "data/DbPetAwakening.h"
 #include "engine/Engine.h"
@@ -101,11 +100,12 @@ void WireUnits(engine::Engine& engine) {
     WirePlayRules(engine.scheduler());
     // Large book batches pay out in steps on the engine's scheduler.
     Controller::WalletParts::Installed().scheduler = &engine.scheduler();
-    // The book unit waits in its pool until a pet-dungeon run takes it out.
-    Scenes::FieldHook().attachBible = [](engine::GameObject& bible) {
-        bible.GetOrAddComponent<Fight::Units::Bible>();
-        Managers::Manager::Resource()->Destroy(&bible);
-    };
+}
+
+void AttachBible(engine::GameObject& bible) {
+    bible.GetOrAddComponent<Fight::Units::Bible>();
+    // It waits in its pool until a pet-dungeon run takes it out.
+    Managers::Manager::Resource()->Destroy(&bible);
 }
 
 void UnwireUnits() {

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 namespace Game {
 
@@ -10,9 +11,11 @@ namespace Game {
 void InstallUnitRules();
 void UninstallUnitRules();
 
-// Enters the battle field made by WireBattleField in the units' roster, points the play rules at
-// it and plugs the book unit into the field scene's start-up.
+// Enters the battle field made by WireBattleField in the units' roster and points the play rules at it.
 void WireUnits(engine::Engine& engine);
 void UnwireUnits();
+
+// The book unit on its object from the field scene's start-up.
+void AttachBible(engine::GameObject& bible);
 
 }  // namespace Game

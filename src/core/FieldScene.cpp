@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/Define.h"
+#include "core/FieldSceneParts.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
-#include "core/StartupHooks.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
 #include "engine/Engine.h"
@@ -16,19 +16,6 @@
 #include "engine/template/TemplateLibrary.h"
 
 namespace Scenes {
-namespace {
-
-void Run(const std::function<void()>& step) {
-    if (step) step();
-}
-
-// With no popup to start the first run when it closes, the run starts at once.
-void WithoutPopup(const char* popup) {
-    engine::Log::Info("FieldScene: no ", popup, " yet; the first run starts at once");
-    Run(FieldHook().spawnFirstRun);
-}
-
-}  // namespace
 
 FieldScene::FirstView FieldScene::ChooseFirstView(std::string_view nickname, platform::TimeSpan offlineTime,
                                                   bool todayRewarded) {
@@ -44,37 +31,34 @@ engine::Vector2 FieldScene::HeroPosition(engine::Vector2 fieldSize) {
 void FieldScene::Awake() { Init(); }
 
 void FieldScene::Init() {
-    const FieldHooks& hooks = FieldHook();
+    const Utils::Seam<IFieldSetUp>& setUp = FieldSetUp();
+    const Utils::Seam<IFieldScreens>& screens = FieldScreens();
     Fade();
-    Run(hooks.initControllers);
-    Run(hooks.setFirstStage);
-    Run(hooks.initField);
+    setUp.Call(&IFieldSetUp::InitControllers);
+    setUp.Call(&IFieldSetUp::SetFirstStage);
+    setUp.Call(&IFieldSetUp::InitField);
     engine::GameObject* hero = MakeHero();
     MakeBible();
-    if (engine::Camera* camera = engine::Camera::main(); camera && hero && hero->parent() && hooks.initCamera) {
-        hooks.initCamera(*camera, hero->parent()->transform());
+    if (engine::Camera* camera = engine::Camera::main(); camera && hero && hero->parent()) {
+        setUp.Call(&IFieldSetUp::InitCamera, *camera, hero->parent()->transform());
     }
-    Run(hooks.showHud);
+    screens.Call(&IFieldScreens::ShowHud);
     if (auto* ui = Managers::Manager::UI()) ui->SetPowerSavingTimer(false);
     if (auto* time = Managers::Manager::Time()) time->StartTimeCheck();
     if (auto* sound = Managers::Manager::Sound()) sound->PlayBGM(Managers::Base::BGMType::Field);
-    Run(hooks.initGuide);
+    screens.Call(&IFieldScreens::InitGuide);
     ShowFirstView();
-    if (engine::GameObject* effects = engine::GameObject::Find(kTopEffectCameraName); effects && hooks.attachTouchEffects) {
-        hooks.attachTouchEffects(*effects);
+    if (engine::GameObject* effects = engine::GameObject::Find(kTopEffectCameraName)) {
+        setUp.Call(&IFieldSetUp::AttachTouchEffects, *effects);
     }
-    Run(hooks.setDisplayInfo);
-    if (hooks.showPromotion) {
-        hooks.showPromotion();
-    } else {
-        engine::Log::Warning("ShowPromotion");
-    }
+    FieldPlayer().Call(&IFieldPlayer::SetDisplayInfo);
+    screens.Call(&IFieldScreens::ShowPromotion);
 }
 
 void FieldScene::Fade() {
     // Straight from its path, not through the resource manager.
     engine::GameObject* fade = engine::TemplateLibrary::Shared().Instantiate(kFadeTemplate, &gameObject());
-    if (fade && FieldHook().fadeOut) FieldHook().fadeOut(*fade);
+    if (fade) FieldScreens().Call(&IFieldScreens::FadeOut, *fade);
 }
 
 engine::GameObject* FieldScene::MakeHero() {
@@ -87,13 +71,8 @@ engine::GameObject* FieldScene::MakeHero() {
         engine::Log::Error("FieldScene: \"", kPlayerTemplate, "\" has no hero object");
         return nullptr;
     }
-    const FieldHooks& hooks = FieldHook();
-    const engine::Vector2 at = HeroPosition(hooks.fieldSize ? hooks.fieldSize() : kFieldSize);
-    if (hooks.spawnPlayer) {
-        hooks.spawnPlayer(*hero, at);
-    } else {
-        hero->transform().SetPosition({at.x, at.y, 0});
-    }
+    const engine::Vector2 at = HeroPosition(FieldSetUp().Call(&IFieldSetUp::FieldSize));
+    FieldSetUp().Call(&IFieldSetUp::SpawnPlayer, *hero, at);
     return hero;
 }
 
@@ -101,30 +80,26 @@ void FieldScene::MakeBible() {
     Managers::Base::ResourceManager* resource = Managers::Manager::Resource();
     engine::GameObject* bible = resource ? resource->Instantiate(kBibleTemplate) : nullptr;
     if (!bible) return;
-    if (FieldHook().attachBible) FieldHook().attachBible(*bible);
+    FieldSetUp().Call(&IFieldSetUp::AttachBible, *bible);
     bible->SetActive(false);
 }
 
 void FieldScene::ShowFirstView() {
-    const FieldHooks& hooks = FieldHook();
-    const std::string nickname = hooks.nickname ? hooks.nickname() : std::string();
-    const platform::TimeSpan away = hooks.offlineTime ? hooks.offlineTime() : platform::TimeSpan();
-    const bool rewarded = !hooks.isTodayRewarded || hooks.isTodayRewarded();
-    switch (ChooseFirstView(nickname, away, rewarded)) {
+    const Utils::Seam<IFieldPlayer>& player = FieldPlayer();
+    const Utils::Seam<IFieldScreens>& screens = FieldScreens();
+    const platform::TimeSpan away = player.Call(&IFieldPlayer::OfflineTime);
+    switch (ChooseFirstView(player.Call(&IFieldPlayer::Nickname), away, player.Call(&IFieldPlayer::IsTodayRewarded))) {
         case FirstView::OpeningStory:
-            if (!hooks.showStory) return WithoutPopup("story popup");
-            hooks.showStory(kOpeningStoryStart, kOpeningStoryEnd, StoryType::NicknameStart);
+            screens.Call(&IFieldScreens::ShowStory, kOpeningStoryStart, kOpeningStoryEnd, StoryType::NicknameStart);
             break;
         case FirstView::OfflineReward:
-            if (!hooks.showOfflineReward) return WithoutPopup("offline-reward popup");
-            hooks.showOfflineReward(away);
+            screens.Call(&IFieldScreens::ShowOfflineReward, away);
             break;
         case FirstView::FirstRun:
-            Run(hooks.spawnFirstRun);
+            FieldSetUp().Call(&IFieldSetUp::SpawnFirstRun);
             break;
         case FirstView::Attendance:
-            if (!hooks.showAttend) return WithoutPopup("attendance popup");
-            hooks.showAttend();
+            screens.Call(&IFieldScreens::ShowAttend);
             break;
     }
 }

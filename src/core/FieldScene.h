@@ -13,8 +13,6 @@ namespace Scenes {
 // music, guide) and then decides what the player sees first.
 class FieldScene : public engine::Component {
 public:
-    // The field's size while the field does not give its own.
-    static constexpr engine::Vector2 kFieldSize{24.32f, 8.33f};
     // The hero stands this far above the field's middle.
     static constexpr float kHeroRise = 1.4f;
     // An absence longer than this opens the offline reward.

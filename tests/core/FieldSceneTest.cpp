@@ -7,23 +7,87 @@
 
 #include "core/Define.h"
 #include "core/FieldScene.h"
+#include "core/FieldSceneParts.h"
 #include "core/ScreenFixture.h"
-#include "core/StartupHooks.h"
 #include "engine/render/Camera.h"
 
 namespace {
 
 using engine::GameObject;
 using platform::TimeSpan;
-using Scenes::FieldHook;
-using Scenes::FieldHooks;
 using Scenes::FieldScene;
 using Events = std::vector<std::string>;
 
 TimeSpan Seconds(int seconds) { return TimeSpan(0, 0, 0, seconds); }
 
+// What the field scene asks of the game, each call recorded in one list of events.
+class FieldSceneParts final : public Scenes::IFieldSetUp, public Scenes::IFieldPlayer, public Scenes::IFieldScreens {
+public:
+    FieldSceneParts() {
+        Scenes::FieldSetUp().Install(*this);
+        Scenes::FieldPlayer().Install(*this);
+        Scenes::FieldScreens().Install(*this);
+    }
+    ~FieldSceneParts() override {
+        Scenes::FieldSetUp().Uninstall();
+        Scenes::FieldPlayer().Uninstall();
+        Scenes::FieldScreens().Uninstall();
+    }
+    FieldSceneParts(const FieldSceneParts&) = delete;
+    FieldSceneParts& operator=(const FieldSceneParts&) = delete;
+
+    void InitControllers() override { Record("controllers"); }
+    void SetFirstStage() override { Record("firstStage"); }
+    void InitField() override { Record("field"); }
+    engine::Vector2 FieldSize() const override { return fieldSize; }
+    void SpawnPlayer(GameObject& hero, engine::Vector2 at) override {
+        Record("player");
+        this->hero = &hero;
+        spawnedAt = at;
+    }
+    void AttachBible(GameObject& bible) override {
+        Record("bible");
+        this->bible = &bible;
+    }
+    void InitCamera(engine::Camera& camera, engine::Transform& target) override {
+        Record("camera");
+        cameraSeen = &camera;
+        cameraTarget = &target;
+    }
+    void SpawnFirstRun() override { Record("firstRun"); }
+    void AttachTouchEffects(GameObject& effects) override { Record("touchEffects " + effects.Name()); }
+
+    std::string Nickname() const override { return nickname; }
+    TimeSpan OfflineTime() const override { return away; }
+    bool IsTodayRewarded() const override { return rewarded; }
+    void SetDisplayInfo() override { Record("displayInfo"); }
+
+    void FadeOut(GameObject& fade) override { Record("fade " + fade.Name()); }
+    void ShowHud() override { Record("hud"); }
+    void InitGuide() override { Record("guide"); }
+    void ShowStory(int start, int end, Scenes::StoryType type) override {
+        Record("story " + std::to_string(start) + "-" + std::to_string(end) + " " + Utils::EnumToString(type));
+    }
+    void ShowOfflineReward(TimeSpan away) override { Record("offlineReward " + away.ToString()); }
+    void ShowAttend() override { Record("attend"); }
+    void ShowPromotion() override { Record("promotion"); }
+
+    void Record(std::string event) { events.push_back(std::move(event)); }
+
+    Events events;
+    engine::Vector2 fieldSize{24.32f, 8.33f};
+    GameObject* hero = nullptr;
+    GameObject* bible = nullptr;
+    engine::Camera* cameraSeen = nullptr;
+    engine::Transform* cameraTarget = nullptr;
+    engine::Vector2 spawnedAt;
+    std::string nickname = "Hero";
+    TimeSpan away;
+    bool rewarded = true;
+};
+
 // The hub with its screen managers and "@Sound", the templates the field scene makes, the main
-// camera, and every field hook recording itself in one list of events.
+// camera, and the scene's parts recording every call.
 class FieldSceneTest : public Managers::test::ScreenFixture {
 protected:
     FieldSceneTest() {
@@ -35,65 +99,20 @@ protected:
         camera_ = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         camera_->isMainCamera = true;
         GameObject::Create(FieldScene::kTopEffectCameraName);
-
-        FieldHooks& hooks = FieldHook();
-        hooks = {};
-        hooks.fadeOut = [this](GameObject& fade) { Record("fade " + fade.Name()); };
-        hooks.initControllers = [this] { Record("controllers"); };
-        hooks.setFirstStage = [this] { Record("firstStage"); };
-        hooks.initField = [this] { Record("field"); };
-        hooks.spawnPlayer = [this](GameObject& hero, engine::Vector2 at) {
-            Record("player");
-            hero_ = &hero;
-            spawnedAt_ = at;
-        };
-        hooks.attachBible = [this](GameObject& bible) {
-            Record("bible");
-            bible_ = &bible;
-        };
-        hooks.initCamera = [this](engine::Camera& camera, engine::Transform& target) {
-            Record("camera");
-            EXPECT_EQ(&camera, camera_);
-            cameraTarget_ = &target;
-        };
-        hooks.showHud = [this] { Record("hud"); };
-        hooks.initGuide = [this] { Record("guide"); };
-        hooks.nickname = [this] { return nickname_; };
-        hooks.offlineTime = [this] { return away_; };
-        hooks.isTodayRewarded = [this] { return rewarded_; };
-        hooks.showStory = [this](int start, int end, Scenes::StoryType type) {
-            Record("story " + std::to_string(start) + "-" + std::to_string(end) + " " + Utils::EnumToString(type));
-        };
-        hooks.showOfflineReward = [this](TimeSpan away) { Record("offlineReward " + away.ToString()); };
-        hooks.showAttend = [this] { Record("attend"); };
-        hooks.spawnFirstRun = [this] { Record("firstRun"); };
-        hooks.attachTouchEffects = [this](GameObject& effects) { Record("touchEffects " + effects.Name()); };
-        hooks.setDisplayInfo = [this] { Record("displayInfo"); };
-        hooks.showPromotion = [this] { Record("promotion"); };
         screens_.isAutoPowerSaving = [] { return true; };
         screens_.doPlayTimeQuest = [this] { ++playMinutes_; };
     }
-    ~FieldSceneTest() override { FieldHook() = {}; }
-
-    void Record(std::string event) { events_.push_back(std::move(event)); }
 
     void StartField() { GameObject::Create("FieldScene")->AddComponent<FieldScene>(); }
 
-    Events events_;
+    FieldSceneParts parts_;
     engine::Camera* camera_ = nullptr;
-    GameObject* hero_ = nullptr;
-    GameObject* bible_ = nullptr;
-    engine::Transform* cameraTarget_ = nullptr;
-    engine::Vector2 spawnedAt_;
-    std::string nickname_ = "Hero";
-    TimeSpan away_;
-    bool rewarded_ = true;
     int playMinutes_ = 0;
 };
 
 TEST_F(FieldSceneTest, BringsTheGameUpInItsFixedOrder) {
     StartField();
-    EXPECT_EQ(events_, (Events{"fade UI_FadeOnScene", "controllers", "firstStage", "field", "player", "bible", "camera",
+    EXPECT_EQ(parts_.events, (Events{"fade UI_FadeOnScene", "controllers", "firstStage", "field", "player", "bible", "camera",
                                "hud", "guide", "firstRun", "touchEffects @TopEffectCamera", "displayInfo", "promotion"}));
     EXPECT_EQ(engine_.scheduler().CountTag(Define::KillPowerSavingTimer), 1) << "the power-saving timer is armed";
     EXPECT_EQ(Managers::Manager::Sound()->currentBgm(), Managers::Base::BGMType::Field);
@@ -103,34 +122,27 @@ TEST_F(FieldSceneTest, BringsTheGameUpInItsFixedOrder) {
 
 TEST_F(FieldSceneTest, TheHeroStandsAboveTheFieldsMiddleAndTheCameraFollowsItsParent) {
     struct Case {
-        std::function<engine::Vector2()> fieldSize;
+        engine::Vector2 fieldSize;
         engine::Vector2 at;
     } cases[] = {
-        {{}, {12.16f, -2.765f}},
-        {[] { return engine::Vector2{10, 4}; }, {5, -0.6f}},
+        {{24.32f, 8.33f}, {12.16f, -2.765f}},
+        {{10, 4}, {5, -0.6f}},
     };
     for (const Case& c : cases) {
-        FieldHook().fieldSize = c.fieldSize;
+        parts_.fieldSize = c.fieldSize;
         StartField();
-        ASSERT_NE(hero_, nullptr);
-        EXPECT_EQ(hero_->Name(), "Hero");
-        ASSERT_NE(hero_->parent(), nullptr);
-        EXPECT_EQ(hero_->parent()->parent()->Name(), "Player");
-        EXPECT_FLOAT_EQ(spawnedAt_.x, c.at.x);
-        EXPECT_FLOAT_EQ(spawnedAt_.y, c.at.y);
-        EXPECT_EQ(cameraTarget_, &hero_->parent()->transform());
-        ASSERT_NE(bible_, nullptr);
-        EXPECT_FALSE(bible_->activeSelf()) << "the book unit waits inactive";
+        GameObject* hero = parts_.hero;
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->Name(), "Hero");
+        ASSERT_NE(hero->parent(), nullptr);
+        EXPECT_EQ(hero->parent()->parent()->Name(), "Player");
+        EXPECT_FLOAT_EQ(parts_.spawnedAt.x, c.at.x);
+        EXPECT_FLOAT_EQ(parts_.spawnedAt.y, c.at.y);
+        EXPECT_EQ(parts_.cameraSeen, camera_);
+        EXPECT_EQ(parts_.cameraTarget, &hero->parent()->transform());
+        ASSERT_NE(parts_.bible, nullptr);
+        EXPECT_FALSE(parts_.bible->activeSelf()) << "the book unit waits inactive";
     }
-}
-
-TEST_F(FieldSceneTest, WithoutTheHerosRulesTheHeroIsStillPlaced) {
-    FieldHook().spawnPlayer = {};
-    StartField();
-    GameObject* hero = GameObject::Find("Hero");
-    ASSERT_NE(hero, nullptr);
-    EXPECT_FLOAT_EQ(hero->transform().position().x, 12.16f);
-    EXPECT_FLOAT_EQ(hero->transform().position().y, -2.765f);
 }
 
 TEST_F(FieldSceneTest, TheFirstViewIsTheFirstRuleThatHolds) {
@@ -149,26 +161,19 @@ TEST_F(FieldSceneTest, TheFirstViewIsTheFirstRuleThatHolds) {
         {"Hero", 0, false, "attend"},
     };
     for (const Case& c : cases) {
-        nickname_ = c.nickname;
-        away_ = Seconds(c.away);
-        rewarded_ = c.rewarded;
-        events_.clear();
+        parts_.nickname = c.nickname;
+        parts_.away = Seconds(c.away);
+        parts_.rewarded = c.rewarded;
+        parts_.events.clear();
         StartField();
         Events shown;
         for (const char* view : {"story", "offlineReward", "attend", "firstRun"}) {
-            for (const std::string& event : events_) {
+            for (const std::string& event : parts_.events) {
                 if (event.rfind(view, 0) == 0) shown.push_back(event);
             }
         }
         EXPECT_EQ(shown, Events{c.shown}) << "\"" << c.nickname << "\", " << c.away << " s, rewarded " << c.rewarded;
     }
-}
-
-TEST_F(FieldSceneTest, APopupThatDoesNotExistYetStartsTheFirstRunAtOnce) {
-    FieldHook().showStory = {};
-    nickname_.clear();
-    StartField();
-    EXPECT_EQ(std::count(events_.begin(), events_.end(), "firstRun"), 1);
 }
 
 TEST_F(FieldSceneTest, QuittingStopsTheRoutinesTiedToTheGame) {

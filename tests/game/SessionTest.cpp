@@ -45,12 +45,14 @@ TEST(Session, AStopSignalEndsThroughTheNormalExitAndAKillKeepsTheChangedSettings
 
 TEST(Session, ASecondCopyOnTheSameFolderIsTurnedAwayWithAMessage) {
     engine::test::TestFolder folder;
-    GameProcess first(folder / "data", 600, folder / "first.out");
+    // The first copy runs until it is told to stop, so it still holds the folder however fast it is.
+    GameProcess first(folder / "data", 1'000'000, folder / "first.out");
     ASSERT_TRUE(first.WaitForOutput("Scene loaded: Login"));
     const Exit second = RunGame(folder / "data", 600, folder / "second.out");
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.output.find("Another copy of Idle Hero is running on the data folder"), std::string::npos);
     EXPECT_EQ(second.output.find("Scene loaded"), std::string::npos);
+    first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait().status, 0);
     const Store store = ReadStore(folder / "data" / "backend.sqlite");
     EXPECT_EQ(store.gamerIds.size(), 1u);
