@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "data/DbLoadChecker.h"
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "field/CameraController.h"
 #include "rules/SettingController.h"
+#include "ui/hud/login/UI_PowerSaving.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -44,23 +43,7 @@ engine::Subscription SettingVolumes::SubscribeSfxSound(std::function<void()> cha
     return Follow(Settings().SfxSound, std::move(changed));
 }
 
-namespace {
-
-// The field camera's power-saving culling while the screen shows.
-class PowerSavingCover final : public engine::Component {
-public:
-    void OnEnable() override { Cover(true); }
-    void OnDisable() override { Cover(false); }
-
-private:
-    static void Cover(bool isOn) {
-        if (Fight::CameraController* rig = Fight::CameraController::I()) rig->OnOffPowerSaving(isOn);
-    }
-};
-
-}  // namespace
-
-void SettingPowerSaving::Attach(engine::GameObject& screen) { screen.GetOrAddComponent<PowerSavingCover>(); }
+void SettingPowerSaving::Attach(engine::GameObject& screen) { screen.GetOrAddComponent<UIs::UI_PowerSaving>(); }
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();

@@ -21,15 +21,7 @@
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
 namespace Game {
 
-// Until the guide exists no popup moves it on.
-class NoGuide final : public Managers::Base::IGuide {
-public:
-    void Check(UIBases::UI_Popup&) override {}
-    void CheckCurQuest() override {}
-};
-
-// The setting from the settings row; until the power-saving screen's component exists its
-// object is shown bare, over a field camera that draws the power-saving layer alone while it shows.
+// The setting from the settings row, and the power-saving screen on its object.
 class SettingPowerSaving final : public Managers::Base::IPowerSaving {
 public:
     bool IsAutoPowerSaving() const override;

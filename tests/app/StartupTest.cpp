@@ -15,6 +15,7 @@
 #include "Touch.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
+#include "core/UIManager.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -32,6 +33,8 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
+#include "ui/hud/guide/GuideManager.h"
+#include "ui/hud/login/UI_PowerSaving.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
@@ -57,6 +60,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
 #include "platform/ads/LocalAdClient.h"
@@ -74,6 +78,7 @@
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
+#include "rules/PlayController.h"
 #include "services/AdManager.h"
 #include "services/Quillfen.h"
 #include "services/Terms.h"
@@ -931,6 +936,39 @@ TEST_F(StartupTest, TheFieldSceneBuildsTheBattleFieldAndStartsTheFirstRun) {
         EXPECT_EQ(run.Call(&Managers::Base::IFieldRun::CurField), Data::FieldType::Stage);
         run.Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
         EXPECT_TRUE(field.IsGameOver());
+    });
+    EXPECT_TRUE(start.reachedField);
+}
+
+TEST_F(StartupTest, ThePowerSavingScreenCoversTheRunningFieldUntilItsSliderIsPushedToTheEnd) {
+    const Start start = StartGame([](engine::Engine& engine) {
+        Managers::Base::UIManager& ui = *Managers::Manager::UI();
+        ui.StartPowerSaving();
+        engine.RunFrames(3);
+        UIs::UI_PowerSaving* screen = nullptr;
+        engine::GameObject* root = ui.Root();
+        for (std::size_t i = 0; i < root->childCount() && !screen; ++i) {
+            screen = root->GetChild(i)->GetComponent<UIs::UI_PowerSaving>();
+        }
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(Controller::PlayController::I().isPowerSave);
+        EXPECT_EQ(screen->Get<engine::ui::Text>(UIs::UI_PowerSaving::Texts::T_StageNum)->text,
+                  Game::BattleField().GetStageName());
+        EXPECT_EQ(screen->Get<engine::ui::Text>(UIs::UI_PowerSaving::Texts::T_Gold)->text, "0");
+        screen->Get<engine::ui::Slider>(UIs::UI_PowerSaving::Sliders::IMG_UnlockSlider)->SetValue(1);
+        screen->CheckSlider();
+        EXPECT_FALSE(Controller::PlayController::I().isPowerSave);
+        EXPECT_FALSE(screen->gameObject().activeInHierarchy());
+    });
+    EXPECT_TRUE(start.reachedField);
+}
+
+TEST_F(StartupTest, TheHubHoldsTheGuideAndANewPlayersFirstQuestOpensNoStepWhileNoneIsBuilt) {
+    const Start start = StartGame([](engine::Engine& engine) {
+        ASSERT_NE(Managers::Manager::Guide(), nullptr);
+        engine.RunFrames(3);
+        EXPECT_EQ(Managers::Manager::Guide()->CurGuide(), nullptr);
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), nullptr);
     });
     EXPECT_TRUE(start.reachedField);
 }

@@ -1,0 +1,31 @@
+#include "GuideWiring.h"
+
+#include "core/Manager.h"
+#include "core/StartupHooks.h"
+#include "core/UI_Popup.h"
+#include "ui/hud/guide/GuideManager.h"
+
+namespace Game {
+namespace {
+
+Managers::Game::GuideManager* HubGuideManager() {
+    return Managers::Manager::Exists() ? Managers::Manager::Guide() : nullptr;
+}
+
+}  // namespace
+
+void HubGuide::Check(UIBases::UI_Popup& popup) {
+    if (Managers::Game::GuideManager* guide = HubGuideManager()) guide->Check(popup);
+}
+
+void HubGuide::CheckCurQuest() {
+    if (Managers::Game::GuideManager* guide = HubGuideManager()) guide->CheckCurQuest();
+}
+
+void WireGuide() {
+    Scenes::FieldHook().initGuide = [] {
+        if (Managers::Game::GuideManager* guide = HubGuideManager()) guide->Init();
+    };
+}
+
+}  // namespace Game
