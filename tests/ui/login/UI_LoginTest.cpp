@@ -111,10 +111,12 @@ TEST(UI_LoginLanguageTest, TheDevicesCultureChoosesTheLocaleAndTheTitleLogo) {
         const char* locale;
         const char* logo;
     } cases[] = {
-        {"ko-KR", "ko", "TitleLogo_ko"},   {"fr-FR", "en", "TitleLogo_en"},      {"de-DE", "de", "TitleLogo_en"},
-        {"zh-TW", "zh-hant", "TitleLogo_tw"}, {"zh-CN", "zh-hans", "TitleLogo_zh"}, {"zh-HK", "zh-hans", "TitleLogo_zh"},
-        {"ja-JP", "ja", "TitleLogo_ja"},   {"es-MX", "es", "TitleLogo_en"},      {"th-TH", "th", "TitleLogo_en"},
-        {"en-GB", "en", "TitleLogo_en"},   {"", "en", "TitleLogo_en"},
+        {"ko-KR", "ko", "TitleLogo_ko"},      {"fr-FR", "en", "TitleLogo_en"},
+        {"de-DE", "de", "TitleLogo_en"},      {"zh-TW", "zh-hant", "TitleLogo_tw"},
+        {"zh-CN", "zh-hans", "TitleLogo_zh"}, {"zh-HK", "zh-hans", "TitleLogo_zh"},
+        {"ja-JP", "ja", "TitleLogo_ja"},      {"es-MX", "es", "TitleLogo_en"},
+        {"th-TH", "th", "TitleLogo_en"},      {"en-GB", "en", "TitleLogo_en"},
+        {"", "en", "TitleLogo_en"},
     };
     for (const Case& c : cases) {
         LoginScreen screen(c.culture);

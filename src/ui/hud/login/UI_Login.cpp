@@ -72,16 +72,17 @@ engine::ScreenDecl UI_Login::Declaration() {
     using engine::Child;
     using engine::GameObject;
     using engine::ui::Button;
-    return {.className = "UI_Login",
-            .templatePath = kTemplate,
-            .objectPath = kObjectPath,
-            .children = {Child<GameObject>(kLoadingText), Child<engine::ui::Text>(kLoadingPercent),
-                         Child<engine::ui::Image>(kLoadingGauge), Child<Button>(kTouchToStart),
-                         Child<Button>(kTouchToLogin), Child<engine::ui::Text>(kErrorText), Child<GameObject>(kTerms),
-                         Child<GameObject>(kServerStatus), Child<engine::ui::Image>(kTitleLogo), Child<GameObject>(kNetworkPanel, From::Parent),
-                         Child<GameObject>(kMaintenancePanel, From::Parent),
-                         Child<Button>(std::string(kFailLoginPanel) + "/" + kPanelButton, From::Parent),
-                         Child<Button>(std::string(kKickPanel) + "/" + kPanelButton, From::Parent)}};
+    return {
+        .className = "UI_Login",
+        .templatePath = kTemplate,
+        .objectPath = kObjectPath,
+        .children = {Child<GameObject>(kLoadingText), Child<engine::ui::Text>(kLoadingPercent),
+                     Child<engine::ui::Image>(kLoadingGauge), Child<Button>(kTouchToStart),
+                     Child<Button>(kTouchToLogin), Child<engine::ui::Text>(kErrorText), Child<GameObject>(kTerms),
+                     Child<GameObject>(kServerStatus), Child<engine::ui::Image>(kTitleLogo),
+                     Child<GameObject>(kNetworkPanel, From::Parent), Child<GameObject>(kMaintenancePanel, From::Parent),
+                     Child<Button>(std::string(kFailLoginPanel) + "/" + kPanelButton, From::Parent),
+                     Child<Button>(std::string(kKickPanel) + "/" + kPanelButton, From::Parent)}};
 }
 
 void UI_Login::Awake() {
@@ -115,7 +116,8 @@ void UI_Login::ChooseLanguage() {
     const auto index = static_cast<std::size_t>(nation);
     engine::Localization::Current().SetLocale(engine::Localization::AvailableLocales().at(index));
     if (auto* logo = ComponentOf<engine::ui::Image>(Child(kTitleLogo))) {
-        logo->sprite = engine::AtlasLibrary::Shared().GetSprite(Managers::Base::ResourceManager::kUIAtlas, kTitleLogos[index]);
+        logo->sprite =
+            engine::AtlasLibrary::Shared().GetSprite(Managers::Base::ResourceManager::kUIAtlas, kTitleLogos[index]);
     }
 }
 

@@ -53,8 +53,8 @@ public:
     static constexpr const char* kTitleLogo = "Img_TitleLogo";
     // The title logo of each locale index.
     static constexpr std::array<const char*, 8> kTitleLogos = {"TitleLogo_en", "TitleLogo_ko", "TitleLogo_zh",
-                                                                "TitleLogo_tw", "TitleLogo_ja", "TitleLogo_en",
-                                                                "TitleLogo_en", "TitleLogo_en"};
+                                                               "TitleLogo_tw", "TitleLogo_ja", "TitleLogo_en",
+                                                               "TitleLogo_en", "TitleLogo_en"};
 
     // The locale index of a culture name: its position in the localisation's list of locales.
     static int NationCode(std::string_view cultureName);
