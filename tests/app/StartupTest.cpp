@@ -560,7 +560,7 @@ TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnF
                     // As the game's main() does: the animations' events land the blows.
                     engine::Animated::Install(engine);
                     Controller::SettingController::I().SetAutoProgress(true);
-                    // The power-saving screen is not built yet; it would only cover the field.
+                    // The power-saving screen would only cover the field.
                     Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
                     for (int frame = 0; frame < kFiveVirtualMinutes; ++frame) engine.RunFrame();
                     maxStage = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
@@ -940,8 +940,12 @@ TEST_F(StartupTest, TheFieldSceneBuildsTheBattleFieldAndStartsTheFirstRun) {
     EXPECT_TRUE(start.reachedField);
 }
 
-TEST_F(StartupTest, ThePowerSavingScreenCoversTheRunningFieldUntilItsSliderIsPushedToTheEnd) {
+TEST_F(StartupTest, ThePowerSavingScreenCoversTheBattleGoingOnBeneathAndFollowsItsStageUntilSlidOpen) {
+    constexpr int kFiveVirtualMinutes = 5 * 60 * 60;
+    engine::Random::Shared().Seed(1);
     const Start start = StartGame([](engine::Engine& engine) {
+        engine::Animated::Install(engine);
+        Controller::SettingController::I().SetAutoProgress(true);
         Managers::Base::UIManager& ui = *Managers::Manager::UI();
         ui.StartPowerSaving();
         engine.RunFrames(3);
@@ -952,9 +956,22 @@ TEST_F(StartupTest, ThePowerSavingScreenCoversTheRunningFieldUntilItsSliderIsPus
         }
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(Controller::PlayController::I().isPowerSave);
-        EXPECT_EQ(screen->Get<engine::ui::Text>(UIs::UI_PowerSaving::Texts::T_StageNum)->text,
-                  Game::BattleField().GetStageName());
-        EXPECT_EQ(screen->Get<engine::ui::Text>(UIs::UI_PowerSaving::Texts::T_Gold)->text, "0");
+        const auto shown = [screen](UIs::UI_PowerSaving::Texts text) {
+            return screen->Get<engine::ui::Text>(text)->text;
+        };
+        const std::string firstStage = Game::BattleField().GetStageName();
+        EXPECT_EQ(shown(UIs::UI_PowerSaving::Texts::T_StageNum), firstStage);
+        EXPECT_EQ(shown(UIs::UI_PowerSaving::Texts::T_Gold), "0");
+
+        // The battle goes on underneath: kills pay into the tallies and the stage moves on.
+        for (int frame = 0; frame < kFiveVirtualMinutes && Game::BattleField().GetStageName() == firstStage; ++frame) {
+            engine.RunFrame();
+        }
+        ASSERT_NE(Game::BattleField().GetStageName(), firstStage);
+        engine.RunFrames(2);
+        EXPECT_EQ(shown(UIs::UI_PowerSaving::Texts::T_StageNum), Game::BattleField().GetStageName());
+        engine.RunFrames(200);
+        EXPECT_NE(shown(UIs::UI_PowerSaving::Texts::T_Gold), "0");
         screen->Get<engine::ui::Slider>(UIs::UI_PowerSaving::Sliders::IMG_UnlockSlider)->SetValue(1);
         screen->CheckSlider();
         EXPECT_FALSE(Controller::PlayController::I().isPowerSave);
