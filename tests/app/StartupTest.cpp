@@ -980,11 +980,32 @@ TEST_F(StartupTest, ThePowerSavingScreenCoversTheBattleGoingOnBeneathAndFollowsI
     EXPECT_TRUE(start.reachedField);
 }
 
-TEST_F(StartupTest, TheHubHoldsTheGuideAndANewPlayersFirstQuestOpensNoStepWhileNoneIsBuilt) {
+// A guide step of the test's own that only counts its openings.
+class CountedGuideStep final : public UIs::UI_Guide {
+public:
+    void Open() override { ++opened; }
+    void Next(UIBases::UI_Base*) override {}
+    int opened = 0;
+};
+
+TEST_F(StartupTest, TheHubsGuideOpensARegisteredStepUntilItsQuestBecomesClaimable) {
     const Start start = StartGame([](engine::Engine& engine) {
-        ASSERT_NE(Managers::Manager::Guide(), nullptr);
+        Managers::Game::GuideManager* guide = Managers::Manager::Guide();
+        ASSERT_NE(guide, nullptr);
         engine.RunFrames(3);
-        EXPECT_EQ(Managers::Manager::Guide()->CurGuide(), nullptr);
+        EXPECT_EQ(guide->CurGuide(), nullptr) << "no step is registered for the first guide quest";
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), nullptr);
+
+        const int effect = Controller::QuestController::Data().GuideEffect();
+        guide->Register<CountedGuideStep>(effect);
+        guide->CheckCurQuest();
+        ASSERT_NE(dynamic_cast<CountedGuideStep*>(guide->CurGuide()), nullptr);
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), guide->CurGuide());
+        // The quest reaching its goal closes the guide through the quests' own call.
+        const Data::DbUserMainQuest& quest = Controller::QuestController::Data();
+        Controller::QuestController::I().SetQuest(quest.ToDo(), quest.Goal());
+        EXPECT_TRUE(quest.CanRewarded());
+        EXPECT_EQ(guide->CurGuide(), nullptr);
         EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), nullptr);
     });
     EXPECT_TRUE(start.reachedField);
