@@ -45,7 +45,8 @@ TEST(Session, AStopSignalEndsThroughTheNormalExitAndAKillKeepsTheChangedSettings
 
 TEST(Session, ASecondCopyOnTheSameFolderIsTurnedAwayWithAMessage) {
     engine::test::TestFolder folder;
-    GameProcess first(folder / "data", 600, folder / "first.out");
+    // Long enough to still hold the folder while the second copy starts, however fast the machine.
+    GameProcess first(folder / "data", 6000, folder / "first.out");
     ASSERT_TRUE(first.WaitForOutput("Scene loaded: Login"));
     const Exit second = RunGame(folder / "data", 600, folder / "second.out");
     EXPECT_EQ(second.status, 1);
