@@ -38,6 +38,7 @@
 #include "rules/TotalStatController.h"
 #include "services/BackendSave.h"
 #include "services/UserDataLoad.h"
+#include "ui/hud/guide/GuideManager.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
@@ -228,6 +229,11 @@ Managers::OwnedManager<FieldManager> GameManagers::MakeField() {
 // The hub owns the skill manager (Manager.Skill); it runs on the engine's scheduler.
 Managers::OwnedManager<Managers::Game::SkillManager> GameManagers::MakeSkill() {
     return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler());
+}
+
+// Guide steps register here by their effect id as they are built.
+Managers::OwnedManager<Managers::Game::GuideManager> GameManagers::MakeGuide() {
+    return Managers::MakeOwnedManager<Managers::Game::GuideManager>();
 }
 
 void WireBattleField(Managers::BackendSave& save) {

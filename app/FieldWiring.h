@@ -23,13 +23,14 @@ class UserDataLoad;
 
 namespace Game {
 
-// The hub's managers: the core's, the battle field made on the engine and the advertisements
-// over the given client.
+// The hub's managers: the core's, the battle field made on the engine, the guide and the
+// advertisements over the given client.
 class GameManagers final : public Managers::Base::CoreManagers {
 public:
     GameManagers(engine::Engine& engine, platform::ads::IMediationClient& ads) : engine_(engine), ads_(ads) {}
     Managers::OwnedManager<Managers::Game::FieldManager> MakeField() override;
     Managers::OwnedManager<Managers::Game::SkillManager> MakeSkill() override;
+    Managers::OwnedManager<Managers::Game::GuideManager> MakeGuide() override;
     Managers::Game::AdManager* AddAd(engine::GameObject& managers) override;
 
 private:

@@ -20,7 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "field/CameraController.h"
 #include "field/TouchEffects.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 #include "userdata/SettingType.h"
 
 namespace Game {

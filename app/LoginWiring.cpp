@@ -7,7 +7,7 @@
 #include "data/TableLoad.h"
 #include "engine/Log.h"
 #include "rules/SettingController.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 
 namespace Game {
 namespace {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/browser/WebPage.h"
 #include "platform/kit/DesktopKit.h"
 #include "services/QuillfenKit.h"
 #include "services/Terms.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 
 namespace Game {
+
+// The desktop's culture: that of the locale the command line asks for (such as "zh-hant", giving
+// "zh-TW"), else the device's.
+std::string DesktopCulture(std::string_view locale);
 
 // The end of the login as the maker's kit has it: the terms consent on the login screen's
 // object, then the update check, then the notifications, over the desktop's stand-ins.
@@ -19,8 +25,10 @@ public:
     void ProcessTerms(engine::GameObject& terms, std::function<void()> accepted) override;
     engine::Routine CheckForUpdate() override;
     void SetUpNotifications() override;
+    std::string CultureName() const override { return device_.CultureName(); }
 
 private:
+    const platform::kit::DesktopKit& device_;
     platform::browser::IWebPages& browser_;
     QuillfenKit::InAppUpdateManager update_;
     QuillfenKit::LocalPushManager localPush_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
 #include "engine/Log.h"
@@ -55,8 +56,8 @@ public:
         Controller::SeasonPassController::I().DoQuests(toDo, add);
     }
     void ForwardState(QuestType toDo, std::int32_t count) override { TitleController::I().SetQuests(toDo, count); }
-    // Until the guide and the toasts exist: the log.
-    void CheckCurQuest() override { engine::Log::Info("Main quest ", QuestController::Data().QuestId.Value(), " done"); }
+    void CheckCurQuest() override { Managers::Base::Guide().Call(&Managers::Base::IGuide::CheckCurQuest); }
+    // Until the toasts exist: the log.
     void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
 
     // 1 when the item with id 1 has grown past its first level.

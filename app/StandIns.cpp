@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "GuideWiring.h"
+
 #include "data/DbLoadChecker.h"
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "field/CameraController.h"
 #include "rules/SettingController.h"
 #include "services/ZorvikManager.h"
 #include "ui/hud/UI_FadeOnScene.h"
+#include "ui/hud/login/UI_PowerSaving.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -32,6 +33,8 @@ void WithoutPopup(const char* popup) {
 void FieldStandInScreens::FadeOut(engine::GameObject& fade) {
     fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut();
 }
+
+void FieldStandInScreens::InitGuide() { InitHubGuide(); }
 
 void FieldStandInScreens::ShowStory(int, int, Scenes::StoryType) { WithoutPopup("story popup"); }
 
@@ -68,23 +71,7 @@ engine::Subscription SettingVolumes::SubscribeSfxSound(std::function<void()> cha
     return Follow(Settings().SfxSound, std::move(changed));
 }
 
-namespace {
-
-// The field camera's power-saving culling while the screen shows.
-class PowerSavingCover final : public engine::Component {
-public:
-    void OnEnable() override { Cover(true); }
-    void OnDisable() override { Cover(false); }
-
-private:
-    static void Cover(bool isOn) {
-        if (Fight::CameraController* rig = Fight::CameraController::I()) rig->OnOffPowerSaving(isOn);
-    }
-};
-
-}  // namespace
-
-void SettingPowerSaving::Attach(engine::GameObject& screen) { screen.GetOrAddComponent<PowerSavingCover>(); }
+void SettingPowerSaving::Attach(engine::GameObject& screen) { screen.GetOrAddComponent<UIs::UI_PowerSaving>(); }
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();

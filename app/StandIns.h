@@ -22,15 +22,7 @@
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
 namespace Game {
 
-// Until the guide exists no popup moves it on.
-class NoGuide final : public Managers::Base::IGuide {
-public:
-    void Check(UIBases::UI_Popup&) override {}
-    void CheckCurQuest() override {}
-};
-
-// The setting from the settings row; until the power-saving screen's component exists its
-// object is shown bare, over a field camera that draws the power-saving layer alone while it shows.
+// The setting from the settings row, and the power-saving screen on its object.
 class SettingPowerSaving final : public Managers::Base::IPowerSaving {
 public:
     bool IsAutoPowerSaving() const override;
@@ -51,14 +43,14 @@ public:
     void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
 };
 
-// The field scene's screens: the fade and the maker's promotion are there; until the HUD, the
-// guide, the story, the offline-reward and the attendance popups exist, the scene shows none of
+// The field scene's screens: the fade, the guide and the maker's promotion are there; until the
+// HUD, the story, the offline-reward and the attendance popups exist, the scene shows none of
 // them and a popup that would start the first run when it closes starts it at once, with a line.
 class FieldStandInScreens final : public Scenes::IFieldScreens {
 public:
     void FadeOut(engine::GameObject& fade) override;
     void ShowHud() override {}
-    void InitGuide() override {}
+    void InitGuide() override;
     void ShowStory(int startScriptId, int endScriptId, Scenes::StoryType type) override;
     void ShowOfflineReward(platform::TimeSpan away) override;
     void ShowAttend() override;

@@ -46,7 +46,7 @@
 #include "services/ZorvikManager.h"
 #include "ui/Screens.h"
 #include "ui/hud/UI_FadeOnScene.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"

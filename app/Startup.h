@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldWiring.h"
+#include "GuideWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
 #include "MakerKit.h"
@@ -82,7 +83,7 @@ private:
     SettingVolumes volumes_;
     LoggedRewardToast rewardToast_;
     SettingNickname nickname_;
-    NoGuide guide_;
+    HubGuide guide_;
     RigFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;
     NoQuitPopup quitPopup_;

@@ -11,7 +11,7 @@
 #include "rules/SettingController.h"
 #include "services/Quillfen.h"
 #include "services/Terms.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 
 namespace Game {
 namespace {

@@ -205,6 +205,8 @@ int Run(const app::Options& options) {
 
     const platform::backend::CredentialStore credentials(dataDir);
     Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials);
+    // The login screen picks the language from the device's culture.
+    startup.device().script.cultureName = Game::DesktopCulture(options.locale);
     // With no display nobody can touch the start prompt, so the run touches it itself.
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);

@@ -29,7 +29,7 @@
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 
 extern char** environ;
 

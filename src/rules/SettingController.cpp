@@ -91,10 +91,12 @@ void SettingController::ChangeCountryCode(const std::string* code) {
 }
 
 std::string SettingController::GetCountryCode() const {
-    const std::string code = CountryOf(cultureName ? cultureName() : EnvironmentCulture());
+    const std::string code = CountryOf(DeviceCulture());
     engine::Log::Info("Country Code: ", code);
     return code;
 }
+
+std::string SettingController::DeviceCulture() { return cultureName ? cultureName() : EnvironmentCulture(); }
 
 std::string SettingController::CountryOf(std::string_view culture) {
     return culture.size() < 2 ? std::string() : std::string(culture.substr(culture.size() - 2));

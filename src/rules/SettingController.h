@@ -52,6 +52,8 @@ public:
     // The region of the device's culture.
     std::string GetCountryCode() const;
 
+    // The device's culture name, such as "ko-KR"; empty when the device names none.
+    static std::string DeviceCulture();
     // The last two characters of a culture name such as "ko-KR"; empty for a shorter name.
     static std::string CountryOf(std::string_view culture);
 

@@ -7,14 +7,17 @@
 #include "core/ScrollViewComponents.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/guide/UI_Guide.h"
+#include "ui/hud/login/UI_Login.h"
+#include "ui/hud/login/UI_PowerSaving.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration()};
+                                                 UI_FadeOnScene::Declaration(), UI_PowerSaving::Declaration(),
+                                                 UI_Guide::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 

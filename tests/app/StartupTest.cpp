@@ -15,6 +15,7 @@
 #include "Touch.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
+#include "core/UIManager.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -32,6 +33,8 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
+#include "ui/hud/guide/GuideManager.h"
+#include "ui/hud/login/UI_PowerSaving.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
@@ -57,6 +60,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
 #include "platform/ads/LocalAdClient.h"
@@ -74,6 +78,7 @@
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "rules/WalletParts.h"
+#include "rules/PlayController.h"
 #include "services/AdManager.h"
 #include "services/Quillfen.h"
 #include "services/Terms.h"
@@ -569,7 +574,7 @@ TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnF
                     // As the game's main() does: the animations' events land the blows.
                     engine::Animated::Install(engine);
                     Controller::SettingController::I().SetAutoProgress(true);
-                    // The power-saving screen is not built yet; it would only cover the field.
+                    // The power-saving screen would only cover the field.
                     Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
                     for (int frame = 0; frame < kFiveVirtualMinutes; ++frame) engine.RunFrame();
                     maxStage = Data::LiveRow<Data::DbUserLevel>("DbUserLevel").MaxStage.Value();
@@ -945,6 +950,77 @@ TEST_F(StartupTest, TheFieldSceneBuildsTheBattleFieldAndStartsTheFirstRun) {
         EXPECT_EQ(run.Call(&Managers::Base::IFieldRun::CurField), Data::FieldType::Stage);
         run.Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
         EXPECT_TRUE(field.IsGameOver());
+    });
+    EXPECT_TRUE(start.reachedField);
+}
+
+TEST_F(StartupTest, ThePowerSavingScreenCoversTheBattleGoingOnBeneathAndFollowsItsStageUntilSlidOpen) {
+    constexpr int kFiveVirtualMinutes = 5 * 60 * 60;
+    engine::Random::Shared().Seed(1);
+    const Start start = StartGame([](engine::Engine& engine) {
+        engine::Animated::Install(engine);
+        Controller::SettingController::I().SetAutoProgress(true);
+        Managers::Base::UIManager& ui = *Managers::Manager::UI();
+        ui.StartPowerSaving();
+        engine.RunFrames(3);
+        UIs::UI_PowerSaving* screen = nullptr;
+        engine::GameObject* root = ui.Root();
+        for (std::size_t i = 0; i < root->childCount() && !screen; ++i) {
+            screen = root->GetChild(i)->GetComponent<UIs::UI_PowerSaving>();
+        }
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(Controller::PlayController::I().isPowerSave);
+        const auto shown = [screen](UIs::UI_PowerSaving::Texts text) {
+            return screen->Get<engine::ui::Text>(text)->text;
+        };
+        const std::string firstStage = Game::BattleField().GetStageName();
+        EXPECT_EQ(shown(UIs::UI_PowerSaving::Texts::T_StageNum), firstStage);
+        EXPECT_EQ(shown(UIs::UI_PowerSaving::Texts::T_Gold), "0");
+
+        // The battle goes on underneath: kills pay into the tallies and the stage moves on.
+        for (int frame = 0; frame < kFiveVirtualMinutes && Game::BattleField().GetStageName() == firstStage; ++frame) {
+            engine.RunFrame();
+        }
+        ASSERT_NE(Game::BattleField().GetStageName(), firstStage);
+        engine.RunFrames(2);
+        EXPECT_EQ(shown(UIs::UI_PowerSaving::Texts::T_StageNum), Game::BattleField().GetStageName());
+        engine.RunFrames(200);
+        EXPECT_NE(shown(UIs::UI_PowerSaving::Texts::T_Gold), "0");
+        screen->Get<engine::ui::Slider>(UIs::UI_PowerSaving::Sliders::IMG_UnlockSlider)->SetValue(1);
+        screen->CheckSlider();
+        EXPECT_FALSE(Controller::PlayController::I().isPowerSave);
+        EXPECT_FALSE(screen->gameObject().activeInHierarchy());
+    });
+    EXPECT_TRUE(start.reachedField);
+}
+
+// A guide step of the test's own that only counts its openings.
+class CountedGuideStep final : public UIs::UI_Guide {
+public:
+    void Open() override { ++opened; }
+    void Next(UIBases::UI_Base*) override {}
+    int opened = 0;
+};
+
+TEST_F(StartupTest, TheHubsGuideOpensARegisteredStepUntilItsQuestBecomesClaimable) {
+    const Start start = StartGame([](engine::Engine& engine) {
+        Managers::Game::GuideManager* guide = Managers::Manager::Guide();
+        ASSERT_NE(guide, nullptr);
+        engine.RunFrames(3);
+        EXPECT_EQ(guide->CurGuide(), nullptr) << "no step is registered for the first guide quest";
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), nullptr);
+
+        const int effect = Controller::QuestController::Data().GuideEffect();
+        guide->Register<CountedGuideStep>(effect);
+        guide->CheckCurQuest();
+        ASSERT_NE(dynamic_cast<CountedGuideStep*>(guide->CurGuide()), nullptr);
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), guide->CurGuide());
+        // The quest reaching its goal closes the guide through the quests' own call.
+        const Data::DbUserMainQuest& quest = Controller::QuestController::Data();
+        Controller::QuestController::I().SetQuest(quest.ToDo(), quest.Goal());
+        EXPECT_TRUE(quest.CanRewarded());
+        EXPECT_EQ(guide->CurGuide(), nullptr);
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), nullptr);
     });
     EXPECT_TRUE(start.reachedField);
 }

@@ -52,6 +52,8 @@ TEST(Session, ASecondCopyOnTheSameFolderIsTurnedAwayWithAMessage) {
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.output.find("Another copy of Idle Hero is running on the data folder"), std::string::npos);
     EXPECT_EQ(second.output.find("Scene loaded"), std::string::npos);
+    // Stopped once it has reached the field, so its account and rows are in the store.
+    ASSERT_TRUE(first.WaitForOutput("Scene loaded: Field"));
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait().status, 0);
     const Store store = ReadStore(folder / "data" / "backend.sqlite");

@@ -25,7 +25,7 @@
 #include "engine/template/TemplateValidator.h"
 #include "engine/ui/Text.h"
 #include "ui/Screens.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 #include "userdata/SettingType.h"
 
 namespace {
@@ -29,8 +32,10 @@ const std::string kPrologueKey = Utils::EnumToString(Data::SettingType::DoProlog
 // engine of its own.
 class LoginScreen {
 public:
-    LoginScreen() {
+    explicit LoginScreen(std::string culture = "en-US") {
+        kit_.culture = std::move(culture);
         engine::PlayerPrefs::SetStore(&preferences_);
+        localization_.emplace(IDLE_ASSET_DIR "/strings");
         engine::Assets::SetRoot(IDLE_ASSET_DIR);
         ClearLibraries();
         for (const char* scene : {"Prologue", "Field"}) {
@@ -79,13 +84,17 @@ public:
             co_await checked;
         }
         void SetUpNotifications() override { steps.push_back("notifications"); }
+        std::string CultureName() const override { return culture; }
 
+        std::string culture;
         std::vector<std::string> steps;
         std::function<void()> accept;
         bool updateChecked = true;
     };
 
     engine::MemoryPreferenceStore preferences_;
+    // Made once the preferences are the test's, since it reads them.
+    std::optional<engine::Localization> localization_;
     engine::Engine engine_;
     Kit kit_;
     Utils::SeamInstall<UIs::ILoginKit> kitInstall_{UI_Login::Kit(), kit_};
@@ -95,6 +104,28 @@ public:
 };
 
 class UI_LoginTest : public ::testing::Test, protected LoginScreen {};
+
+TEST(UI_LoginLanguageTest, TheDevicesCultureChoosesTheLocaleAndTheTitleLogo) {
+    struct Case {
+        const char* culture;
+        const char* locale;
+        const char* logo;
+    } cases[] = {
+        {"ko-KR", "ko", "TitleLogo_ko"},      {"fr-FR", "en", "TitleLogo_en"},
+        {"de-DE", "de", "TitleLogo_en"},      {"zh-TW", "zh-hant", "TitleLogo_tw"},
+        {"zh-CN", "zh-hans", "TitleLogo_zh"}, {"zh-HK", "zh-hans", "TitleLogo_zh"},
+        {"ja-JP", "ja", "TitleLogo_ja"},      {"es-MX", "es", "TitleLogo_en"},
+        {"th-TH", "th", "TitleLogo_en"},      {"en-GB", "en", "TitleLogo_en"},
+        {"", "en", "TitleLogo_en"},
+    };
+    for (const Case& c : cases) {
+        LoginScreen screen(c.culture);
+        EXPECT_EQ(screen.localization_->SelectedLocale(), c.locale) << c.culture;
+        const auto* logo = screen.Find("UI_Login/Img_TitleLogo")->GetComponent<engine::ui::Image>()->sprite;
+        ASSERT_NE(logo, nullptr) << c.culture;
+        EXPECT_EQ(logo->name, c.logo) << c.culture;
+    }
+}
 
 TEST_F(UI_LoginTest, EachFailureShowsItsOwnPanel) {
     struct Case {

@@ -1,9 +1,11 @@
-#include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Login.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
 #include "core/EnumNames.h"
+#include "core/ResourceManager.h"
 #include "core/SceneType.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
@@ -11,7 +13,9 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "engine/localization/Localization.h"
 #include "engine/localization/NumberFormat.h"
+#include "engine/render/Atlas.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -68,16 +72,17 @@ engine::ScreenDecl UI_Login::Declaration() {
     using engine::Child;
     using engine::GameObject;
     using engine::ui::Button;
-    return {.className = "UI_Login",
-            .templatePath = kTemplate,
-            .objectPath = kObjectPath,
-            .children = {Child<GameObject>(kLoadingText), Child<engine::ui::Text>(kLoadingPercent),
-                         Child<engine::ui::Image>(kLoadingGauge), Child<Button>(kTouchToStart),
-                         Child<Button>(kTouchToLogin), Child<engine::ui::Text>(kErrorText), Child<GameObject>(kTerms),
-                         Child<GameObject>(kServerStatus), Child<GameObject>(kNetworkPanel, From::Parent),
-                         Child<GameObject>(kMaintenancePanel, From::Parent),
-                         Child<Button>(std::string(kFailLoginPanel) + "/" + kPanelButton, From::Parent),
-                         Child<Button>(std::string(kKickPanel) + "/" + kPanelButton, From::Parent)}};
+    return {
+        .className = "UI_Login",
+        .templatePath = kTemplate,
+        .objectPath = kObjectPath,
+        .children = {Child<GameObject>(kLoadingText), Child<engine::ui::Text>(kLoadingPercent),
+                     Child<engine::ui::Image>(kLoadingGauge), Child<Button>(kTouchToStart),
+                     Child<Button>(kTouchToLogin), Child<engine::ui::Text>(kErrorText), Child<GameObject>(kTerms),
+                     Child<GameObject>(kServerStatus), Child<engine::ui::Image>(kTitleLogo),
+                     Child<GameObject>(kNetworkPanel, From::Parent), Child<GameObject>(kMaintenancePanel, From::Parent),
+                     Child<Button>(std::string(kFailLoginPanel) + "/" + kPanelButton, From::Parent),
+                     Child<Button>(std::string(kKickPanel) + "/" + kPanelButton, From::Parent)}};
 }
 
 void UI_Login::Awake() {
@@ -91,7 +96,29 @@ void UI_Login::Awake() {
     OnClick(Child(kTouchToLogin), [self] {
         if (self) self->SetLook(Look::LoggingIn);
     });
+    ChooseLanguage();
     SetLook(Look::LoggingIn);
+}
+
+int UI_Login::NationCode(std::string_view cultureName) {
+    if (cultureName == "zh-TW") return 3;
+    const std::string_view language = cultureName.substr(0, cultureName.find('-'));
+    constexpr std::array<std::pair<std::string_view, int>, 6> kLanguages = {
+        {{"ko", 1}, {"zh", 2}, {"ja", 4}, {"es", 5}, {"de", 6}, {"th", 7}}};
+    for (const auto& [code, index] : kLanguages) {
+        if (language == code) return index;
+    }
+    return 0;
+}
+
+void UI_Login::ChooseLanguage() {
+    const int nation = NationCode(Kit().Call(&ILoginKit::CultureName));
+    const auto index = static_cast<std::size_t>(nation);
+    engine::Localization::Current().SetLocale(engine::Localization::AvailableLocales().at(index));
+    if (auto* logo = ComponentOf<engine::ui::Image>(Child(kTitleLogo))) {
+        logo->sprite =
+            engine::AtlasLibrary::Shared().GetSprite(Managers::Base::ResourceManager::kUIAtlas, kTitleLogos[index]);
+    }
 }
 
 void UI_Login::OnDestroy() {

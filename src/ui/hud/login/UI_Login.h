@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/ILoginScreen.h"
@@ -28,9 +30,11 @@ public:
     virtual engine::Routine CheckForUpdate() = 0;
     // Clears local notifications and sets them and push messaging up.
     virtual void SetUpNotifications() = 0;
+    // The device's culture, such as "ko-KR".
+    virtual std::string CultureName() const = 0;
 };
 
-// The title screen of the login scene: the loading bar, the failure panels (siblings of the
+// The title screen of the login scene: the language and title logo of the device's culture, the loading bar, the failure panels (siblings of the
 // screen), the terms consent on a first start, the update check and the notification set-up,
 // and at last the touch-to-start prompt, whose touch fades to black and loads the prologue, or
 // the field once the prologue has started before.
@@ -44,6 +48,16 @@ public:
     static constexpr const char* kObjectPath = "UI_Login";
     // Its child the touch-to-start prompt.
     static constexpr const char* kTouchToStart = "TouchToStart";
+
+    // Its child the title logo.
+    static constexpr const char* kTitleLogo = "Img_TitleLogo";
+    // The title logo of each locale index.
+    static constexpr std::array<const char*, 8> kTitleLogos = {"TitleLogo_en", "TitleLogo_ko", "TitleLogo_zh",
+                                                               "TitleLogo_tw", "TitleLogo_ja", "TitleLogo_en",
+                                                               "TitleLogo_en", "TitleLogo_en"};
+
+    // The locale index of a culture name: its position in the localisation's list of locales.
+    static int NationCode(std::string_view cultureName);
 
     // The children it reads and the panels beside it.
     static engine::ScreenDecl Declaration();
@@ -79,6 +93,8 @@ private:
     enum class Look { LoggingIn, Loading, LoginFailed, Ready };
 
     void SetLook(Look look);
+    // Selects the locale of the device's culture and shows its title logo.
+    void ChooseLanguage();
     engine::GameObject* Child(std::string_view path) const;
     // A panel beside the screen, under the screen's parent.
     engine::GameObject* Panel(std::string_view name) const;

@@ -1,0 +1,116 @@
+#include "ui/hud/guide/UI_Guide.h"
+
+#include <functional>
+#include <utility>
+
+#include "core/Define.h"
+#include "core/Manager.h"
+#include "core/ScreenDeclaration.h"
+#include "core/UIManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace UIs {
+namespace {
+
+using engine::ui::RectTransform;
+
+engine::Routine After(float seconds, std::function<void()> call) {
+    co_await engine::WaitForSeconds{seconds};
+    call();
+}
+
+template <class T>
+void RemoveComponent(engine::GameObject& go) {
+    if (T* component = go.GetComponent<T>()) engine::GameObject::Destroy(component);
+}
+
+}  // namespace
+
+engine::ScreenDecl UI_Guide::Declaration() {
+    return UIBases::DeclareScreen<UI_Guide>(Managers::Base::UIManager::kSceneFolder);
+}
+
+bool UI_Guide::Init() {
+    if (!UI_Scene::Init()) return false;
+    BindAll(Bindings{});
+    return true;
+}
+
+void UI_Guide::ActiveIndicator(bool isActive) {
+    Init();
+    for (GameObjects part : {GameObjects::IMG_Indicator, GameObjects::IMG_Hand}) {
+        if (engine::GameObject* go = Get<engine::GameObject>(part)) go->SetActive(isActive);
+    }
+    engine::ParticleSystem* ring = Get<engine::ParticleSystem>(Particles::P_Ring);
+    if (!ring) return;
+    if (isActive) {
+        ring->Restart();
+    } else {
+        ring->Stop();
+    }
+}
+
+void UI_Guide::Set(RectTransform& indicate, bool needFlip, bool isCanvasEnabled, GuideHandPositionType pos) {
+    ActiveIndicator(false);
+    const engine::Handle<RectTransform> target(&indicate);
+    const engine::Handle<UI_Guide> self(this);
+    engine::Engine::Current().scheduler().Start(After(kPlaceDelay,
+                                                      [self, target, needFlip, isCanvasEnabled, pos] {
+                                                          if (self && target) {
+                                                              self->Place(*target, needFlip, isCanvasEnabled, pos);
+                                                          }
+                                                      }),
+                                                {}, Life());
+}
+
+void UI_Guide::Place(RectTransform& indicate, bool needFlip, bool isCanvasEnabled, GuideHandPositionType pos) {
+    engine::GameObject& overlay = gameObject();
+    overlay.SetParent(&indicate.gameObject(), false);
+    overlay.transform().localPosition = Define::Zero3;
+    if (isCanvasEnabled) {
+        auto* canvas = overlay.GetOrAddComponent<engine::ui::Canvas>();
+        canvas->SetEnabled(true);
+        canvas->overrideSorting = true;
+        Managers::Base::UIManager* ui = Managers::Manager::UI();
+        canvas->SetSortingOrder(ui && ui->PopupCount() > 0 ? kOrderOverPopups : kOrderOverHud);
+    } else {
+        // Drawn inside the target's canvas.
+        RemoveComponent<engine::ui::CanvasScaler>(overlay);
+        RemoveComponent<engine::ui::Canvas>(overlay);
+    }
+    if (RectTransform* frame = Part(GameObjects::IMG_Indicator)) {
+        const engine::Vector2 size = indicate.sizeDelta();
+        frame->SetSizeDelta({size.x + kFramePadding, size.y + kFramePadding});
+        frame->gameObject().transform().localPosition = Define::Zero3;
+    }
+    if (engine::ParticleSystem* ring = Get<engine::ParticleSystem>(Particles::P_Ring)) {
+        ring->gameObject().transform().localPosition = Define::Zero3;
+    }
+    if (RectTransform* hand = Part(GameObjects::IMG_Hand)) {
+        hand->gameObject().transform().localPosition = handPosition_.at(pos);
+        hand->gameObject().transform().localScale = needFlip ? Define::LookLeft : Define::LookRight;
+    }
+    if (!isCanvasEnabled) {
+        if (engine::GameObject* parent = indicate.gameObject().parent()) {
+            overlay.SetParent(parent, true);
+            overlay.SetAsLastSibling();
+        }
+    }
+    overlay.transform().localScale = Define::One;
+    ActiveIndicator(true);
+}
+
+RectTransform* UI_Guide::Part(GameObjects part) const {
+    engine::GameObject* go = Get<engine::GameObject>(part);
+    return go ? &RectTransform::Of(*go) : nullptr;
+}
+
+void UI_Guide::Close() {
+    if (Managers::Base::UIManager* ui = Managers::Manager::UI()) ui->CloseSceneUI(this);
+}
+
+}  // namespace UIs
