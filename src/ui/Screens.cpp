@@ -8,6 +8,9 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_AccountSetting.h"
+#include "ui/hud/login/UI_DeleteAccount.h"
+#include "ui/hud/login/UI_Logout.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "ui/hud/widgets/UI_Fade.h"
@@ -20,12 +23,12 @@ namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
-    std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration(), UI_Toast::Declaration(),
-                                                 UI_UpdateToast::Declaration(), UI_DefaultPopup::Declaration(),
-                                                 UI_MessageBox::Declaration(), UI_Fade::Declaration(),
-                                                 UI_SettingToggle::Declaration(), UI_Star::Declaration(),
-                                                 UI_PowerToast::Declaration()};
+    std::vector<engine::ScreenDecl> declarations{
+        Scenes::CIScene::Declaration(),  UI_Login::Declaration(),       UI_FadeOnScene::Declaration(),
+        UI_Toast::Declaration(),         UI_UpdateToast::Declaration(), UI_DefaultPopup::Declaration(),
+        UI_MessageBox::Declaration(),    UI_Fade::Declaration(),        UI_SettingToggle::Declaration(),
+        UI_Star::Declaration(),          UI_PowerToast::Declaration(),  UI_AccountSetting::Declaration(),
+        UI_DeleteAccount::Declaration(), UI_Logout::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 
