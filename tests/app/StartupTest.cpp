@@ -33,6 +33,9 @@
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "services/ErrorToast.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "core/UIManager.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
@@ -1268,6 +1271,39 @@ TEST_F(StartupTest, TheNoticesOfTheRulesAndTheBackendShowOnTheHudsToasts) {
     EXPECT_EQ(toasts, (Lines{"The nickname does not match.", "Coming in a later update."}));
     EXPECT_EQ(power, "1,234K");
     EXPECT_EQ(rise, "(+1,500)");
+}
+
+// A confirmation, a toast and the power toast drawn over the field, their controls on the screen.
+TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) {
+    const Start start = StartGame([&](engine::Engine& engine) {
+        Managers::Base::UIManager& ui = *Managers::Manager::UI();
+        ui.ShowPopupUI<UIs::UI_DefaultPopup>()->Set(200044, [] {});
+        UIs::ShowToast(210203);
+        Controller::StatRules::PowerToast().Set(platform::BigInteger(1'234'567), platform::BigInteger(1'500));
+        // Past the field's own fade from black.
+        engine.RunFrames(40);
+        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+        ASSERT_TRUE(target.valid());
+        // IDLE_WIDGETS_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
+        const char* file = std::getenv("IDLE_WIDGETS_SCREENSHOT");
+        if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+        if (file) {
+            engine::ui::TextRenderer::Install(nullptr);
+            std::string error;
+            EXPECT_TRUE(target.SavePng(file, error)) << error;
+        }
+        for (const char* control : {"B_Yes", "B_No", "T_Toast", "T_Power", "T_AddPower"}) {
+            engine::GameObject* shown = engine::GameObject::Find(control);
+            ASSERT_NE(shown, nullptr) << control;
+            const engine::Vector2 centre = Game::ScreenCentre(*shown);
+            EXPECT_GT(centre.x, 0) << control;
+            EXPECT_LT(centre.x, engine::Screen::width()) << control;
+            EXPECT_GT(centre.y, 0) << control;
+            EXPECT_LT(centre.y, engine::Screen::height()) << control;
+        }
+    });
+    ASSERT_TRUE(start.reachedField);
 }
 
 }  // namespace
