@@ -36,6 +36,9 @@
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "core/UIManager.h"
+#include "ui/hud/login/UI_AccountSetting.h"
+#include "core/UI_EventHandler.h"
+#include "engine/ui/PointerEventData.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
@@ -1304,6 +1307,28 @@ TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) 
         }
     });
     ASSERT_TRUE(start.reachedField);
+}
+
+// The account popup's log-out, confirmed on the field, ends the game: there is no login screen.
+TEST_F(StartupTest, ALogOutFromTheAccountPopupOnTheFieldEndsTheGame) {
+    bool quitBefore = true, quitAfter = false;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        UIs::UI_AccountSetting* popup = UIs::ShowAccountSetting();
+        ASSERT_NE(popup, nullptr);
+        const auto click = [](engine::GameObject* control) {
+            engine::ui::PointerEventData data;
+            control->GetComponent<UIBases::UI_EventHandler>()->OnClickHandler.Invoke(data);
+        };
+        click(popup->Get<engine::GameObject>(UIs::UI_AccountSetting::GameObjects::B_ShowLogout));
+        engine.RunFrames(2);
+        quitBefore = engine.quitRequested();
+        click(popup->gameObject().FindInChildren("UI_Logout")->FindInChildren("B_Logout"));
+        engine.RunFrames(5);
+        quitAfter = engine.quitRequested();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_FALSE(quitBefore);
+    EXPECT_TRUE(quitAfter);
 }
 
 }  // namespace
