@@ -11,13 +11,8 @@ namespace Managers::test {
 class RecordingToast final : public IErrorToast {
 public:
     void Show(int textId) override { shown.push_back(textId); }
-    void ShowSlowly(int textId, float speed) override {
-        shown.push_back(textId);
-        speeds.push_back(speed);
-    }
+    void ShowSlowly(int textId, float) override { shown.push_back(textId); }
     std::vector<int> shown;
-    // The speeds of the slow ones.
-    std::vector<float> speeds;
 
 private:
     Utils::SeamInstall<IErrorToast> install_{ErrorToast(), *this};

@@ -5,6 +5,7 @@
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,7 @@ namespace {
 
 UI_Toast* ShownToast() {
     UIManager* ui = Managers::Manager::UI();
+    if (!ui) engine::Log::Warning("UI_Toast: no UI manager to show the toast on");
     return ui ? ui->ShowSingleUI<UI_Toast>() : nullptr;
 }
 
