@@ -4,6 +4,7 @@
 #include "core/LoginSeams.h"
 #include "services/BackendManager.h"
 #include "services/ErrorToast.h"
+#include "ui/hud/login/UI_Logout.h"
 
 namespace Game {
 
@@ -35,10 +36,21 @@ public:
     UIs::ILoginScreen* Current() override;
 };
 
-// Until the toasts exist the backend's error toast is logged.
-class LoggedErrorToast final : public Managers::IErrorToast {
+// The account popup's log-out goes to the backend connection.
+class BackendLogout final : public UIs::ILogout {
+public:
+    explicit BackendLogout(Managers::BackendManager& connection) : connection_(connection) {}
+    void Logout() override { connection_.Logout(); }
+
+private:
+    Managers::BackendManager& connection_;
+};
+
+// The backend's error toast is the HUD's toast.
+class HudErrorToast final : public Managers::IErrorToast {
 public:
     void Show(int textId) override;
+    void ShowSlowly(int textId, float speed) override;
 };
 
 }  // namespace Game

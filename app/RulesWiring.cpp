@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "core/Manager.h"
+#include "core/UIManager.h"
 #include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
 #include "data/DbInAppShop.h"
@@ -35,6 +37,8 @@
 #include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_PowerToast.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
@@ -83,11 +87,12 @@ private:
     static const std::map<StatType, Level Data::DbUserLevelPoint::*>& kLevelPoint;
 };
 
-// Until the HUD's power toast exists: the rise goes to the log.
-class PowerToastLine final : public Controller::IPowerToast {
+// The rise of the combat power shows on the HUD's power toast.
+class HudPowerToast final : public Controller::IPowerToast {
 public:
     void Set(const platform::BigInteger& power, const platform::BigInteger& rise) override {
-        engine::Log::Info("Power ", power.ToString(), " (+", rise.ToString(), ")");
+        Managers::Base::UIManager* ui = Managers::Manager::UI();
+        if (auto* toast = ui ? ui->ShowSingleUI<UIs::UI_PowerToast>() : nullptr) toast->Set(power, rise);
     }
 };
 
@@ -151,15 +156,15 @@ public:
     void SeasonPassInit() override { Controller::SeasonPassController::I().Init(); }
 };
 
-// Until the shop's screens: the one-time package offer is filled at once, which opens its window,
-// and the toasts go to the log and the reward toast.
+// Until the shop's screens: the one-time package offer is filled at once, which opens its window;
+// the toasts are the HUD's toast and the reward toast.
 class WalletScreens final : public Controller::IWalletScreens {
 public:
     void ShowOncePackage(const Data::DbInAppShop& row) override {
         engine::Log::Info("UI_OncePackage ", row.Resource, ": event package ", row.Id);
         Controller::CurrencyController::I().StartEventPackage(ServerClock::Now(), row);
     }
-    void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
+    void ShowToast(std::int32_t textId) override { UIs::ShowToast(textId); }
     void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& lines) override {
         Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, textId, lines);
     }
@@ -201,7 +206,7 @@ QuestsForWallet g_quests;
 RewardLines g_rewardLines;
 WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
-PowerToastLine g_powerToast;
+HudPowerToast g_powerToast;
 TotalStats g_totalStats;
 WalletScreens g_walletScreens;
 

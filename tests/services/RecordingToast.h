@@ -11,6 +11,7 @@ namespace Managers::test {
 class RecordingToast final : public IErrorToast {
 public:
     void Show(int textId) override { shown.push_back(textId); }
+    void ShowSlowly(int textId, float) override { shown.push_back(textId); }
     std::vector<int> shown;
 
 private:
