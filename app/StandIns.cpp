@@ -17,10 +17,6 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
 
-void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
-    engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");
-}
-
 std::string SettingNickname::Nickname() const { return Controller::SettingController::Nickname; }
 
 bool LoadedUserTables::UserTablesReady() const { return Data::DbLoadChecker::I().IsAllLoaded(); }

@@ -65,12 +65,6 @@ public:
     engine::Subscription SubscribeSfxSound(std::function<void()> changed) override;
 };
 
-// Until the reward toast exists its title and lines are logged.
-class LoggedRewardToast final : public Data::IRewardToast {
-public:
-    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) override;
-};
-
 // The nickname SettingController holds since the login's user information.
 class SettingNickname final : public Data::IProfileNames {
 public:

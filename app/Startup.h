@@ -9,6 +9,7 @@
 #include "ItemWiring.h"
 #include "LoginWiring.h"
 #include "MakerKit.h"
+#include "NoticeWiring.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
 #include "engine/Event.h"
@@ -80,7 +81,7 @@ private:
     GameManagers managerMakers_;
     LoadedUserTables userTables_;
     SettingVolumes volumes_;
-    LoggedRewardToast rewardToast_;
+    HudRewardToast rewardToast_;
     SettingNickname nickname_;
     NoGuide guide_;
     RigFieldCamera fieldCamera_;

@@ -8,13 +8,19 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/notices/UI_RewardLog.h"
+#include "ui/hud/notices/UI_RewardToast.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration()};
+                                                 UI_FadeOnScene::Declaration(),
+                                                 UI_RewardLog::Declaration(),
+                                                 UI_RewardLog_Item::Declaration(),
+                                                 UI_RewardToast::Declaration(),
+                                                 UI_RewardToast_Item::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 

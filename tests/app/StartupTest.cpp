@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "FieldWiring.h"
+#include "NoticeWiring.h"
 #include "GameScenes.h"
 #include "Startup.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
+#include "core/UIManager.h"
+#include "core/UI_EventHandler.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -30,6 +33,8 @@
 #include "data/DbWeapon.h"
 #include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
+#include "ui/hud/notices/UI_RewardLog.h"
+#include "ui/hud/notices/UI_RewardToast.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "userdata/DbUserAccessory.h"
@@ -1236,6 +1241,45 @@ TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
             EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo)), localInfo);
         }
     }
+}
+
+TEST_F(StartupTest, TheKillsOfTheFirstRunFillTheHudsRewardLog) {
+    std::vector<std::string> shown;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    UIs::UI_RewardLog* log = Managers::Manager::UI()->RewardLog<UIs::UI_RewardLog>();
+                    ASSERT_NE(log, nullptr);
+                    for (int frame = 0; frame < 60 * 60 && log->LineCount() < 2; ++frame) engine.RunFrame();
+                    for (std::size_t i = 0; i < log->LineCount(); ++i) {
+                        shown.push_back(log->Line(i)->gameObject().FindChild("T_GetItemInfo")
+                                            ->GetComponent<engine::ui::Text>()->text);
+                    }
+                }).reachedField);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& line) { return line.starts_with("Gold(+"); }))
+        << shown.front();
+}
+
+TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway) {
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    // A run that ended with no restart of its own, as a dungeon clear does.
+                    field.GameOver(Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
+                    Game::ShowRewardToast(210216, {Data::DbReward(Data::CurrencyType::Dia, 10, 0)}, true);
+                    for (int frame = 0; frame < 3 * 60; ++frame) engine.RunFrame();
+                    EXPECT_TRUE(field.IsGameOver());
+                    engine::GameObject* toast = engine::GameObject::Find("UI_RewardToast");
+                    ASSERT_NE(toast, nullptr);
+                    EXPECT_EQ(toast->FindChild("SafeArea/IMG_TitleBand/T_RewardInfo")
+                                  ->GetComponent<engine::ui::Text>()->text,
+                              "Dungeon cleared");
+                    engine::ui::PointerEventData touch;
+                    toast->FindChild("IMG_Dimmed")->GetComponent<UIBases::UI_EventHandler>()->OnPointerClick(touch);
+                    EXPECT_FALSE(toast->activeSelf());
+                    EXPECT_FALSE(field.IsGameOver());
+                }).reachedField);
 }
 
 }  // namespace
