@@ -1267,7 +1267,11 @@ TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway
                     Managers::Game::FieldManager& field = Game::BattleField();
                     // A run that ended with no restart of its own, as a dungeon clear does.
                     field.GameOver(Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
-                    Game::ShowRewardToast(210216, {Data::DbReward(Data::CurrencyType::Dia, 10, 0)}, true);
+                    Game::ShowRewardToast(210216,
+                                          {Data::DbReward(Data::CurrencyType::Dia, 10, 0),
+                                           Data::DbReward(Data::CurrencyType::Weapon, 1, 3),
+                                           Data::DbReward(Data::CurrencyType::Gold, 125000, 0)},
+                                          true);
                     for (int frame = 0; frame < 3 * 60; ++frame) engine.RunFrame();
                     EXPECT_TRUE(field.IsGameOver());
                     engine::GameObject* toast = engine::GameObject::Find("UI_RewardToast");
@@ -1275,6 +1279,22 @@ TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway
                     EXPECT_EQ(toast->FindChild("SafeArea/IMG_TitleBand/T_RewardInfo")
                                   ->GetComponent<engine::ui::Text>()->text,
                               "Dungeon cleared");
+                    // Drawn over the field, its cell on the screen; IDLE_NOTICE_SCREENSHOT keeps the frame.
+                    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+                    ASSERT_TRUE(target.valid());
+                    const char* file = std::getenv("IDLE_NOTICE_SCREENSHOT");
+                    if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+                    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+                    if (file) {
+                        engine::ui::TextRenderer::Install(nullptr);
+                        std::string error;
+                        EXPECT_TRUE(target.SavePng(file, error)) << error;
+                    }
+                    const engine::Vector2 cell = Game::ScreenCentre(*toast->FindChild("SafeArea/Rewards/UI_RewardToast_Item"));
+                    EXPECT_GT(cell.x, 0);
+                    EXPECT_LT(cell.x, engine::Screen::width());
+                    EXPECT_GT(cell.y, 0);
+                    EXPECT_LT(cell.y, engine::Screen::height());
                     engine::ui::PointerEventData touch;
                     toast->FindChild("IMG_Dimmed")->GetComponent<UIBases::UI_EventHandler>()->OnPointerClick(touch);
                     EXPECT_FALSE(toast->activeSelf());
