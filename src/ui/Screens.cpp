@@ -10,16 +10,16 @@
 #include "ui/hud/UI_Login.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/notices/UI_RewardToast.h"
+#include "ui/hud/notices/UI_Toast.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration(),
-                                                 UI_RewardLog::Declaration(),
-                                                 UI_RewardLog_Item::Declaration(),
-                                                 UI_RewardToast::Declaration(),
+                                                 UI_FadeOnScene::Declaration(), UI_Toast::Declaration(),
+                                                 UI_UpdateToast::Declaration(), UI_RewardLog::Declaration(),
+                                                 UI_RewardLog_Item::Declaration(), UI_RewardToast::Declaration(),
                                                  UI_RewardToast_Item::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
