@@ -8,9 +8,16 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/notices/UI_RewardToast.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "ui/hud/widgets/UI_Fade.h"
+#include "ui/hud/widgets/UI_MessageBox.h"
+#include "ui/hud/widgets/UI_PowerToast.h"
+#include "ui/hud/widgets/UI_SettingToggle.h"
+#include "ui/hud/widgets/UI_Star.h"
 
 namespace UIs {
 
@@ -18,9 +25,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
                                                  UI_FadeOnScene::Declaration(), UI_Toast::Declaration(),
-                                                 UI_UpdateToast::Declaration(), UI_RewardLog::Declaration(),
+                                                 UI_UpdateToast::Declaration(), UI_DefaultPopup::Declaration(),
+                                                 UI_MessageBox::Declaration(), UI_Fade::Declaration(),
+                                                 UI_SettingToggle::Declaration(), UI_Star::Declaration(),
+                                                 UI_PowerToast::Declaration(), UI_RewardLog::Declaration(),
                                                  UI_RewardLog_Item::Declaration(), UI_RewardToast::Declaration(),
-                                                 UI_RewardToast_Item::Declaration()};
+                                                 UI_RewardToast_Item::Declaration(), UI_AwakeningToast::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 

@@ -25,7 +25,7 @@
 #include "platform/time/TimeSpan.h"
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
-#include "ui/hud/notices/ItemPictures.h"
+#include "ui/hud/notices/NoticeParts.h"
 
 namespace UIs {
 namespace {
@@ -47,10 +47,6 @@ platform::BigInteger OfflinePay(std::int64_t minutes, Controller::CurrencyContro
 
 void PlaySound(Managers::Base::SFXType sound) {
     if (Managers::Base::SoundManager* manager = Managers::Manager::Sound()) manager->PlaySFX(sound);
-}
-
-void Restart(engine::ParticleSystem* particle) {
-    if (particle && particle->gameObject().activeSelf()) particle->Restart(true);
 }
 
 }  // namespace
@@ -109,9 +105,9 @@ void UI_RewardToast_Item::ShowCurrency(CurrencyType currency, std::int32_t id, c
     TextOf(Texts::T_Count).text = count;
     TextOf(Texts::T_EquipCount).text.clear();
     TextOf(Texts::T_Grade).text.clear();
-    ItemPictures::Show(ImageOf(Images::IMG_Reward), CurrencyIcon(currency, id));
-    ItemPictures::Show(ImageOf(Images::IMG_Equip), nullptr);
-    ItemPictures::Show(ImageOf(Images::IMG_Grade), nullptr);
+    NoticeParts::Show(ImageOf(Images::IMG_Reward), CurrencyIcon(currency, id));
+    NoticeParts::Show(ImageOf(Images::IMG_Equip), nullptr);
+    NoticeParts::Show(ImageOf(Images::IMG_Grade), nullptr);
 }
 
 void UI_RewardToast_Item::ShowEquip(const Data::DbReward& reward) {
@@ -122,13 +118,13 @@ void UI_RewardToast_Item::ShowEquip(const Data::DbReward& reward) {
     }
     TextOf(Texts::T_Count).text.clear();
     TextOf(Texts::T_EquipCount).text = Amount(platform::BigInteger(reward.count));
-    TextOf(Texts::T_Grade).text = ItemPictures::GradeName(item->GetGrade());
-    ItemPictures::Show(ImageOf(Images::IMG_Reward), nullptr);
-    ItemPictures::Show(ImageOf(Images::IMG_Equip), CurrencyIcon(reward.currencyType, reward.id));
-    ItemPictures::Show(ImageOf(Images::IMG_Grade), ItemPictures::GradeFrame(item->GetGrade()));
+    TextOf(Texts::T_Grade).text = NoticeParts::GradeName(item->GetGrade());
+    NoticeParts::Show(ImageOf(Images::IMG_Reward), nullptr);
+    NoticeParts::Show(ImageOf(Images::IMG_Equip), CurrencyIcon(reward.currencyType, reward.id));
+    NoticeParts::Show(ImageOf(Images::IMG_Grade), NoticeParts::GradeFrame(item->GetGrade()));
 }
 
-void UI_RewardToast_Item::PlayParticles() { Restart(Get<engine::ParticleSystem>(Particles::P_MagicDust)); }
+void UI_RewardToast_Item::PlayParticles() { NoticeParts::Replay(Get<engine::ParticleSystem>(Particles::P_MagicDust)); }
 
 engine::ScreenDecl UI_RewardToast::Declaration() {
     return UIBases::DeclareScreen<UI_RewardToast>(UIManager::kSceneFolder, true);
@@ -203,9 +199,8 @@ void UI_RewardToast::PlayParticles(int max) {
         }
         return;
     }
-    for (; prevPlayed_ <= max && prevPlayed_ < kCellParticles; ++prevPlayed_) {
-        Restart(Get<engine::ParticleSystem>(prevPlayed_));
-    }
+    NoticeParts::ReplayUpTo(prevPlayed_, max, kOwnParticles,
+                            [this](int index) { return Get<engine::ParticleSystem>(index); });
 }
 
 void UI_RewardToast::WhenAnimationDone() {

@@ -68,6 +68,7 @@ public:
     static constexpr const char* kShowClip = "Start";
     // PlayParticles with this restarts the cells' particles.
     static constexpr int kCellParticles = 2;
+    static constexpr int kOwnParticles = 2;
 
     static engine::ScreenDecl Declaration();
 
