@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "FieldWiring.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "engine/Log.h"
-#include "FieldWiring.h"
 #include "field/FieldManager.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/notices/UI_RewardToast.h"

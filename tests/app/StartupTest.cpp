@@ -15,7 +15,9 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
+#include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/UI_EventHandler.h"
 #include "core/Seam.h"
@@ -33,6 +35,7 @@
 #include "data/DbWeapon.h"
 #include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
+#include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/notices/UI_RewardToast.h"
 #include "rules/EquipController.h"
@@ -1308,6 +1311,35 @@ TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway
                     toast->FindChild("IMG_Dimmed")->GetComponent<UIBases::UI_EventHandler>()->OnPointerClick(touch);
                     EXPECT_FALSE(toast->activeSelf());
                     EXPECT_FALSE(field.IsGameOver());
+                }).reachedField);
+}
+
+TEST_F(StartupTest, TheAwakeningToastShowsOverTheFieldWithItsStarsOnTheScreen) {
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    auto* toast = Managers::Manager::UI()->ShowSingleUI<UIs::UI_AwakeningToast>();
+                    ASSERT_NE(toast, nullptr);
+                    const Data::DbWeapon& sword = *Data::DbWeapon::Get(1);
+                    toast->SetInfo(Managers::Manager::Resource()->Load<engine::Sprite>(sword.Resource),
+                                   Utils::LocalString::Get(sword.NameId), 3, 20, 30, sword.Grade, "Attack +5%");
+                    engine.RunFrames(10);
+                    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+                    ASSERT_TRUE(target.valid());
+                    const char* file = std::getenv("IDLE_AWAKENING_SCREENSHOT");
+                    if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+                    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+                    if (file) {
+                        engine::ui::TextRenderer::Install(nullptr);
+                        std::string error;
+                        EXPECT_TRUE(target.SavePng(file, error)) << error;
+                    }
+                    for (const char* star : {"IMG_Stars1", "IMG_Stars3"}) {
+                        const engine::Vector2 at = Game::ScreenCentre(*toast->gameObject().FindChild(
+                            std::string(UIs::UI_AwakeningToast::kStarPath) + "/" + star));
+                        EXPECT_GT(at.x, 0);
+                        EXPECT_LT(at.x, engine::Screen::width());
+                        EXPECT_GT(at.y, 0);
+                        EXPECT_LT(at.y, engine::Screen::height());
+                    }
                 }).reachedField);
 }
 

@@ -51,8 +51,7 @@ protected:
         using enum Data::CurrencyType;
         UserDataTest::LoadTable(std::vector{Currency(Gold, 300001, "Icon_Gold"), Currency(Exp, 300015, "Icon_Exp"),
                                             Currency(WeaponGrowthStone, 300002, "Icon_WeaponGrowthStone"),
-                                            Currency(Weapon, 300012, "Icon_Weapon"),
-                                            Currency(Dia, 300000, "Icon_Dia"),
+                                            Currency(Weapon, 300012, "Icon_Weapon"), Currency(Dia, 300000, "Icon_Dia"),
                                             Currency(OfflineReward, 300049, "Icon_OfflineReward")});
         Data::DbWeapon sword;
         sword.Id = 1;

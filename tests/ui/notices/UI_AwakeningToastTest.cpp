@@ -1,5 +1,3 @@
-#include "ui/hud/notices/UI_AwakeningToast.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/ui/Canvas.h"
+#include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/notices/NoticeFixture.h"
 
 namespace NoticeTest {
@@ -44,7 +43,9 @@ protected:
     }
     static void TouchDimmer(UI_AwakeningToast& toast) {
         engine::ui::PointerEventData touch;
-        toast.gameObject().FindChild(UI_AwakeningToast::kDimmedPath)->GetComponent<UIBases::UI_EventHandler>()
+        toast.gameObject()
+            .FindChild(UI_AwakeningToast::kDimmedPath)
+            ->GetComponent<UIBases::UI_EventHandler>()
             ->OnPointerClick(touch);
     }
 };

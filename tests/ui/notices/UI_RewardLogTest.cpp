@@ -1,16 +1,15 @@
-#include "ui/hud/notices/UI_RewardLog.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ui/notices/NoticeFixture.h"
 #include "core/UIManager.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Atlas.h"
+#include "ui/hud/notices/UI_RewardLog.h"
+#include "ui/notices/NoticeFixture.h"
 
 namespace NoticeTest {
 namespace {

@@ -1,5 +1,3 @@
-#include "ui/hud/notices/UI_RewardToast.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "ui/hud/notices/UI_RewardToast.h"
 #include "ui/notices/NoticeFixture.h"
 
 namespace NoticeTest {
@@ -51,7 +50,9 @@ protected:
         engine::ui::PointerEventData touch;
         toast.gameObject().FindChild("IMG_Dimmed")->GetComponent<UIBases::UI_EventHandler>()->OnPointerClick(touch);
     }
-    static const engine::Sprite* Sprite(const char* name) { return engine::AtlasLibrary::Shared().GetSprite("UI", name); }
+    static const engine::Sprite* Sprite(const char* name) {
+        return engine::AtlasLibrary::Shared().GetSprite("UI", name);
+    }
 };
 
 TEST_F(RewardToastTest, CellsAreMadeOnDemandAndASmallerToastHidesTheRest) {
@@ -129,6 +130,16 @@ TEST_F(RewardToastTest, TheDimmerClosesTheToastOnlyOnceTheShowAnimationAllowsIt)
     EXPECT_EQ(&again, &toast);
     EXPECT_TRUE(again.gameObject().activeSelf());
     EXPECT_FALSE(again.CanTouchClose());
+}
+
+TEST_F(RewardToastTest, AToastThatReplacesADungeonClearsKeepsItsRestartUntilItCloses) {
+    UI_RewardToast& toast = Show({DbReward(CurrencyType::Dia, 10, 0)}, true);
+    Show({DbReward(CurrencyType::Gold, 1, 0)});
+    EXPECT_TRUE(toast.RestartsStageOnClose());
+    Advance(1);
+    TouchDimmer(toast);
+    EXPECT_FALSE(toast.RestartsStageOnClose());
+    EXPECT_FALSE(Show({DbReward(CurrencyType::Gold, 1, 0)}).RestartsStageOnClose());
 }
 
 TEST_F(RewardToastTest, TheShowAnimationPlaysEachParticleOnceAndThenTheCells) {

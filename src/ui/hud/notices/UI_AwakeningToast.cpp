@@ -64,7 +64,8 @@ void UI_AwakeningToast::SetInfo(const engine::Sprite* equipSprite, const std::st
     TextOf(Texts::T_Awakening).text = effect;
     TextOf(Texts::T_Grade).text = NoticeParts::GradeName(grade);
     starUI_->Set(curLevel);
-    if (Managers::Base::SoundManager* sound = Managers::Manager::Sound()) sound->PlaySFX(Managers::Base::SFXType::Reward);
+    if (Managers::Base::SoundManager* sound = Managers::Manager::Sound())
+        sound->PlaySFX(Managers::Base::SFXType::Reward);
     animator_->Play(kShowClip);
 }
 

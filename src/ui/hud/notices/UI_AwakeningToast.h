@@ -30,9 +30,9 @@ public:
     IDLE_BIND_ENUM(Images, IMG_Equip, IMG_Grade)
     IDLE_BIND_ENUM(Texts, T_Grade, T_Name, T_AwakeningLevel, T_MaxLevel, T_Awakening)
     IDLE_BIND_ENUM(Particles, GrPower_Impact_Light_01_1, DustMotesLively, FireworkBlue)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>,
-                                          UIBases::Binds<engine::ui::Text, Texts>,
-                                          UIBases::Binds<engine::ParticleSystem, Particles>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>, UIBases::Binds<engine::ui::Text, Texts>,
+                             UIBases::Binds<engine::ParticleSystem, Particles>>;
 
     static constexpr int kSortingOrder = 200;
     static constexpr int kLevelText = 210081;
@@ -48,8 +48,8 @@ public:
     bool NeedRaycast() override { return true; }
     void OnEnable() override;
 
-    void SetInfo(const engine::Sprite* equipSprite, const std::string& equipName, int curLevel, int prevMax,
-                 int nowMax, Data::GradeType grade, const std::string& effect);
+    void SetInfo(const engine::Sprite* equipSprite, const std::string& equipName, int curLevel, int prevMax, int nowMax,
+                 Data::GradeType grade, const std::string& effect);
 
     // The show animation's hooks.
     void PlayParticles(int max);

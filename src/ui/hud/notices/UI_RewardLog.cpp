@@ -47,7 +47,8 @@ bool UI_RewardLog_Item::Init() {
     BindAll(Bindings{});
     engine::AnimationEvents::Register("WhenDisappeared", &UI_RewardLog_Item::WhenDisappeared);
     animator_ = gameObject().GetOrAddComponent<engine::Animator>();
-    animator_->AddTransition({.from = kStart, .to = kDisappear, .trigger = {}, .condition = kCanDisappear, .atEnd = true});
+    animator_->AddTransition(
+        {.from = kStart, .to = kDisappear, .trigger = {}, .condition = kCanDisappear, .atEnd = true});
     group_ = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
     group_->blocksRaycasts = false;
     return true;
@@ -92,9 +93,7 @@ void UI_RewardLog_Item::LateUpdate() {
     }
 }
 
-engine::ScreenDecl UI_RewardLog::Declaration() {
-    return UIBases::DeclareScreen<UI_RewardLog>(UIManager::kSceneFolder);
-}
+engine::ScreenDecl UI_RewardLog::Declaration() { return UIBases::DeclareScreen<UI_RewardLog>(UIManager::kSceneFolder); }
 
 bool UI_RewardLog::Init() {
     if (!UI_Scene::Init()) return false;

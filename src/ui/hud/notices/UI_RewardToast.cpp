@@ -78,7 +78,8 @@ std::string UI_RewardToast_Item::CountText(const Data::DbReward& reward) {
     using Type = Controller::CurrencyController::OfflineRewardType;
     switch (reward.currencyType) {
         case CurrencyType::OfflineReward:
-            return StringMaker::GetDayTimeString(platform::TimeSpan(reward.count * platform::TimeSpan::kTicksPerMinute));
+            return StringMaker::GetDayTimeString(
+                platform::TimeSpan(reward.count * platform::TimeSpan::kTicksPerMinute));
         case CurrencyType::OfflineGold: return Amount(OfflinePay(reward.count, Type::Gold));
         case CurrencyType::OfflineExp: return Amount(OfflinePay(reward.count, Type::Exp));
         default: return Amount(platform::BigInteger(reward.count));
@@ -151,7 +152,8 @@ UI_RewardToast_Item* UI_RewardToast::Cell(std::size_t index) const {
 
 void UI_RewardToast::Set(const std::string& title, bool needRestartStage) {
     Init();
-    needRestartStage_ = needRestartStage;
+    // A toast that replaces a dungeon clear's keeps its restart, or the field would never run again.
+    needRestartStage_ = needRestartStage_ || needRestartStage;
     prevPlayed_ = 0;
     touchClose_ = false;
     Get<engine::ui::Text>(Texts::T_RewardInfo)->text = title;
@@ -175,8 +177,7 @@ void UI_RewardToast::Fill(const std::vector<Reward>& rewards) {
     }
 }
 
-void UI_RewardToast::SetReward(std::int32_t textId, const std::vector<Data::DbReward>& rewards,
-                               bool needRestartStage) {
+void UI_RewardToast::SetReward(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool needRestartStage) {
     SetReward(Utils::LocalString::Get(textId), needRestartStage, rewards);
 }
 

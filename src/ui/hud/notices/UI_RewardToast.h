@@ -28,9 +28,9 @@ public:
     IDLE_BIND_ENUM(Texts, T_Count, T_EquipCount, T_Grade)
     IDLE_BIND_ENUM(Images, IMG_Reward, IMG_Grade, IMG_Equip)
     IDLE_BIND_ENUM(Particles, P_MagicDust)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
-                                          UIBases::Binds<engine::ui::Image, Images>,
-                                          UIBases::Binds<engine::ParticleSystem, Particles>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>,
+                             UIBases::Binds<engine::ParticleSystem, Particles>>;
 
     static engine::ScreenDecl Declaration();
 
@@ -60,9 +60,10 @@ public:
     IDLE_BIND_ENUM(Images, IMG_Dimmed)
     IDLE_BIND_ENUM(Particles, GrPower_Impact_Light_01_1, DustMotesLively)
     IDLE_BIND_ENUM(Objects, Rewards)
-    using Bindings = UIBases::BindingList<
-        UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>,
-        UIBases::Binds<engine::ParticleSystem, Particles>, UIBases::Binds<engine::GameObject, Objects>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>,
+                             UIBases::Binds<engine::ParticleSystem, Particles>,
+                             UIBases::Binds<engine::GameObject, Objects>>;
 
     static constexpr int kSortingOrder = 200;
     static constexpr const char* kShowClip = "Start";
@@ -86,6 +87,8 @@ public:
     void WhenAnimationDone();
 
     bool CanTouchClose() const { return touchClose_; }
+    // Whether closing starts the field's next run.
+    bool RestartsStageOnClose() const { return needRestartStage_; }
     std::size_t CellCount() const { return items_.size(); }
     UI_RewardToast_Item* Cell(std::size_t index) const;
 
