@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldWiring.h"
+#include "NoticeWiring.h"
 #include "core/EnumNames.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -81,8 +82,8 @@ public:
     }
     // The VVIP bonus of the kill and offline rewards is not built yet: the lines stay as they are.
     void VVipAddDungeonReward(std::vector<Data::DbReward>&) override {}
-    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool) override {
-        Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, textId, rewards);
+    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool restart) override {
+        Game::ShowRewardToast(textId, rewards, restart);
     }
     void RemoveTrainingStage() override {
         Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);

@@ -2,6 +2,7 @@
 
 #include "ItemWiring.h"
 #include "LadderWiring.h"
+#include "NoticeWiring.h"
 #include "ProgressWiring.h"
 #include "QuestWiring.h"
 #include "SeasonWiring.h"
@@ -118,17 +119,6 @@ public:
     void Apply(StatType type) override { TotalStatController::I().Apply(type); }
 };
 
-// Until the HUD's reward log and toast exist: the lines go to the log.
-class RewardLines final : public Controller::IRewardDisplay {
-public:
-    void Log(Data::CurrencyType currency, const platform::BigInteger& count, std::int32_t id) override {
-        engine::Log::Info("Reward ", Utils::EnumToString(currency), " ", count.ToString(), " (", id, ")");
-    }
-    void Toast(std::int32_t textId, Data::CurrencyType currency, std::int64_t count, std::int32_t id) override {
-        engine::Log::Info("Reward toast ", textId, ": ", Utils::EnumToString(currency), " ", count, " (", id, ")");
-    }
-};
-
 // The currency rules as the wallet and the item rows ask for them.
 class WalletCurrencyRules final : public Data::ICurrencyRules {
 public:
@@ -203,7 +193,7 @@ FinalStats g_finalStats;
 EquippedPets g_pets;
 SaveByReason g_save;
 QuestsForWallet g_quests;
-RewardLines g_rewardLines;
+HudRewards g_rewards;
 WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
 HudPowerToast g_powerToast;
@@ -232,7 +222,7 @@ void InstallRules() {
                                            &g_powerToast};
     Controller::WalletParts::Installed() = {.stats = &g_finalStats,
                                             .quests = &g_quests,
-                                            .rewards = &g_rewardLines,
+                                            .rewards = &g_rewards,
                                             .save = &g_save,
                                             .pets = &g_pets,
                                             .screens = &g_walletScreens};

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "GuideWiring.h"
+#include "HudWiring.h"
 
 #include "data/DbLoadChecker.h"
 #include "engine/GameObject.h"
@@ -34,6 +35,8 @@ void FieldStandInScreens::FadeOut(engine::GameObject& fade) {
     fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut();
 }
 
+void FieldStandInScreens::ShowHud() { Game::ShowHud(); }
+
 void FieldStandInScreens::InitGuide() { InitHubGuide(); }
 
 void FieldStandInScreens::ShowStory(int, int, Scenes::StoryType) { WithoutPopup("story popup"); }
@@ -43,10 +46,6 @@ void FieldStandInScreens::ShowOfflineReward(platform::TimeSpan) { WithoutPopup("
 void FieldStandInScreens::ShowAttend() { WithoutPopup("attendance popup"); }
 
 void FieldStandInScreens::ShowPromotion() { Managers::ZorvikManager::I().ShowPromotion(); }
-
-void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
-    engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");
-}
 
 std::string SettingNickname::Nickname() const { return Controller::SettingController::Nickname; }
 

@@ -49,7 +49,7 @@ public:
 class FieldStandInScreens final : public Scenes::IFieldScreens {
 public:
     void FadeOut(engine::GameObject& fade) override;
-    void ShowHud() override {}
+    void ShowHud() override;
     void InitGuide() override;
     void ShowStory(int startScriptId, int endScriptId, Scenes::StoryType type) override;
     void ShowOfflineReward(platform::TimeSpan away) override;
@@ -70,12 +70,6 @@ public:
     float SfxSound() const override;
     engine::Subscription SubscribeBgmSound(std::function<void()> changed) override;
     engine::Subscription SubscribeSfxSound(std::function<void()> changed) override;
-};
-
-// Until the reward toast exists its title and lines are logged.
-class LoggedRewardToast final : public Data::IRewardToast {
-public:
-    void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) override;
 };
 
 // The nickname SettingController holds since the login's user information.

@@ -10,6 +10,7 @@
 #include "ItemWiring.h"
 #include "LoginWiring.h"
 #include "MakerKit.h"
+#include "NoticeWiring.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
 #include "TimeAwayWiring.h"
@@ -82,7 +83,7 @@ private:
     GameManagers managerMakers_;
     LoadedUserTables userTables_;
     SettingVolumes volumes_;
-    LoggedRewardToast rewardToast_;
+    HudRewardToast rewardToast_;
     SettingNickname nickname_;
     HubGuide guide_;
     RigFieldCamera fieldCamera_;

@@ -8,11 +8,14 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
-#include "ui/hud/login/UI_Login.h"
-#include "ui/hud/login/UI_PowerSaving.h"
 #include "ui/hud/login/UI_AccountSetting.h"
 #include "ui/hud/login/UI_DeleteAccount.h"
+#include "ui/hud/login/UI_Login.h"
 #include "ui/hud/login/UI_Logout.h"
+#include "ui/hud/login/UI_PowerSaving.h"
+#include "ui/hud/notices/UI_AwakeningToast.h"
+#include "ui/hud/notices/UI_RewardLog.h"
+#include "ui/hud/notices/UI_RewardToast.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "ui/hud/widgets/UI_Fade.h"
@@ -42,6 +45,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AccountSetting::Declaration(),
         UI_DeleteAccount::Declaration(),
         UI_Logout::Declaration(),
+        UI_RewardLog::Declaration(),
+        UI_RewardLog_Item::Declaration(),
+        UI_RewardToast::Declaration(),
+        UI_RewardToast_Item::Declaration(),
+        UI_AwakeningToast::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

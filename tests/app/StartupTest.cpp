@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "FieldWiring.h"
+#include "NoticeWiring.h"
 #include "GameScenes.h"
 #include "Startup.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
+#include "core/ResourceManager.h"
 #include "core/UIManager.h"
+#include "core/UI_EventHandler.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -31,6 +35,9 @@
 #include "data/DbWeapon.h"
 #include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
+#include "ui/hud/notices/UI_AwakeningToast.h"
+#include "ui/hud/notices/UI_RewardLog.h"
+#include "ui/hud/notices/UI_RewardToast.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "ui/hud/guide/GuideManager.h"
@@ -1342,6 +1349,94 @@ TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
             EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo)), localInfo);
         }
     }
+}
+
+TEST_F(StartupTest, TheKillsOfTheFirstRunFillTheHudsRewardLog) {
+    std::vector<std::string> shown;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    UIs::UI_RewardLog* log = Managers::Manager::UI()->RewardLog<UIs::UI_RewardLog>();
+                    ASSERT_NE(log, nullptr);
+                    for (int frame = 0; frame < 60 * 60 && log->LineCount() < 2; ++frame) engine.RunFrame();
+                    for (std::size_t i = 0; i < log->LineCount(); ++i) {
+                        shown.push_back(log->Line(i)->gameObject().FindChild("T_GetItemInfo")
+                                            ->GetComponent<engine::ui::Text>()->text);
+                    }
+                }).reachedField);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& line) { return line.starts_with("Gold(+"); }))
+        << shown.front();
+}
+
+TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway) {
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    // A run that ended with no restart of its own, as a dungeon clear does.
+                    field.GameOver(Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
+                    Game::ShowRewardToast(210216,
+                                          {Data::DbReward(Data::CurrencyType::Dia, 10, 0),
+                                           Data::DbReward(Data::CurrencyType::Weapon, 1, 3),
+                                           Data::DbReward(Data::CurrencyType::Gold, 125000, 0)},
+                                          true);
+                    for (int frame = 0; frame < 3 * 60; ++frame) engine.RunFrame();
+                    EXPECT_TRUE(field.IsGameOver());
+                    engine::GameObject* toast = engine::GameObject::Find("UI_RewardToast");
+                    ASSERT_NE(toast, nullptr);
+                    EXPECT_EQ(toast->FindChild("SafeArea/IMG_TitleBand/T_RewardInfo")
+                                  ->GetComponent<engine::ui::Text>()->text,
+                              "Dungeon cleared");
+                    // Drawn over the field, its cell on the screen; IDLE_NOTICE_SCREENSHOT keeps the frame.
+                    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+                    ASSERT_TRUE(target.valid());
+                    const char* file = std::getenv("IDLE_NOTICE_SCREENSHOT");
+                    if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+                    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+                    if (file) {
+                        engine::ui::TextRenderer::Install(nullptr);
+                        std::string error;
+                        EXPECT_TRUE(target.SavePng(file, error)) << error;
+                    }
+                    const engine::Vector2 cell = Game::ScreenCentre(*toast->FindChild("SafeArea/Rewards/UI_RewardToast_Item"));
+                    EXPECT_GT(cell.x, 0);
+                    EXPECT_LT(cell.x, engine::Screen::width());
+                    EXPECT_GT(cell.y, 0);
+                    EXPECT_LT(cell.y, engine::Screen::height());
+                    engine::ui::PointerEventData touch;
+                    toast->FindChild("IMG_Dimmed")->GetComponent<UIBases::UI_EventHandler>()->OnPointerClick(touch);
+                    EXPECT_FALSE(toast->activeSelf());
+                    EXPECT_FALSE(field.IsGameOver());
+                }).reachedField);
+}
+
+TEST_F(StartupTest, TheAwakeningToastShowsOverTheFieldWithItsStarsOnTheScreen) {
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    auto* toast = Managers::Manager::UI()->ShowSingleUI<UIs::UI_AwakeningToast>();
+                    ASSERT_NE(toast, nullptr);
+                    const Data::DbWeapon& sword = *Data::DbWeapon::Get(1);
+                    toast->SetInfo(Managers::Manager::Resource()->Load<engine::Sprite>(sword.Resource),
+                                   Utils::LocalString::Get(sword.NameId), 3, 20, 30, sword.Grade, "Attack +5%");
+                    engine.RunFrames(10);
+                    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+                    ASSERT_TRUE(target.valid());
+                    const char* file = std::getenv("IDLE_AWAKENING_SCREENSHOT");
+                    if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+                    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+                    if (file) {
+                        engine::ui::TextRenderer::Install(nullptr);
+                        std::string error;
+                        EXPECT_TRUE(target.SavePng(file, error)) << error;
+                    }
+                    for (const char* star : {"IMG_Stars1", "IMG_Stars3"}) {
+                        const engine::Vector2 at = Game::ScreenCentre(*toast->gameObject().FindChild(
+                            std::string(UIs::UI_AwakeningToast::kStarPath) + "/" + star));
+                        EXPECT_GT(at.x, 0);
+                        EXPECT_LT(at.x, engine::Screen::width());
+                        EXPECT_GT(at.y, 0);
+                        EXPECT_LT(at.y, engine::Screen::height());
+                    }
+                }).reachedField);
 }
 
 // The backend's error toast, the wallet's toasts and the power rise reach the HUD's overlays.

@@ -275,6 +275,18 @@ TEST_F(FieldManagerTest, GiveUpLeavesForTheLadderAndThePetFieldReturnsItsBook) {
     EXPECT_EQ(parts_.When("run"), 2.0);
 }
 
+TEST_F(FieldManagerTest, EverySwitchOfTheFieldKindIsRaisedWithTheNewKindInPlace) {
+    std::vector<FieldType> seen;
+    const engine::Subscription watch =
+        field_.CurFieldModel().ValueChanged.Subscribe([&] { seen.push_back(field_.CurField()); });
+    field_.EnterDungeon(FieldType::WeaponGrowth, 1);
+    field_.MoveStageInDungeon(2);  // not a switch
+    field_.GiveUpDungeon();
+    field_.SpawnGame(false, false, false);
+    field_.GameOver(GameOverType::Success, 2, FieldType::Stage);  // back to the ladder, raised again
+    EXPECT_EQ(seen, (std::vector<FieldType>{FieldType::WeaponGrowth, FieldType::Stage, FieldType::Stage}));
+}
+
 TEST_F(FieldManagerTest, NewbieOfferOpensOncePerProcessOnAnUnclearedStage40) {
     struct Case {
         int stage;
