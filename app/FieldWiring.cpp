@@ -9,6 +9,7 @@
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
+#include "core/UIManager.h"
 #include "core/SaveTrigger.h"
 #include "core/StartupHooks.h"
 #include "data/DbInAppShop.h"
@@ -34,6 +35,7 @@
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
 #include "services/BackendSave.h"
+#include "ui/hud/notices/UI_BossStage.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
@@ -118,9 +120,11 @@ public:
         Controller::EquipController::I().ChangeCurSkillPreset(field, isBoss);
     }
 
+    // The banner's end starts the boss run.
     void ShowBossBanner() override {
-        engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");
-        BattleField().SpawnGame(false, false, true);
+        if (auto* banner = Managers::Manager::UI()->ShowSingleUI<UIs::UI_BossStage>()) {
+            banner->SetToast(UIs::UI_BossStage::kBossText);
+        }
     }
     // Until the HUD's stage panel: only the local save it ends with.
     void WhenStageChanged() override {
