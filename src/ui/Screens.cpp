@@ -22,17 +22,11 @@ namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
-    std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration(),
-                                                 UI_StageClear::Declaration(),
-                                                 UI_StageRewardItem::Declaration(),
-                                                 UI_StageFailed::Declaration(),
-                                                 UI_BossStage::Declaration(),
-                                                 UI_PromotionClear::Declaration(),
-                                                 UI_RewardEffect::Declaration(),
-                                                 UI_StageMove::Declaration(),
-                                                 UI_StageMove_Item::Declaration(),
-                                                 UI_StageMoveReward_Item::Declaration()};
+    std::vector<engine::ScreenDecl> declarations{
+        Scenes::CIScene::Declaration(), UI_Login::Declaration(),           UI_FadeOnScene::Declaration(),
+        UI_StageClear::Declaration(),   UI_StageRewardItem::Declaration(), UI_StageFailed::Declaration(),
+        UI_BossStage::Declaration(),    UI_PromotionClear::Declaration(),  UI_RewardEffect::Declaration(),
+        UI_StageMove::Declaration(),    UI_StageMove_Item::Declaration(),  UI_StageMoveReward_Item::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 

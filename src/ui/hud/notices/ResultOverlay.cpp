@@ -77,7 +77,7 @@ void PlayShowClip(engine::GameObject& overlay) {
 
 void StartNextRunOn(Data::FieldType field, bool checkBoss) {
     Managers::Game::FieldManager* battle = Managers::Manager::Field();
-    if (!battle || battle->CurField() != field || !battle->IsGameOver()) return;
+    if (!battle || battle->CurField() != field || !battle->IsGameOver() || battle->IsRestartPending()) return;
     battle->SpawnGame(false, checkBoss, true);
 }
 

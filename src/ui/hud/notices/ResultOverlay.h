@@ -58,8 +58,8 @@ private:
 // Plays the overlay's "Show" clip now and from its start at every later showing.
 void PlayShowClip(engine::GameObject& overlay);
 
-// The battle field starts the next run on its current field when it is that field and no run is
-// going (a run may already have started, for example after a stage move while an overlay showed).
+// The battle field starts the next run on its current field when it is that field, no run is going
+// and none is due (a stage move while an overlay shows starts its own run).
 void StartNextRunOn(Data::FieldType field, bool checkBoss);
 
 }  // namespace UIs
