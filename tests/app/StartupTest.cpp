@@ -1399,3 +1399,57 @@ TEST_F(StartupTest, TheStageMovePopupListsTheGroupsReachedAndMovesTheLadder) {
                     EXPECT_TRUE(Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoProgress.Value());
                 }).reachedField);
 }
+
+// Draws the frame; IDLE_RESULTS_SCREENSHOT names a folder to keep it in as name.png, with its
+// texts in their fonts.
+void DrawResults(engine::Engine& engine, const std::string& name) {
+    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+    ASSERT_TRUE(target.valid());
+    const char* folder = std::getenv("IDLE_RESULTS_SCREENSHOT");
+    if (folder) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+    if (folder) {
+        engine::ui::TextRenderer::Install(nullptr);
+        std::string error;
+        EXPECT_TRUE(target.SavePng(std::string(folder) + "/" + name + ".png", error)) << error;
+    }
+}
+
+void ExpectOnScreen(engine::GameObject& control) {
+    const engine::Vector2 centre = Game::ScreenCentre(control);
+    EXPECT_GT(centre.x, 0) << control.Name();
+    EXPECT_LT(centre.x, engine::Screen::width()) << control.Name();
+    EXPECT_GT(centre.y, 0) << control.Name();
+    EXPECT_LT(centre.y, engine::Screen::height()) << control.Name();
+}
+
+TEST_F(StartupTest, TheStageMoveRowsAndTheFailureCardsShortcutsLieOnTheScreen) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    PutOnStage(12, 25);
+                    UIs::UI_StageMove* popup = Managers::Manager::UI()->ShowPopupUI<UIs::UI_StageMove>();
+                    popup->Open();
+                    RunSeconds(engine, 0.3f);
+                    DrawResults(engine, "stage-move");
+                    int rows = 0;
+                    popup->Stages().ForEach([&](UIs::UI_StageMove_Item& row) {
+                        if (!row.gameObject().activeSelf()) return;
+                        ++rows;
+                        ExpectOnScreen(*row.gameObject().FindChild(UIs::UI_StageMove_Item::kStageMove));
+                    });
+                    EXPECT_EQ(rows, 4);
+                    popup->ClosePopupUI();
+
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    PutOnStage(26, 25);
+                    field.SpawnGame(false, true, true);
+                    field.GameOver(Utils::GameOverType::StageFail, 2, Data::FieldType::Stage);
+                    RunSeconds(engine, 1.0f);
+                    engine::GameObject* card = engine::GameObject::Find("UI_StageFailed");
+                    ASSERT_NE(card, nullptr);
+                    DrawResults(engine, "stage-failed");
+                    for (const char* shortcut : {"B_Character", "B_Summon", "B_Inventory"}) {
+                        ExpectOnScreen(*card->FindChild(std::string("Card/G_FailedGuide/") + shortcut));
+                    }
+                }).reachedField);
+}
