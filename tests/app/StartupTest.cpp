@@ -1423,7 +1423,7 @@ void ExpectOnScreen(engine::GameObject& control) {
     EXPECT_LT(centre.y, engine::Screen::height()) << control.Name();
 }
 
-TEST_F(StartupTest, TheStageMoveRowsAndTheFailureCardsShortcutsLieOnTheScreen) {
+TEST_F(StartupTest, TheStageMoveRowsTheFailureCardsShortcutsAndTheBossBannerLieOnTheScreen) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
                     engine::Animated::Install(engine);
                     PutOnStage(12, 25);
@@ -1451,5 +1451,16 @@ TEST_F(StartupTest, TheStageMoveRowsAndTheFailureCardsShortcutsLieOnTheScreen) {
                     for (const char* shortcut : {"B_Character", "B_Summon", "B_Inventory"}) {
                         ExpectOnScreen(*card->FindChild(std::string("Card/G_FailedGuide/") + shortcut));
                     }
+                    // Left alone, the card goes as the next run starts.
+                    RunSeconds(engine, 2.5f);
+                    EXPECT_FALSE(Showing("UI_StageFailed"));
+
+                    PutOnStage(20, 19);
+                    field.SpawnGame(false, true, true);
+                    RunSeconds(engine, 0.5f);
+                    engine::GameObject* banner = engine::GameObject::Find("UI_BossStage");
+                    ASSERT_NE(banner, nullptr);
+                    DrawResults(engine, "boss-banner");
+                    ExpectOnScreen(*banner->FindChild("IMG_Banner/T_Boss"));
                 }).reachedField);
 }
