@@ -16,6 +16,9 @@
 #include "Touch.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
+#include "core/LocalString.h"
+#include "data/DbCostume.h"
+#include "data/DbPromotion.h"
 #include "core/UIManager.h"
 #include "engine/Time.h"
 #include "data/DbStageReward.h"
@@ -95,6 +98,7 @@
 #include "userdata/DbUserSeasonPass.h"
 #include "userdata/DbUserTitle.h"
 #include "userdata/LiveRow.h"
+#include "ui/hud/notices/UI_PromotionClear.h"
 #include "ui/hud/notices/UI_StageFailed.h"
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/notices/UI_StageMove_Item.h"
@@ -1462,5 +1466,30 @@ TEST_F(StartupTest, TheStageMoveRowsTheFailureCardsShortcutsAndTheBossBannerLieO
                     ASSERT_NE(banner, nullptr);
                     DrawResults(engine, "boss-banner");
                     ExpectOnScreen(*banner->FindChild("IMG_Banner/T_Boss"));
+                }).reachedField);
+}
+
+TEST_F(StartupTest, ThePromotionClearNamesTheRankJustReachedAndItsCloseStartsTheNextRun) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    PutOnStage(5, 30);
+                    Ladder().Promotion.SetValue(1);
+                    UIs::UI_PromotionClear* clear = Managers::Manager::UI()->ShowSingleUI<UIs::UI_PromotionClear>();
+                    ASSERT_NE(clear, nullptr);
+                    clear->Set();
+                    const auto* rank = clear->Get<engine::ui::Text>(UIs::UI_PromotionClear::Texts::T_Promotion);
+                    const auto* bonuses = clear->Get<engine::ui::Text>(UIs::UI_PromotionClear::Texts::T_Reward);
+                    ASSERT_NE(rank, nullptr);
+                    ASSERT_NE(bonuses, nullptr);
+                    EXPECT_EQ(rank->text, "Promoted to " + Utils::LocalString::Get(Data::DbPromotion::Get(1)->NameId) + "!");
+                    EXPECT_EQ(bonuses->text.rfind("Costume: " + Utils::LocalString::Get(Data::DbCostume::Get(1)->NameId), 0), 0u)
+                        << bonuses->text;
+                    EXPECT_NE(bonuses->text.find("FFF8AA"), std::string::npos) << bonuses->text;
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    RunSeconds(engine, 2.9f);
+                    EXPECT_TRUE(field.IsGameOver());
+                    RunSeconds(engine, 0.5f);
+                    EXPECT_FALSE(Showing("UI_PromotionClear"));
+                    EXPECT_FALSE(field.IsGameOver());
                 }).reachedField);
 }
