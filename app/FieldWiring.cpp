@@ -12,6 +12,7 @@
 #include "core/ManagerHooks.h"
 #include "core/ResourceManager.h"
 #include "core/SaveTrigger.h"
+#include "core/UIManager.h"
 #include "data/DbInAppShop.h"
 #include "data/DbSelector.h"
 #include "data/DbStageLevel.h"
@@ -39,6 +40,7 @@
 #include "services/BackendSave.h"
 #include "services/UserDataLoad.h"
 #include "ui/hud/guide/GuideManager.h"
+#include "ui/hud/notices/UI_BossStage.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
@@ -124,9 +126,11 @@ public:
         Controller::EquipController::I().ChangeCurSkillPreset(field, isBoss);
     }
 
+    // The banner's end starts the boss run.
     void ShowBossBanner() override {
-        engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");
-        BattleField().SpawnGame(false, false, true);
+        if (auto* banner = Managers::Manager::UI()->ShowSingleUI<UIs::UI_BossStage>()) {
+            banner->SetToast(UIs::UI_BossStage::kBossText);
+        }
     }
     // Until the HUD's stage panel: only the local save it ends with.
     void WhenStageChanged() override {

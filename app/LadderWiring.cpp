@@ -8,8 +8,9 @@
 #include "FieldWiring.h"
 #include "NoticeWiring.h"
 #include "core/EnumNames.h"
-#include "engine/Engine.h"
-#include "engine/Scheduler.h"
+#include "core/Manager.h"
+#include "core/UIManager.h"
+#include "data/DbCurrency.h"
 #include "field/FieldManager.h"
 #include "core/TimeAwayHooks.h"
 #include "core/LocalString.h"
@@ -24,21 +25,14 @@
 #include "userdata/ProfileInfo.h"
 #include "userdata/UserInfo.h"
 #include "userdata/WalletHooks.h"
+#include "ui/hud/notices/UI_StageClear.h"
+#include "ui/hud/notices/UI_StageFailed.h"
 
 namespace Game {
 namespace {
 
 using Controller::LevelController;
 using Data::FieldType;
-
-constexpr float kStageClearSeconds = 2;
-
-// Until the stage-clear screen: the end of its animation starts the next run, unless one runs.
-engine::Routine NextRunAfterClear() {
-    co_await engine::WaitForSeconds(kStageClearSeconds);
-    Managers::Game::FieldManager& field = BattleField();
-    if (field.IsGameOver()) field.SpawnGame(false, true, true);
-}
 
 // The screens the ladder opens are not built yet: each says in the log what it would show.
 class LadderNeighbours final : public Controller::ILadderNeighbours {
@@ -54,11 +48,15 @@ public:
     }
     void ShowReview() override { Managers::ZorvikManager::I().ShowReview(); }
     void SetDisplayInfo() override { Data::ProfileInfo::SetDisplayInfo(); }
+    // The overlay's close starts the next run.
     void ShowStageClear(Data::CurrencyType type, std::int64_t amount) override {
-        engine::Log::Info("Stage clear: ", Utils::EnumToString(type), " ", amount);
-        engine::Engine::Current().scheduler().Start(NextRunAfterClear());
+        if (auto* clear = Managers::Manager::UI()->ShowSingleUI<UIs::UI_StageClear>()) {
+            clear->Set({UIs::UIReward{Data::DbCurrency::Get(type), amount}});
+        }
     }
-    void ShowStageFailed(FieldType type) override { engine::Log::Info("Stage failed: ", Utils::EnumToString(type)); }
+    void ShowStageFailed(FieldType type) override {
+        if (auto* failed = Managers::Manager::UI()->ShowSingleUI<UIs::UI_StageFailed>()) failed->Set(type);
+    }
     void OpenDungeonEntrance(FieldType type) override {
         engine::Log::Info("Dungeon entrance: ", Utils::EnumToString(type));
     }

@@ -21,6 +21,14 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
 
+void NoFailedShortcuts::OpenBottomPopup(UIs::UI_StageFailed::Buttons button) {
+    using Buttons = UIs::UI_StageFailed::Buttons;
+    const char* popup = button == Buttons::B_Character ? "UI_Character"
+                        : button == Buttons::B_Summon  ? "UI_Summon"
+                                                       : "UI_Inventory";
+    engine::Log::Info("UI_StageFailed: ", popup, " is not built yet");
+}
+
 namespace {
 
 // With no popup to start the first run when it closes, the run starts at once.

@@ -14,6 +14,7 @@
 #include "core/TimeAwayHooks.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "ui/hud/notices/UI_StageFailed.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/WalletHooks.h"
@@ -83,6 +84,14 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
+};
+
+// Until the bottom menu and the character popup exist no reroll runs and a failure card's
+// shortcut logs the popup it would open.
+class NoFailedShortcuts final : public UIs::UI_StageFailed::INeighbours {
+public:
+    bool IsChangingAbility() const override { return false; }
+    void OpenBottomPopup(UIs::UI_StageFailed::Buttons button) override;
 };
 
 }  // namespace Game

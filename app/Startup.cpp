@@ -158,6 +158,7 @@ Startup::~Startup() {
     Fight::HeroRules().Uninstall();
     UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
+    UIs::UI_StageFailed::Neighbours().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -200,6 +201,7 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
+    UIs::UI_StageFailed::Neighbours().Install(failedShortcuts_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }

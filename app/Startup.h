@@ -98,6 +98,7 @@ private:
     GameFieldSetUp fieldSetUp_;
     GameFieldPlayer fieldPlayer_{userData_};
     FieldStandInScreens fieldScreens_;
+    NoFailedShortcuts failedShortcuts_;
 };
 
 }  // namespace Game

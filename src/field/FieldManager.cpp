@@ -117,6 +117,8 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     VipReward();
 }
 
+bool FieldManager::IsRestartPending() const { return scheduler_.IsRunning(startSpawnHandle_); }
+
 void FieldManager::StartSpawning() {
     spawningHandle_ = scheduler_.Start(parts_.Units().Spawning(curField_.Value()), kRunTag, life_);
 }

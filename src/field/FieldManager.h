@@ -67,6 +67,8 @@ public:
 
     bool IsInit() const { return isInit_; }
     bool IsGameOver() const { return isGameOver_; }
+    // The field will start the next run itself (a restart is scheduled).
+    bool IsRestartPending() const;
     bool IsBigWave() const { return isBigWave_; }
     int SaveWaitTime() const { return saveWaitTime_; }
     Data::FieldType CurField() const { return curField_.Value(); }

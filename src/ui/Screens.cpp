@@ -14,8 +14,17 @@
 #include "ui/hud/login/UI_Logout.h"
 #include "ui/hud/login/UI_PowerSaving.h"
 #include "ui/hud/notices/UI_AwakeningToast.h"
+#include "ui/hud/notices/UI_BossStage.h"
+#include "ui/hud/notices/UI_PromotionClear.h"
+#include "ui/hud/notices/UI_RewardEffect.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/notices/UI_RewardToast.h"
+#include "ui/hud/notices/UI_StageClear.h"
+#include "ui/hud/notices/UI_StageFailed.h"
+#include "ui/hud/notices/UI_StageMove.h"
+#include "ui/hud/notices/UI_StageMoveReward_Item.h"
+#include "ui/hud/notices/UI_StageMove_Item.h"
+#include "ui/hud/notices/UI_StageRewardItem.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "ui/hud/widgets/UI_Fade.h"
@@ -50,6 +59,15 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_RewardToast::Declaration(),
         UI_RewardToast_Item::Declaration(),
         UI_AwakeningToast::Declaration(),
+        UI_StageClear::Declaration(),
+        UI_StageRewardItem::Declaration(),
+        UI_StageFailed::Declaration(),
+        UI_BossStage::Declaration(),
+        UI_PromotionClear::Declaration(),
+        UI_RewardEffect::Declaration(),
+        UI_StageMove::Declaration(),
+        UI_StageMove_Item::Declaration(),
+        UI_StageMoveReward_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -20,6 +21,12 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/UI_EventHandler.h"
+#include "core/LocalString.h"
+#include "data/DbCostume.h"
+#include "data/DbPromotion.h"
+#include "engine/Time.h"
+#include "data/DbStageReward.h"
+#include "data/DbStageLevel.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -111,6 +118,10 @@
 #include "userdata/DbUserSeasonPass.h"
 #include "userdata/DbUserTitle.h"
 #include "userdata/LiveRow.h"
+#include "ui/hud/notices/UI_PromotionClear.h"
+#include "ui/hud/notices/UI_StageFailed.h"
+#include "ui/hud/notices/UI_StageMove.h"
+#include "ui/hud/notices/UI_StageMove_Item.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
@@ -1518,3 +1529,245 @@ TEST_F(StartupTest, ALogOutFromTheAccountPopupOnTheFieldEndsTheGame) {
 }
 
 }  // namespace
+
+// The stage results and the stage move in the running game.
+namespace {
+
+bool Showing(const char* overlay) {
+    const engine::GameObject* go = engine::GameObject::Find(overlay);
+    return go && go->activeInHierarchy();
+}
+
+void RunSeconds(engine::Engine& engine, float seconds) {
+    const double end = engine::Time::time() + seconds;
+    while (engine::Time::time() < end) engine.RunFrame();
+}
+
+Data::DbUserLevel& Ladder() { return Data::LiveRow<Data::DbUserLevel>("DbUserLevel"); }
+
+// The ladder between runs on the given stage, with the given best stage.
+void PutOnStage(std::int32_t stage, std::int32_t maxStage) {
+    Managers::Game::FieldManager& field = Game::BattleField();
+    field.GameOver(Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
+    Ladder().MaxStage.SetValue(maxStage);
+    Ladder().Stage.SetValue(stage);
+    Ladder().IsStageClear.SetValue(maxStage >= stage);
+}
+
+}  // namespace
+
+TEST_F(StartupTest, AFirstClearShowsTheStageClearAndItsCloseStartsTheNextRun) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    PutOnStage(2, 1);
+                    field.SpawnGame(false, true, true);
+                    field.GameOver(Utils::GameOverType::Success, -1, Data::FieldType::Stage);
+                    EXPECT_EQ(Ladder().MaxStage.Value(), 2);
+                    RunSeconds(engine, 0.1f);
+                    EXPECT_TRUE(Showing("UI_StageClear"));
+                    RunSeconds(engine, 1.5f);
+                    EXPECT_TRUE(field.IsGameOver()) << "a first clear waits for its overlay";
+                    RunSeconds(engine, 1.0f);
+                    EXPECT_FALSE(Showing("UI_StageClear"));
+                    EXPECT_FALSE(field.IsGameOver());
+                    // The first clear paid dia: its fly-in is still on its way.
+                    EXPECT_TRUE(Showing("UI_RewardEffect"));
+                }).reachedField);
+}
+
+TEST_F(StartupTest, AStageClearClosedAfterTheRunMovedOnStartsNoSecondRun) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    PutOnStage(2, 1);
+                    field.SpawnGame(false, true, true);
+                    field.GameOver(Utils::GameOverType::Success, -1, Data::FieldType::Stage);
+                    RunSeconds(engine, 0.5f);
+                    ASSERT_TRUE(Showing("UI_StageClear"));
+                    // The player moves on while the overlay shows: that move starts its own run 2 s
+                    // later, after the overlay's close.
+                    Controller::LevelController::I().MoveStage(1);
+                    int runs = 0;
+                    const auto counting = field.StageChanged().ValueChanged.Subscribe([&runs] { ++runs; });
+                    RunSeconds(engine, 2.5f);
+                    EXPECT_FALSE(Showing("UI_StageClear"));
+                    EXPECT_FALSE(field.IsGameOver());
+                    EXPECT_EQ(runs, 1) << "the overlay's close started a run of its own";
+                }).reachedField);
+}
+
+TEST_F(StartupTest, ABossStageStartsWithItsBannerWhoseEndStartsTheBossRun) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    ASSERT_EQ(Data::DbStageLevel::Get(20)->GetStageType(), Data::StageType::Boss);
+                    PutOnStage(20, 19);
+                    field.SpawnGame(false, true, true);
+                    RunSeconds(engine, 0.1f);
+                    EXPECT_TRUE(Showing("UI_BossStage"));
+                    EXPECT_TRUE(field.IsGameOver());
+                    RunSeconds(engine, 1.5f);
+                    EXPECT_FALSE(Showing("UI_BossStage"));
+                    EXPECT_FALSE(field.IsGameOver());
+                }).reachedField);
+}
+
+TEST_F(StartupTest, ALostLadderRunOnANewStageShowsTheFailureCardBelowThePopups) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    PutOnStage(2, 1);
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    field.SpawnGame(false, true, true);
+                    field.GameOver(Utils::GameOverType::StageFail, 2, Data::FieldType::Stage);
+                    RunSeconds(engine, 0.1f);
+                    ASSERT_TRUE(Showing("UI_StageFailed"));
+                    const auto* card = engine::GameObject::Find("UI_StageFailed")->GetComponent<UIs::UI_StageFailed>();
+                    EXPECT_EQ(card->Order(), UIs::UI_StageFailed::kLowOrder);
+                }).reachedField);
+}
+
+TEST_F(StartupTest, TheStageMovePopupListsTheGroupsReachedAndMovesTheLadder) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    PutOnStage(21, 25);
+                    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+                    auto open = [&] {
+                        UIs::UI_StageMove* popup = ui.ShowPopupUI<UIs::UI_StageMove>();
+                        popup->Open();
+                        RunSeconds(engine, 0.3f);
+                        return popup;
+                    };
+                    UIs::UI_StageMove* popup = open();
+                    std::map<int, UIs::UI_StageMove_Item*> rows;
+                    popup->Stages().ForEach([&](UIs::UI_StageMove_Item& row) {
+                        if (row.gameObject().activeSelf()) rows[row.CurrentIndex()] = &row;
+                    });
+                    ASSERT_EQ(rows.size(), 4u);
+                    std::vector<int> stages;
+                    for (const auto& [index, row] : rows) stages.push_back(row->GetStage());
+                    EXPECT_EQ(stages, (std::vector{26, 21, 11, 1}));
+                    // The current stage's row is marked and its button does nothing.
+                    EXPECT_TRUE(rows[1]->gameObject().FindChild("IMG_CurrentStage")->activeSelf());
+                    EXPECT_FALSE(rows[2]->gameObject().FindChild("IMG_CurrentStage")->activeSelf());
+                    EXPECT_FALSE(rows[1]->MoveCondition());
+                    // Each row shows the items that drop there after the four fixed parts.
+                    const Data::DbStageReward& reward = *Data::DbStageReward::Get(11);
+                    EXPECT_EQ(rows[2]->gameObject().FindChild("RewardParent")->childCount(),
+                              4 + reward.Weapons.size() + reward.Accessories.size());
+
+                    // A clear while open relabels the next stage's row.
+                    Ladder().MaxStage.SetValue(26);
+                    RunSeconds(engine, 0.1f);
+                    EXPECT_EQ(rows[0]->GetStage(), 27);
+
+                    Controller::SettingController::I().SetAutoProgress(true);
+                    rows[3]->MoveStage();
+                    RunSeconds(engine, 0.1f);
+                    EXPECT_EQ(Ladder().Stage.Value(), 1);
+                    EXPECT_EQ(ui.PopupCount(), 0);
+                    EXPECT_FALSE(Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoProgress.Value())
+                        << "a group's row keeps the player on that stage";
+
+                    popup = open();
+                    UIs::UI_StageMove_Item* next = nullptr;
+                    popup->Stages().ForEach([&](UIs::UI_StageMove_Item& row) {
+                        if (row.gameObject().activeSelf() && row.CurrentIndex() == 0) next = &row;
+                    });
+                    ASSERT_NE(next, nullptr);
+                    next->MoveStage();
+                    RunSeconds(engine, 0.1f);
+                    EXPECT_EQ(Ladder().Stage.Value(), 27);
+                    EXPECT_TRUE(Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoProgress.Value());
+                }).reachedField);
+}
+
+// Draws the frame; IDLE_RESULTS_SCREENSHOT names a folder to keep it in as name.png, with its
+// texts in their fonts.
+void DrawResults(engine::Engine& engine, const std::string& name) {
+    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+    ASSERT_TRUE(target.valid());
+    const char* folder = std::getenv("IDLE_RESULTS_SCREENSHOT");
+    if (folder) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+    if (folder) {
+        engine::ui::TextRenderer::Install(nullptr);
+        std::string error;
+        EXPECT_TRUE(target.SavePng(std::string(folder) + "/" + name + ".png", error)) << error;
+    }
+}
+
+void ExpectOnScreen(engine::GameObject& control) {
+    const engine::Vector2 centre = Game::ScreenCentre(control);
+    EXPECT_GT(centre.x, 0) << control.Name();
+    EXPECT_LT(centre.x, engine::Screen::width()) << control.Name();
+    EXPECT_GT(centre.y, 0) << control.Name();
+    EXPECT_LT(centre.y, engine::Screen::height()) << control.Name();
+}
+
+TEST_F(StartupTest, TheStageMoveRowsTheFailureCardsShortcutsAndTheBossBannerLieOnTheScreen) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    PutOnStage(12, 25);
+                    UIs::UI_StageMove* popup = Managers::Manager::UI()->ShowPopupUI<UIs::UI_StageMove>();
+                    popup->Open();
+                    RunSeconds(engine, 0.3f);
+                    DrawResults(engine, "stage-move");
+                    int rows = 0;
+                    popup->Stages().ForEach([&](UIs::UI_StageMove_Item& row) {
+                        if (!row.gameObject().activeSelf()) return;
+                        ++rows;
+                        ExpectOnScreen(*row.gameObject().FindChild(UIs::UI_StageMove_Item::kStageMove));
+                    });
+                    EXPECT_EQ(rows, 4);
+                    popup->ClosePopupUI();
+
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    PutOnStage(26, 25);
+                    field.SpawnGame(false, true, true);
+                    field.GameOver(Utils::GameOverType::StageFail, 2, Data::FieldType::Stage);
+                    RunSeconds(engine, 1.0f);
+                    engine::GameObject* card = engine::GameObject::Find("UI_StageFailed");
+                    ASSERT_NE(card, nullptr);
+                    DrawResults(engine, "stage-failed");
+                    for (const char* shortcut : {"B_Character", "B_Summon", "B_Inventory"}) {
+                        ExpectOnScreen(*card->FindChild(std::string("Card/G_FailedGuide/") + shortcut));
+                    }
+                    // Left alone, the card goes as the next run starts.
+                    RunSeconds(engine, 2.5f);
+                    EXPECT_FALSE(Showing("UI_StageFailed"));
+
+                    PutOnStage(20, 19);
+                    field.SpawnGame(false, true, true);
+                    RunSeconds(engine, 0.5f);
+                    engine::GameObject* banner = engine::GameObject::Find("UI_BossStage");
+                    ASSERT_NE(banner, nullptr);
+                    DrawResults(engine, "boss-banner");
+                    ExpectOnScreen(*banner->FindChild("IMG_Banner/T_Boss"));
+                }).reachedField);
+}
+
+TEST_F(StartupTest, ThePromotionClearNamesTheRankJustReachedAndItsCloseStartsTheNextRun) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    PutOnStage(5, 30);
+                    Ladder().Promotion.SetValue(1);
+                    UIs::UI_PromotionClear* clear = Managers::Manager::UI()->ShowSingleUI<UIs::UI_PromotionClear>();
+                    ASSERT_NE(clear, nullptr);
+                    clear->Set();
+                    const auto* rank = clear->Get<engine::ui::Text>(UIs::UI_PromotionClear::Texts::T_Promotion);
+                    const auto* bonuses = clear->Get<engine::ui::Text>(UIs::UI_PromotionClear::Texts::T_Reward);
+                    ASSERT_NE(rank, nullptr);
+                    ASSERT_NE(bonuses, nullptr);
+                    EXPECT_EQ(rank->text, "Promoted to " + Utils::LocalString::Get(Data::DbPromotion::Get(1)->NameId) + "!");
+                    EXPECT_EQ(bonuses->text.rfind("Costume: " + Utils::LocalString::Get(Data::DbCostume::Get(1)->NameId), 0), 0u)
+                        << bonuses->text;
+                    EXPECT_NE(bonuses->text.find("FFF8AA"), std::string::npos) << bonuses->text;
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    RunSeconds(engine, 2.9f);
+                    EXPECT_TRUE(field.IsGameOver());
+                    RunSeconds(engine, 0.5f);
+                    EXPECT_FALSE(Showing("UI_PromotionClear"));
+                    EXPECT_FALSE(field.IsGameOver());
+                }).reachedField);
+}
