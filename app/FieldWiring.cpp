@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "SkillWiring.h"
+#include "StoryWiring.h"
 #include "core/FieldScene.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
@@ -130,7 +131,7 @@ public:
     }
     void WhenGameOver() override {}
     void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
-    void ShowFailStory(int) override {}
+    void ShowFailStory(int promotionStage) override { Game::ShowFailStory(promotionStage); }
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
     void ShowToast(int) override {}

@@ -6,9 +6,13 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "core/Manager.h"
+#include "core/UIManager.h"
 #include "field/CameraController.h"
+#include "field/FieldManager.h"
 #include "rules/SettingController.h"
 #include "userdata/DbUserSetting.h"
+#include "ui/hud/story/UI_Story.h"
 #include "userdata/LiveRow.h"
 
 namespace Game {
@@ -19,6 +23,25 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
 
 void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
     engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");
+}
+
+void LoggedStoryScreens::ShowTutorialNickname() {
+    engine::Log::Info("UI_Story: UI_Nickname is not built yet");
+    if (UIs::UI_Story* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>()) {
+        story->Set(kNicknameDoneStart, kNicknameDoneEnd, Data::StoryType::NicknameDone);
+        story->SetStoryName({});
+    }
+}
+
+void LoggedStoryScreens::ShowPromotionBanner(int) {
+    engine::Log::Info("UI_Story: UI_BossStage is not built yet");
+    Managers::Game::FieldManager* field = Managers::Manager::Field();
+    if (field && field->CurField() == Data::FieldType::Promotion) field->SpawnGame(false, false, true);
+}
+
+void LoggedStoryScreens::ShowPromotionClear() {
+    engine::Log::Info("UI_Story: UI_PromotionClear is not built yet");
+    if (Managers::Game::FieldManager* field = Managers::Manager::Field()) field->SpawnGame(false, true, true);
 }
 
 std::string SettingNickname::Nickname() const { return Controller::SettingController::Nickname; }

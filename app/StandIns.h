@@ -11,6 +11,7 @@
 #include "core/ManagerHooks.h"
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
+#include "ui/hud/story/StoryScreens.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "userdata/ItemRules.h"
@@ -82,6 +83,19 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
+};
+
+// Until the nickname and promotion result screens exist: each logs that it is missing and the
+// story goes on as its screen would lead it, so that no run is left unstarted. The nickname
+// popup's part is the nickname-done story on the open story popup.
+class LoggedStoryScreens final : public UIs::IStoryScreens {
+public:
+    static constexpr int kNicknameDoneStart = 2006;
+    static constexpr int kNicknameDoneEnd = 2008;
+
+    void ShowTutorialNickname() override;
+    void ShowPromotionBanner(int textId) override;
+    void ShowPromotionClear() override;
 };
 
 }  // namespace Game

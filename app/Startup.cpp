@@ -8,9 +8,11 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "HudWiring.h"
 #include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "SkillWiring.h"
+#include "StoryWiring.h"
 #include "StandIns.h"
 #include "UnitWiring.h"
 #include "core/EffectComponents.h"
@@ -47,6 +49,7 @@
 #include "ui/Screens.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/story/UI_Story.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
@@ -154,6 +157,7 @@ Startup::~Startup() {
     Fight::HeroRules().Uninstall();
     UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
+    UIs::UI_Story::Screens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -190,6 +194,7 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
+    UIs::UI_Story::Screens().Install(storyScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }
@@ -219,6 +224,10 @@ void Startup::WireField() {
     // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
+    field.showHud = ShowHud;
+    field.showStory = [](int startScriptId, int endScriptId, Scenes::StoryType type) {
+        ShowStory(startScriptId, endScriptId, static_cast<Data::StoryType>(static_cast<int>(type)), {});
+    };
     field.nickname = [] { return Controller::SettingController::Nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };
     field.isTodayRewarded = [] {

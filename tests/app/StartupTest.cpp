@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <sqlite3.h>
 #include <string>
@@ -14,7 +15,9 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
+#include "core/InputManager.h"
 #include "core/Manager.h"
+#include "core/UIManager.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -59,6 +62,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
+#include "ui/hud/story/UI_Story.h"
 #include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/FaultyChannel.h"
@@ -176,6 +180,8 @@ struct Start {
     std::optional<int> countdownAtStatus;
     Lines written;
     bool loginStopped = false;
+    std::set<Data::StoryType> storyTypes;  // the kinds of story read by taps
+    DateTime fieldNow;  // the server time once the field runs
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -198,6 +204,17 @@ protected:
         engine::AtlasLibrary::Shared().Clear();
     }
 
+    // Every open story skipped and closed at once; each close leads on as the player's would.
+    static void SkipStories() {
+        constexpr int kMostStories = 4;
+        for (int i = 0; i < kMostStories; ++i) {
+            auto* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>();
+            if (!story) return;
+            story->SkipAll();
+            if (story->CanClose()) story->ClosePopupUI();
+        }
+    }
+
     // atField runs once the field scene is active, while the game still runs.
     Start StartGame(const std::function<void(engine::Engine&)>& atField = {}) {
         engine::LogCapture log;
@@ -207,6 +224,9 @@ protected:
             engine::Localization localization(engine::Assets::Shared().root() / "strings");
             localization.SetLocale("en");
             engine::Engine engine;
+            // As the game's main() does: the animations' events land the blows and move the
+            // prologue and the stories on.
+            engine::Animated::Install(engine);
             engine::ui::EventSystem events(engine);
             platform::backend::ServiceCore core(
                 folder_ / backendFile_, [this] { return now_; }, kTestIterations,
@@ -229,6 +249,19 @@ protected:
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
             start.loginStopped = touch.loginStopped();
+            // A new player's opening story is read through before the field is looked at: tapped
+            // on as the headless game does, or skipped and closed with no time passing.
+            for (int frame = 0; readStoryByTaps_ && frame < kFrameLimit && start.reachedField &&
+                                Game::HeadlessStart::StoryShown();
+                 ++frame) {
+                touch.BeforeFrame();
+                engine.RunFrame();
+                if (const auto* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>()) {
+                    start.storyTypes.insert(story->Type());
+                }
+            }
+            if (start.reachedField) SkipStories();
+            start.fieldNow = ServerClock::Now();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
@@ -271,6 +304,7 @@ protected:
     bool serverTimeAnswers_ = true;
     const char* firstScene_ = Game::kLogoScene;
     bool errorsExpected_ = false;
+    bool readStoryByTaps_ = false;
     std::string backendFile_ = "backend.sqlite";
     DateTime now_ = kFirstDay;
 };
@@ -285,7 +319,7 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
                "UserDataLoad: a new player; the user tables start from their initial rows", "check = 0",
                "Headless run: ticking the agreement toggle_used", "Headless run: ticking the agreement toggle_personal",
                "Headless run: ticking the agreement toggle_gdpr", "Headless run: touching the start prompt",
-               "Scene loaded: Prologue", "Scene loaded: Field"}));
+               "Scene loaded: Prologue", "Headless run: skipping the prologue", "Scene loaded: Field"}));
     EXPECT_EQ(start.newPlayer, true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Managers::Terms::kTermsKey, 0), 1);
     EXPECT_FALSE(start.gamerId.empty());
@@ -369,10 +403,33 @@ TEST_F(StartupTest, TheCrossPromotionScreenShowsOnANewDayOfTheMonthAndGoesOnToTh
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Quillfen::Quillfen::kDayKey, -1), today);
 }
 
+// A new player meets the opening story on the field, read through by taps: its end opens the
+// nickname step, the story goes on on the same popup, and only its close starts the first run.
+TEST_F(StartupTest, ANewPlayersOpeningStoryIsReadThroughBeforeTheFirstRun) {
+    readStoryByTaps_ = true;
+    bool runStarted = false, backKeyBlocked = true;
+    int popups = -1;
+    const Start start = StartGame([&](engine::Engine&) {
+        runStarted = !Managers::Manager::Field()->IsGameOver();
+        backKeyBlocked = Managers::Manager::Input()->blockBackKey;
+        popups = Managers::Manager::UI()->PopupCount();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(start.storyTypes, (std::set<Data::StoryType>{Data::StoryType::NicknameStart, Data::StoryType::NicknameDone}));
+    EXPECT_TRUE(runStarted);
+    EXPECT_FALSE(backKeyBlocked);
+    EXPECT_EQ(popups, 0);
+    const auto& lines = start.allLines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UI_Story: UI_Nickname is not built yet"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "FieldScene: no story popup yet; the first run starts at once"),
+              lines.end());
+}
+
 TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
     const Start first = StartGame();
     ASSERT_TRUE(first.reachedField);
-    now_ = now_ + TimeSpan(0, 0, 16, 40);
+    // Counted from the save at the first run, which follows the prologue.
+    now_ = first.fieldNow + TimeSpan(0, 0, 16, 40);
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
@@ -552,8 +609,6 @@ TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnF
     engine::Random::Shared().Seed(1);
     std::int32_t maxStage = 0;
     ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
-                    // As the game's main() does: the animations' events land the blows.
-                    engine::Animated::Install(engine);
                     Controller::SettingController::I().SetAutoProgress(true);
                     // The power-saving screen is not built yet; it would only cover the field.
                     Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
@@ -952,12 +1007,14 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     sqlite3_close(db);
 
     now_ = now_ + TimeSpan(0, 1, 0, 0);
-    ASSERT_TRUE(StartGame().reachedField);
+    const Start second = StartGame();
+    ASSERT_TRUE(second.reachedField);
     const Data::Info& info = *Data::UserInfo::saved.info;
     // The quests then stamp the field's start; either way the zero date is gone.
     EXPECT_GE(info.questResetDate, saved);
-    // The wallet's day step stamps the start itself.
-    EXPECT_EQ(info.currencyResetDate, now_);
+    // The wallet's day step stamps the start itself, between the login and the field.
+    EXPECT_GE(info.currencyResetDate, now_);
+    EXPECT_LE(info.currencyResetDate, second.fieldNow);
 }
 
 // Every quest kind's state is read from the rules that own it, so a quest chain moving on, or a
