@@ -134,6 +134,8 @@ bool HeadlessStart::Tap(engine::GameObject& control) {
 
 void HeadlessAutoProgress::BeforeFrame(std::string_view activeScene) {
     if (done_ || activeScene != Utils::EnumToString(Scenes::SceneType::Field)) return;
+    // Nobody reaches the HUD's toggle while a story covers the field.
+    if (HeadlessStart::StoryShown()) return;
     engine::Log::Info("Headless run: switching automatic progress on");
     Controller::SettingController::I().SetAutoProgress(true);
     done_ = true;
