@@ -63,6 +63,9 @@
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
 #include "ui/hud/story/UI_Story.h"
+#include "ui/hud/widgets/UI_FloatingJoystick.h"
+#include "field/Player.h"
+#include "engine/ui/Canvas.h"
 #include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/FaultyChannel.h"
@@ -423,6 +426,28 @@ TEST_F(StartupTest, ANewPlayersOpeningStoryIsReadThroughBeforeTheFirstRun) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "UI_Story: UI_Nickname is not built yet"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "FieldScene: no story popup yet; the first run starts at once"),
               lines.end());
+}
+
+// The field's first HUD layer is the movement stick, beneath the other layers, and the hero steers by it.
+TEST_F(StartupTest, TheFieldShowsTheMovementStickAndTheHeroFollowsIt) {
+    bool shown = false, heard = false;
+    int order = 0;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    auto* stick = Managers::Manager::UI()->GetSceneUI<UIs::UI_FloatingJoystick>();
+                    shown = stick != nullptr;
+                    if (!stick) return;
+                    order = stick->gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder();
+                    heard = stick->JoystickStartAction.HasHandlers() && stick->JoystickAction.HasHandlers() &&
+                            stick->JoystickEndAction.HasHandlers();
+                    Fight::Units::Player* hero = Managers::Manager::Player.Get();
+                    stick->JoystickAction.Raise(0.5f, -0.25f);
+                    if (hero) heard = heard && hero->AutoMove();  // a move alone does not take control
+                    stick->JoystickEndAction.Raise();
+                    if (hero) heard = heard && hero->AutoMove();
+                }).reachedField);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(order, UIs::UI_FloatingJoystick::kSortingOrder);
+    EXPECT_TRUE(heard);
 }
 
 TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
