@@ -2,17 +2,17 @@
 
 #include <utility>
 
+#include "core/Manager.h"
+#include "core/UIManager.h"
 #include "data/DbLoadChecker.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "core/Manager.h"
-#include "core/UIManager.h"
 #include "field/CameraController.h"
 #include "field/FieldManager.h"
 #include "rules/SettingController.h"
-#include "userdata/DbUserSetting.h"
 #include "ui/hud/story/UI_Story.h"
+#include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
 namespace Game {

@@ -21,8 +21,7 @@ void ShowStory(int startScriptId, int endScriptId, Data::StoryType type, const s
 void ShowFailStory(int promotion) {
     const Data::DbPromotion* rank = Data::DbPromotion::Get(promotion);
     const Data::DbScenario* scenario = rank ? Data::DbScenario::Get(rank->FailScenarioId) : nullptr;
-    UIs::UI_StoryToast* toast =
-        scenario ? Managers::Manager::UI()->ShowSceneUI<UIs::UI_StoryToast>() : nullptr;
+    UIs::UI_StoryToast* toast = scenario ? Managers::Manager::UI()->ShowSceneUI<UIs::UI_StoryToast>() : nullptr;
     if (toast) return toast->Set(scenario->StartScriptId, scenario->EndScriptId);
     engine::Log::Error("StoryWiring: promotion ", promotion, " has no fail story to show; the next run starts at once");
     if (auto* field = Managers::Manager::Field()) field->SpawnGame(false, true, true);

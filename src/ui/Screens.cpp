@@ -38,11 +38,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     Features::RegisterScrollViewComponents(components);
     RegisterAnimation(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration(), UI_Prologue::Declaration(),
-                                                 UI_Joystick::Declaration(),
-                                                 UI_Story::Declaration(),
-                                                 UI_Story_Item::Declaration(),
-                                                 UI_StoryToast::Declaration()};
+                                                 UI_FadeOnScene::Declaration(),  UI_Prologue::Declaration(),
+                                                 UI_Joystick::Declaration(),     UI_Story::Declaration(),
+                                                 UI_Story_Item::Declaration(),   UI_StoryToast::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 

@@ -254,8 +254,8 @@ protected:
             start.loginStopped = touch.loginStopped();
             // A new player's opening story is read through before the field is looked at: tapped
             // on as the headless game does, or skipped and closed with no time passing.
-            for (int frame = 0; readStoryByTaps_ && frame < kFrameLimit && start.reachedField &&
-                                Game::HeadlessStart::StoryShown();
+            for (int frame = 0;
+                 readStoryByTaps_ && frame < kFrameLimit && start.reachedField && Game::HeadlessStart::StoryShown();
                  ++frame) {
                 touch.BeforeFrame();
                 engine.RunFrame();
@@ -418,7 +418,8 @@ TEST_F(StartupTest, ANewPlayersOpeningStoryIsReadThroughBeforeTheFirstRun) {
         popups = Managers::Manager::UI()->PopupCount();
     });
     ASSERT_TRUE(start.reachedField);
-    EXPECT_EQ(start.storyTypes, (std::set<Data::StoryType>{Data::StoryType::NicknameStart, Data::StoryType::NicknameDone}));
+    EXPECT_EQ(start.storyTypes,
+              (std::set<Data::StoryType>{Data::StoryType::NicknameStart, Data::StoryType::NicknameDone}));
     EXPECT_TRUE(runStarted);
     EXPECT_FALSE(backKeyBlocked);
     EXPECT_EQ(popups, 0);

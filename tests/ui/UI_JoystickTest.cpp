@@ -1,5 +1,3 @@
-#include "ui/hud/widgets/UI_Joystick.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/widgets/UI_FloatingJoystick.h"
+#include "ui/hud/widgets/UI_Joystick.h"
 
 namespace {
 
@@ -64,7 +63,8 @@ protected:
     static Vector2 RingCentre(UIs::UI_Joystick& stick) {
         engine::ui::Canvas::ForceUpdateCanvases();
         const auto* canvas = stick.gameObject().GetComponent<engine::ui::Canvas>();
-        return engine::ui::RectTransformUtility::WorldToScreenPoint(canvas->ScreenCamera(), Ring(stick).transform().position());
+        return engine::ui::RectTransformUtility::WorldToScreenPoint(canvas->ScreenCamera(),
+                                                                    Ring(stick).transform().position());
     }
     static float HalfWidthOnScreen(UIs::UI_Joystick& stick) {
         return kRingSize * 0.5f * stick.gameObject().GetComponent<engine::ui::Canvas>()->scaleFactor();
@@ -90,7 +90,8 @@ protected:
 TEST_F(UI_JoystickTest, ATapWithoutADragOnlyEndsAndTheRingFollowsTheFinger) {
     auto& stick = Show<UIs::UI_FloatingJoystick>();
     EXPECT_FALSE(Ring(stick).gameObject().activeSelf());
-    EXPECT_EQ(stick.gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder(), UIs::UI_FloatingJoystick::kSortingOrder);
+    EXPECT_EQ(stick.gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder(),
+              UIs::UI_FloatingJoystick::kSortingOrder);
     const Vector2 at{700, 420};
     Press(at);
     EXPECT_TRUE(Ring(stick).gameObject().activeSelf());

@@ -1,5 +1,3 @@
-#include "ui/hud/login/UI_Prologue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +14,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Text.h"
 #include "ui/Screens.h"
+#include "ui/hud/login/UI_Prologue.h"
 #include "userdata/SettingType.h"
 
 namespace {
@@ -28,14 +27,16 @@ protected:
         UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
         engine::Animated::Install(engine_);
         engine_.scenes().Register("Field", [this] { ++fieldLoads_; });
-        WriteTemplate("Prefabs/UI/Scene/UI_FadeOnScene", R"("children": [ { "name": "IMG_Fade", "components": [ { "type": "Image" } ] } ])");
+        WriteTemplate("Prefabs/UI/Scene/UI_FadeOnScene",
+                      R"("children": [ { "name": "IMG_Fade", "components": [ { "type": "Image" } ] } ])");
         std::string events;
         for (int i = 0; i < 6; ++i) {
             events += R"({ "time": )" + std::to_string(0.1 * (i + 1)) + R"(, "function": "ChangeScript", "int": )" +
                       std::to_string(i) + " },";
         }
         WriteTemplate("Prefabs/Scenes/UI_Prologue", R"("components": [ { "type": "Animator", "defaultState": "Play" } ],
-            "clips": [ { "name": "Play", "length": 1, "events": [ )" + events + R"( { "time": 1, "function": "PrologueDone" } ] },
+            "clips": [ { "name": "Play", "length": 1, "events": [ )" +
+                                                        events + R"( { "time": 1, "function": "PrologueDone" } ] },
                        { "name": "Skip", "length": 0.2, "events": [ { "time": 0.2, "function": "PrologueDone" } ] } ],
             "children": [ { "name": "T_Script", "components": [ { "type": "Text" } ] },
                           { "name": "SafeArea", "children": [ { "name": "B_Skip", "components": [ { "type": "Image" } ] } ] } ])");
@@ -55,12 +56,14 @@ protected:
         while (engine::Time::time() < end) {
             engine_.RunFrame();
             if (!prologue.IsAlive()) return;
-            const std::string& text = prologue.gameObject().FindChild("T_Script")->GetComponent<engine::ui::Text>()->text;
+            const std::string& text =
+                prologue.gameObject().FindChild("T_Script")->GetComponent<engine::ui::Text>()->text;
             if (!text.empty() && (lines_.empty() || lines_.back() != text)) lines_.push_back(text);
         }
     }
 
-    DataTest::TestStrings strings_{"610006\tOne\n610007\tTwo\n610008\tThree\n610009\tFour\n610010\tFive\n610011\tSix\n"};
+    DataTest::TestStrings strings_{
+        "610006\tOne\n610007\tTwo\n610008\tThree\n610009\tFour\n610010\tFive\n610011\tSix\n"};
     std::vector<std::string> lines_;
     int fieldLoads_ = 0;
 };

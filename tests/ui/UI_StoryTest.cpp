@@ -1,5 +1,3 @@
-#include "ui/hud/story/UI_Story.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "platform/nrbf/RowBinding.h"
 #include "ui/Screens.h"
+#include "ui/hud/story/UI_Story.h"
 #include "ui/hud/story/UI_Story_Item.h"
 
 namespace {
@@ -59,8 +58,9 @@ protected:
                                        { "name": "IMG_Character", "components": [ { "type": "Image" } ] } ])");
         std::string bubbles;
         for (int i = 0; i < 4; ++i) {
-            bubbles += std::string(i ? "," : "") + R"({ "template": "Prefabs/UI/SubItem/UI_Story_Item", "name": "Bubble)" +
-                       std::to_string(i) + "\" }";
+            bubbles += std::string(i ? "," : "") +
+                       R"({ "template": "Prefabs/UI/SubItem/UI_Story_Item", "name": "Bubble)" + std::to_string(i) +
+                       "\" }";
         }
         WriteTemplate("Prefabs/UI/Popup/UI_Story", R"("children": [
             { "name": "IMG_Background", "components": [ { "type": "Animator" } ],
@@ -68,16 +68,18 @@ protected:
             { "name": "T_MissionTitle", "components": [ { "type": "Text" } ] },
             { "name": "IMG_LiveMask", "children": [ { "name": "T_LiveEx", "components": [ { "type": "Text" } ] } ] },
             { "name": "IMG_Mirel", "components": [ { "type": "Animator" } ] },
-            { "name": "ChatParent", "children": [ )" + bubbles + R"( ] },
+            { "name": "ChatParent", "children": [ )" + bubbles +
+                                                       R"( ] },
             { "name": "IMG_MirelChat", "components": [ { "type": "Animator" } ], "clips": [ { "name": "TextBox", "length": 0.2 } ],
               "children": [ { "name": "T_MirelScript", "components": [ { "type": "Text" } ] } ] },
             { "name": "T_Comment", "components": [ { "type": "Text" } ] },
             { "name": "B_SkipOnce", "components": [ { "type": "Image" }, { "type": "Button" } ] },
             { "name": "B_Skip", "components": [ { "type": "Image" }, { "type": "Button" } ] },
             { "name": "B_Close", "components": [ { "type": "Image" }, { "type": "Button" } ] } ])");
-        WriteRows(std::vector{Line(1, SpeakType::Live, "Portrait_Narrator", 901), Line(2, SpeakType::Chat, "Portrait_Guide", 902),
-                              Line(3, SpeakType::Chat, UIs::UI_Story::kCrow, 903), Line(4, SpeakType::Live, "Portrait_Narrator", 904),
-                              Line(5, SpeakType::Chat, "Portrait_Guide", 905), Line(6, SpeakType::Chat, "Portrait_Hero", 906)});
+        WriteRows(std::vector{
+            Line(1, SpeakType::Live, "Portrait_Narrator", 901), Line(2, SpeakType::Chat, "Portrait_Guide", 902),
+            Line(3, SpeakType::Chat, UIs::UI_Story::kCrow, 903), Line(4, SpeakType::Live, "Portrait_Narrator", 904),
+            Line(5, SpeakType::Chat, "Portrait_Guide", 905), Line(6, SpeakType::Chat, "Portrait_Hero", 906)});
         std::vector<Data::DbRandomScript> chatter(2);
         for (int i = 0; i < 2; ++i) {
             chatter[static_cast<std::size_t>(i)].Id = i + 1;
@@ -91,8 +93,8 @@ protected:
         const auto bytes = platform::nrbf::WriteRows(Row::Binding(), rows);
         const auto file = folder_.path() / "Excels/Generated" / (Row::Binding().Schema().assetName + ".bytes");
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         Row{}.Load();
     }
 
@@ -127,7 +129,8 @@ protected:
     }
 
     DataTest::TestStrings strings_{
-        "800\tMirel\n901\tabcd efghi\n902\tHello there\n903\tMy comment\n904\t가나 다\n905\tFive\n906\tSix\n951\tChat one\n"
+        "800\tMirel\n901\tabcd efghi\n902\tHello there\n903\tMy comment\n904\t가나 다\n905\tFive\n906\tSix\n951\tChat "
+        "one\n"
         "952\tChat two\n"};
     RecordedScreens screens_;
     Utils::SeamInstall<UIs::IStoryScreens> install_{UIs::UI_Story::Screens(), screens_};
@@ -185,7 +188,8 @@ TEST_F(UI_StoryTest, TapsCompleteTypingPostLinesAndTheCommentPostsItselfAfterATa
 TEST_F(UI_StoryTest, TheCommentTypedIsPostedByTheNextTapAndTheLineAfterComesByItself) {
     UIs::UI_Story& story = *UI().ShowPopupUI<UIs::UI_Story>();
     story.Set(3, 5, StoryType::Replay);
-    story.gameObject().FindInChildren("T_Comment", true)->GetComponent<engine::ui::Text>()->text = UIs::UI_Story::kDefaultComment;
+    story.gameObject().FindInChildren("T_Comment", true)->GetComponent<engine::ui::Text>()->text =
+        UIs::UI_Story::kDefaultComment;
     story.StartStory();  // resting field: the comment types
     EXPECT_TRUE(story.IsSpeaking());
     story.SetStory();  // completes only the comment

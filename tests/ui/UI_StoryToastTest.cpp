@@ -1,5 +1,3 @@
-#include "ui/hud/story/UI_StoryToast.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "platform/nrbf/RowBinding.h"
 #include "ui/Screens.h"
+#include "ui/hud/story/UI_StoryToast.h"
 
 namespace {
 
@@ -39,10 +38,11 @@ protected:
             line.SpeakerNameId = 800;
         }
         const auto bytes = platform::nrbf::WriteRows(Data::DbScenarioScript::Binding(), lines);
-        const auto file = folder_.path() / "Excels/Generated" / (Data::DbScenarioScript::Binding().Schema().assetName + ".bytes");
+        const auto file =
+            folder_.path() / "Excels/Generated" / (Data::DbScenarioScript::Binding().Schema().assetName + ".bytes");
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         Data::DbScenarioScript{}.Load();
     }
 
@@ -53,8 +53,11 @@ TEST_F(UI_StoryToastTest, EachLineShowsForItsAnimationThenTheToastCloses) {
     auto* toast = UI().ShowSceneUI<UIs::UI_StoryToast>();
     ASSERT_NE(toast, nullptr);
     toast->Set(1, 3);
-    EXPECT_EQ(toast->gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder(), UIs::UI_StoryToast::kSortingOrder);
-    const auto script = [toast] { return toast->gameObject().FindChild("T_Script")->GetComponent<engine::ui::Text>()->text; };
+    EXPECT_EQ(toast->gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder(),
+              UIs::UI_StoryToast::kSortingOrder);
+    const auto script = [toast] {
+        return toast->gameObject().FindChild("T_Script")->GetComponent<engine::ui::Text>()->text;
+    };
     EXPECT_EQ(toast->gameObject().FindChild("T_Name")->GetComponent<engine::ui::Text>()->text, "Commander");
     std::vector<std::string> shown{script()};
     for (int line = 2; line <= 3; ++line) {

@@ -48,8 +48,9 @@ bool UI_Prologue::Init() {
     animator_ = gameObject().GetComponent<engine::Animator>();
     BindAll(Bindings{});
     if (engine::GameObject* skip = Get<engine::GameObject>(GameObjets::B_Skip)) {
-        Utils::Extension::BindEvent(skip, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { Skip(); },
-                                    Utils::UIEffectType::None);
+        Utils::Extension::BindEvent(
+            skip, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { Skip(); },
+            Utils::UIEffectType::None);
     }
     engine::PlayerPrefs::SetInt(Utils::EnumToString(Data::SettingType::DoPrologue1), 1);
     return true;
@@ -60,7 +61,8 @@ void UI_Prologue::ChangeScript(int idx) {
         engine::Log::Error("UI_Prologue: no narration line ", idx);
         return;
     }
-    if (auto* text = Get<engine::ui::Text>(Texts::T_Script)) text->text = Utils::LocalString::Get(kScripts[static_cast<std::size_t>(idx)]);
+    if (auto* text = Get<engine::ui::Text>(Texts::T_Script))
+        text->text = Utils::LocalString::Get(kScripts[static_cast<std::size_t>(idx)]);
 }
 
 void UI_Prologue::Skip() {

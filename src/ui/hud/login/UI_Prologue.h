@@ -22,8 +22,8 @@ class UI_Prologue : public UIBases::UI_Base {
 public:
     IDLE_BIND_ENUM(Texts, T_Script)
     IDLE_BIND_ENUM(GameObjets, B_Skip)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
-                                          UIBases::Binds<engine::GameObject, GameObjets>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::GameObject, GameObjets>>;
 
     static constexpr const char* kFolder = "Scenes/";
     static constexpr const char* kSkipState = "Skip";

@@ -71,7 +71,8 @@ bool UI_Story::Init() {
 void UI_Story::Build() {
     BindAll(Bindings{});
     if (auto* background = Get<engine::Animator>(Animators::IMG_Background)) {
-        background->gameObject().GetOrAddComponent<Features::AnimationEventSetter>()->SetAction([this] { StartStory(); });
+        background->gameObject().GetOrAddComponent<Features::AnimationEventSetter>()->SetAction(
+            [this] { StartStory(); });
     }
     chatParent_ = Get<engine::GameObject>(kChatParent);
     if (chatParent_) {
@@ -82,18 +83,20 @@ void UI_Story::Build() {
         }
     }
     if (engine::GameObject* skip = Get<engine::GameObject>(Objects::B_Skip)) {
-        Utils::Extension::BindEvent(skip, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { SkipAll(); },
-                                    Utils::UIEffectType::None);
+        Utils::Extension::BindEvent(
+            skip, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { SkipAll(); },
+            Utils::UIEffectType::None);
     }
     if (engine::GameObject* once = Get<engine::GameObject>(kSkipOnce)) {
-        Utils::Extension::BindEvent(once, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { SetStory(); },
-                                    Utils::UIEffectType::None);
+        Utils::Extension::BindEvent(
+            once, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { SetStory(); },
+            Utils::UIEffectType::None);
     }
     close_ = Get<engine::GameObject>(kClose);
     if (close_) {
-        Utils::Extension::BindEvent(close_.Get(), Functions::TrueCondition,
-                                    [this](engine::ui::PointerEventData&) { ClosePopupUI(); }, Utils::UIEffectType::None,
-                                    false);
+        Utils::Extension::BindEvent(
+            close_.Get(), Functions::TrueCondition, [this](engine::ui::PointerEventData&) { ClosePopupUI(); },
+            Utils::UIEffectType::None, false);
     }
 }
 
@@ -274,7 +277,8 @@ void UI_Story::SkipAll() {
 void UI_Story::WhenPopupClosed() {
     BlockBackKey(false);
     switch (type_) {
-        case StoryType::PromotionStart: return Screens().Call(&IStoryScreens::ShowPromotionBanner, kPromotionBannerText);
+        case StoryType::PromotionStart:
+            return Screens().Call(&IStoryScreens::ShowPromotionBanner, kPromotionBannerText);
         case StoryType::NicknameDone:
             if (auto* field = Managers::Manager::Field()) field->SpawnGame(false, true, true);
             return;

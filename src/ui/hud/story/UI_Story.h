@@ -36,9 +36,9 @@ public:
     IDLE_BIND_ENUM(Texts, T_Comment, T_MirelScript, T_MissionTitle, T_LiveEx)
     IDLE_BIND_ENUM(Objects, B_Skip, IMG_MirelChat, IMG_LiveMask)
     IDLE_BIND_ENUM(Animators, IMG_MirelChat, IMG_Mirel, IMG_Background)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
-                                          UIBases::Binds<engine::GameObject, Objects>,
-                                          UIBases::Binds<engine::Animator, Animators>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::GameObject, Objects>,
+                             UIBases::Binds<engine::Animator, Animators>>;
 
     static constexpr const char* kChatParent = "ChatParent";
     static constexpr const char* kSkipOnce = "B_SkipOnce";

@@ -55,7 +55,8 @@ void UI_StoryToast::ShowLine() {
     if (auto* name = Get<engine::ui::Text>(Texts::T_Name)) name->text = line->GetName();
     if (auto* script = Get<engine::ui::Text>(Texts::T_Script)) script->text = line->GetScript();
     if (auto* character = Get<engine::ui::Image>(Images::IMG_Character)) {
-        if (auto* resource = Managers::Manager::Resource()) character->sprite = resource->Load<engine::Sprite>(line->Resource);
+        if (auto* resource = Managers::Manager::Resource())
+            character->sprite = resource->Load<engine::Sprite>(line->Resource);
     }
     animator_->Play(kShowAnimation);
 }

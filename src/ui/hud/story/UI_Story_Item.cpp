@@ -35,7 +35,8 @@ void UI_Story_Item::Set(const Data::IDbScript& line, bool isCrow, bool isRandom)
         script->color = color;
     }
     if (auto* character = Get<engine::ui::Image>(Images::IMG_Character)) {
-        if (auto* resource = Managers::Manager::Resource()) character->sprite = resource->Load<engine::Sprite>(line.GetProfileResource());
+        if (auto* resource = Managers::Manager::Resource())
+            character->sprite = resource->Load<engine::Sprite>(line.GetProfileResource());
     }
     gameObject().SetAsLastSibling();
     gameObject().SetActive(true);

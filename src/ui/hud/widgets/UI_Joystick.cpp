@@ -36,10 +36,12 @@ bool UI_Joystick::Init() {
         handle_->SetPivot(kCentre);
         handle_->SetAnchoredPosition({0, 0});
     }
-    BindEvent(&gameObject(), Functions::TrueCondition, [this](engine::ui::PointerEventData& data) { StartUse(data); },
-              Utils::UIEffectType::None, Utils::UIEvent::Down);
-    BindEvent(&gameObject(), Functions::TrueCondition, [this](engine::ui::PointerEventData& data) { EndUse(data); },
-              Utils::UIEffectType::None, Utils::UIEvent::Up);
+    BindEvent(
+        &gameObject(), Functions::TrueCondition, [this](engine::ui::PointerEventData& data) { StartUse(data); },
+        Utils::UIEffectType::None, Utils::UIEvent::Down);
+    BindEvent(
+        &gameObject(), Functions::TrueCondition, [this](engine::ui::PointerEventData& data) { EndUse(data); },
+        Utils::UIEffectType::None, Utils::UIEvent::Up);
     return true;
 }
 
