@@ -6,6 +6,7 @@
 
 #include "RulesWiring.h"
 #include "SkillWiring.h"
+#include "StoryWiring.h"
 #include "UnitWiring.h"
 #include "core/FieldScene.h"
 #include "core/Manager.h"
@@ -140,7 +141,7 @@ public:
     }
     void WhenGameOver() override {}
     void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
-    void ShowFailStory(int) override {}
+    void ShowFailStory(int promotionStage) override { Game::ShowFailStory(promotionStage); }
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
     void ShowToast(int) override {}

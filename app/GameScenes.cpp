@@ -8,8 +8,6 @@
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/Atlas.h"
@@ -21,6 +19,7 @@
 #include "field/CameraController.h"
 #include "field/TouchEffects.h"
 #include "ui/hud/login/UI_Login.h"
+#include "ui/hud/login/UI_Prologue.h"
 #include "userdata/SettingType.h"
 
 namespace Game {
@@ -34,6 +33,8 @@ constexpr float kFadeCover = 400;
 constexpr int kFadeOrder = 1000;
 
 std::string SceneName(SceneType scene) { return Utils::EnumToString(scene); }
+
+const std::string kPrologueTemplate = UIs::UI_Prologue::Declaration().templatePath;
 
 // The main camera draws the world, the UI camera every canvas above it.
 engine::Camera* MakeCameras() {
@@ -109,20 +110,10 @@ void BuildField() {
     engine::GameObject::Create("FieldScene")->AddComponent<Scenes::FieldScene>();
 }
 
-// Until the prologue exists: it counts as started, as the prologue marks itself, and the field
-// follows at once, as it does when the prologue ends.
-class PrologueStandIn : public engine::Component {
-public:
-    void Start() override {
-        engine::Log::Info("No prologue yet: straight on to the field");
-        engine::PlayerPrefs::SetInt(Utils::EnumToString(Data::SettingType::DoPrologue1), 1);
-        engine::SceneManager::LoadScene(SceneName(SceneType::Field));
-    }
-};
-
 void BuildPrologue() {
-    MakeCameras();
-    engine::GameObject::Create("Prologue")->AddComponent<PrologueStandIn>();
+    if (engine::GameObject* screen = MakeScreen(kPrologueTemplate.c_str(), MakeCameras())) {
+        screen->AddComponent<UIs::UI_Prologue>();
+    }
 }
 
 const std::string kMoreGamesTemplate = std::string("Prefabs/Scenes/") + Quillfen::Quillfen::kScreenName;

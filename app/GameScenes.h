@@ -16,8 +16,7 @@ inline constexpr const char* kLogoScene = "CI";
 inline constexpr const char* kMoreGamesScene = "Quillfen";
 
 // The scenes and what each holds from the start: cameras, the screens' templates and the
-// scene's own component. The prologue stands in for the one to come: it goes straight on to
-// the field, as the prologue does at its end.
+// scene's own component.
 void RegisterScenes(engine::SceneRegistry& scenes);
 // The cross-promotion scene, its screen made with the given set-up (its next scene is the logo's).
 void RegisterMoreGames(engine::SceneRegistry& scenes, std::function<Quillfen::Quillfen::Setup()> setup);

@@ -2,7 +2,7 @@
 
 namespace Game {
 
-// The field scene's HUD layers as scene UIs, in their fixed order.
+// The field scene's HUD layers, in their fixed order, each living as long as the scene.
 void ShowHud();
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 
 #include "FieldWiring.h"
 #include "NoticeWiring.h"
+#include "StoryWiring.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
@@ -100,8 +101,7 @@ public:
     void AddCostume(std::int32_t promotion) override { Controller::CurrencyController::I().AddCostume(promotion); }
     void ShowStory(std::int32_t startScriptId, std::int32_t endScriptId, Data::StoryType type,
                    std::int32_t nameId) override {
-        engine::Log::Info("Story ", Utils::EnumToString(type), " \"", Utils::LocalString::Get(nameId), "\": lines ",
-                          startScriptId, " to ", endScriptId);
+        Game::ShowStory(startScriptId, endScriptId, type, Utils::LocalString::Get(nameId));
     }
 };
 

@@ -4,14 +4,21 @@
 
 #include "GuideWiring.h"
 #include "HudWiring.h"
-
+#include "StoryWiring.h"
+#include "core/Manager.h"
+#include "core/UIManager.h"
 #include "data/DbLoadChecker.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "field/CameraController.h"
+#include "field/FieldManager.h"
 #include "rules/SettingController.h"
 #include "services/ZorvikManager.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/login/UI_PowerSaving.h"
+#include "ui/hud/notices/UI_BossStage.h"
+#include "ui/hud/notices/UI_PromotionClear.h"
+#include "ui/hud/story/UI_Story.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -47,13 +54,31 @@ void FieldStandInScreens::ShowHud() { Game::ShowHud(); }
 
 void FieldStandInScreens::InitGuide() { InitHubGuide(); }
 
-void FieldStandInScreens::ShowStory(int, int, Scenes::StoryType) { WithoutPopup("story popup"); }
+void FieldStandInScreens::ShowStory(int startScriptId, int endScriptId, Scenes::StoryType type) {
+    Game::ShowStory(startScriptId, endScriptId, static_cast<Data::StoryType>(static_cast<int>(type)), {});
+}
 
 void FieldStandInScreens::ShowOfflineReward(platform::TimeSpan) { WithoutPopup("offline-reward popup"); }
 
 void FieldStandInScreens::ShowAttend() { WithoutPopup("attendance popup"); }
 
 void FieldStandInScreens::ShowPromotion() { Managers::ZorvikManager::I().ShowPromotion(); }
+
+void HudStoryScreens::ShowTutorialNickname() {
+    engine::Log::Info("UI_Story: UI_Nickname is not built yet");
+    if (UIs::UI_Story* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>()) {
+        story->Set(kNicknameDoneStart, kNicknameDoneEnd, Data::StoryType::NicknameDone);
+        story->SetStoryName({});
+    }
+}
+
+void HudStoryScreens::ShowPromotionBanner(int textId) {
+    if (auto* banner = Managers::Manager::UI()->ShowSingleUI<UIs::UI_BossStage>()) banner->SetToast(textId);
+}
+
+void HudStoryScreens::ShowPromotionClear() {
+    if (auto* clear = Managers::Manager::UI()->ShowSingleUI<UIs::UI_PromotionClear>()) clear->Set();
+}
 
 std::string SettingNickname::Nickname() const { return Controller::SettingController::Nickname; }
 

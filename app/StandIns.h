@@ -15,6 +15,7 @@
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 #include "ui/hud/notices/UI_StageFailed.h"
+#include "ui/hud/story/StoryScreens.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/WalletHooks.h"
@@ -92,6 +93,19 @@ class NoFailedShortcuts final : public UIs::UI_StageFailed::INeighbours {
 public:
     bool IsChangingAbility() const override { return false; }
     void OpenBottomPopup(UIs::UI_StageFailed::Buttons button) override;
+};
+
+// The screens a story leads to: the promotion banner and the promotion result; until the nickname
+// popup exists, its part logs that it is missing and plays the nickname-done story on the open
+// story popup, so that no run is left unstarted.
+class HudStoryScreens final : public UIs::IStoryScreens {
+public:
+    static constexpr int kNicknameDoneStart = 2006;
+    static constexpr int kNicknameDoneEnd = 2008;
+
+    void ShowTutorialNickname() override;
+    void ShowPromotionBanner(int textId) override;
+    void ShowPromotionClear() override;
 };
 
 }  // namespace Game

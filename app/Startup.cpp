@@ -8,10 +8,12 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "HudWiring.h"
 #include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "SkillWiring.h"
 #include "StandIns.h"
+#include "StoryWiring.h"
 #include "UnitWiring.h"
 #include "core/EffectComponents.h"
 #include "core/EnumNames.h"
@@ -48,6 +50,7 @@
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/login/UI_Login.h"
 #include "ui/hud/login/UI_Logout.h"
+#include "ui/hud/story/UI_Story.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
@@ -159,6 +162,7 @@ Startup::~Startup() {
     UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
     UIs::UI_StageFailed::Neighbours().Uninstall();
+    UIs::UI_Story::Screens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -202,6 +206,7 @@ void Startup::InstallSeams() {
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     UIs::UI_StageFailed::Neighbours().Install(failedShortcuts_);
+    UIs::UI_Story::Screens().Install(storyScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }

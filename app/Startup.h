@@ -99,6 +99,7 @@ private:
     GameFieldPlayer fieldPlayer_{userData_};
     FieldStandInScreens fieldScreens_;
     NoFailedShortcuts failedShortcuts_;
+    HudStoryScreens storyScreens_;
 };
 
 }  // namespace Game

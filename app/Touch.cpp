@@ -12,11 +12,15 @@
 #include "services/Quillfen.h"
 #include "services/Terms.h"
 #include "ui/hud/login/UI_Login.h"
+#include "ui/hud/story/UI_Story.h"
 
 namespace Game {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr const char* kPrologueName = "UI_Prologue";
+constexpr const char* kPrologueSkip = "SafeArea/B_Skip";
+constexpr const char* kStoryName = "UI_Story";
 
 }  // namespace
 
@@ -40,7 +44,11 @@ void Touch::Press(engine::GameObject& control) { events_.PointerDown(kFinger, Sc
 void Touch::Release(engine::GameObject& control) { events_.PointerUp(kFinger, ScreenCentre(control)); }
 
 void HeadlessStart::BeforeFrame() {
-    if (done_) return;
+    if (done_) {
+        SkipPrologue();
+        ReadStory();
+        return;
+    }
     UIs::UI_Login* login = UIs::UI_Login::I();
     if (login && login->HasStopped() && !loginStopped_) {
         engine::Log::Error("Headless run: the login stopped on an error");
@@ -82,6 +90,37 @@ engine::GameObject* HeadlessStart::NextAgreement(UIs::UI_Login& login) {
     return nullptr;
 }
 
+bool HeadlessStart::StoryShown() {
+    const engine::GameObject* story = engine::GameObject::Find(kStoryName);
+    return story && story->activeInHierarchy();
+}
+
+void HeadlessStart::SkipPrologue() {
+    if (prologueSkipped_) return;
+    engine::GameObject* prologue = engine::GameObject::Find(kPrologueName);
+    engine::GameObject* skip = prologue ? prologue->FindChild(kPrologueSkip) : nullptr;
+    if (!skip || !skip->activeInHierarchy()) return;
+    if (!pressing_) engine::Log::Info("Headless run: skipping the prologue");
+    prologueSkipped_ = Tap(*skip);
+}
+
+void HeadlessStart::ReadStory() {
+    engine::GameObject* story = engine::GameObject::Find(kStoryName);
+    if (!story || !story->activeInHierarchy()) {
+        storyFrames_ = 0;
+        return;
+    }
+    ++storyFrames_;
+    if (pressing_) {
+        Tap(*pressing_);
+        return;
+    }
+    if (storyFrames_ < kStoryFirstTapFrame || storyFrames_ % kStoryTapFrames != 0) return;
+    engine::GameObject* close = story->FindChild(UIs::UI_Story::kClose);
+    engine::GameObject* next = close && close->activeInHierarchy() ? close : story->FindChild(UIs::UI_Story::kSkipOnce);
+    if (next) Tap(*next);
+}
+
 bool HeadlessStart::Tap(engine::GameObject& control) {
     if (pressing_.Get() != &control) {
         touch_.Press(control);
@@ -95,6 +134,8 @@ bool HeadlessStart::Tap(engine::GameObject& control) {
 
 void HeadlessAutoProgress::BeforeFrame(std::string_view activeScene) {
     if (done_ || activeScene != Utils::EnumToString(Scenes::SceneType::Field)) return;
+    // Nobody reaches the HUD's toggle while a story covers the field.
+    if (HeadlessStart::StoryShown()) return;
     engine::Log::Info("Headless run: switching automatic progress on");
     Controller::SettingController::I().SetAutoProgress(true);
     done_ = true;

@@ -36,13 +36,19 @@ private:
 
 // A run with no display has nobody to answer the start-up screens: this leaves the
 // cross-promotion screen by its start button, ticks every agreement of the terms consent when it
-// shows, then touches the start prompt once it shows. Called once a frame,
-// before the frame runs.
+// shows, then touches the start prompt once it shows; it skips the prologue, and reads a story
+// popup through a line at a time, closing it at its end. Called once a frame, before the frame runs.
 class HeadlessStart {
 public:
+    // A story is left to its intro this long, then tapped on at this pace.
+    static constexpr int kStoryFirstTapFrame = 90;
+    static constexpr int kStoryTapFrames = 45;
+
     explicit HeadlessStart(engine::ui::EventSystem& events) : touch_(events) {}
 
     void BeforeFrame();
+    // A story popup is open.
+    static bool StoryShown();
     // The login showed a failure panel, which nobody can answer in such a run.
     bool loginStopped() const { return loginStopped_; }
 
@@ -51,12 +57,16 @@ private:
     static engine::GameObject* NextAgreement(UIs::UI_Login& login);
     // Presses the control, or releases it when pressed on the frame before; true once released.
     bool Tap(engine::GameObject& control);
+    void SkipPrologue();
+    void ReadStory();
 
     Touch touch_;
     // Null again once released, or once its object is gone with its scene.
     engine::Handle<engine::GameObject> pressing_;
     bool done_ = false;
     bool loginStopped_ = false;
+    bool prologueSkipped_ = false;
+    int storyFrames_ = 0;
 };
 
 // Until the HUD's auto-progress toggle: a run with no display switches automatic progress on

@@ -374,6 +374,13 @@ void Player::OnJoystickEnd() {
     Idle();
 }
 
+void Player::FollowJoystick(const engine::Event<>& start, const engine::Event<float, float>& move,
+                            const engine::Event<>& end) {
+    joystickStart_ = start.Subscribe([this] { OnJoystickStart(); });
+    joystickMove_ = move.Subscribe([this](float vertical, float horizontal) { OnJoystick(vertical, horizontal); });
+    joystickEnd_ = end.Subscribe([this] { OnJoystickEnd(); });
+}
+
 void Player::ResetDash() {
     for (const auto& pip : dashes_) {
         if (pip) pip->SetActive(true);

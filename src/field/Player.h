@@ -95,6 +95,9 @@ public:
     void OnJoystickStart();
     void OnJoystick(float vertical, float horizontal);
     void OnJoystickEnd();
+    // Steers by a stick's start, move and end events while they last; a later call replaces them.
+    void FollowJoystick(const engine::Event<>& start, const engine::Event<float, float>& move,
+                        const engine::Event<>& end);
 
     PlayerState State() const { return state_; }
     bool AutoMove() const { return autoMove_; }
@@ -151,6 +154,9 @@ private:
     float dashMagnitude_ = 0;
     engine::RoutineHandle dashRoutine_;
     engine::Subscription attackSpeed_;
+    engine::Subscription joystickStart_;
+    engine::Subscription joystickMove_;
+    engine::Subscription joystickEnd_;
     bool updating_ = false;
 };
 

@@ -3,8 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/AnimationEventSetter.h"
 #include "core/CIScene.h"
 #include "core/ScrollViewComponents.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
@@ -13,6 +18,7 @@
 #include "ui/hud/login/UI_Login.h"
 #include "ui/hud/login/UI_Logout.h"
 #include "ui/hud/login/UI_PowerSaving.h"
+#include "ui/hud/login/UI_Prologue.h"
 #include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "ui/hud/notices/UI_PromotionClear.h"
@@ -26,17 +32,35 @@
 #include "ui/hud/notices/UI_StageMove_Item.h"
 #include "ui/hud/notices/UI_StageRewardItem.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/story/UI_Story.h"
+#include "ui/hud/story/UI_StoryToast.h"
+#include "ui/hud/story/UI_Story_Item.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "ui/hud/widgets/UI_Fade.h"
+#include "ui/hud/widgets/UI_Joystick.h"
 #include "ui/hud/widgets/UI_MessageBox.h"
 #include "ui/hud/widgets/UI_PowerToast.h"
 #include "ui/hud/widgets/UI_SettingToggle.h"
 #include "ui/hud/widgets/UI_Star.h"
 
 namespace UIs {
+namespace {
+
+// Screens whose flows move on at a clip's event carry an animator in their templates.
+void RegisterAnimation(engine::ComponentRegistry& components) {
+    components.Register<engine::Animator>("Animator", [](engine::Animator& animator, engine::PropertyReader& settings) {
+        if (auto state = settings.String("defaultState")) animator.defaultState = *state;
+    });
+    engine::AnimationEvents::Register("DoAction", &Features::AnimationEventSetter::DoAction);
+    UI_Prologue::RegisterEvents();
+    UI_StoryToast::RegisterEvents();
+}
+
+}  // namespace
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
+    RegisterAnimation(components);
     std::vector<engine::ScreenDecl> declarations{
         Scenes::CIScene::Declaration(),
         UI_Login::Declaration(),
@@ -68,6 +92,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_StageMove::Declaration(),
         UI_StageMove_Item::Declaration(),
         UI_StageMoveReward_Item::Declaration(),
+        UI_Prologue::Declaration(),
+        UI_Joystick::Declaration(),
+        UI_Story::Declaration(),
+        UI_Story_Item::Declaration(),
+        UI_StoryToast::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

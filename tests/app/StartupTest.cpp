@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <sqlite3.h>
 #include <string>
@@ -16,17 +17,17 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
+#include "core/InputManager.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/UI_EventHandler.h"
-#include "core/LocalString.h"
 #include "data/DbCostume.h"
 #include "data/DbPromotion.h"
-#include "engine/Time.h"
-#include "data/DbStageReward.h"
 #include "data/DbStageLevel.h"
+#include "data/DbStageReward.h"
+#include "engine/Time.h"
 #include "core/Seam.h"
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
@@ -52,9 +53,7 @@
 #include "services/ErrorToast.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
-#include "core/UIManager.h"
 #include "ui/hud/login/UI_AccountSetting.h"
-#include "core/UI_EventHandler.h"
 #include "engine/ui/PointerEventData.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
@@ -85,6 +84,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
+#include "ui/hud/story/UI_Story.h"
+#include "ui/hud/widgets/UI_FloatingJoystick.h"
+#include "field/Player.h"
+#include "engine/ui/Canvas.h"
 #include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/FaultyChannel.h"
@@ -208,6 +211,8 @@ struct Start {
     std::optional<int> countdownAtStatus;
     Lines written;
     bool loginStopped = false;
+    std::set<Data::StoryType> storyTypes;  // the kinds of story read by taps
+    DateTime fieldNow;  // the server time once the field runs
 };
 
 // The whole game started headless on a data folder of the test's own: preferences and the
@@ -230,6 +235,17 @@ protected:
         engine::AtlasLibrary::Shared().Clear();
     }
 
+    // Every open story skipped and closed at once; each close leads on as the player's would.
+    static void SkipStories() {
+        constexpr int kMostStories = 4;
+        for (int i = 0; i < kMostStories; ++i) {
+            auto* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>();
+            if (!story) return;
+            story->SkipAll();
+            if (story->CanClose()) story->ClosePopupUI();
+        }
+    }
+
     // atField runs once the field scene is active, while the game still runs.
     Start StartGame(const std::function<void(engine::Engine&)>& atField = {}) {
         engine::LogCapture log;
@@ -239,6 +255,9 @@ protected:
             engine::Localization localization(engine::Assets::Shared().root() / "strings");
             localization.SetLocale("en");
             engine::Engine engine;
+            // As the game's main() does: the animations' events land the blows and move the
+            // prologue and the stories on.
+            engine::Animated::Install(engine);
             engine::ui::EventSystem events(engine);
             platform::backend::ServiceCore core(
                 folder_ / backendFile_, [this] { return now_; }, kTestIterations,
@@ -261,6 +280,19 @@ protected:
                 start.reachedField = engine.scenes().ActiveSceneName() == "Field";
             }
             start.loginStopped = touch.loginStopped();
+            // A new player's opening story is read through before the field is looked at: tapped
+            // on as the headless game does, or skipped and closed with no time passing.
+            for (int frame = 0;
+                 readStoryByTaps_ && frame < kFrameLimit && start.reachedField && Game::HeadlessStart::StoryShown();
+                 ++frame) {
+                touch.BeforeFrame();
+                engine.RunFrame();
+                if (const auto* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>()) {
+                    start.storyTypes.insert(story->Type());
+                }
+            }
+            if (start.reachedField) SkipStories();
+            start.fieldNow = ServerClock::Now();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
             start.offlineTime = startup.userData().OfflineTime();
@@ -303,6 +335,7 @@ protected:
     bool serverTimeAnswers_ = true;
     const char* firstScene_ = Game::kLogoScene;
     bool errorsExpected_ = false;
+    bool readStoryByTaps_ = false;
     std::string backendFile_ = "backend.sqlite";
     DateTime now_ = kFirstDay;
 };
@@ -317,7 +350,7 @@ TEST_F(StartupTest, ANewFolderWalksFromTheLogoThroughTheLoginToTheField) {
                "UserDataLoad: a new player; the user tables start from their initial rows", "check = 0",
                "Headless run: ticking the agreement toggle_used", "Headless run: ticking the agreement toggle_personal",
                "Headless run: ticking the agreement toggle_gdpr", "Headless run: touching the start prompt",
-               "Scene loaded: Prologue", "Scene loaded: Field"}));
+               "Scene loaded: Prologue", "Headless run: skipping the prologue", "Scene loaded: Field"}));
     EXPECT_EQ(start.newPlayer, true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Managers::Terms::kTermsKey, 0), 1);
     EXPECT_FALSE(start.gamerId.empty());
@@ -401,10 +434,56 @@ TEST_F(StartupTest, TheCrossPromotionScreenShowsOnANewDayOfTheMonthAndGoesOnToTh
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Quillfen::Quillfen::kDayKey, -1), today);
 }
 
+// A new player meets the opening story on the field, read through by taps: its end opens the
+// nickname step, the story goes on on the same popup, and only its close starts the first run.
+TEST_F(StartupTest, ANewPlayersOpeningStoryIsReadThroughBeforeTheFirstRun) {
+    readStoryByTaps_ = true;
+    bool runStarted = false, backKeyBlocked = true;
+    int popups = -1;
+    const Start start = StartGame([&](engine::Engine&) {
+        runStarted = !Managers::Manager::Field()->IsGameOver();
+        backKeyBlocked = Managers::Manager::Input()->blockBackKey;
+        popups = Managers::Manager::UI()->PopupCount();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(start.storyTypes,
+              (std::set<Data::StoryType>{Data::StoryType::NicknameStart, Data::StoryType::NicknameDone}));
+    EXPECT_TRUE(runStarted);
+    EXPECT_FALSE(backKeyBlocked);
+    EXPECT_EQ(popups, 0);
+    const auto& lines = start.allLines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UI_Story: UI_Nickname is not built yet"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "FieldScene: no story popup yet; the first run starts at once"),
+              lines.end());
+}
+
+// The field's first HUD layer is the movement stick, beneath the other layers, and the hero steers by it.
+TEST_F(StartupTest, TheFieldShowsTheMovementStickAndTheHeroFollowsIt) {
+    bool shown = false, heard = false;
+    int order = 0;
+    ASSERT_TRUE(StartGame([&](engine::Engine&) {
+                    auto* stick = Managers::Manager::UI()->GetSceneUI<UIs::UI_FloatingJoystick>();
+                    shown = stick != nullptr;
+                    if (!stick) return;
+                    order = stick->gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder();
+                    heard = stick->JoystickStartAction.HasHandlers() && stick->JoystickAction.HasHandlers() &&
+                            stick->JoystickEndAction.HasHandlers();
+                    Fight::Units::Player* hero = Managers::Manager::Player.Get();
+                    stick->JoystickAction.Raise(0.5f, -0.25f);
+                    if (hero) heard = heard && hero->AutoMove();  // a move alone does not take control
+                    stick->JoystickEndAction.Raise();
+                    if (hero) heard = heard && hero->AutoMove();
+                }).reachedField);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(order, UIs::UI_FloatingJoystick::kSortingOrder);
+    EXPECT_TRUE(heard);
+}
+
 TEST_F(StartupTest, TheSecondStartOnTheFolderIsAReturningPlayer) {
     const Start first = StartGame();
     ASSERT_TRUE(first.reachedField);
-    now_ = now_ + TimeSpan(0, 0, 16, 40);
+    // Counted from the save at the first run, which follows the prologue.
+    now_ = first.fieldNow + TimeSpan(0, 0, 16, 40);
     const Start second = StartGame();
     EXPECT_TRUE(second.reachedField);
     EXPECT_EQ(second.lines, (Lines{"Scene loaded: CI", "Scene loaded: Login",
@@ -598,8 +677,6 @@ TEST_F(StartupTest, ANewPlayerLeftAloneClimbsSeveralStagesAndTheNextStartGoesOnF
     engine::Random::Shared().Seed(1);
     std::int32_t maxStage = 0;
     ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
-                    // As the game's main() does: the animations' events land the blows.
-                    engine::Animated::Install(engine);
                     Controller::SettingController::I().SetAutoProgress(true);
                     // The power-saving screen would only cover the field.
                     Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
@@ -985,7 +1062,6 @@ TEST_F(StartupTest, ThePowerSavingScreenCoversTheBattleGoingOnBeneathAndFollowsI
     constexpr int kFiveVirtualMinutes = 5 * 60 * 60;
     engine::Random::Shared().Seed(1);
     const Start start = StartGame([](engine::Engine& engine) {
-        engine::Animated::Install(engine);
         Controller::SettingController::I().SetAutoProgress(true);
         Managers::Base::UIManager& ui = *Managers::Manager::UI();
         ui.StartPowerSaving();
@@ -1069,12 +1145,14 @@ TEST_F(StartupTest, ASaveWithoutResetDatesCountsFromTheSave) {
     sqlite3_close(db);
 
     now_ = now_ + TimeSpan(0, 1, 0, 0);
-    ASSERT_TRUE(StartGame().reachedField);
+    const Start second = StartGame();
+    ASSERT_TRUE(second.reachedField);
     const Data::Info& info = *Data::UserInfo::saved.info;
     // The quests then stamp the field's start; either way the zero date is gone.
     EXPECT_GE(info.questResetDate, saved);
-    // The wallet's day step stamps the start itself.
-    EXPECT_EQ(info.currencyResetDate, now_);
+    // The wallet's day step stamps the start itself, between the login and the field.
+    EXPECT_GE(info.currencyResetDate, now_);
+    EXPECT_LE(info.currencyResetDate, second.fieldNow);
 }
 
 // Every quest kind's state is read from the rules that own it, so a quest chain moving on, or a
@@ -1365,7 +1443,6 @@ TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
 TEST_F(StartupTest, TheKillsOfTheFirstRunFillTheHudsRewardLog) {
     std::vector<std::string> shown;
     ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
                     UIs::UI_RewardLog* log = Managers::Manager::UI()->RewardLog<UIs::UI_RewardLog>();
                     ASSERT_NE(log, nullptr);
@@ -1382,7 +1459,6 @@ TEST_F(StartupTest, TheKillsOfTheFirstRunFillTheHudsRewardLog) {
 
 TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway) {
     ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     Managers::Game::FieldManager& field = Game::BattleField();
                     // A run that ended with no restart of its own, as a dungeon clear does.
                     field.GameOver(Utils::GameOverType::StageMove, -1, Data::FieldType::Stage);
@@ -1558,7 +1634,6 @@ void PutOnStage(std::int32_t stage, std::int32_t maxStage) {
 
 TEST_F(StartupTest, AFirstClearShowsTheStageClearAndItsCloseStartsTheNextRun) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     Managers::Game::FieldManager& field = Game::BattleField();
                     PutOnStage(2, 1);
                     field.SpawnGame(false, true, true);
@@ -1578,7 +1653,6 @@ TEST_F(StartupTest, AFirstClearShowsTheStageClearAndItsCloseStartsTheNextRun) {
 
 TEST_F(StartupTest, AStageClearClosedAfterTheRunMovedOnStartsNoSecondRun) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     Managers::Game::FieldManager& field = Game::BattleField();
                     PutOnStage(2, 1);
                     field.SpawnGame(false, true, true);
@@ -1599,7 +1673,6 @@ TEST_F(StartupTest, AStageClearClosedAfterTheRunMovedOnStartsNoSecondRun) {
 
 TEST_F(StartupTest, ABossStageStartsWithItsBannerWhoseEndStartsTheBossRun) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     Managers::Game::FieldManager& field = Game::BattleField();
                     ASSERT_EQ(Data::DbStageLevel::Get(20)->GetStageType(), Data::StageType::Boss);
                     PutOnStage(20, 19);
@@ -1615,7 +1688,6 @@ TEST_F(StartupTest, ABossStageStartsWithItsBannerWhoseEndStartsTheBossRun) {
 
 TEST_F(StartupTest, ALostLadderRunOnANewStageShowsTheFailureCardBelowThePopups) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     PutOnStage(2, 1);
                     Managers::Game::FieldManager& field = Game::BattleField();
                     field.SpawnGame(false, true, true);
@@ -1629,7 +1701,6 @@ TEST_F(StartupTest, ALostLadderRunOnANewStageShowsTheFailureCardBelowThePopups) 
 
 TEST_F(StartupTest, TheStageMovePopupListsTheGroupsReachedAndMovesTheLadder) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     PutOnStage(21, 25);
                     Managers::Base::UIManager& ui = *Managers::Manager::UI();
                     auto open = [&] {
@@ -1707,7 +1778,6 @@ void ExpectOnScreen(engine::GameObject& control) {
 
 TEST_F(StartupTest, TheStageMoveRowsTheFailureCardsShortcutsAndTheBossBannerLieOnTheScreen) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     PutOnStage(12, 25);
                     UIs::UI_StageMove* popup = Managers::Manager::UI()->ShowPopupUI<UIs::UI_StageMove>();
                     popup->Open();
@@ -1749,7 +1819,6 @@ TEST_F(StartupTest, TheStageMoveRowsTheFailureCardsShortcutsAndTheBossBannerLieO
 
 TEST_F(StartupTest, ThePromotionClearNamesTheRankJustReachedAndItsCloseStartsTheNextRun) {
     ASSERT_TRUE(StartGame([](engine::Engine& engine) {
-                    engine::Animated::Install(engine);
                     PutOnStage(5, 30);
                     Ladder().Promotion.SetValue(1);
                     UIs::UI_PromotionClear* clear = Managers::Manager::UI()->ShowSingleUI<UIs::UI_PromotionClear>();
