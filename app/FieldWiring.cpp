@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "HudWiring.h"
 #include "SkillWiring.h"
 #include "core/FieldScene.h"
 #include "core/Manager.h"
@@ -34,6 +35,7 @@
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
 #include "services/BackendSave.h"
+#include "ui/hud/main/UI_MainStage.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
@@ -65,8 +67,8 @@ constexpr int kNewbiePackage = 1026;
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
 // fails through the ladder, the run's kills and limits through the play rules, the newbie offer
 // and the daily VIP reward through the wallet, spawning, the hero and the book unit the hub
-// holds, the skills the hub's skill manager runs. Until the HUD lands: the screens show nothing
-// but the reward toast.
+// holds, the skills the hub's skill manager runs. The HUD's stage panel follows the runs; until
+// the other screens land they show nothing but the reward toast.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -122,13 +124,15 @@ public:
         engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");
         BattleField().SpawnGame(false, false, true);
     }
-    // Until the HUD's stage panel: only the local save it ends with.
+    // The panel ends with the run's local save, so a run never starts without the HUD's panel.
     void WhenStageChanged() override {
-        if (BattleField().CurField() != FieldType::TrainingDungeon) {
-            SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CLEAR_STAGE);
-        }
+        UIs::UI_MainStage* panel = StagePanel();
+        if (!panel) throw std::logic_error("the field's stage panel is not shown");
+        panel->WhenStageChanged();
     }
-    void WhenGameOver() override {}
+    void WhenGameOver() override {
+        if (UIs::UI_MainStage* panel = StagePanel()) panel->WhenGameOver();
+    }
     void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
     void ShowFailStory(int) override {}
     void OpenNewbieOffer() override {}

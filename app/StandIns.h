@@ -77,11 +77,4 @@ public:
     std::string Nickname() const override;
 };
 
-// Until the HUD exists a long absence shows nothing.
-class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
-public:
-    void RemoveTrainingStage() override {}
-    void ShowOfflineReward(platform::TimeSpan) override {}
-};
-
 }  // namespace Game

@@ -8,6 +8,7 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "HudWiring.h"
 #include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "SkillWiring.h"
@@ -154,6 +155,7 @@ Startup::~Startup() {
     Fight::HeroRules().Uninstall();
     UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
+    UIs::HudPopups().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -190,6 +192,7 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
+    UIs::HudPopups().Install(hudPopups_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }
@@ -218,6 +221,7 @@ void Startup::WireField() {
     // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
     // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
+    field.showHud = ShowHud;
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
     field.nickname = [] { return Controller::SettingController::Nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };

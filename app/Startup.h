@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldWiring.h"
+#include "HudWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
 #include "MakerKit.h"
@@ -90,7 +91,8 @@ private:
     NoDungeonEntrance dungeonEntrance_;
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;
-    NoAbsenceScreens absenceScreens_;
+    HudAbsenceScreens absenceScreens_;
+    NotBuiltHudPopups hudPopups_;
 };
 
 }  // namespace Game

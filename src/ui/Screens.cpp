@@ -8,13 +8,19 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/main/UI_MainStage.h"
+#include "ui/hud/main/UI_MainTop.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration()};
+                                                 UI_FadeOnScene::Declaration(),
+                                                 UI_MainBottom::Declaration(),
+                                                 UI_MainTop::Declaration(),
+                                                 UI_MainStage::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 
