@@ -31,8 +31,9 @@ bool UI_MainBottom::Init() {
     SetLocks();
     BindButton(Buttons::B_Shop);
     engine::GameObject* close = Get<engine::GameObject>(Buttons::B_Close);
-    Utils::Extension::BindEvent(close, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { CloseAll(); },
-                                Utils::UIEffectType::Bounce, false);
+    Utils::Extension::BindEvent(
+        close, Functions::TrueCondition, [this](engine::ui::PointerEventData&) { CloseAll(); },
+        Utils::UIEffectType::Bounce, false);
     close->SetActive(false);
     SetBadges();
     return true;
@@ -41,8 +42,7 @@ bool UI_MainBottom::Init() {
 void UI_MainBottom::BindButton(Buttons button) {
     Utils::Extension::BindEvent(
         Get<engine::GameObject>(button), Functions::TrueCondition,
-        [this, button](engine::ui::PointerEventData&) { OnButtonClicked(button); }, Utils::UIEffectType::Bounce,
-        false);
+        [this, button](engine::ui::PointerEventData&) { OnButtonClicked(button); }, Utils::UIEffectType::Bounce, false);
 }
 
 void UI_MainBottom::SetLocks() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/Define.h"
 #include "core/EnumNames.h"
@@ -96,8 +96,10 @@ bool UI_MainStage::Init() {
     Data::DbUserPlay& play = Controller::PlayController::Data();
     subscriptions_.push_back(play.RedBarProgress.ValueChanged.Subscribe([this](auto&&...) { RefreshRedBar(); }));
     subscriptions_.push_back(play.TimeLimit.ValueChanged.Subscribe([this](auto&&...) { RefreshTime(); }));
-    killCountManager_ = FieldWatcher(this, [this] { RefreshKillBar(); }, &play.KillCount);
-    monsterCountManager_ = FieldWatcher(this, [this] { RefreshMonsterCount(); }, &play.MonsterCount);
+    killCountManager_ = FieldWatcher(
+        this, [this] { RefreshKillBar(); }, &play.KillCount);
+    monsterCountManager_ = FieldWatcher(
+        this, [this] { RefreshMonsterCount(); }, &play.MonsterCount);
 
     stageProgressPosition_ = engine::ui::RectTransform::Of(Object(Objects::IMG_StageBG)).anchoredPosition();
     stageLoopPosition_ = {0, stageProgressPosition_.y};
@@ -105,15 +107,16 @@ bool UI_MainStage::Init() {
     RefreshTime();
     RefreshRedBar();
     if (engine::Localization::HasCurrent()) {
-        subscriptions_.push_back(
-            engine::Localization::Current().SubscribeLocaleChanged([this](const std::string&) { OnLanguageChanged(); }));
+        subscriptions_.push_back(engine::Localization::Current().SubscribeLocaleChanged(
+            [this](const std::string&) { OnLanguageChanged(); }));
     }
     return true;
 }
 
 void UI_MainStage::BindClicks() {
-    Utils::Extension::BindEvent(&Get<Image>(Images::B_Next)->gameObject(), Functions::TrueCondition,
-                                [this](engine::ui::PointerEventData&) { OnNextClicked(); }, Utils::UIEffectType::None);
+    Utils::Extension::BindEvent(
+        &Get<Image>(Images::B_Next)->gameObject(), Functions::TrueCondition,
+        [this](engine::ui::PointerEventData&) { OnNextClicked(); }, Utils::UIEffectType::None);
     Utils::Extension::BindEvent(
         &Object(Objects::B_PromotionExit), Functions::TrueCondition,
         [](engine::ui::PointerEventData&) { Field().GiveUpDungeon(); }, Utils::UIEffectType::None);
@@ -241,6 +244,8 @@ void UI_MainStage::RefreshRedBar() {
 }
 
 void UI_MainStage::RefreshMonsterCount() {
+    // A refresh asked for before the watcher was disposed must not overwrite another field's counter.
+    if (!IsMonsterCountField(Field().CurField())) return;
     const int alive = Controller::PlayController::Data().MonsterCount.Value();
     currentMax_ = std::max(currentMax_, alive);
     Get<engine::ui::Slider>(Sliders::Slider_RedProgress)->SetValue(Fraction(alive, currentMax_));

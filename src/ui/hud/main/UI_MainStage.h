@@ -33,9 +33,9 @@ public:
     IDLE_BIND_ENUM(Images, IMG_Recommend, IMG_Profile, B_Next, IMG_TimeProgressBar, IMG_GreenProgress)
     IDLE_BIND_ENUM(Sliders, Slider_RedProgress)
     IDLE_BIND_ENUM(Texts, T_Time, T_Mission, T_Stage, T_Count, T_Recommend)
-    using Bindings = UIBases::BindingList<
-        UIBases::Binds<engine::GameObject, Objects>, UIBases::Binds<engine::ui::Image, Images>, UIBases::Binds<engine::ui::Slider, Sliders>,
-        UIBases::Binds<engine::ui::Text, Texts>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::GameObject, Objects>, UIBases::Binds<engine::ui::Image, Images>,
+                             UIBases::Binds<engine::ui::Slider, Sliders>, UIBases::Binds<engine::ui::Text, Texts>>;
 
     static engine::ScreenDecl Declaration();
 

@@ -36,9 +36,11 @@ bool UI_MainTop::Init() {
     SetNickname();
     Utils::Extension::BindEvent(
         Get<engine::GameObject>(Objects::B_PlayerInfo), Functions::TrueCondition,
-        [](engine::ui::PointerEventData&) { HudPopups().Call(&IHudPopups::ShowPlayerInfo); }, Utils::UIEffectType::None);
-    Utils::Extension::BindEvent(Get<engine::GameObject>(Objects::IMG_BG), Functions::TrueCondition,
-                                [this](engine::ui::PointerEventData&) { OpenVipShop(); }, Utils::UIEffectType::None);
+        [](engine::ui::PointerEventData&) { HudPopups().Call(&IHudPopups::ShowPlayerInfo); },
+        Utils::UIEffectType::None);
+    Utils::Extension::BindEvent(
+        Get<engine::GameObject>(Objects::IMG_BG), Functions::TrueCondition,
+        [this](engine::ui::PointerEventData&) { OpenVipShop(); }, Utils::UIEffectType::None);
     Subscribe();
     RefreshGold();
     RefreshDia();
@@ -71,8 +73,7 @@ void UI_MainTop::Subscribe() {
         Controller::LevelController::Data().Exp.ValueChanged.Subscribe([this](auto&&...) { RefreshExp(); }));
     subscriptions_.push_back(
         Controller::LevelController::Data().Level.ValueChanged.Subscribe([this](auto&&...) { RefreshExp(); }));
-    subscriptions_.push_back(
-        Controller::TotalStatController::Power.ValueChanged.Subscribe([this] { RefreshPower(); }));
+    subscriptions_.push_back(Controller::TotalStatController::Power.ValueChanged.Subscribe([this] { RefreshPower(); }));
     subscriptions_.push_back(
         Controller::EquipController::Data().Profile.ValueChanged.Subscribe([this](auto&&...) { RefreshProfile(); }));
 }
@@ -100,7 +101,8 @@ void UI_MainTop::RefreshPower() {
 
 void UI_MainTop::RefreshProfile() {
     if (const Data::DbProfile* profile = Data::DbProfile::Get(Controller::EquipController::Data().Profile.Value())) {
-        Get<Image>(Images::IMG_Profile)->sprite = Managers::Manager::Resource()->Load<engine::Sprite>(profile->Resource);
+        Get<Image>(Images::IMG_Profile)->sprite =
+            Managers::Manager::Resource()->Load<engine::Sprite>(profile->Resource);
     }
 }
 

@@ -18,9 +18,9 @@ public:
     IDLE_BIND_ENUM(Texts, T_Gold, T_Dia, T_Level, T_ExpPercentage, T_Power)
     IDLE_BIND_ENUM(Images, IMG_Exp, IMG_Profile)
     IDLE_BIND_ENUM(Objects, B_PlayerInfo, IMG_BG, T_Name)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
-                                          UIBases::Binds<engine::ui::Image, Images>,
-                                          UIBases::Binds<engine::GameObject, Objects>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>,
+                             UIBases::Binds<engine::GameObject, Objects>>;
 
     static engine::ScreenDecl Declaration();
 
