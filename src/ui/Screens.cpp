@@ -11,16 +11,16 @@
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainStage.h"
 #include "ui/hud/main/UI_MainTop.h"
+#include "ui/hud/notices/UI_Toast.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration(),
-                                                 UI_MainBottom::Declaration(),
-                                                 UI_MainTop::Declaration(),
-                                                 UI_MainStage::Declaration()};
+                                                 UI_FadeOnScene::Declaration(), UI_Toast::Declaration(),
+                                                 UI_UpdateToast::Declaration(), UI_MainBottom::Declaration(),
+                                                 UI_MainTop::Declaration(), UI_MainStage::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 
