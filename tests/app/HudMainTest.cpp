@@ -17,6 +17,7 @@
 #include "core/ScreenDeclaration.h"
 #include "core/TimeAwayHooks.h"
 #include "core/UIManager.h"
+#include "data/DbLock.h"
 #include "data/DbStageLevel.h"
 #include "data/IDbStage.h"
 #include "engine/Assets.h"
@@ -41,6 +42,7 @@
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "rules/BadgeController.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
 #include "rules/PlayController.h"
@@ -51,6 +53,9 @@
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainStage.h"
 #include "ui/hud/main/UI_MainTop.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Locked.h"
+#include "userdata/DbUserBadge.h"
 #include "userdata/DbUserLevel.h"
 
 namespace {
@@ -233,6 +238,13 @@ protected:
     std::optional<Game::Touch> touch_;
     engine::ui::EventSystem* events_ = nullptr;
 };
+
+// The text of the toast on screen; empty when none shows.
+std::string ToastText() {
+    GameObject* toast = GameObject::Find("UI_Toast");
+    if (!toast || !toast->activeInHierarchy()) return {};
+    return toast->GetComponent<UIs::UI_Toast>()->Get<Text>(UIs::UI_Toast::Texts::T_Toast)->text;
+}
 
 bool HasLine(const engine::LogCapture& log, const std::string& text) {
     const auto lines = log.Lines();
@@ -477,10 +489,9 @@ TEST_F(HudMainTest, TheNextStageButtonMovesOnFromAClearedStageAndRefusesAtTheLas
         ASSERT_TRUE(RunUntil(
             [&] { return Field().StageMeta().stage == last && Layer<UI_MainStage>().gameObject().activeSelf(); }));
         EXPECT_EQ(panel.Get<Image>(UI_MainStage::Images::B_Next)->material, Define::GetUIMaterial(true));
-        engine::LogCapture log;
         Tap(panel.Get<Image>(UI_MainStage::Images::B_Next)->gameObject());
         EXPECT_FALSE(Controller::SettingController::Data().IsAutoProgress.Value());
-        EXPECT_TRUE(HasLine(log, "Toast 200057"));
+        EXPECT_EQ(ToastText(), "This is the last stage.");
     });
 }
 
@@ -517,7 +528,7 @@ TEST_F(HudMainTest, TheMenuDrawsAboveItsPopupAndThePopupsOpenedFromIt) {
         Managers::Base::UIManager& ui = *Managers::Manager::UI();
         UI_MainBottom& bottom = Layer<UI_MainBottom>();
         for (const Case& c : cases) {
-            const std::string name = engine::ui::BindNames<Buttons>()[static_cast<std::size_t>(c.button)].data();
+            const std::string name(engine::ui::BindNames<Buttons>()[static_cast<std::size_t>(c.button)]);
             popups.panelOrders.clear();
             UIBases::UI_Popup* popup = bottom.OpenPopup(c.button);
             ASSERT_NE(popup, nullptr);
@@ -574,6 +585,69 @@ TEST_F(HudMainTest, TheVipShortcutClosesTheTopPopupAndOpensTheShopOnItsVipTab) {
         EXPECT_EQ(ui.PopupCount(), 1);
         Tap(*Layer<UI_MainTop>().Get<GameObject>(UI_MainTop::Objects::B_PlayerInfo));
         EXPECT_EQ(popups.playerInfo, 1);
+    });
+}
+
+// A new player's pet button waits for its stage: it shows its lock and tells how to open it, and
+// opens its popup once the stage is reached, without the menu being built again.
+TEST_F(HudMainTest, ALockedMenuButtonTellsHowToOpenItAndOpensOnceItsFeatureDoes) {
+    AtField([this] {
+        RecordingPopups popups;
+        Replaced<UIs::IHudPopups> installed(UIs::HudPopups(), popups);
+        const Data::DbLock& lock = *Data::DbLock::Get(Data::LockType::Pet);
+        ASSERT_EQ(lock.Condition, Data::LockConditionType::Stage);
+        Data::DbUserLevel& row = Controller::LevelController::Data();
+        ASSERT_LT(row.MaxStage.Value(), lock.Goal);
+        GameObject& pet = *Layer<UI_MainBottom>().Get<GameObject>(Buttons::B_Pet);
+        EXPECT_TRUE(pet.FindChild("IMG_Lock")->activeSelf());
+        EXPECT_FALSE(pet.FindChild("T_PetName")->activeSelf());
+        Tap(pet);
+        EXPECT_TRUE(popups.shown.empty());
+        EXPECT_EQ(ToastText(), UIs::UI_Locked::LockText(lock));
+
+        row.MaxStage.SetValue(lock.Goal);
+        RunFrames(2);
+        EXPECT_FALSE(pet.FindChild("IMG_Lock")->activeSelf());
+        EXPECT_TRUE(pet.FindChild("T_PetName")->activeSelf());
+        Tap(pet);
+        EXPECT_EQ(popups.shown, std::vector<Buttons>{Buttons::B_Pet});
+    });
+}
+
+TEST_F(HudMainTest, EachMenuBadgeLightsForItsOwnFlags) {
+    struct Case {
+        UI_MainBottom::Badges badge;
+        Data::DbField<bool> Data::DbUserBadge::*flag;
+    };
+    const Case cases[] = {
+        {UI_MainBottom::Badges::IMG_CharacterBadge, &Data::DbUserBadge::Promotion},
+        {UI_MainBottom::Badges::IMG_CharacterBadge, &Data::DbUserBadge::LevelUp},
+        {UI_MainBottom::Badges::IMG_InventoryBadge, &Data::DbUserBadge::Necklace},
+        {UI_MainBottom::Badges::IMG_SummonBadge, &Data::DbUserBadge::Summon},
+        {UI_MainBottom::Badges::IMG_PetBadge, &Data::DbUserBadge::Book},
+    };
+    AtField([&] {
+        // Every feature of the menu open, nothing else to light a dot: no gold for a stat.
+        Controller::LevelController::Data().MaxStage.SetValue(100);
+        Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Gold).SetValue(BigInteger(0));
+        Data::DbUserBadge& flags = Controller::BadgeController::Data();
+        for (const Case& c : cases) (flags.*c.flag).SetValue(false);
+        flags.LevelPoint.SetValue(false);
+        flags.Title.SetValue(false);
+        for (auto& stat : flags.Stats.Value()) stat->SetValue(false);
+        RunFrames(2);
+        UI_MainBottom& bottom = Layer<UI_MainBottom>();
+        for (const Case& c : cases) {
+            const std::string name(engine::ui::BindNames<UI_MainBottom::Badges>()[static_cast<std::size_t>(c.badge)]);
+            Image& dot = *bottom.Get<Image>(c.badge);
+            ASSERT_FALSE(dot.enabled()) << name << " is lit by something else";
+            (flags.*c.flag).SetValue(true);
+            RunFrames(2);
+            EXPECT_TRUE(dot.enabled()) << name;
+            (flags.*c.flag).SetValue(false);
+            RunFrames(2);
+            EXPECT_FALSE(dot.enabled()) << name;
+        }
     });
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
+#include "core/EventsManager.h"
 #include "core/UI_Popup.h"
 #include "core/UI_Scene.h"
+#include "data/Enums.h"
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -20,7 +25,10 @@ namespace UIs {
 class UI_MainBottom : public UIBases::UI_Scene {
 public:
     IDLE_BIND_ENUM(Buttons, B_Shop, B_Inventory, B_Character, B_Summon, B_Skill, B_Pet, B_Close)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::GameObject, Buttons>>;
+    // The red dots, each inside its button.
+    IDLE_BIND_ENUM(Badges, IMG_InventoryBadge, IMG_CharacterBadge, IMG_SummonBadge, IMG_SkillBadge, IMG_PetBadge)
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::GameObject, Buttons>, UIBases::Binds<engine::ui::Image, Badges>>;
 
     static engine::ScreenDecl Declaration();
 
@@ -40,6 +48,8 @@ private:
     void BindButton(Buttons button);
     void SetLocks();
     void SetBadges();
+    void SetBadge(Badges badge, std::vector<Utils::WatchedField> updated, std::function<bool()> isOn,
+                  Data::LockType lock);
     void CloseAll();
 
     engine::Handle<engine::ui::Canvas> canvas_;

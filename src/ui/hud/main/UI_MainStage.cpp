@@ -21,7 +21,6 @@
 #include "data/DbStageLevel.h"
 #include "data/IDbStage.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "field/FieldManager.h"
@@ -32,6 +31,7 @@
 #include "rules/TotalStatController.h"
 #include "ui/hud/main/HudPopups.h"
 #include "ui/hud/main/HudText.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserPlay.h"
 
@@ -52,9 +52,6 @@ bool IsRedBarField(FieldType field) {
 bool IsMonsterCountField(FieldType field) {
     return field == FieldType::WeaponGrowth || field == FieldType::UnlimitedDungeon;
 }
-
-// Until the toast widget lands.
-void ShowToast(int textId) { engine::Log::Info("Toast ", textId); }
 
 Managers::Game::FieldManager& Field() { return *Managers::Manager::Field(); }
 
