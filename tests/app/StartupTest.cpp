@@ -32,6 +32,7 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
+#include "services/ErrorToast.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
@@ -47,6 +48,7 @@
 #include "engine/Random.h"
 #include "engine/TestFolder.h"
 #include "engine/anim/Animated.h"
+#include "engine/anim/Animator.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
@@ -404,7 +406,7 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
-          "Managers::Base::AbsenceScreens"}) {
+          "Managers::Base::AbsenceScreens", "UIs::UI_Logout::Backend"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
@@ -1115,6 +1117,8 @@ TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
         StartOver();
         std::optional<bool> ok;
         Lines timesBefore, timesAfter, rowsPerTable;
+        std::string toast;
+        float toastSpeed = 0;
         const Start start = StartGame([&](engine::Engine&) {
             StoreQuery store(folder_ / "backend.sqlite");
             if (c.relicRowGone) {
@@ -1129,6 +1133,10 @@ TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
             ok = running_.startup->save().WriteBackend();
             timesAfter = store.Column("SELECT table_name || ' ' || updated_at FROM user_rows ORDER BY table_name");
             rowsPerTable = store.Column("SELECT table_name || ' ' || count(*) FROM user_rows GROUP BY table_name");
+            if (engine::GameObject* shown = engine::GameObject::Find("UI_Toast")) {
+                toast = shown->FindInChildren("T_Toast")->GetComponent<engine::ui::Text>()->text;
+                toastSpeed = shown->GetComponent<engine::Animator>()->speed;
+            }
         });
         ASSERT_TRUE(start.reachedField);
         EXPECT_EQ(ok, c.written);
@@ -1144,7 +1152,8 @@ TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
                                            "RankingPlayerDisplayInfo 1", "Records 1", "Relic 1"}));
         } else {
             EXPECT_EQ(timesAfter, timesBefore);
-            EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Toast 216011"), start.allLines.end());
+            EXPECT_EQ(toast, "Saving to the server failed. Please try again later.");
+            EXPECT_FLOAT_EQ(toastSpeed, 0.1f) << "the failed write's toast stays ten times longer";
         }
     }
 }
@@ -1236,6 +1245,29 @@ TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
             EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo)), localInfo);
         }
     }
+}
+
+// The backend's error toast, the wallet's toasts and the power rise reach the HUD's overlays.
+TEST_F(StartupTest, TheNoticesOfTheRulesAndTheBackendShowOnTheHudsToasts) {
+    std::vector<std::string> toasts;
+    std::string power, rise;
+    const auto line = [](const char* overlay, const char* child) {
+        engine::GameObject* shown = engine::GameObject::Find(overlay);
+        return shown ? shown->FindInChildren(child)->GetComponent<engine::ui::Text>()->text : std::string("none");
+    };
+    const Start start = StartGame([&](engine::Engine&) {
+        Managers::ErrorToast().Call(&Managers::IErrorToast::Show, 200044);
+        toasts.push_back(line("UI_Toast", "T_Toast"));
+        Controller::WalletParts::Screens().ShowToast(210203);
+        toasts.push_back(line("UI_Toast", "T_Toast"));
+        Controller::StatRules::PowerToast().Set(platform::BigInteger(1'234'567), platform::BigInteger(1'500));
+        power = line("UI_PowerToast", "T_Power");
+        rise = line("UI_PowerToast", "T_AddPower");
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(toasts, (Lines{"The nickname does not match.", "Coming in a later update."}));
+    EXPECT_EQ(power, "1,234K");
+    EXPECT_EQ(rise, "(+1,500)");
 }
 
 }  // namespace
