@@ -443,7 +443,13 @@ TEST_F(HudMainTest, EachDungeonShowsItsOwnGoalAndPortrait) {
                 EXPECT_EQ(TextOf<UI_MainStage>(UI_MainStage::Texts::T_Count), "Monsters left: " + std::to_string(alive))
                     << name;
             }
-            Field().GiveUpDungeon();
+            // The promotion is left by its own exit button; the others as the right column would.
+            if (c.exit) {
+                Tap(*panel.Get<GameObject>(UI_MainStage::Objects::B_PromotionExit));
+            } else {
+                Field().GiveUpDungeon();
+            }
+            EXPECT_EQ(Field().CurField(), Data::FieldType::Stage) << name;
             RUN_UNTIL_SHOWN(Data::FieldType::Stage);
         }
     });
