@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "HudWiring.h"
 #include "RulesWiring.h"
 #include "SkillWiring.h"
 #include "StoryWiring.h"
@@ -41,6 +42,7 @@
 #include "services/BackendSave.h"
 #include "services/UserDataLoad.h"
 #include "ui/hud/guide/GuideManager.h"
+#include "ui/hud/main/UI_MainStage.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
@@ -74,8 +76,8 @@ constexpr int kNewbiePackage = 1026;
 // The field's parts: the stage rows from the design tables and the user's level row, clears and
 // fails through the ladder, the run's kills and limits through the play rules, the newbie offer
 // and the daily VIP reward through the wallet, spawning, the hero and the book unit the hub
-// holds, the skills the hub's skill manager runs. Until the HUD lands: the screens show nothing
-// but the reward toast.
+// holds, the skills the hub's skill manager runs. The HUD's stage panel follows the runs; until
+// the other screens land they show nothing but the reward toast.
 class FieldStandIns final : public Managers::Game::IRunRules,
                             public Managers::Game::IFieldUnits,
                             public Managers::Game::IFieldScreens {
@@ -133,13 +135,15 @@ public:
             banner->SetToast(UIs::UI_BossStage::kBossText);
         }
     }
-    // Until the HUD's stage panel: only the local save it ends with.
+    // The panel ends with the run's local save, so a run never starts without the HUD's panel.
     void WhenStageChanged() override {
-        if (BattleField().CurField() != FieldType::TrainingDungeon) {
-            SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CLEAR_STAGE);
-        }
+        UIs::UI_MainStage* panel = StagePanel();
+        if (!panel) throw std::logic_error("the field's stage panel is not shown");
+        panel->WhenStageChanged();
     }
-    void WhenGameOver() override {}
+    void WhenGameOver() override {
+        if (UIs::UI_MainStage* panel = StagePanel()) panel->WhenGameOver();
+    }
     void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
     void ShowFailStory(int promotionStage) override { Game::ShowFailStory(promotionStage); }
     void OpenNewbieOffer() override {}

@@ -1,13 +1,39 @@
 #include "HudWiring.h"
 
+#include <stdexcept>
+#include <string_view>
+
 #include "core/Manager.h"
 #include "core/UIManager.h"
+#include "engine/Log.h"
 #include "field/Player.h"
+#include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/main/UI_MainStage.h"
+#include "ui/hud/main/UI_MainTop.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/widgets/UI_FloatingJoystick.h"
 
 namespace Game {
+
 namespace {
+
+void NotBuilt(std::string_view screen, std::string_view popup) {
+    engine::Log::Info(screen, ": ", popup, " is not built yet");
+}
+
+std::string_view MenuPopupName(UIs::UI_MainBottom::Buttons button) {
+    using Buttons = UIs::UI_MainBottom::Buttons;
+    switch (button) {
+        case Buttons::B_Shop: return "UI_Shop";
+        case Buttons::B_Inventory: return "UI_Inventory";
+        case Buttons::B_Character: return "UI_Character";
+        case Buttons::B_Summon: return "UI_Summon";
+        case Buttons::B_Skill: return "UI_SkillInventory";
+        case Buttons::B_Pet: return "UI_PetInventory";
+        case Buttons::B_Close: break;
+    }
+    throw std::logic_error("the bottom menu's close button opens no popup");
+}
 
 // The hero steers by the stick; a field without a hero leaves it unheard.
 void SteerHero(UIs::UI_Joystick* joystick) {
@@ -21,7 +47,30 @@ void SteerHero(UIs::UI_Joystick* joystick) {
 void ShowHud() {
     Managers::Base::UIManager& ui = *Managers::Manager::UI();
     SteerHero(ui.ShowSceneUI<UIs::UI_FloatingJoystick>(UIs::UI_Joystick::kTemplateName));
+    ui.ShowSceneUI<UIs::UI_MainBottom>();
+    ui.ShowSceneUI<UIs::UI_MainTop>();
+    ui.ShowSceneUI<UIs::UI_MainStage>();
     ui.ShowSceneUI<UIs::UI_RewardLog>();
 }
+
+UIs::UI_MainStage* StagePanel() {
+    Managers::Base::UIManager* ui = Managers::Manager::UI();
+    return ui ? ui->GetSceneUI<UIs::UI_MainStage>() : nullptr;
+}
+
+UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons button) {
+    NotBuilt("UI_MainBottom", MenuPopupName(button));
+    return nullptr;
+}
+
+void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }
+
+void NotBuiltHudPopups::ShowTrainingHud() { NotBuilt("UI_MainStage", "UI_MainStage_Training"); }
+
+void HudAbsenceScreens::RemoveTrainingStage() {
+    if (UIs::UI_MainStage* panel = StagePanel()) panel->RemoveTrainingStage();
+}
+
+void HudAbsenceScreens::ShowOfflineReward(platform::TimeSpan) { NotBuilt("BackgroundManager", "UI_OfflineReward"); }
 
 }  // namespace Game

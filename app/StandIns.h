@@ -80,13 +80,6 @@ public:
     std::string Nickname() const override;
 };
 
-// Until the HUD exists a long absence shows nothing.
-class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
-public:
-    void RemoveTrainingStage() override {}
-    void ShowOfflineReward(platform::TimeSpan) override {}
-};
-
 // Until the bottom menu and the character popup exist no reroll runs and a failure card's
 // shortcut logs the popup it would open.
 class NoFailedShortcuts final : public UIs::UI_StageFailed::INeighbours {

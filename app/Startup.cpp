@@ -163,6 +163,7 @@ Startup::~Startup() {
     Managers::Base::AbsenceScreens().Uninstall();
     UIs::UI_StageFailed::Neighbours().Uninstall();
     UIs::UI_Story::Screens().Uninstall();
+    UIs::HudPopups().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -207,6 +208,7 @@ void Startup::InstallSeams() {
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     UIs::UI_StageFailed::Neighbours().Install(failedShortcuts_);
     UIs::UI_Story::Screens().Install(storyScreens_);
+    UIs::HudPopups().Install(hudPopups_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }

@@ -7,6 +7,7 @@
 
 #include "FieldWiring.h"
 #include "GuideWiring.h"
+#include "HudWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
 #include "MakerKit.h"
@@ -93,13 +94,14 @@ private:
     NoDungeonEntrance dungeonEntrance_;
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;
-    NoAbsenceScreens absenceScreens_;
+    HudAbsenceScreens absenceScreens_;
     GameTimeAwayCheckers timeAwayCheckers_;
     GameFieldSetUp fieldSetUp_;
     GameFieldPlayer fieldPlayer_{userData_};
     FieldStandInScreens fieldScreens_;
     NoFailedShortcuts failedShortcuts_;
     HudStoryScreens storyScreens_;
+    NotBuiltHudPopups hudPopups_;
 };
 
 }  // namespace Game

@@ -19,6 +19,9 @@
 #include "ui/hud/login/UI_Logout.h"
 #include "ui/hud/login/UI_PowerSaving.h"
 #include "ui/hud/login/UI_Prologue.h"
+#include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/main/UI_MainStage.h"
+#include "ui/hud/main/UI_MainTop.h"
 #include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "ui/hud/notices/UI_PromotionClear.h"
@@ -97,6 +100,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Story::Declaration(),
         UI_Story_Item::Declaration(),
         UI_StoryToast::Declaration(),
+        UI_MainBottom::Declaration(),
+        UI_MainTop::Declaration(),
+        UI_MainStage::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -15,6 +15,7 @@
 #include "NoticeWiring.h"
 #include "GameScenes.h"
 #include "Startup.h"
+#include "SkipStories.h"
 #include "Touch.h"
 #include "core/EnumNames.h"
 #include "core/InputManager.h"
@@ -235,17 +236,6 @@ protected:
         engine::AtlasLibrary::Shared().Clear();
     }
 
-    // Every open story skipped and closed at once; each close leads on as the player's would.
-    static void SkipStories() {
-        constexpr int kMostStories = 4;
-        for (int i = 0; i < kMostStories; ++i) {
-            auto* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>();
-            if (!story) return;
-            story->SkipAll();
-            if (story->CanClose()) story->ClosePopupUI();
-        }
-    }
-
     // atField runs once the field scene is active, while the game still runs.
     Start StartGame(const std::function<void(engine::Engine&)>& atField = {}) {
         engine::LogCapture log;
@@ -291,7 +281,7 @@ protected:
                     start.storyTypes.insert(story->Type());
                 }
             }
-            if (start.reachedField) SkipStories();
+            if (start.reachedField) AppTest::SkipStories();
             start.fieldNow = ServerClock::Now();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();

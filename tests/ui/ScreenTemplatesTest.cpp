@@ -155,6 +155,8 @@ TEST_F(ScreenTemplatesTest, TheStartUpScreensShowTheirTextsInTheSelectedLanguage
         {UIs::UI_Login::kTemplate, "UI_FailLogin/SafeArea/IMG_Panel/T_FailLogin", "Sign-in failed.",
          "로그인에 실패했습니다."},
         {UIs::UI_Login::kTemplate, "UI_FailLogin/SafeArea/B_Yes/T_Quit", "Quit", "종료"},
+        {"Prefabs/UI/Scene/UI_MainBottom", "SafeArea/Menu/B_Pet/T_PetName", "Pets", "펫"},
+        {"Prefabs/UI/Scene/UI_MainStage", "SafeArea/StageClear/B_Next/T_Next", "Next stage", "다음 스테이지"},
     };
     std::vector<engine::ui::Text*> texts;
     for (const Case& c : cases) {
