@@ -129,7 +129,7 @@ public:
         }
     }
     void WhenGameOver() override {}
-    void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
+    void StopSkillTimers() override { HudSkillBar::StopSkillTimers(); }
     void ShowFailStory(int) override {}
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
@@ -245,7 +245,6 @@ void WireBattleField(Managers::BackendSave& save) {
         if (Player* player = Managers::Manager::Player.Get()) {
             camera.gameObject().GetOrAddComponent<Fight::CameraController>()->Init(player->Root().gameObject());
         }
-        camera.gameObject().GetOrAddComponent<AutoSkill>();
     };
     hooks.attachTouchEffects = [](engine::GameObject& topEffectCamera) {
         topEffectCamera.GetOrAddComponent<Fight::TouchEffects>();

@@ -8,6 +8,7 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "HudWiring.h"
 #include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "SkillWiring.h"
@@ -218,6 +219,7 @@ void Startup::WireField() {
     // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
     // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
+    field.showHud = ShowHud;
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
     field.nickname = [] { return Controller::SettingController::Nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };

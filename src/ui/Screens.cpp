@@ -8,13 +8,19 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/main/UI_MainSkill.h"
+#include "ui/hud/main/UI_MainSkillPreset_Item.h"
+#include "ui/hud/main/UI_MainSkill_Item.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration()};
+                                                 UI_FadeOnScene::Declaration(),
+                                                 UI_MainSkill::Declaration(),
+                                                 UI_MainSkill_Item::Declaration(),
+                                                 UI_MainSkillPreset_Item::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 
