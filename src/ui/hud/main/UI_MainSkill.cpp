@@ -8,9 +8,9 @@
 #include "core/Util.h"
 #include "field/FieldManager.h"
 #include "field/SkillManager.h"
-#include "rules/QuestController.h"
 #include "ui/hud/main/UI_MainSkillPreset_Item.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
+#include "userdata/QuestRules.h"
 
 namespace UIs {
 
@@ -50,7 +50,8 @@ bool UI_MainSkill::Init() {
 void UI_MainSkill::BindSlot(UI_MainSkill_Item& item) {
     const engine::Handle<UI_MainSkill_Item> slot(&item);
     Utils::Extension::BindEvent(&item.gameObject(), Functions::TrueCondition, [slot](auto&) {
-        if (slot && slot->UseSkill(false)) Controller::QuestController::I().DoQuests(Data::QuestType::UseSkill, 1);
+        if (slot && slot->UseSkill(false))
+            Data::QuestRules().Call(&Data::IQuestRules::DoQuests, Data::QuestType::UseSkill, 1);
     });
 }
 

@@ -62,8 +62,7 @@ void UI_MainSkillPreset_Item::Set(int idx) {
 }
 
 bool UI_MainSkillPreset_Item::IsOwned() const {
-    return idx_ < kFirstBoughtPreset ||
-           Controller::CurrencyController::I().Have(Currency());
+    return idx_ < kFirstBoughtPreset || Controller::CurrencyController::I().Have(Currency());
 }
 
 Data::CurrencyType UI_MainSkillPreset_Item::Currency() const {
@@ -78,7 +77,8 @@ void UI_MainSkillPreset_Item::ChangePreset() {
     const Managers::Game::FieldManager* field = Managers::Manager::Field();
     if (!field || field->CurField() != Data::FieldType::Stage) return;
     Data::DbUserSetting& settings = SettingController::Data();
-    auto& stored = field->StageMeta().type == Data::StageType::Boss ? settings.BossSkillPreset : settings.NormalSkillPreset;
+    auto& stored =
+        field->StageMeta().type == Data::StageType::Boss ? settings.BossSkillPreset : settings.NormalSkillPreset;
     stored.SetValue(idx_);
     EquipController::I().SetCurSkillPreset(idx_);
 }

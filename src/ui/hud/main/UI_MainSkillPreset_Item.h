@@ -22,8 +22,8 @@ public:
 
     IDLE_BIND_ENUM(Objects, IMG_ActiveSkillPreset, IMG_BossSkillPreset, IMG_SkillPreset, IMG_Lock)
     IDLE_BIND_ENUM(Texts, T_SkillPreset)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::GameObject, Objects>,
-                                          UIBases::Binds<engine::ui::Text, Texts>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::GameObject, Objects>, UIBases::Binds<engine::ui::Text, Texts>>;
     static engine::ScreenDecl Declaration();
 
     bool Init() override;

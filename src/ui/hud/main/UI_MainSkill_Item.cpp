@@ -10,6 +10,7 @@
 #include "core/UIManager.h"
 #include "data/DbSkill.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "field/FieldManager.h"
 #include "field/SkillManager.h"
 #include "rules/EquipController.h"
@@ -130,7 +131,11 @@ void UI_MainSkill_Item::StartCoolTime() {
     coolTimer_ = engine::Engine::Current().scheduler().Start(CoolTime(), {}, Life());
 }
 
+// Each tick waits for its moment counted from the start, so that frame lengths that do not
+// divide 0.1 s never add up: the slot is ready CoolTime seconds after the start.
 engine::Routine UI_MainSkill_Item::CoolTime() {
+    const double start = engine::Time::time();
+    int ticks = 0;
     while (true) {
         const int seconds = curCoolTime_--;
         if (seconds <= 0) {
@@ -142,7 +147,8 @@ engine::Routine UI_MainSkill_Item::CoolTime() {
         for (int tenths = kTicksPerSecond - 1; tenths >= 0; --tenths) {
             SetShade((static_cast<float>(tenths) * kTick + static_cast<float>(curCoolTime_)) /
                      static_cast<float>(maxCoolTime_));
-            co_await engine::WaitForSeconds{kTick};
+            const double next = start + ++ticks * static_cast<double>(kTick) - kTimeSlack;
+            co_await engine::WaitUntil([next] { return engine::Time::time() >= next; });
         }
     }
 }
@@ -214,7 +220,9 @@ void UI_MainSkill_Item::SetIcon(std::string_view sprite) {
     icon->SetEnabled(!empty);
 }
 
-void UI_MainSkill_Item::SetShade(float amount) { Get<engine::ui::Image>(Images::IMG_SkillCoolTime)->SetFillAmount(amount); }
+void UI_MainSkill_Item::SetShade(float amount) {
+    Get<engine::ui::Image>(Images::IMG_SkillCoolTime)->SetFillAmount(amount);
+}
 
 void UI_MainSkill_Item::SetCounter(int seconds) {
     Get<engine::ui::Text>(Texts::T_SkillCoolTime)->text = std::to_string(seconds);

@@ -26,13 +26,15 @@ public:
     static constexpr std::int32_t kNotRefreshed = -2;
     static constexpr float kTick = 0.1f;
     static constexpr int kTicksPerSecond = 10;
+    // Clock steps that sum to a tick's moment in floating point may fall just short of it.
+    static constexpr double kTimeSlack = 1e-6;
     // Shown when a tap finds no monster in the skill's reach.
     static constexpr int kNoMonsterToast = 200042;
 
     IDLE_BIND_ENUM(Images, IMG_Skill, IMG_SkillCoolTime)
     IDLE_BIND_ENUM(Texts, T_SkillCoolTime)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>,
-                                          UIBases::Binds<engine::ui::Text, Texts>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>, UIBases::Binds<engine::ui::Text, Texts>>;
     static engine::ScreenDecl Declaration();
 
     // Gives the slot its index (0 to 3) and its bar, then builds it.
