@@ -59,6 +59,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
+#include "core/UIManager.h"
+#include "ui/hud/main/UI_MainSkill.h"
+#include "ui/hud/main/UI_MainSkill_Item.h"
 #include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/FaultyChannel.h"
@@ -1236,6 +1239,46 @@ TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
             EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(Managers::FileSave::savedKeyInfo)), localInfo);
         }
     }
+}
+
+// The field shows the HUD's skill bar: with auto skill on an equipped skill fires by itself, the
+// field's game over stops every slot and the next run leaves them ready again.
+TEST_F(StartupTest, TheFieldsSkillBarFiresAnEquippedSkillByItselfAndStopsAtAGameOver) {
+    constexpr int kFrameLimit = 60 * 60;
+    bool shown = false, fired = false, stopped = false, readyAgain = false;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    auto* bar = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainSkill>();
+                    shown = bar != nullptr;
+                    if (!bar) return;
+                    const auto preset = static_cast<std::size_t>(Controller::EquipController::curSkillPreset.Value());
+                    Controller::EquipController::Data().Skills.at(preset)->Value().at(0)->SetValue(1);
+                    engine.RunFrame();
+                    // As a run start sets its preset: a newly equipped skill is ready at once.
+                    Controller::EquipController::I().ChangeCurSkillPreset(Data::FieldType::Stage, false);
+                    engine.RunFrame();
+                    ASSERT_EQ(bar->Item(0)->CurCoolTime(), -1);
+                    Controller::SettingController::Data().IsAutoSkill.SetValue(true);
+                    for (int frame = 0; frame < kFrameLimit && !fired; ++frame) {
+                        engine.RunFrame();
+                        fired = bar->Item(0)->CurCoolTime() > 0;
+                    }
+                    Game::BattleField().GameOver(Utils::GameOverType::StageMove, 1, Data::FieldType::Stage);
+                    stopped = !bar->Item(0)->CanUse() &&
+                              bar->Item(0)->Get<engine::ui::Text>(UIs::UI_MainSkill_Item::Texts::T_SkillCoolTime)->text.empty();
+                    for (int frame = 0; frame < kFrameLimit && !readyAgain; ++frame) {
+                        engine.RunFrame();
+                        // Ready, or fired again at once.
+                        const UIs::UI_MainSkill_Item& slot = *bar->Item(0);
+                        readyAgain = slot.CanUse() ||
+                                     slot.Get<engine::ui::Text>(UIs::UI_MainSkill_Item::Texts::T_SkillCoolTime)->text == "5";
+                    }
+                }).reachedField);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(readyAgain);
 }
 
 }  // namespace
