@@ -11,13 +11,15 @@
 #include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/main/UI_MainSkillPreset_Item.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
+#include "ui/hud/notices/UI_Toast.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration(),
+                                                 UI_FadeOnScene::Declaration(), UI_Toast::Declaration(),
+                                                 UI_UpdateToast::Declaration(),
                                                  UI_MainSkill::Declaration(),
                                                  UI_MainSkill_Item::Declaration(),
                                                  UI_MainSkillPreset_Item::Declaration()};
