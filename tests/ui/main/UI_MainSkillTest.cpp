@@ -8,22 +8,28 @@
 #include <vector>
 
 #include "core/Define.h"
+#include "core/LocalString.h"
 #include "core/Seam.h"
 #include "core/UIManager.h"
 #include "data/DbCurrency.h"
+#include "data/DbLock.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "field/SkillFixture.h"
 #include "rules/EquipController.h"
+#include "rules/LevelController.h"
 #include "rules/SettingController.h"
 #include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/main/UI_MainSkillPreset_Item.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEquip.h"
+#include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
@@ -58,7 +64,7 @@ class UI_MainSkillTest : public Fight::Testing::SkillFixture {
 protected:
     UI_MainSkillTest() : SkillFixture(true) {
         for (const char* path : {"Prefabs/UI/Scene/UI_MainSkill", "Prefabs/UI/SubItem/UI_MainSkill_Item",
-                                 "Prefabs/UI/SubItem/UI_MainSkillPreset_Item"}) {
+                                 "Prefabs/UI/SubItem/UI_MainSkillPreset_Item", "Prefabs/UI/Scene/UI_Toast"}) {
             folder_.Write(std::string(path) + ".json", ReadAsset(path));
         }
         Data::DbUserEquip().Set(std::nullopt);
@@ -73,9 +79,28 @@ protected:
         }
         UserDataTest::LoadTable(flags);
         Data::DbUserCurrency().Set(std::nullopt);
+        // Slots 2 to 4 open at stages 20, 60 and 150.
+        std::vector<Data::DbLock> locks;
+        for (const auto& [lock, goal] :
+             {std::pair{Data::LockType::SkillSlot2, 20}, std::pair{Data::LockType::SkillSlot3, 60},
+              std::pair{Data::LockType::SkillSlot4, 150}}) {
+            Data::DbLock row;
+            row.Id = lock;
+            row.Condition = Data::LockConditionType::Stage;
+            row.Goal = goal;
+            row.NameId = 300014;
+            locks.push_back(row);
+        }
+        UserDataTest::LoadTable(locks);
+        Data::DbUserLevel().Set(std::nullopt);
+        OpenSlots(150);
         LoadSkills({{.id = kFiveSeconds, .delay = 1, .coolTime = 5}, {.id = kThreeSeconds, .delay = 1, .coolTime = 3}});
         SetPreset(0, false);
     }
+
+    ~UI_MainSkillTest() override { engine::PlayerPrefs::SetStore(nullptr); }
+
+    static void OpenSlots(int maxStage) { Controller::LevelController::Data().MaxStage.SetValue(maxStage); }
 
     // Shows the bar and lets its slots take their first refresh.
     void ShowBar() {
@@ -120,14 +145,32 @@ protected:
         go.GetComponent<UIBases::UI_EventHandler>()->OnPointerClick(data);
     }
     void TapSlot(int slot) { Tap(Slot(slot).gameObject()); }
-    int Toasts(int textId) const { return log_.Count(engine::LogLevel::Info, "Toast " + std::to_string(textId)); }
+    // The line of the toast on screen, empty when none is; a released toast waits inactive.
+    static std::string ToastLine() {
+        engine::GameObject* found = engine::GameObject::Find("UI_Toast");
+        UIs::UI_Toast* toast = found ? found->GetComponent<UIs::UI_Toast>() : nullptr;
+        return toast ? toast->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text : std::string();
+    }
+    // Whether the toast of the text shows, which then goes.
+    static bool Toasted(int textId) {
+        const bool shown = ToastLine() == Utils::LocalString::Get(textId);
+        if (engine::GameObject* found = engine::GameObject::Find("UI_Toast")) {
+            found->GetComponent<UIs::UI_Toast>()->WhenAnimationDone();
+        }
+        return shown;
+    }
     // The delay of the skill in play ends, as the skill manager then tells the bar.
     void SkillDelayEnds() {
         Seconds(1.05);
         bar->ASkillUseDone();
     }
 
-    engine::LogCapture log_;
+    engine::MemoryPreferenceStore preferences_;
+    engine::Localization localization_{std::filesystem::path(IDLE_ASSET_DIR) / "strings"};
+    bool prefsSet_ = [this] {
+        engine::PlayerPrefs::SetStore(&preferences_);
+        return true;
+    }();
     QuestLog quests;
     Utils::SeamInstall<Data::IQuestRules> questSeam{Data::QuestRules(), quests};
     UI_MainSkill* bar = nullptr;
@@ -172,7 +215,7 @@ TEST_F(UI_MainSkillTest, ATapThatCannotFireStartsNoCoolDownAndCountsNoQuest) {
     Equip(1, kThreeSeconds);
     ShowBar();
     TapSlot(0);
-    EXPECT_EQ(Toasts(UI_MainSkill_Item::kNoMonsterToast), 1);
+    EXPECT_TRUE(Toasted(UI_MainSkill_Item::kNoMonsterToast));
     EXPECT_TRUE(Slot(0).CanUse());
     EXPECT_EQ(Counter(0), "");
     EXPECT_TRUE(quests.done.empty());
@@ -181,7 +224,7 @@ TEST_F(UI_MainSkillTest, ATapThatCannotFireStartsNoCoolDownAndCountsNoQuest) {
     TapSlot(0);
     ASSERT_FALSE(Slot(0).CanUse());
     TapSlot(1);
-    EXPECT_EQ(Toasts(UI_MainSkill_Item::kNoMonsterToast), 1);
+    EXPECT_EQ(ToastLine(), "");
     EXPECT_TRUE(Slot(1).CanUse());
     EXPECT_EQ(Counter(1), "");
     // Dimmed while the first skill plays, lit again once it is over.
@@ -224,7 +267,7 @@ TEST_F(UI_MainSkillTest, AnAutoSlotWithNoMonsterRetriesUntilOneComes) {
     EXPECT_EQ(scheduler.CountTag(Define::KillWhenPlayerDieTag), retries);
     Seconds(1);
     EXPECT_TRUE(Slot(0).CanUse());
-    EXPECT_EQ(Toasts(UI_MainSkill_Item::kNoMonsterToast), 0);
+    EXPECT_EQ(ToastLine(), "");
     MonsterInReach();
     Seconds(0.2);
     EXPECT_FALSE(Slot(0).CanUse());
@@ -277,6 +320,34 @@ TEST_F(UI_MainSkillTest, ASkillEquippedIntoASlotStartsCoolingAndAnEmptiedSlotIsU
     EXPECT_FALSE(Slot(0).Get<engine::ui::Image>(UI_MainSkill_Item::Images::IMG_Skill)->enabled());
 }
 
+// Slots 2 to 4 wait for their stage: a tap tells how to open them and fires nothing; once the
+// stage is cleared the slot works like the first.
+TEST_F(UI_MainSkillTest, ALockedSlotTellsHowToOpenItUntilItsStageIsCleared) {
+    OpenSlots(19);
+    Equip(1, kThreeSeconds);
+    ShowBar();
+    MonsterInReach();
+    engine::GameObject* mark = Slot(1).gameObject().FindChild(UI_MainSkill::kLockName);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->activeSelf());
+    TapSlot(1);
+    EXPECT_NE(ToastLine().find("20"), std::string::npos) << ToastLine();
+    Toasted(0);
+    EXPECT_TRUE(Slot(1).CanUse());
+    EXPECT_TRUE(quests.done.empty());
+
+    OpenSlots(20);
+    engine_.RunFrame();
+    engine_.RunFrame();
+    EXPECT_FALSE(mark->activeSelf());
+    Toasted(0);
+    TapSlot(1);
+    EXPECT_FALSE(Slot(1).CanUse());
+    EXPECT_EQ(quests.done.size(), 1u);
+    // The later slots stay closed.
+    EXPECT_TRUE(Slot(2).gameObject().FindChild(UI_MainSkill::kLockName)->activeSelf());
+}
+
 class UI_MainSkillPresetTest : public UI_MainSkillTest {
 protected:
     UI_MainSkillPreset_Item& Button(int idx) const {
@@ -296,12 +367,13 @@ TEST_F(UI_MainSkillPresetTest, ATapChangesTheStoredPresetOfTheStageKindAndMakesI
         const char* name;
         int idx;
         Data::StageType stage;
-        int toasts, current, normal, boss;
+        bool toasted;
+        int current, normal, boss;
     };
     for (const Case& c : std::vector<Case>{
-             {"owned, ordinary stage", 1, Data::StageType::Normal, 0, 1, 1, 0},
-             {"owned, boss stage", 1, Data::StageType::Boss, 0, 1, 0, 1},
-             {"not bought", 2, Data::StageType::Normal, 1, 0, 0, 0},
+             {"owned, ordinary stage", 1, Data::StageType::Normal, false, 1, 1, 0},
+             {"owned, boss stage", 1, Data::StageType::Boss, false, 1, 0, 1},
+             {"not bought", 2, Data::StageType::Normal, true, 0, 0, 0},
          }) {
         SCOPED_TRACE(c.name);
         Settings().NormalSkillPreset.SetValue(0);
@@ -309,9 +381,8 @@ TEST_F(UI_MainSkillPresetTest, ATapChangesTheStoredPresetOfTheStageKindAndMakesI
         if (!bar) ShowBar();
         SetPreset(0, false);
         parts.type = c.stage;
-        const int toastsBefore = Toasts(UI_MainSkillPreset_Item::kLockedToast);
         Tap(Button(c.idx).gameObject());
-        EXPECT_EQ(Toasts(UI_MainSkillPreset_Item::kLockedToast) - toastsBefore, c.toasts);
+        EXPECT_EQ(Toasted(UI_MainSkillPreset_Item::kLockedToast), c.toasted);
         EXPECT_EQ(EquipController::curSkillPreset.Value(), c.current);
         EXPECT_EQ(Settings().NormalSkillPreset.Value(), c.normal);
         EXPECT_EQ(Settings().BossSkillPreset.Value(), c.boss);

@@ -10,6 +10,7 @@
 #include "field/SkillManager.h"
 #include "ui/hud/main/UI_MainSkillPreset_Item.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
+#include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/QuestRules.h"
 
 namespace UIs {
@@ -55,9 +56,13 @@ void UI_MainSkill::BindSlot(UI_MainSkill_Item& item) {
     });
 }
 
-void UI_MainSkill::LockSlot(UI_MainSkill_Item& item, Data::LockType) {
-    if (engine::GameObject* mark = Util::FindChild(&item.gameObject(), kLockName, false)) mark->SetActive(false);
-    BindSlot(item);
+void UI_MainSkill::LockSlot(UI_MainSkill_Item& item, Data::LockType lock) {
+    const engine::Handle<UI_MainSkill> self(this);
+    const engine::Handle<UI_MainSkill_Item> slot(&item);
+    item.gameObject().GetOrAddComponent<UI_Locked>()->Set(
+        lock, nullptr, Util::FindChild(&item.gameObject(), kLockName, false), nullptr, [self, slot] {
+            if (self && slot) self->BindSlot(*slot);
+        });
 }
 
 void UI_MainSkill::StopSkillTimers() {

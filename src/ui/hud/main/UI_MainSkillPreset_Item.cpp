@@ -12,7 +12,7 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/SettingController.h"
-#include "ui/hud/main/HudToast.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -71,7 +71,7 @@ Data::CurrencyType UI_MainSkillPreset_Item::Currency() const {
 
 void UI_MainSkillPreset_Item::ChangePreset() {
     if (!IsOwned()) {
-        ShowHudToast(kLockedToast);
+        ShowToast(kLockedToast);
         return;
     }
     const Managers::Game::FieldManager* field = Managers::Manager::Field();

@@ -15,8 +15,8 @@
 #include "field/SkillManager.h"
 #include "rules/EquipController.h"
 #include "rules/SettingController.h"
-#include "ui/hud/main/HudToast.h"
 #include "ui/hud/main/UI_MainSkill.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserSetting.h"
 
@@ -173,7 +173,7 @@ bool UI_MainSkill_Item::UseSkill(bool isAuto) {
         return true;
     }
     if (!isAuto) {
-        ShowHudToast(kNoMonsterToast);
+        ShowToast(kNoMonsterToast);
     } else if (!engine::Engine::Current().scheduler().IsRunning(retry_)) {
         retry_ = engine::Engine::Current().scheduler().Start(RetryLater(), Define::KillWhenPlayerDieTag, Life());
     }

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace UIs {
-
-// The one-line toast of a text id.
-void ShowHudToast(int textId);
-
-}  // namespace UIs
