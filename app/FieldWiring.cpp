@@ -34,6 +34,7 @@
 #include "rules/PlayController.h"
 #include "rules/TotalStatController.h"
 #include "services/BackendSave.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/QuestRules.h"
@@ -122,9 +123,11 @@ public:
         engine::Log::Info("FieldWiring: no boss banner yet; the boss run starts at once");
         BattleField().SpawnGame(false, false, true);
     }
-    // Until the HUD's stage panel: only the local save it ends with.
+    // Until the HUD's stage panel: the training HUD, or the local save it ends with.
     void WhenStageChanged() override {
-        if (BattleField().CurField() != FieldType::TrainingDungeon) {
+        if (BattleField().CurField() == FieldType::TrainingDungeon) {
+            UIs::UI_MainStage_Training::Show();
+        } else {
             SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CLEAR_STAGE);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/EnumNames.h"
 #include "data/DbLoadChecker.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -64,6 +65,22 @@ void SettingPowerSaving::Attach(engine::GameObject& screen) { screen.GetOrAddCom
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
+}
+
+void NoAbsenceScreens::RemoveTrainingStage() { UIs::UI_MainStage_Training::Close(); }
+
+void NotBuiltTrainingScreens::AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) {
+    engine::Log::Info("UI_MainStage_Training: UI_RewardLog is not built yet (", Utils::EnumToString(type), " x", count,
+                      ", id ", id, ")");
+}
+
+void NotBuiltTrainingScreens::ShowRewardPopup() {
+    engine::Log::Info("UI_MainStage_Training: UI_TrainingGroundReward is not built yet");
+}
+
+void NotBuiltTrainingScreens::ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool) {
+    engine::Log::Info("UI_MainStage_Training: TrainingRewardItem is not built yet (level ", reward.Id, ", ", count,
+                      " items)");
 }
 
 }  // namespace Game

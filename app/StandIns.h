@@ -12,6 +12,7 @@
 #include "core/ScreenHooks.h"
 #include "core/TimeAwayHooks.h"
 #include "platform/time/DateTime.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "platform/time/TimeSpan.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
@@ -77,11 +78,20 @@ public:
     std::string Nickname() const override;
 };
 
-// Until the HUD exists a long absence shows nothing.
+// Until the HUD exists a long absence shows nothing; the training ground's own layers go.
 class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
-    void RemoveTrainingStage() override {}
+    void RemoveTrainingStage() override;
     void ShowOfflineReward(platform::TimeSpan) override {}
+};
+
+// Until the reward log, the training rewards popup and the thrown reward items exist, each
+// training notice is one log line.
+class NotBuiltTrainingScreens final : public UIs::ITrainingScreens {
+public:
+    void AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) override;
+    void ShowRewardPopup() override;
+    void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
 }  // namespace Game

@@ -155,6 +155,7 @@ Startup::~Startup() {
     Fight::HeroRules().Uninstall();
     UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
+    UIs::UI_MainStage_Training::Screens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -191,6 +192,7 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
+    UIs::UI_MainStage_Training::Screens().Install(trainingScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }

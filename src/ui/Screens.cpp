@@ -9,8 +9,10 @@
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
 #include "ui/hud/main/UI_MainSkill.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/main/UI_MainSkillPreset_Item.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
+#include "ui/hud/main/UI_TrainingGroundCount.h"
 #include "ui/hud/notices/UI_Toast.h"
 
 namespace UIs {
@@ -22,7 +24,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
                                                  UI_UpdateToast::Declaration(),
                                                  UI_MainSkill::Declaration(),
                                                  UI_MainSkill_Item::Declaration(),
-                                                 UI_MainSkillPreset_Item::Declaration()};
+                                                 UI_MainSkillPreset_Item::Declaration(),
+                                                 UI_MainStage_Training::Declaration(),
+                                                 UI_TrainingGroundCount::Declaration()};
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 
