@@ -232,8 +232,8 @@ engine::Routine UI_MainStage_Training::Punch() {
     const double start = engine::Time::time();
     for (double t = 0; t < kPunchSeconds; t = engine::Time::time() - start) {
         const double phase = t / kPunchSeconds;
-        const auto swing = static_cast<float>(
-            kPunch * (1 - phase) * std::sin(phase * kPunchVibrations * std::numbers::pi));
+        const auto swing =
+            static_cast<float>(kPunch * (1 - phase) * std::sin(phase * kPunchVibrations * std::numbers::pi));
         figure.localScale = {1 + swing, 1 + swing, 1 + swing};
         co_await engine::WaitForSeconds{0};
     }

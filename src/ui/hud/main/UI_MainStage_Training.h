@@ -61,9 +61,9 @@ public:
     IDLE_BIND_ENUM(Texts, T_PreviousDamageNum, T_CurrentDamageNum, T_NeedDamage, T_Level, T_Time)
     IDLE_BIND_ENUM(Images, IMG_TimeProgressBar, IMG_GreenProgress)
     IDLE_BIND_ENUM(Objects, IMG_LevelBG, B_RewardInfo)
-    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
-                                          UIBases::Binds<engine::ui::Image, Images>,
-                                          UIBases::Binds<engine::GameObject, Objects>>;
+    using Bindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>,
+                             UIBases::Binds<engine::GameObject, Objects>>;
     static engine::ScreenDecl Declaration();
 
     // The training HUD of a new training run, in place of the stage panel.
