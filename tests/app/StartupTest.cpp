@@ -31,6 +31,7 @@
 #include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
+#include "rules/PlayController.h"
 #include "rules/QuestController.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
@@ -62,6 +63,7 @@
 #include "core/UIManager.h"
 #include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "platform/ads/LocalAdClient.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/FaultyChannel.h"
@@ -1279,6 +1281,45 @@ TEST_F(StartupTest, TheFieldsSkillBarFiresAnEquippedSkillByItselfAndStopsAtAGame
     EXPECT_TRUE(fired);
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(readyAgain);
+}
+
+// Entering the training ground shows its HUD, which follows the damage of the run; the end of
+// the training run takes it away again.
+TEST_F(StartupTest, TheTrainingGroundShowsItsHudUntilItsRunEnds) {
+    bool shown = false, followedDamage = false, removed = false;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    engine::Animated::Install(engine);
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    Game::BattleField().EnterDungeon(Data::FieldType::TrainingDungeon, 1);
+                    // The entrance's count-down starts the run, as a screen of its own does.
+                    engine.RunFrames(10);
+                    Game::BattleField().SpawnGame(false, false, true);
+                    engine.RunFrames(2);
+                    auto* training = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainStage_Training>();
+                    shown = training != nullptr;
+                    if (!training) return;
+                    Controller::PlayController::I().damage.SetValue(platform::BigInteger(1234));
+                    engine.RunFrames(2);
+                    followedDamage =
+                        training->Get<engine::ui::Text>(UIs::UI_MainStage_Training::Texts::T_CurrentDamageNum)->text ==
+                        "1.23K";
+                    // IDLE_TRAINING_SCREENSHOT names a file to keep the drawn frame in.
+                    if (const char* file = std::getenv("IDLE_TRAINING_SCREENSHOT")) {
+                        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+                        engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+                        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+                        engine::ui::TextRenderer::Install(nullptr);
+                        std::string error;
+                        EXPECT_TRUE(target.SavePng(file, error)) << error;
+                    }
+                    // What the training clear and a long absence call.
+                    Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);
+                    engine.RunFrames(2);
+                    removed = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainStage_Training>() == nullptr;
+                }).reachedField);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(followedDamage);
+    EXPECT_TRUE(removed);
 }
 
 }  // namespace
