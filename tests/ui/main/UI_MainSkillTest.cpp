@@ -408,4 +408,21 @@ TEST_F(UI_MainSkillPresetTest, TheBoughtPresetsShowTheirLockUntilOwned) {
     EXPECT_EQ(EquipController::curSkillPreset.Value(), 3);
 }
 
+// Outside the stage ladder the preset row hides and a tap on an owned preset changes nothing.
+TEST_F(UI_MainSkillPresetTest, InADungeonThePresetRowHidesAndItsButtonsDoNothing) {
+    ShowBar();
+    engine::GameObject* row = bar->Get<engine::GameObject>(UI_MainSkill::Objects::G_SkillPreset);
+    EXPECT_TRUE(row->activeSelf());
+    field.EnterDungeon(Data::FieldType::Pet, 1);
+    Tap(Button(1).gameObject());
+    EXPECT_EQ(EquipController::curSkillPreset.Value(), 0);
+    EXPECT_EQ(Settings().NormalSkillPreset.Value(), 0);
+    EXPECT_EQ(Settings().BossSkillPreset.Value(), 0);
+    Seconds(3);
+    EXPECT_FALSE(row->activeSelf());
+    field.GiveUpDungeon();
+    Seconds(3);
+    EXPECT_TRUE(row->activeSelf());
+}
+
 }  // namespace
