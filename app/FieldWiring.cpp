@@ -43,6 +43,7 @@
 #include "services/UserDataLoad.h"
 #include "ui/hud/guide/GuideManager.h"
 #include "ui/hud/main/UI_MainStage.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
@@ -144,7 +145,7 @@ public:
     void WhenGameOver() override {
         if (UIs::UI_MainStage* panel = StagePanel()) panel->WhenGameOver();
     }
-    void StopSkillTimers() override { SkillBarStandIn().StopSkillTimers(); }
+    void StopSkillTimers() override { HudSkillBar::StopSkillTimers(); }
     void ShowFailStory(int promotionStage) override { Game::ShowFailStory(promotionStage); }
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
@@ -275,7 +276,6 @@ void GameFieldSetUp::InitCamera(engine::Camera& camera, engine::Transform&) {
     if (Player* player = Managers::Manager::Player.Get()) {
         camera.gameObject().GetOrAddComponent<Fight::CameraController>()->Init(player->Root().gameObject());
     }
-    camera.gameObject().GetOrAddComponent<AutoSkill>();
 }
 
 void GameFieldSetUp::SpawnFirstRun() { BattleField().SpawnGame(true, true, true); }

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "field/Player.h"
 #include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/main/UI_MainSkill.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/main/UI_MainStage.h"
 #include "ui/hud/main/UI_MainTop.h"
 #include "ui/hud/notices/UI_RewardLog.h"
@@ -50,6 +52,7 @@ void ShowHud() {
     ui.ShowSceneUI<UIs::UI_MainBottom>();
     ui.ShowSceneUI<UIs::UI_MainTop>();
     ui.ShowSceneUI<UIs::UI_MainStage>();
+    ui.ShowSceneUI<UIs::UI_MainSkill>();
     ui.ShowSceneUI<UIs::UI_RewardLog>();
 }
 
@@ -65,7 +68,9 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
 void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }
 
-void NotBuiltHudPopups::ShowTrainingHud() { NotBuilt("UI_MainStage", "UI_MainStage_Training"); }
+void NotBuiltHudPopups::ShowTrainingHud() { UIs::UI_MainStage_Training::Show(); }
+
+void NotBuiltHudPopups::CloseTrainingHud() { UIs::UI_MainStage_Training::Close(); }
 
 void HudAbsenceScreens::RemoveTrainingStage() {
     if (UIs::UI_MainStage* panel = StagePanel()) panel->RemoveTrainingStage();

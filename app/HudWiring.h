@@ -15,8 +15,8 @@ void ShowHud();
 // The field's stage panel; none before the field scene shows its HUD.
 UIs::UI_MainStage* StagePanel();
 
-// Until the shop, summon, growth, player-information and training screens exist, opening one
-// logs that it is not built and shows nothing.
+// The training ground's layers; until the shop, summon, growth and player-information screens
+// exist, opening one logs that it is not built and shows nothing.
 class NotBuiltHudPopups final : public UIs::IHudPopups {
 public:
     UIBases::UI_Popup* ShowMenuPopup(UIs::UI_MainBottom::Buttons button) override;
@@ -24,7 +24,7 @@ public:
     void OpenShopTab(UIBases::UI_Popup&, Data::ShopCategoryType) override {}
     void ShowPlayerInfo() override;
     void ShowTrainingHud() override;
-    void CloseTrainingHud() override {}
+    void CloseTrainingHud() override;
 };
 
 // A long absence in the training ground closes its layers through the stage panel; the

@@ -1,17 +1,12 @@
 #include "SkillWiring.h"
 
 #include "core/Manager.h"
-#include "data/DbSkill.h"
-#include "engine/Time.h"
+#include "core/UIManager.h"
 #include "engine/template/ComponentRegistry.h"
-#include "field/FieldManager.h"
 #include "field/SkillEffect.h"
 #include "field/SkillEffects.h"
-#include "field/SkillManager.h"
-#include "rules/EquipController.h"
-#include "rules/SettingController.h"
 #include "rules/TotalStatController.h"
-#include "userdata/DbUserSetting.h"
+#include "ui/hud/main/UI_MainSkill.h"
 #include "userdata/DbUserSkill.h"
 
 namespace Game {
@@ -19,7 +14,7 @@ namespace {
 
 struct Installed {
     SkillStatRules rules;
-    AutoSkillBar bar;
+    HudSkillBar bar;
 };
 
 Installed& Parts() {
@@ -40,27 +35,22 @@ std::int32_t SkillStatRules::Bonus(std::int32_t skillId) const {
     return skill ? skill->Bonus : 0;
 }
 
-void AutoSkillBar::Tick(double now) {
-    if (!Controller::SettingController::Data().IsAutoSkill.Value()) return;
-    const Managers::Game::FieldManager* field = Managers::Manager::Field();
-    Managers::Game::SkillManager* skills = Managers::Manager::Skill();
-    if (!field || !skills || field->IsGameOver() || !skills->CanUseSkill()) return;
-    const auto& preset = *Controller::EquipController::Data().Skills.at(
-        static_cast<std::size_t>(Controller::EquipController::curSkillPreset.Value()));
-    for (int slot = 0; slot < kSlots && slot < static_cast<int>(preset.Value().size()); ++slot) {
-        const std::int32_t id = preset.Value()[static_cast<std::size_t>(slot)]->Value();
-        const Data::DbSkill* row = Data::DbSkill::Get(id);
-        if (id == Data::DbUserEquip::kEmptySlot || !row || now < readyAt_[static_cast<std::size_t>(slot)]) continue;
-        if (skills->UseSkill(id).second) {
-            readyAt_[static_cast<std::size_t>(slot)] = now + row->CoolTime;
-            return;
-        }
-    }
+namespace {
+
+UIs::UI_MainSkill* ShownSkillBar() {
+    Managers::Base::UIManager* ui = Managers::Manager::UI();
+    return ui ? ui->GetSceneUI<UIs::UI_MainSkill>() : nullptr;
 }
 
-void AutoSkill::Update() { SkillBarStandIn().Tick(engine::Time::time()); }
+}  // namespace
 
-AutoSkillBar& SkillBarStandIn() { return Parts().bar; }
+void HudSkillBar::ASkillUseDone() {
+    if (UIs::UI_MainSkill* bar = ShownSkillBar()) bar->ASkillUseDone();
+}
+
+void HudSkillBar::StopSkillTimers() {
+    if (UIs::UI_MainSkill* bar = ShownSkillBar()) bar->StopSkillTimers();
+}
 
 void InstallSkills() {
     Fight::SkillRules().Install(Parts().rules);

@@ -4,7 +4,9 @@
 
 #include "GuideWiring.h"
 #include "HudWiring.h"
+#include "NoticeWiring.h"
 #include "StoryWiring.h"
+#include "core/EnumNames.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "data/DbLoadChecker.h"
@@ -107,6 +109,19 @@ void SettingPowerSaving::Attach(engine::GameObject& screen) { screen.GetOrAddCom
 
 bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
+}
+
+void NotBuiltTrainingScreens::AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) {
+    HudRewards().Log(type, platform::BigInteger(count), id);
+}
+
+void NotBuiltTrainingScreens::ShowRewardPopup() {
+    engine::Log::Info("UI_MainStage_Training: UI_TrainingGroundReward is not built yet");
+}
+
+void NotBuiltTrainingScreens::ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool) {
+    engine::Log::Info("UI_MainStage_Training: TrainingRewardItem is not built yet (level ", reward.Id, ", ", count,
+                      " items)");
 }
 
 }  // namespace Game

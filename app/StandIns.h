@@ -14,6 +14,7 @@
 #include "core/TimeAwayHooks.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/notices/UI_StageFailed.h"
 #include "ui/hud/story/StoryScreens.h"
 #include "userdata/ItemRules.h"
@@ -99,6 +100,15 @@ public:
     void ShowTutorialNickname() override;
     void ShowPromotionBanner(int textId) override;
     void ShowPromotionClear() override;
+};
+
+// The training ground's rewards go to the HUD's reward log; until the training rewards popup and
+// the thrown reward items exist, each of those is one log line.
+class NotBuiltTrainingScreens final : public UIs::ITrainingScreens {
+public:
+    void AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) override;
+    void ShowRewardPopup() override;
+    void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
 }  // namespace Game

@@ -164,6 +164,7 @@ Startup::~Startup() {
     UIs::UI_StageFailed::Neighbours().Uninstall();
     UIs::UI_Story::Screens().Uninstall();
     UIs::HudPopups().Uninstall();
+    UIs::UI_MainStage_Training::Screens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -209,6 +210,7 @@ void Startup::InstallSeams() {
     UIs::UI_StageFailed::Neighbours().Install(failedShortcuts_);
     UIs::UI_Story::Screens().Install(storyScreens_);
     UIs::HudPopups().Install(hudPopups_);
+    UIs::UI_MainStage_Training::Screens().Install(trainingScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }

@@ -102,6 +102,7 @@ private:
     NoFailedShortcuts failedShortcuts_;
     HudStoryScreens storyScreens_;
     NotBuiltHudPopups hudPopups_;
+    NotBuiltTrainingScreens trainingScreens_;
 };
 
 }  // namespace Game

@@ -20,8 +20,13 @@
 #include "ui/hud/login/UI_PowerSaving.h"
 #include "ui/hud/login/UI_Prologue.h"
 #include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/main/UI_MainSkill.h"
+#include "ui/hud/main/UI_MainSkillPreset_Item.h"
+#include "ui/hud/main/UI_MainSkill_Item.h"
 #include "ui/hud/main/UI_MainStage.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/main/UI_MainTop.h"
+#include "ui/hud/main/UI_TrainingGroundCount.h"
 #include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "ui/hud/notices/UI_PromotionClear.h"
@@ -103,6 +108,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_MainBottom::Declaration(),
         UI_MainTop::Declaration(),
         UI_MainStage::Declaration(),
+        UI_MainSkill::Declaration(),
+        UI_MainSkill_Item::Declaration(),
+        UI_MainSkillPreset_Item::Declaration(),
+        UI_MainStage_Training::Declaration(),
+        UI_TrainingGroundCount::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

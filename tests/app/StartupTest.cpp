@@ -44,6 +44,9 @@
 #include "data/DbWeapon.h"
 #include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
+#include "ui/hud/main/UI_MainStage_Training.h"
+#include "ui/hud/main/UI_MainSkill_Item.h"
+#include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/notices/UI_RewardToast.h"
@@ -506,7 +509,7 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
           "Managers::Base::AbsenceScreens", "Managers::Base::TimeAwayCheckers", "Managers::Base::BackendTimes",
-          "UIs::UI_Logout::Backend"}) {
+          "UIs::UI_Logout::Backend", "UIs::UI_MainStage_Training::Screens", "Fight::SkillBar"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
@@ -1618,6 +1621,83 @@ void PutOnStage(std::int32_t stage, std::int32_t maxStage) {
     Ladder().MaxStage.SetValue(maxStage);
     Ladder().Stage.SetValue(stage);
     Ladder().IsStageClear.SetValue(maxStage >= stage);
+}
+
+// The field shows the HUD's skill bar: with auto skill on an equipped skill fires by itself, the
+// field's game over stops every slot and the next run leaves them ready again.
+TEST_F(StartupTest, TheFieldsSkillBarFiresAnEquippedSkillByItselfAndStopsAtAGameOver) {
+    constexpr int kFrameLimit = 60 * 60;
+    bool shown = false, fired = false, stopped = false, readyAgain = false;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    auto* bar = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainSkill>();
+                    shown = bar != nullptr;
+                    if (!bar) return;
+                    const auto preset = static_cast<std::size_t>(Controller::EquipController::curSkillPreset.Value());
+                    Controller::EquipController::Data().Skills.at(preset)->Value().at(0)->SetValue(1);
+                    engine.RunFrame();
+                    // As a run start sets its preset: a newly equipped skill is ready at once.
+                    Controller::EquipController::I().ChangeCurSkillPreset(Data::FieldType::Stage, false);
+                    engine.RunFrame();
+                    ASSERT_EQ(bar->Item(0)->CurCoolTime(), -1);
+                    Controller::SettingController::Data().IsAutoSkill.SetValue(true);
+                    for (int frame = 0; frame < kFrameLimit && !fired; ++frame) {
+                        engine.RunFrame();
+                        fired = bar->Item(0)->CurCoolTime() > 0;
+                    }
+                    Game::BattleField().GameOver(Utils::GameOverType::StageMove, 1, Data::FieldType::Stage);
+                    stopped = !bar->Item(0)->CanUse() &&
+                              bar->Item(0)->Get<engine::ui::Text>(UIs::UI_MainSkill_Item::Texts::T_SkillCoolTime)->text.empty();
+                    for (int frame = 0; frame < kFrameLimit && !readyAgain; ++frame) {
+                        engine.RunFrame();
+                        // Ready, or fired again at once.
+                        const UIs::UI_MainSkill_Item& slot = *bar->Item(0);
+                        readyAgain = slot.CanUse() ||
+                                     slot.Get<engine::ui::Text>(UIs::UI_MainSkill_Item::Texts::T_SkillCoolTime)->text == "5";
+                    }
+                }).reachedField);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(readyAgain);
+}
+
+// Entering the training ground shows its HUD, which follows the damage of the run; the end of
+// the training run takes it away again.
+TEST_F(StartupTest, TheTrainingGroundShowsItsHudUntilItsRunEnds) {
+    bool shown = false, followedDamage = false, removed = false;
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.SetValue(false);
+                    Game::BattleField().EnterDungeon(Data::FieldType::TrainingDungeon, 1);
+                    // The entrance's count-down starts the run, as a screen of its own does.
+                    engine.RunFrames(10);
+                    Game::BattleField().SpawnGame(false, false, true);
+                    engine.RunFrames(2);
+                    auto* training = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainStage_Training>();
+                    shown = training != nullptr;
+                    if (!training) return;
+                    Controller::PlayController::I().damage.SetValue(platform::BigInteger(1234));
+                    engine.RunFrames(2);
+                    followedDamage =
+                        training->Get<engine::ui::Text>(UIs::UI_MainStage_Training::Texts::T_CurrentDamageNum)->text ==
+                        "1.23K";
+                    // IDLE_TRAINING_SCREENSHOT names a file to keep the drawn frame in.
+                    if (const char* file = std::getenv("IDLE_TRAINING_SCREENSHOT")) {
+                        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+                        engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+                        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+                        engine::ui::TextRenderer::Install(nullptr);
+                        std::string error;
+                        EXPECT_TRUE(target.SavePng(file, error)) << error;
+                    }
+                    // What the training clear and a long absence call.
+                    Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);
+                    engine.RunFrames(2);
+                    removed = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainStage_Training>() == nullptr;
+                }).reachedField);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(followedDamage);
+    EXPECT_TRUE(removed);
 }
 
 }  // namespace

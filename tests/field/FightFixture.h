@@ -22,7 +22,9 @@ class FightFixture : public Managers::test::HubFixture {
 protected:
     static constexpr engine::Vector3 kHeroAt{10, -3, 0};
 
-    FightFixture() {
+    // withScreens: the hub also gets the game's UI, input and time managers, for screens on the field.
+    explicit FightFixture(bool withScreens = false) {
+        if (withScreens) hub_.PlugScreenManagers();
         Hooks().updates = [](engine::GameObject& managers) {
             return managers.GetOrAddComponent<Managers::Base::UpdateManager>();
         };

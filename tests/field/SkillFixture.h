@@ -32,13 +32,14 @@ struct SkillRow {
     std::string prefab = "Rec";
     Data::GradeType grade = Data::GradeType::Normal;
     float delay = 1;
+    int coolTime = 0;
 };
 
 // A running field with the hub's skill manager, a recording effect template "Rec", the fake hero
 // at kHeroAt and fake skill rules.
 class SkillFixture : public FightFixture {
 protected:
-    SkillFixture() {
+    explicit SkillFixture(bool withScreens = false) : FightFixture(withScreens) {
         RecordingEffect::log = &log;
         engine::ComponentRegistry::Shared().Register<RecordingEffect>("RecordingEffect");
         WriteTemplate("Prefabs/Particles/Rec", R"("poolable": true, "components": [{"type": "RecordingEffect"}])");
@@ -62,6 +63,7 @@ protected:
             skill.EffectPrefab = row.prefab;
             skill.Grade = row.grade;
             skill.Delay = row.delay;
+            skill.CoolTime = row.coolTime;
             skill.Animation = "Skill";
             skills.push_back(skill);
         }
