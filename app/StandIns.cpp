@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/EnumNames.h"
 #include "data/DbLoadChecker.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,20 @@ namespace Game {
 void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
 }
+
+void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
+    engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");
+}
+
+void LoggedHudScreens::ShowRewardEffect(engine::Vector3) {
+    engine::Log::Info("UI_MainQuest: UI_RewardEffect is not built yet");
+}
+
+void LoggedHudScreens::Confirm(std::string_view caller, int textId, std::function<void()>) {
+    engine::Log::Info(caller, ": UI_DefaultPopup is not built yet (text ", textId, ")");
+}
+
+void LoggedHudScreens::FadeThrough(std::string_view, std::function<void()> atBlack) { atBlack(); }
 
 void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
     engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");

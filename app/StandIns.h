@@ -16,6 +16,7 @@
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/WalletHooks.h"
+#include "ui/hud/main/HudScreens.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
@@ -82,6 +83,17 @@ class NoAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override {}
     void ShowOfflineReward(platform::TimeSpan) override {}
+};
+
+// Until the popups of the later screens, the fly-in and the confirmation exist, opening one logs
+// that it is missing; no such popup is ever open; the fade runs its step at once.
+class LoggedHudScreens final : public UIs::IHudScreens {
+public:
+    void Open(std::string_view caller, UIs::HudPopup popup) override;
+    void AdjustOncePackages() override {}
+    void ShowRewardEffect(engine::Vector3 from) override;
+    void Confirm(std::string_view caller, int textId, std::function<void()> yes) override;
+    void FadeThrough(std::string_view caller, std::function<void()> atBlack) override;
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 
 #include "FieldWiring.h"
 #include "GameScenes.h"
+#include "HudWiring.h"
 #include "ProgressWiring.h"
 #include "RulesWiring.h"
 #include "SkillWiring.h"
@@ -45,6 +46,7 @@
 #include "services/PageCarousel.h"
 #include "services/ZorvikManager.h"
 #include "ui/Screens.h"
+#include "ui/hud/main/HudScreens.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
 #include "userdata/DbUserSetting.h"
@@ -154,6 +156,7 @@ Startup::~Startup() {
     Fight::HeroRules().Uninstall();
     UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
+    UIs::HudScreens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -190,6 +193,7 @@ void Startup::InstallSeams() {
     Fight::HeroRules().Install(heroRules_);
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
+    UIs::HudScreens().Install(hudScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }
@@ -218,6 +222,7 @@ void Startup::WireField() {
     // Not emptied here: the rules' wiring has set the controllers' start already, and the end of
     // the previous start-up emptied the rest.
     Scenes::FieldHooks& field = Scenes::FieldHook();
+    field.showHud = ShowHud;
     field.fadeOut = [](engine::GameObject& fade) { fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut(); };
     field.nickname = [] { return Controller::SettingController::Nickname; };
     field.offlineTime = [this] { return userData_.OfflineTime(); };

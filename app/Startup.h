@@ -91,6 +91,7 @@ private:
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;
     NoAbsenceScreens absenceScreens_;
+    LoggedHudScreens hudScreens_;
 };
 
 }  // namespace Game

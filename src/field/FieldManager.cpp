@@ -47,7 +47,7 @@ FieldManager::~FieldManager() {
     if (Fight::Logics::Roster().field == this) Fight::Logics::Roster().field = nullptr;
 }
 
-StageInfo FieldManager::StageMeta() const { return parts_.Rules().Stage(curField_, curStage_); }
+StageInfo FieldManager::StageMeta() const { return parts_.Rules().Stage(curField_.Value(), curStage_); }
 
 engine::GameObject* FieldManager::MonsterParent() {
     if (engine::GameObject* parent = monsterParent_.Get()) return parent;
@@ -100,7 +100,7 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     units.ClearMonsters(*MonsterParent());
     const StageInfo stage = StageMeta();
     const bool boss = stage.type == Data::StageType::Boss;
-    if (checkBoss && boss && curField_ == FieldType::Stage) {
+    if (checkBoss && boss && curField_.Value() == FieldType::Stage) {
         parts_.Screens().ShowBossBanner();
         return;
     }
@@ -108,7 +108,7 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
     isGameOver_ = false;
     isBigWave_ = false;
     StartSpawning();
-    if (checkSkillPreset) units.ChangeCurSkillPreset(curField_, boss);
+    if (checkSkillPreset) units.ChangeCurSkillPreset(curField_.Value(), boss);
     if (!isFirst) {
         stageChanged_.SetValue(!stageChanged_.Value());
         parts_.Screens().WhenStageChanged();
@@ -118,11 +118,11 @@ void FieldManager::SpawnGame(bool isFirst, bool checkBoss, bool checkSkillPreset
 }
 
 void FieldManager::StartSpawning() {
-    spawningHandle_ = scheduler_.Start(parts_.Units().Spawning(curField_), kRunTag, life_);
+    spawningHandle_ = scheduler_.Start(parts_.Units().Spawning(curField_.Value()), kRunTag, life_);
 }
 
 void FieldManager::SetBigWave(const StageInfo& stage) {
-    if (curField_ != FieldType::Stage || stage.maxStage >= stage.stage) return;
+    if (curField_.Value() != FieldType::Stage || stage.maxStage >= stage.stage) return;
     if (stage.type == Data::StageType::Boss) return;
     scheduler_.Start(BigWave(), kRunTag, life_);
 }
@@ -161,7 +161,7 @@ engine::Routine FieldManager::ShowVipReward(std::vector<Data::DbReward> rewards)
 }
 
 void FieldManager::OfferNewbiePackage() {
-    if (curField_ != FieldType::Stage) return;
+    if (curField_.Value() != FieldType::Stage) return;
     const StageInfo stage = StageMeta();
     if (stage.stage != kNewbieOfferStage || stage.cleared) return;
     if (std::ranges::find(eventPopups_, kNewbieOfferStage) != eventPopups_.end()) return;
@@ -187,9 +187,9 @@ void FieldManager::GameOver(GameOverType gameOverReason, int restartDelay, Field
     screens.WhenGameOver();
 
     int delay = restartDelay;
-    if (gameOverReason == GameOverType::DungeonFail) curField_ = FieldType::Stage;
+    if (gameOverReason == GameOverType::DungeonFail) curField_.SetValue(FieldType::Stage);
     if (gameOverReason == GameOverType::Success) {
-        curField_ = FieldType::Stage;
+        curField_.SetValue(FieldType::Stage);
         delay = rules.OnStageClear(prevField, curStage_);
     } else if (prevField == FieldType::UnlimitedDungeon) {
         // The unlimited ground pays every ending as a clear.
@@ -236,23 +236,23 @@ void FieldManager::ResetGame() {
     std::lock_guard lock(monsters_.Lock());
     monsters_.Clear();
     parts_.Rules().MonsterCountChanged(0);
-    if (curField_ == FieldType::Pet) parts_.Units().SpawnBible(FieldGeometry::kHome);
+    if (curField_.Value() == FieldType::Pet) parts_.Units().SpawnBible(FieldGeometry::kHome);
     SetMap();
     parts_.Units().SpawnPlayer(FieldGeometry::kHome);
 }
 
 void FieldManager::EnterDungeon(FieldType fieldType, int enterStage) {
-    const FieldType prevField = curField_;
+    const FieldType prevField = curField_.Value();
     curStage_ = enterStage;
-    curField_ = fieldType;
+    curField_.SetValue(fieldType);
     GameOver(GameOverType::StageMove, StartsByScreen(fieldType) ? -1 : 2, prevField);
     monsters_.Clear();
     engine::Log::Info("===> Enter _monsters.Count : ", monsters_.Count());
 }
 
 void FieldManager::GiveUpDungeon() {
-    const FieldType prevField = curField_;
-    curField_ = FieldType::Stage;
+    const FieldType prevField = curField_.Value();
+    curField_.SetValue(FieldType::Stage);
     GameOver(GameOverType::GiveUp, 2, prevField);
 }
 
@@ -277,7 +277,7 @@ std::string FieldManager::GetStageName() const {
     const auto titled = [](int textId, int number) {
         return Utils::FormatText(Utils::LocalString::Get(textId), std::to_string(number));
     };
-    switch (curField_) {
+    switch (curField_.Value()) {
         case FieldType::Stage: {
             const StageInfo stage = StageMeta();
             if (stage.type == Data::StageType::Boss) {
@@ -289,7 +289,7 @@ std::string FieldManager::GetStageName() const {
         case FieldType::SkillGrowth:
         case FieldType::Promotion:
         case FieldType::Pet:
-            return Utils::LocalString::Get(Controller::DesignRow<Data::DbDungeonMeta>(curField_).NameId);
+            return Utils::LocalString::Get(Controller::DesignRow<Data::DbDungeonMeta>(curField_.Value()).NameId);
         case FieldType::WeaponGrowth:
         case FieldType::AccessoryGrowth:
         case FieldType::RaidDungeon:
@@ -299,7 +299,7 @@ std::string FieldManager::GetStageName() const {
         case FieldType::TrainingDungeon:
             return {};
     }
-    throw Exceptions::NotDefinedFieldException(curField_);
+    throw Exceptions::NotDefinedFieldException(curField_.Value());
 }
 
 bool FieldManager::HaveMonsterInRange(float range) const { return monsters_.HaveMonsterInRange(HeroPosition(), range); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameOverType.h"
+#include "data/ControllerField.h"
 #include "data/Enums.h"
 #include "data/UIField.h"
 #include "engine/Object.h"
@@ -68,7 +69,9 @@ public:
     bool IsGameOver() const { return isGameOver_; }
     bool IsBigWave() const { return isBigWave_; }
     int SaveWaitTime() const { return saveWaitTime_; }
-    Data::FieldType CurField() const { return curField_; }
+    Data::FieldType CurField() const { return curField_.Value(); }
+    // Raised at every field switch, also to the same kind.
+    Data::ControllerField<Data::FieldType>& CurFieldChanged() { return curField_; }
     int CurStage() const { return curStage_; }
     // Flipped at every run start but the first, so that its watchers re-arm.
     Data::UIField<bool>& StageChanged() { return stageChanged_; }
@@ -121,7 +124,7 @@ private:
     engine::Handle<engine::GameObject> monsterParent_;
     engine::Handle<engine::SpriteRenderer> fade_;
     engine::Handle<engine::GameObject> map_;
-    Data::FieldType curField_ = Data::FieldType::Stage;
+    Data::ControllerField<Data::FieldType> curField_{Data::FieldType::Stage};
     int curStage_ = 0;
     Data::UIField<bool> stageChanged_{false};
     bool isGameOver_ = true;

@@ -8,6 +8,13 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/main/UI_MainAdBuff.h"
+#include "ui/hud/main/UI_MainAdBuff_Item.h"
+#include "ui/hud/main/UI_MainEvents.h"
+#include "ui/hud/main/UI_MainGuild.h"
+#include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/main/UI_MainQuest.h"
+#include "ui/hud/main/UI_MainRight.h"
 
 namespace UIs {
 
@@ -15,6 +22,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
                                                  UI_FadeOnScene::Declaration()};
+    for (engine::ScreenDecl decl : {UI_MainRight::Declaration(), UI_MainLeft::Declaration(), UI_MainQuest::Declaration(),
+                                    UI_MainEvents::Declaration(), UI_MainAdBuff::Declaration(),
+                                    UI_MainAdBuff_Item::Declaration(), UI_MainGuild::Declaration()}) {
+        declarations.push_back(std::move(decl));
+    }
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 
