@@ -7,6 +7,7 @@
 #include "core/RepeatingScale.h"
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
+#include "data/DbCostume.h"
 #include "data/DbPassShop.h"
 #include "data/DbSeasonPass.h"
 #include "engine/Engine.h"
@@ -36,6 +37,11 @@ Data::DbUserPass* SoulPassRow() { return Controller::CurrencyController::I().Get
 
 bool FirstFlag(const Data::DbUserPass::Flags& flags) { return !flags.empty() && flags.front()->Value(); }
 
+bool HasGiftCostumes() {
+    return std::all_of(std::begin(UI_MainEvents::kStoreGiftCostumes), std::end(UI_MainEvents::kStoreGiftCostumes),
+                       [](int costume) { return Data::DbCostume::Get(costume) != nullptr; });
+}
+
 engine::Scheduler& Scheduler() { return engine::Engine::Current().scheduler(); }
 
 }  // namespace
@@ -57,8 +63,8 @@ bool UI_MainEvents::Init() {
     RestartSoulPassWait();
     RestartSeasonPassWait();
     AdjustEventPackages();
-    // The gift is claimed once; a player who has it sees it no more.
-    if (!Controller::CurrencyController::I().CanUse(kStoreGiftCoupon)) {
+    // The gift is claimed once, and only where the game has its costumes.
+    if (!Controller::CurrencyController::I().CanUse(kStoreGiftCoupon) || !HasGiftCostumes()) {
         if (engine::GameObject* gift = Object(GameObjects::OneStoreGift)) gift->SetActive(false);
     }
     return true;
@@ -139,7 +145,7 @@ void UI_MainEvents::GetOneStoreGift() {
     // Each costume the player lacks is granted, so owning one of the two never withholds the other.
     std::vector<Data::DbReward> granted;
     for (int costume : kStoreGiftCostumes) {
-        if (currency.HaveCostume(costume)) continue;
+        if (currency.HaveCostume(costume) || !Data::DbCostume::Get(costume)) continue;
         currency.GetReward(Data::CurrencyType::Costume, 1, costume);
         granted.emplace_back(Data::CurrencyType::Costume, 1, costume);
     }
