@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "rules/SettingController.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/notices/UI_Toast.h"
 
 namespace Game {
 namespace {
@@ -48,6 +49,8 @@ engine::Routine LoginDataSteps::CheckMail() {
 
 UIs::ILoginScreen* SceneLoginScreen::Current() { return UIs::UI_Login::I(); }
 
-void LoggedErrorToast::Show(int textId) { engine::Log::Info("Toast ", textId); }
+void HudErrorToast::Show(int textId) { UIs::ShowToast(textId); }
+
+void HudErrorToast::ShowSlowly(int textId, float speed) { UIs::ShowToast(textId, speed); }
 
 }  // namespace Game

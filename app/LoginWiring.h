@@ -35,10 +35,11 @@ public:
     UIs::ILoginScreen* Current() override;
 };
 
-// Until the toasts exist the backend's error toast is logged.
-class LoggedErrorToast final : public Managers::IErrorToast {
+// The backend's error toast is the HUD's toast.
+class HudErrorToast final : public Managers::IErrorToast {
 public:
     void Show(int textId) override;
+    void ShowSlowly(int textId, float speed) override;
 };
 
 }  // namespace Game

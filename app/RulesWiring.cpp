@@ -36,6 +36,7 @@
 #include "rules/WalletParts.h"
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
@@ -152,15 +153,15 @@ public:
     void SeasonPassInit() override { Controller::SeasonPassController::I().Init(); }
 };
 
-// Until the shop's screens: the one-time package offer is filled at once, which opens its window,
-// and the toasts go to the log and the reward toast.
+// Until the shop's screens: the one-time package offer is filled at once, which opens its window;
+// the toasts are the HUD's toast and the reward toast.
 class WalletScreens final : public Controller::IWalletScreens {
 public:
     void ShowOncePackage(const Data::DbInAppShop& row) override {
         engine::Log::Info("UI_OncePackage ", row.Resource, ": event package ", row.Id);
         Controller::CurrencyController::I().StartEventPackage(ServerClock::Now(), row);
     }
-    void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
+    void ShowToast(std::int32_t textId) override { UIs::ShowToast(textId); }
     void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& lines) override {
         Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, textId, lines);
     }

@@ -69,7 +69,7 @@ private:
     LoginPreparation loginPreparation_;
     LoginDataSteps loginData_{userData_, connection_};
     SceneLoginScreen loginScreen_;
-    LoggedErrorToast errorToast_;
+    HudErrorToast errorToast_;
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;
     platform::browser::XdgOpenPages browser_;

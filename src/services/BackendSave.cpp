@@ -77,7 +77,7 @@ bool BackendSave::WriteBackend() {
     // missing, all in one go, so that no table ends with two rows or a half-written player.
     if (SaveAndCreateData()) return true;
     engine::Log::Error("===> Fail Transaction : the service refused the rows");
-    ErrorToast().Call(&IErrorToast::Show, kWriteFailedToast);
+    ErrorToast().Call(&IErrorToast::ShowSlowly, kWriteFailedToast, kWriteFailedToastSpeed);
     return false;
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr std::size_t kShortInDate = 20;
     // The toast of a server write that did not reach the service.
     static constexpr int kWriteFailedToast = 216011;
+    // Ten times slower than a normal toast, so the player can read it.
+    static constexpr float kWriteFailedToastSpeed = 0.1f;
 
     BackendSave(platform::backend::IBackend& backend, BackendManager& connection, FileSave& file);
 

@@ -15,13 +15,15 @@
 #include "ui/hud/main/UI_MainLeft.h"
 #include "ui/hud/main/UI_MainQuest.h"
 #include "ui/hud/main/UI_MainRight.h"
+#include "ui/hud/notices/UI_Toast.h"
 
 namespace UIs {
 
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     std::vector<engine::ScreenDecl> declarations{Scenes::CIScene::Declaration(), UI_Login::Declaration(),
-                                                 UI_FadeOnScene::Declaration()};
+                                                 UI_FadeOnScene::Declaration(), UI_Toast::Declaration(),
+                                                 UI_UpdateToast::Declaration()};
     for (engine::ScreenDecl decl : {UI_MainRight::Declaration(), UI_MainLeft::Declaration(), UI_MainQuest::Declaration(),
                                     UI_MainEvents::Declaration(), UI_MainAdBuff::Declaration(),
                                     UI_MainAdBuff_Item::Declaration(), UI_MainGuild::Declaration()}) {

@@ -109,6 +109,7 @@
 #include "ui/hud/main/UI_MainLeft.h"
 #include "ui/hud/main/UI_MainQuest.h"
 #include "ui/hud/main/UI_MainRight.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "data/DbCostume.h"
 #include "data/DbLock.h"
 #include "data/DbMainQuest.h"
@@ -1320,6 +1321,14 @@ Widget& WidgetOf(std::string_view object) {
     return *go->GetComponent<Widget>();
 }
 
+// The text of the toast on screen; empty while none shows.
+std::string ToastText() {
+    engine::GameObject* toast = engine::GameObject::Find("UI_Toast");
+    if (!toast || !toast->activeSelf()) return {};
+    engine::GameObject* text = toast->FindInChildren("T_Toast", true);
+    return text ? text->GetComponent<engine::ui::Text>()->text : std::string();
+}
+
 bool Contains(const Lines& lines, std::string_view text) {
     return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
@@ -1387,11 +1396,13 @@ TEST_F(StartupTest, TheAutoProgressButtonTogglesOnlyBelowTheLastStageOfTheLadder
         bool inDungeon;
         bool lastStage;
         bool toggles;
+        int toast;  // 0: none
     };
-    for (const Case& c : {Case{"a ladder stage", false, false, true}, Case{"the last stage", false, true, false},
-                          Case{"a dungeon", true, false, false}}) {
+    for (const Case& c : {Case{"a ladder stage", false, false, true, 0},
+                          Case{"the last stage", false, true, false, UIs::UI_MainRight::kLastStageText},
+                          Case{"a dungeon", true, false, false, UIs::UI_MainRight::kOnlyOnStageText}}) {
         bool before = false, after = false;
-        std::string textBefore, textAfter, expected;
+        std::string textBefore, textAfter, expected, toast, expectedToast;
         const Start start = StartGame([&](engine::Engine& engine) {
             engine.RunFrames(2);
             if (c.lastStage) Controller::LevelController::Data().Stage.SetValue(Data::DbStageLevel::Count());
@@ -1404,17 +1415,20 @@ TEST_F(StartupTest, TheAutoProgressButtonTogglesOnlyBelowTheLastStageOfTheLadder
             textAfter = TextOf(right, "T_ProgressOption");
             expected = Utils::LocalString::Get(after ? UIs::UI_MainRight::kProgressOnText
                                                      : UIs::UI_MainRight::kProgressOffText);
+            toast = ToastText();
+            expectedToast = c.toast ? Utils::LocalString::Get(c.toast) : std::string();
         });
         ASSERT_TRUE(start.reachedField) << c.name;
         EXPECT_EQ(after != before, c.toggles) << c.name;
         EXPECT_EQ(textAfter != textBefore, c.toggles) << c.name;
         EXPECT_EQ(textAfter, expected) << c.name;
+        EXPECT_EQ(toast, expectedToast) << c.name;
     }
 }
 
 TEST_F(StartupTest, TheSaveButtonStartsTheServerWriteOnceAMinuteAndIsGreyWhileItWaits) {
     int waitAfterFirst = 0, waitAfterSecond = 0, waitBeforeSecond = 0;
-    std::string toast;
+    std::string toast, expectedToast;
     bool greyWhileWaiting = false, greyAfterWait = true;
     const Start start = StartGame([&](engine::Engine& engine) {
         engine.RunFrames(2);
@@ -1426,8 +1440,9 @@ TEST_F(StartupTest, TheSaveButtonStartsTheServerWriteOnceAMinuteAndIsGreyWhileIt
         waitBeforeSecond = Game::BattleField().SaveWaitTime();
         Click(Child(right, "B_Save"));
         waitAfterSecond = Game::BattleField().SaveWaitTime();
-        toast = Utils::FormatText(Utils::LocalString::Get(UIs::UI_MainRight::kSaveWaitText),
-                                  std::to_string(waitBeforeSecond));
+        expectedToast = Utils::FormatText(Utils::LocalString::Get(UIs::UI_MainRight::kSaveWaitText),
+                                          std::to_string(waitBeforeSecond));
+        toast = ToastText();
         RunFor(engine, Managers::Game::FieldManager::kSaveCoolDown);
         greyAfterWait = IsGrey(right, "B_Save");
     });
@@ -1438,10 +1453,8 @@ TEST_F(StartupTest, TheSaveButtonStartsTheServerWriteOnceAMinuteAndIsGreyWhileIt
     // The second press within the minute only tells the seconds left: the wait goes on.
     EXPECT_LT(waitBeforeSecond, waitAfterFirst);
     EXPECT_EQ(waitAfterSecond, waitBeforeSecond);
-    ASSERT_FALSE(toast.empty());
-    EXPECT_TRUE(std::any_of(start.allLines.begin(), start.allLines.end(),
-                            [&](const std::string& line) { return line.find(toast) != std::string::npos; }))
-        << toast;
+    ASSERT_FALSE(expectedToast.empty());
+    EXPECT_EQ(toast, expectedToast);
     // A new player's rows are written once at the start and once more by the first press alone.
     EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 2);
 }

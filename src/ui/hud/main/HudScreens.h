@@ -13,8 +13,9 @@ namespace UIs {
 #define IDLE_MEMBERS_(X)                                                                                               \
     X(UI_Quest)                                                                                                        \
     X(UI_Setting)                                                                                                      \
-    X(UI_Ranking) X(UI_Pass) X(UI_SoulPass) X(UI_SeasonPass) X(UI_Mail) X(UI_Attend) X(UI_Attend7Days) X(UI_EventShop) \
-        X(UI_Dungeon) X(UI_StageMove) X(UI_AdShop) X(UI_OncePackages) X(UI_PetBattle) X(UI_AdBuff) X(UI_Guild)
+    X(UI_Ranking)                                                                                                      \
+    X(UI_Pass) X(UI_SoulPass) X(UI_SeasonPass) X(UI_Mail) X(UI_Attend) X(UI_Attend7Days) X(UI_EventShop) X(UI_Dungeon) \
+        X(UI_StageMove) X(UI_AdShop) X(UI_OncePackages) X(UI_PetBattle) X(UI_AdBuff) X(UI_Guild)
 IDLE_ENUM(HudPopup, IDLE_MEMBERS_)
 #undef IDLE_MEMBERS_
 

@@ -11,9 +11,12 @@
 #include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
 #include "ui/hud/main/HudScreens.h"
-#include "ui/hud/main/HudWidgets.h"
+#include "ui/hud/main/OnClick.h"
 #include "ui/hud/main/UI_MainAdBuff_Item.h"
 #include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Badge.h"
+#include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserAdBuff.h"
 
 namespace UIs {

@@ -19,8 +19,11 @@
 #include "rules/CurrencyController.h"
 #include "rules/SeasonPassController.h"
 #include "ui/hud/main/HudScreens.h"
-#include "ui/hud/main/HudWidgets.h"
+#include "ui/hud/main/OnClick.h"
 #include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Badge.h"
+#include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserPass.h"
 #include "userdata/DbUserSeasonPass.h"
@@ -92,17 +95,17 @@ void UI_MainEvents::BindControls() {
         engine::GameObject* lock = gameObject().FindChild(kPetBattleLock);
         engine::GameObject* text = gameObject().FindChild(kPetBattleText);
         if (lock) {
-            LockControl(*petBattle, Data::LockType::PetBattle, petBattle->GetComponent<engine::ui::Image>(), lock, text,
-                        [petBattle] {
-                            OnClick(
-                                petBattle, [] { HudScreens().Call(&IHudScreens::Open, kName, HudPopup::UI_PetBattle); },
-                                UIEffectType::Bounce, false);
-                        });
+            petBattle->GetOrAddComponent<UI_Locked>()->Set(
+                Data::LockType::PetBattle, petBattle->GetComponent<engine::ui::Image>(), lock, text, [petBattle] {
+                    OnClick(
+                        petBattle, [] { HudScreens().Call(&IHudScreens::Open, kName, HudPopup::UI_PetBattle); },
+                        UIEffectType::Bounce, false);
+                });
         }
     }
     if (engine::GameObject* badge = Object(GameObjects::IMG_AdsBadge)) {
         auto& flag = Controller::BadgeController::Data().InGameShop;
-        SetBadge(*badge, {&flag}, [&flag] { return flag.Value(); });
+        badge->GetOrAddComponent<UI_Badge>()->Set({&flag}, [&flag] { return flag.Value(); });
     }
 }
 

@@ -11,8 +11,11 @@
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
 #include "ui/hud/main/HudScreens.h"
-#include "ui/hud/main/HudWidgets.h"
+#include "ui/hud/main/OnClick.h"
 #include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Badge.h"
+#include "ui/hud/widgets/UI_Locked.h"
 
 namespace UIs {
 namespace {
@@ -36,11 +39,12 @@ bool UI_MainGuild::Init() {
     }
     subscriptions_.push_back(
         Managers::Manager::Field()->CurFieldChanged().ValueChanged.Subscribe([this] { WhenFieldChanged(); }));
-    LockControl(gameObject(), Data::LockType::Guild, gameObject().GetComponent<engine::ui::Image>(),
-                gameObject().FindChild(kLock), nullptr, [this] {
-                    OnClick(
-                        &gameObject(), [this] { Open(); }, Utils::UIEffectType::Bounce, false);
-                });
+    gameObject().GetOrAddComponent<UI_Locked>()->Set(
+        Data::LockType::Guild, gameObject().GetComponent<engine::ui::Image>(), gameObject().FindChild(kLock), nullptr,
+        [this] {
+            OnClick(
+                &gameObject(), [this] { Open(); }, Utils::UIEffectType::Bounce, false);
+        });
     return true;
 }
 

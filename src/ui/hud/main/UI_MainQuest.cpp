@@ -18,8 +18,11 @@
 #include "engine/ui/Text.h"
 #include "rules/QuestController.h"
 #include "ui/hud/main/HudScreens.h"
-#include "ui/hud/main/HudWidgets.h"
+#include "ui/hud/main/OnClick.h"
 #include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Badge.h"
+#include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserMainQuest.h"
 
 namespace UIs {

@@ -30,7 +30,10 @@
 #include "rules/EventAttendController.h"
 #include "rules/LevelController.h"
 #include "rules/SettingController.h"
-#include "ui/hud/main/HudWidgets.h"
+#include "ui/hud/main/OnClick.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Badge.h"
+#include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
 #include "userdata/DbUserLevel.h"
@@ -95,25 +98,27 @@ void UI_MainRight::BindRunControls() {
     engine::GameObject* autoSkill = ButtonObject(Buttons::B_AutoSkillOnOff);
     auto* autoSkillLock = Get<engine::ui::Image>(Images::IMG_AutoSkillLockIcon);
     if (autoSkill && autoSkillLock) {
-        LockControl(*autoSkill, Data::LockType::AutoSkill, nullptr, &autoSkillLock->gameObject(), nullptr, [autoSkill] {
-            OnClick(
-                autoSkill, [] { Controller::SettingController::I().ChangeAutoSkill(); }, UIEffectType::Bounce);
-        });
+        autoSkill->GetOrAddComponent<UI_Locked>()->Set(
+            Data::LockType::AutoSkill, nullptr, &autoSkillLock->gameObject(), nullptr, [autoSkill] {
+                OnClick(
+                    autoSkill, [] { Controller::SettingController::I().ChangeAutoSkill(); }, UIEffectType::Bounce);
+            });
     }
     auto* dungeon = Get<engine::ui::Image>(Images::B_Dungeon);
     if (dungeon) {
-        LockControl(dungeon->gameObject(), Data::LockType::Dungeon, dungeon, Object(GameObjects::IMG_DungeonLockIcon),
-                    nullptr, [this, go = &dungeon->gameObject()] {
-                        OnClick(
-                            go, [this] { DungeonAction(); }, UIEffectType::Bounce);
-                        isDungeonLocked_ = false;
-                        WhenFieldChanged();
-                    });
+        dungeon->gameObject().GetOrAddComponent<UI_Locked>()->Set(
+            Data::LockType::Dungeon, dungeon, Object(GameObjects::IMG_DungeonLockIcon), nullptr,
+            [this, go = &dungeon->gameObject()] {
+                OnClick(
+                    go, [this] { DungeonAction(); }, UIEffectType::Bounce);
+                isDungeonLocked_ = false;
+                WhenFieldChanged();
+            });
     }
     if (auto* badge = Get<engine::ui::Image>(Images::IMG_DungeonBadge)) {
         auto& flag = Controller::BadgeController::Data().Dungeon;
-        SetBadge(
-            badge->gameObject(), {&flag}, [&flag] { return flag.Value(); }, Data::LockType::Dungeon);
+        badge->gameObject().GetOrAddComponent<UI_Badge>()->Set(
+            {&flag}, [&flag] { return flag.Value(); }, Data::LockType::Dungeon);
     }
 }
 
