@@ -428,7 +428,7 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
-          "Managers::Base::AbsenceScreens"}) {
+          "Managers::Base::AbsenceScreens", "UIs::HudScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
