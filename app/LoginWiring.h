@@ -4,6 +4,7 @@
 #include "core/LoginSeams.h"
 #include "services/BackendManager.h"
 #include "services/ErrorToast.h"
+#include "ui/hud/login/UI_Logout.h"
 
 namespace Game {
 
@@ -33,6 +34,16 @@ private:
 class SceneLoginScreen final : public Scenes::ILoginScreens {
 public:
     UIs::ILoginScreen* Current() override;
+};
+
+// The account popup's log-out goes to the backend connection.
+class BackendLogout final : public UIs::ILogout {
+public:
+    explicit BackendLogout(Managers::BackendManager& connection) : connection_(connection) {}
+    void Logout() override { connection_.Logout(); }
+
+private:
+    Managers::BackendManager& connection_;
 };
 
 // The backend's error toast is the HUD's toast.

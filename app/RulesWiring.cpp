@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "core/EnumNames.h"
+#include "core/Manager.h"
+#include "core/UIManager.h"
 #include "core/SaveTrigger.h"
 #include "core/ServerClock.h"
 #include "data/DbInAppShop.h"
@@ -37,6 +39,7 @@
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_PowerToast.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
 #include "userdata/DbUserStat.h"
@@ -85,11 +88,12 @@ private:
     static const std::map<StatType, Level Data::DbUserLevelPoint::*>& kLevelPoint;
 };
 
-// Until the HUD's power toast exists: the rise goes to the log.
-class PowerToastLine final : public Controller::IPowerToast {
+// The rise of the combat power shows on the HUD's power toast.
+class HudPowerToast final : public Controller::IPowerToast {
 public:
     void Set(const platform::BigInteger& power, const platform::BigInteger& rise) override {
-        engine::Log::Info("Power ", power.ToString(), " (+", rise.ToString(), ")");
+        Managers::Base::UIManager* ui = Managers::Manager::UI();
+        if (auto* toast = ui ? ui->ShowSingleUI<UIs::UI_PowerToast>() : nullptr) toast->Set(power, rise);
     }
 };
 
@@ -221,7 +225,7 @@ QuestsForWallet g_quests;
 RewardLines g_rewardLines;
 WalletCurrencyRules g_currencyRules;
 BoughtStatsFromRows g_boughtStats;
-PowerToastLine g_powerToast;
+HudPowerToast g_powerToast;
 TotalStats g_totalStats;
 WalletScreens g_walletScreens;
 

@@ -49,6 +49,7 @@
 #include "ui/hud/main/HudScreens.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/UI_Login.h"
+#include "ui/hud/login/UI_Logout.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
@@ -136,6 +137,7 @@ Startup::~Startup() {
     Managers::ErrorToast().Uninstall();
     Scenes::FieldHook() = {};
     UIs::UI_Login::Kit().Uninstall();
+    UIs::UI_Logout::Backend().Uninstall();
     Data::DbLoadChecker::I().SetPreloadStarter({});
     StringMaker::StatFormats().Uninstall();
     StringMaker::BuyCounts().Uninstall();
@@ -172,6 +174,7 @@ void Startup::InstallSeams() {
     Scenes::LoginScreens().Install(loginScreen_);
     Managers::ErrorToast().Install(errorToast_);
     UIs::UI_Login::Kit().Install(loginKit_);
+    UIs::UI_Logout::Backend().Install(logout_);
     StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
     Managers::ManagerMakers().Install(managerMakers_);
     Managers::UserTablesState().Install(userTables_);

@@ -70,6 +70,7 @@ private:
     LoginDataSteps loginData_{userData_, connection_};
     SceneLoginScreen loginScreen_;
     HudErrorToast errorToast_;
+    BackendLogout logout_{connection_};
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;
     platform::browser::XdgOpenPages browser_;

@@ -32,6 +32,10 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
+#include "services/ErrorToast.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "core/UIManager.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
@@ -47,6 +51,7 @@
 #include "engine/Random.h"
 #include "engine/TestFolder.h"
 #include "engine/anim/Animated.h"
+#include "engine/anim/Animator.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
@@ -428,7 +433,7 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Data::ItemRules", "Data::CurrencyRules", "SaveTrigger", "Managers::Base::Guide",
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
-          "Managers::Base::AbsenceScreens", "UIs::HudScreens"}) {
+          "Managers::Base::AbsenceScreens", "UIs::UI_Logout::Backend", "UIs::HudScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
@@ -1139,6 +1144,8 @@ TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
         StartOver();
         std::optional<bool> ok;
         Lines timesBefore, timesAfter, rowsPerTable;
+        std::string toast;
+        float toastSpeed = 0;
         const Start start = StartGame([&](engine::Engine&) {
             StoreQuery store(folder_ / "backend.sqlite");
             if (c.relicRowGone) {
@@ -1153,6 +1160,10 @@ TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
             ok = running_.startup->save().WriteBackend();
             timesAfter = store.Column("SELECT table_name || ' ' || updated_at FROM user_rows ORDER BY table_name");
             rowsPerTable = store.Column("SELECT table_name || ' ' || count(*) FROM user_rows GROUP BY table_name");
+            if (engine::GameObject* shown = engine::GameObject::Find("UI_Toast")) {
+                toast = shown->FindInChildren("T_Toast")->GetComponent<engine::ui::Text>()->text;
+                toastSpeed = shown->GetComponent<engine::Animator>()->speed;
+            }
         });
         ASSERT_TRUE(start.reachedField);
         EXPECT_EQ(ok, c.written);
@@ -1168,7 +1179,8 @@ TEST_F(StartupTest, TheServerWriteLeavesOneWholeRowPerTableOrNothing) {
                                            "RankingPlayerDisplayInfo 1", "Records 1", "Relic 1"}));
         } else {
             EXPECT_EQ(timesAfter, timesBefore);
-            EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Toast 216011"), start.allLines.end());
+            EXPECT_EQ(toast, "Saving to the server failed. Please try again later.");
+            EXPECT_FLOAT_EQ(toastSpeed, 0.1f) << "the failed write's toast stays ten times longer";
         }
     }
 }
@@ -1754,6 +1766,62 @@ TEST_F(StartupTest, TheGuildButtonIsGreyInADungeonAndNormalBackOnTheLadder) {
     ASSERT_TRUE(start.reachedField);
     EXPECT_TRUE(greyInDungeon);
     EXPECT_TRUE(normalOnStage);
+}
+
+// The backend's error toast, the wallet's toasts and the power rise reach the HUD's overlays.
+TEST_F(StartupTest, TheNoticesOfTheRulesAndTheBackendShowOnTheHudsToasts) {
+    std::vector<std::string> toasts;
+    std::string power, rise;
+    const auto line = [](const char* overlay, const char* child) {
+        engine::GameObject* shown = engine::GameObject::Find(overlay);
+        return shown ? shown->FindInChildren(child)->GetComponent<engine::ui::Text>()->text : std::string("none");
+    };
+    const Start start = StartGame([&](engine::Engine&) {
+        Managers::ErrorToast().Call(&Managers::IErrorToast::Show, 200044);
+        toasts.push_back(line("UI_Toast", "T_Toast"));
+        Controller::WalletParts::Screens().ShowToast(210203);
+        toasts.push_back(line("UI_Toast", "T_Toast"));
+        Controller::StatRules::PowerToast().Set(platform::BigInteger(1'234'567), platform::BigInteger(1'500));
+        power = line("UI_PowerToast", "T_Power");
+        rise = line("UI_PowerToast", "T_AddPower");
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(toasts, (Lines{"The nickname does not match.", "Coming in a later update."}));
+    EXPECT_EQ(power, "1,234K");
+    EXPECT_EQ(rise, "(+1,500)");
+}
+
+// A confirmation, a toast and the power toast drawn over the field, their controls on the screen.
+TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) {
+    const Start start = StartGame([&](engine::Engine& engine) {
+        Managers::Base::UIManager& ui = *Managers::Manager::UI();
+        ui.ShowPopupUI<UIs::UI_DefaultPopup>()->Set(200044, [] {});
+        UIs::ShowToast(210203);
+        Controller::StatRules::PowerToast().Set(platform::BigInteger(1'234'567), platform::BigInteger(1'500));
+        // Past the field's own fade from black.
+        engine.RunFrames(40);
+        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+        ASSERT_TRUE(target.valid());
+        // IDLE_WIDGETS_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
+        const char* file = std::getenv("IDLE_WIDGETS_SCREENSHOT");
+        if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+        if (file) {
+            engine::ui::TextRenderer::Install(nullptr);
+            std::string error;
+            EXPECT_TRUE(target.SavePng(file, error)) << error;
+        }
+        for (const char* control : {"B_Yes", "B_No", "T_Toast", "T_Power", "T_AddPower"}) {
+            engine::GameObject* shown = engine::GameObject::Find(control);
+            ASSERT_NE(shown, nullptr) << control;
+            const engine::Vector2 centre = Game::ScreenCentre(*shown);
+            EXPECT_GT(centre.x, 0) << control;
+            EXPECT_LT(centre.x, engine::Screen::width()) << control;
+            EXPECT_GT(centre.y, 0) << control;
+            EXPECT_LT(centre.y, engine::Screen::height()) << control;
+        }
+    });
+    ASSERT_TRUE(start.reachedField);
 }
 
 }  // namespace

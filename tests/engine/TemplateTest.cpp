@@ -397,6 +397,28 @@ TEST_F(BrokenTemplateTest, EveryFaultOfAChildReadByPathIsFound) {
     }
 }
 
+struct PanelBindings {
+    IDLE_BIND_ENUM(Buttons, B_Yes)
+};
+
+// A panel's screen on an object inside its template binds below that object only.
+TEST_F(BrokenTemplateTest, APanelScreenBindsBelowItsObject) {
+    const struct {
+        const char* objectPath;
+        TemplateFaultKind kind;
+    } cases[] = {{"", TemplateFaultKind::InactiveBinding}, {"Screen", TemplateFaultKind::MissingBinding}};
+    for (const auto& c : cases) {
+        const ScreenDecl decl{.className = "PanelScreen",
+                              .templatePath = "Prefabs/Scenes/PlainScene",
+                              .bindings = {Binding<Button, PanelBindings::Buttons>("Button")},
+                              .objectPath = c.objectPath};
+        const auto faults = TemplateValidator(library_).CheckScreen(decl);
+        ASSERT_EQ(faults.size(), 1u) << c.objectPath;
+        EXPECT_EQ(faults[0].kind, c.kind) << faults[0].Describe();
+        EXPECT_NE(faults[0].message.find("B_Yes"), std::string::npos) << faults[0].Describe();
+    }
+}
+
 TEST_F(BrokenTemplateTest, AScreenObjectOrAPanelOutsideTheTemplateIsMissing) {
     const struct {
         const char* objectPath;

@@ -54,8 +54,8 @@ struct ChildDecl {
 };
 
 // A screen class as templates see it: where its template lives, whether it is shown from a
-// pool, what it binds, and for a plain component where its object sits in the template (empty:
-// the root) and which children it reads.
+// pool, what it binds, where its object sits in the template (empty: the root; a panel's screen
+// binds below its object) and, for a plain component, which children it reads.
 struct ScreenDecl {
     std::string className{};
     std::string templatePath{};  // "Prefabs/UI/Popup/UI_Shop"

@@ -133,7 +133,11 @@ std::vector<TemplateFault> TemplateValidator::CheckScreen(const ScreenDecl& scre
     std::vector<TemplateFault> buildFaults;  // reported by CheckFile for files
     GameObject* instance = library_.Instantiate(*source, nullptr, buildFaults);
     if (source->generated) faults.insert(faults.end(), buildFaults.begin(), buildFaults.end());
-    for (const BindingDecl& binding : screen.bindings) CheckBinding(*instance, binding, where, faults);
+    // A screen on an object inside the template binds below that object.
+    GameObject* own = screen.objectPath.empty() ? instance : instance->FindChild(screen.objectPath);
+    if (own) {
+        for (const BindingDecl& binding : screen.bindings) CheckBinding(*own, binding, where, faults);
+    }
     CheckChildren(*instance, screen, where, faults);
     return faults;
 }

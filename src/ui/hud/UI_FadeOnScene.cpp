@@ -15,23 +15,27 @@ engine::ui::Image* UI_FadeOnScene::Prepare() {
     return gameObject().GetComponentInChildren<engine::ui::Image>(true);
 }
 
-void UI_FadeOnScene::AlphaTo(float from, float to, std::function<void()> done) {
-    engine::ui::Image* image = Prepare();
+engine::TweenId UI_FadeOnScene::FadeBlack(engine::ui::Image* image, float from, float to, std::function<void()> done) {
     if (!image) {
         if (done) done();
-        return;
+        return {};
     }
     image->color = {0, 0, 0, from};
-    engine::TweenManager& tweens = engine::Engine::Current().tweens();
-    tweens.Kill(fade_);
     const engine::Handle<engine::ui::Image> target(image);
-    fade_ = tweens
-                .To([target] { return target ? target->color.a : 0.f; },
-                    [target](float alpha) {
-                        if (target) target->color.a = alpha;
-                    },
-                    to, kSeconds)
-                .OnComplete(std::move(done));
+    return engine::Engine::Current()
+        .tweens()
+        .To([target] { return target ? target->color.a : 0.f; },
+            [target](float alpha) {
+                if (target) target->color.a = alpha;
+            },
+            to, kSeconds)
+        .OnComplete(std::move(done));
+}
+
+void UI_FadeOnScene::AlphaTo(float from, float to, std::function<void()> done) {
+    engine::ui::Image* image = Prepare();
+    engine::Engine::Current().tweens().Kill(fade_);
+    fade_ = FadeBlack(image, from, to, std::move(done));
 }
 
 void UI_FadeOnScene::FadeIn(std::function<void()> finish) { AlphaTo(0, 1, std::move(finish)); }

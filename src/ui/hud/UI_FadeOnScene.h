@@ -30,6 +30,10 @@ public:
 
     void OnDestroy() override;
 
+    // The black of the image from alpha `from` to `to` over kSeconds, then done; done at once
+    // without an image. Killing the answered tween stops it; it ends quietly with its image.
+    static engine::TweenId FadeBlack(engine::ui::Image* image, float from, float to, std::function<void()> done);
+
 private:
     // Takes the image and puts the overlay on top.
     engine::ui::Image* Prepare();

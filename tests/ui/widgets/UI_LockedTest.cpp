@@ -6,10 +6,8 @@
 #include "WidgetFixture.h"
 #include "core/Define.h"
 #include "core/EnumNames.h"
-#include "core/UI_EventHandler.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerEventData.h"
 #include "ui/hud/widgets/UI_Locked.h"
 
 namespace WidgetTest {
@@ -37,10 +35,7 @@ protected:
         return widget;
     }
 
-    void Tap() {
-        engine::ui::PointerEventData data;
-        button_->GetComponent<UIBases::UI_EventHandler>()->OnClickHandler.Invoke(data);
-    }
+    void Tap() { Click(button_); }
 
     engine::ui::Image* Image() const { return button_->GetComponent<engine::ui::Image>(); }
     bool Greyed() const { return Image()->material == Define::GetUIMaterial(true); }

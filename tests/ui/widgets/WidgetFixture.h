@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ScreenFixture.h"
+#include "core/UI_EventHandler.h"
 #include "data/DbLock.h"
 #include "data/DbPromotion.h"
 #include "engine/Assets.h"
@@ -19,6 +20,7 @@
 #include "engine/Preferences.h"
 #include "engine/anim/Animated.h"
 #include "engine/localization/Localization.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "rules/LevelController.h"
 #include "rules/QuestController.h"
@@ -78,7 +80,10 @@ protected:
     static constexpr std::int32_t kPetName = 300000;
     static constexpr std::int32_t kSkillName = 300001;
 
-    WidgetFixture() {
+    static constexpr bool kWithSound = true;
+
+    // withSound makes "@Sound" with the button and close effects before the hub.
+    explicit WidgetFixture(bool withSound = false) {
         engine::Animated::Install(engine_);
         engine::PlayerPrefs::SetStore(&preferences_);
         engine::Assets::SetRoot(kAssets);
@@ -102,6 +107,7 @@ protected:
         Data::DbUserMainQuest().Set(std::nullopt);
         // Past the guide, so its locks are open unless a test puts the player back on it.
         Controller::QuestController::Data().IsOnGuide.SetValue(false);
+        if (withSound) StartSound();
         // The hub first, as in the game: Define's materials exist before any screen.
         UI().Root();
         engine_.RunFrame();
@@ -125,6 +131,12 @@ protected:
         if (!toast) return {};
         return toast->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
     }
+    // A click on the control, as its touch handler takes it.
+    static void Click(engine::GameObject* control) {
+        engine::ui::PointerEventData data;
+        control->GetComponent<UIBases::UI_EventHandler>()->OnClickHandler.Invoke(data);
+    }
+
     static void HideToast() {
         if (UIs::UI_Toast* toast = ShownToast()) toast->WhenAnimationDone();
     }
