@@ -26,12 +26,6 @@ void LoggedHudScreens::ShowRewardEffect(engine::Vector3) {
     engine::Log::Info("UI_MainQuest: UI_RewardEffect is not built yet");
 }
 
-void LoggedHudScreens::Confirm(std::string_view caller, int textId, std::function<void()>) {
-    engine::Log::Info(caller, ": UI_DefaultPopup is not built yet (text ", textId, ")");
-}
-
-void LoggedHudScreens::FadeThrough(std::string_view, std::function<void()> atBlack) { atBlack(); }
-
 void LoggedRewardToast::ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards) {
     engine::Log::Info("Reward toast ", textId, ": ", rewards.size(), " reward lines");
 }

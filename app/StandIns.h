@@ -85,15 +85,13 @@ public:
     void ShowOfflineReward(platform::TimeSpan) override {}
 };
 
-// Until the popups of the later screens, the fly-in and the confirmation exist, opening one logs
-// that it is missing; no such popup is ever open; the fade runs its step at once.
+// Until the popups of the later screens and the reward fly-in exist, opening one logs that it is
+// missing; no such popup is ever open.
 class LoggedHudScreens final : public UIs::IHudScreens {
 public:
     void Open(std::string_view caller, UIs::HudPopup popup) override;
     void AdjustOncePackages() override {}
     void ShowRewardEffect(engine::Vector3 from) override;
-    void Confirm(std::string_view caller, int textId, std::function<void()> yes) override;
-    void FadeThrough(std::string_view caller, std::function<void()> atBlack) override;
 };
 
 }  // namespace Game

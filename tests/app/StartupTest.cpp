@@ -73,6 +73,7 @@
 #include "rules/AbilityController.h"
 #include "rules/BadgeController.h"
 #include "rules/DropEventController.h"
+#include "rules/EventAttendController.h"
 #include "rules/LevelController.h"
 #include "rules/SeasonPassController.h"
 #include "rules/SettingController.h"
@@ -115,7 +116,10 @@
 #include "ui/hud/main/UI_MainQuest.h"
 #include "ui/hud/main/UI_MainRight.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "ui/hud/widgets/UI_Locked.h"
 #include "data/DbCostume.h"
+#include "data/DbDropEventShop.h"
 #include "data/DbLock.h"
 #include "data/DbMainQuest.h"
 #include "data/DbPlay.h"
@@ -1545,14 +1549,17 @@ TEST_F(StartupTest, TheDungeonAndStageMoveButtonsFollowTheFieldKind) {
         int text;
         bool greyDungeon;
     };
-    const Case cases[] = {{Data::FieldType::Promotion, UIs::UI_MainRight::kDungeonSprite, UIs::UI_MainRight::kDungeonText, true},
-                          {Data::FieldType::WeaponGrowth, UIs::UI_MainRight::kDungeonExitSprite,
+    // The promotion last: its refusal toast stays up a while.
+    const Case cases[] = {{Data::FieldType::WeaponGrowth, UIs::UI_MainRight::kDungeonExitSprite,
                            UIs::UI_MainRight::kDungeonExitText, false},
                           {Data::FieldType::RaidDungeon, UIs::UI_MainRight::kDungeonExitSprite,
-                           UIs::UI_MainRight::kDungeonExitText, false}};
+                           UIs::UI_MainRight::kDungeonExitText, false},
+                          {Data::FieldType::Promotion, UIs::UI_MainRight::kDungeonSprite, UIs::UI_MainRight::kDungeonText, true}};
     struct Seen {
         std::string sprite, text, expectedText;
         bool greyDungeon, greyStageMove, stageMoveLock;
+        std::string toast;
+        bool asked = false, backOnStage = false;
     };
     std::vector<Seen> seen;
     const Start start = StartGame([&](engine::Engine& engine) {
@@ -1565,10 +1572,23 @@ TEST_F(StartupTest, TheDungeonAndStageMoveButtonsFollowTheFieldKind) {
             Game::BattleField().EnterDungeon(c.field, 1);
             seen.push_back({SpriteOf(*Child(right, "B_Dungeon")), TextOf(right, "T_Dungeon"),
                             Utils::LocalString::Get(c.text), IsGrey(right, "B_Dungeon"), IsGrey(right, "B_StageMove"),
-                            IsShown(right, "IMG_StageMoveLock")});
+                            IsShown(right, "IMG_StageMoveLock"), {}});
             // A tap asks to leave (or refuses, in the promotion dungeon) and never throws.
             EXPECT_NO_THROW(Click(Child(right, "B_Dungeon")));
-            Game::BattleField().GiveUpDungeon();
+            seen.back().toast = ToastText() == Utils::LocalString::Get(UIs::UI_MainRight::kPromotionDungeonText)
+                                    ? "promotion refusal"
+                                    : ToastText();
+            auto* confirm = Managers::Manager::UI()->GetPopupUI<UIs::UI_DefaultPopup>();
+            seen.back().asked = confirm != nullptr;
+            if (confirm) {
+                Click(confirm->gameObject().FindInChildren("B_Yes"));
+                // The give-up happens in the dark, half a second in.
+                RunFor(engine, 1.5);
+                seen.back().backOnStage = Game::BattleField().CurField() == Data::FieldType::Stage;
+            } else {
+                Game::BattleField().GiveUpDungeon();
+            }
+            engine.RunFrames(2);
         }
     });
     ASSERT_TRUE(start.reachedField);
@@ -1580,11 +1600,12 @@ TEST_F(StartupTest, TheDungeonAndStageMoveButtonsFollowTheFieldKind) {
         EXPECT_EQ(seen[i].greyDungeon, cases[i].greyDungeon) << field;
         EXPECT_TRUE(seen[i].greyStageMove) << field;
         EXPECT_TRUE(seen[i].stageMoveLock) << field;
+        const bool promotion = cases[i].field == Data::FieldType::Promotion;
+        EXPECT_EQ(seen[i].toast == "promotion refusal", promotion) << field;
+        // Every other dungeon, the raid ground too, is left once the player confirms.
+        EXPECT_EQ(seen[i].asked, !promotion) << field;
+        EXPECT_EQ(seen[i].backOnStage, !promotion) << field;
     }
-    // Leaving a dungeon other than the promotion's asks first.
-    EXPECT_EQ(std::count(start.allLines.begin(), start.allLines.end(),
-                         "UI_MainRight: UI_DefaultPopup is not built yet (text 210252)"),
-              2);
 }
 
 TEST_F(StartupTest, TheQuestBannerShowsTheGuideQuestAndClaimsOnlyOnceTheGoalIsReached) {
@@ -1822,6 +1843,79 @@ TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) 
         }
     });
     ASSERT_TRUE(start.reachedField);
+}
+
+TEST_F(StartupTest, TheAutoSkillButtonOpensWithItsLockAndThenTogglesAutoSkill) {
+    bool lockShown = false, unchangedWhileLocked = false, lockGone = false, toggled = false;
+    std::string lockToast, expectedLockToast, unlockToast, expectedUnlockToast;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        const Data::DbLock& lock = *Data::DbLock::Get(Data::LockType::AutoSkill);
+        Controller::LevelController::Data().MaxStage.SetValue(lock.Goal - 1);
+        engine.RunFrames(2);
+        const bool before = Controller::SettingController::Data().IsAutoSkill.Value();
+        lockShown = IsShown(right, "IMG_AutoSkillLockIcon");
+        Click(Child(right, "B_AutoSkillOnOff"));
+        unchangedWhileLocked = Controller::SettingController::Data().IsAutoSkill.Value() == before;
+        lockToast = ToastText();
+        expectedLockToast = UIs::UI_Locked::LockText(lock);
+        Controller::LevelController::Data().MaxStage.SetValue(lock.Goal);
+        engine.RunFrames(2);
+        lockGone = !IsShown(right, "IMG_AutoSkillLockIcon");
+        unlockToast = ToastText();
+        expectedUnlockToast = Utils::LocalString::Get(lock.NameId);
+        Click(Child(right, "B_AutoSkillOnOff"));
+        toggled = Controller::SettingController::Data().IsAutoSkill.Value() != before;
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(lockShown);
+    EXPECT_TRUE(unchangedWhileLocked);
+    EXPECT_EQ(lockToast, expectedLockToast);
+    EXPECT_TRUE(lockGone);
+    EXPECT_EQ(unlockToast, expectedUnlockToast);
+    EXPECT_TRUE(toggled);
+}
+
+TEST_F(StartupTest, TheEventButtonsAndTheirBadgesFollowTheirEvents) {
+    struct Seen {
+        bool attendShown, attendBadge, dropShown, dropBadge, seasonBadge;
+    };
+    Seen off{}, on{};
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        auto& events = WidgetOf<UIs::UI_MainEvents>("UI_MainEvents");
+        auto& attend = Controller::EventAttendController::Data();
+        auto& drop = Controller::DropEventController::I();
+        auto& season = Controller::SeasonPassController::I();
+        auto& coins = Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::DropEventMoney);
+        auto look = [&] {
+            return Seen{IsShown(right, "B_AttendEvent"), IsShown(right, "IMG_AttendEventBadge"),
+                        IsShown(right, "B_DropEvent"), IsShown(right, "IMG_DropEventBadge"),
+                        IsShown(events, "IMG_SeasonPassBadge")};
+        };
+        attend.CurrentId.SetValue(0);
+        attend.CanRewarded.SetValue(false);
+        drop.CanUseShop.SetValue(false);
+        coins.SetValue(platform::BigInteger(0));
+        season.CanGetPoint.SetValue(false);
+        season.CanGetReward.SetValue(false);
+        off = look();
+        attend.CurrentId.SetValue(1);
+        attend.CanRewarded.SetValue(true);
+        drop.CanUseShop.SetValue(true);
+        coins.SetValue(platform::BigInteger(Data::DbDropEventShop::GetMinCost()));
+        season.CanGetReward.SetValue(true);
+        on = look();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_FALSE(off.attendShown || off.attendBadge || off.dropShown || off.dropBadge || off.seasonBadge);
+    EXPECT_TRUE(on.attendShown);
+    EXPECT_TRUE(on.attendBadge);
+    EXPECT_TRUE(on.dropShown);
+    EXPECT_TRUE(on.dropBadge);
+    EXPECT_TRUE(on.seasonBadge);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "core/EnumNames.h"
@@ -10,11 +9,12 @@
 namespace UIs {
 
 // The screens the HUD's side columns open that live elsewhere in the game.
-#define IDLE_MEMBERS_(X)                                                                                               \
-    X(UI_Quest)                                                                                                        \
-    X(UI_Setting)                                                                                                      \
-    X(UI_Ranking)                                                                                                      \
-    X(UI_Pass) X(UI_SoulPass) X(UI_SeasonPass) X(UI_Mail) X(UI_Attend) X(UI_Attend7Days) X(UI_EventShop) X(UI_Dungeon) \
+#define IDLE_MEMBERS_(X)                                                                                    \
+    X(UI_Quest)                                                                                             \
+    X(UI_Setting)                                                                                           \
+    X(UI_Ranking)                                                                                           \
+    X(UI_Pass)                                                                                              \
+    X(UI_SoulPass) X(UI_SeasonPass) X(UI_Mail) X(UI_Attend) X(UI_Attend7Days) X(UI_EventShop) X(UI_Dungeon) \
         X(UI_StageMove) X(UI_AdShop) X(UI_OncePackages) X(UI_PetBattle) X(UI_AdBuff) X(UI_Guild)
 IDLE_ENUM(HudPopup, IDLE_MEMBERS_)
 #undef IDLE_MEMBERS_
@@ -29,10 +29,6 @@ public:
     virtual void AdjustOncePackages() = 0;
     // The reward fly-in of a claimed quest, from that world position.
     virtual void ShowRewardEffect(engine::Vector3 from) = 0;
-    // The yes/no confirmation of a text; yes runs after it closed.
-    virtual void Confirm(std::string_view caller, int textId, std::function<void()> yes) = 0;
-    // Fades to black, runs atBlack, then fades back.
-    virtual void FadeThrough(std::string_view caller, std::function<void()> atBlack) = 0;
 };
 
 Utils::Seam<IHudScreens>& HudScreens();

@@ -33,6 +33,8 @@
 #include "ui/hud/main/OnClick.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Badge.h"
+#include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "ui/hud/widgets/UI_Fade.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEventAttend.h"
@@ -248,10 +250,22 @@ void UI_MainRight::DungeonAction() {
 }
 
 void UI_MainRight::GiveUpDungeon(bool training) {
-    HudScreens().Call(&IHudScreens::Confirm, kName, kGiveUpText, [training] {
-        HudScreens().Call(&IHudScreens::FadeThrough, kName, [training] {
+    auto& ui = *Managers::Manager::UI();
+    auto* confirm = ui.ShowPopupUI<UI_DefaultPopup>();
+    if (!confirm) return;
+    confirm->Set(kGiveUpText, [training] {
+        auto* fade = Managers::Manager::UI()->ShowSceneUI<UI_Fade>();
+        auto leave = [training] {
             Field().GiveUpDungeon();
             if (training) Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);
+        };
+        if (!fade) {
+            leave();
+            return;
+        }
+        fade->FadeIn([leave, handle = engine::Handle<UI_Fade>(fade)] {
+            leave();
+            if (handle) handle->FadeOut();
         });
     });
 }
