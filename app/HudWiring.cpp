@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "field/Player.h"
 #include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/main/UI_MainRight.h"
 #include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/main/UI_MainStage.h"
@@ -52,8 +54,10 @@ void ShowHud() {
     ui.ShowSceneUI<UIs::UI_MainBottom>();
     ui.ShowSceneUI<UIs::UI_MainTop>();
     ui.ShowSceneUI<UIs::UI_MainStage>();
+    ui.ShowSceneUI<UIs::UI_MainRight>();
     ui.ShowSceneUI<UIs::UI_MainSkill>();
     ui.ShowSceneUI<UIs::UI_RewardLog>();
+    ui.ShowSceneUI<UIs::UI_MainLeft>();
 }
 
 UIs::UI_MainStage* StagePanel() {

@@ -20,6 +20,8 @@
 #include "ui/hud/login/UI_PowerSaving.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "ui/hud/notices/UI_PromotionClear.h"
+#include "ui/hud/notices/UI_RewardEffect.h"
+#include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/story/UI_Story.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -80,6 +82,18 @@ void HudStoryScreens::ShowPromotionBanner(int textId) {
 
 void HudStoryScreens::ShowPromotionClear() {
     if (auto* clear = Managers::Manager::UI()->ShowSingleUI<UIs::UI_PromotionClear>()) clear->Set();
+}
+
+void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
+    if (popup == UIs::HudPopup::UI_StageMove) {
+        if (auto* stageMove = Managers::Manager::UI()->ShowPopupUI<UIs::UI_StageMove>()) stageMove->Open();
+        return;
+    }
+    engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");
+}
+
+void LoggedHudScreens::ShowRewardEffect(engine::Vector3 from) {
+    if (auto* effect = Managers::Manager::UI()->ShowSceneUI<UIs::UI_RewardEffect>()) effect->Set(from);
 }
 
 std::string SettingNickname::Nickname() const { return Controller::SettingController::Nickname; }

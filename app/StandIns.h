@@ -20,6 +20,7 @@
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/WalletHooks.h"
+#include "ui/hud/main/HudScreens.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).
@@ -109,6 +110,15 @@ public:
     void AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) override;
     void ShowRewardPopup() override;
     void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
+};
+
+// The stage-move popup and the quest's reward fly-in; until the popups of the later screens
+// exist, opening one logs that it is missing, and no such popup is ever open.
+class LoggedHudScreens final : public UIs::IHudScreens {
+public:
+    void Open(std::string_view caller, UIs::HudPopup popup) override;
+    void AdjustOncePackages() override {}
+    void ShowRewardEffect(engine::Vector3 from) override;
 };
 
 }  // namespace Game

@@ -47,6 +47,7 @@
 #include "services/PageCarousel.h"
 #include "services/ZorvikManager.h"
 #include "ui/Screens.h"
+#include "ui/hud/main/HudScreens.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/login/UI_Login.h"
 #include "ui/hud/login/UI_Logout.h"
@@ -165,6 +166,7 @@ Startup::~Startup() {
     UIs::UI_Story::Screens().Uninstall();
     UIs::HudPopups().Uninstall();
     UIs::UI_MainStage_Training::Screens().Uninstall();
+    UIs::HudScreens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -211,6 +213,7 @@ void Startup::InstallSeams() {
     UIs::UI_Story::Screens().Install(storyScreens_);
     UIs::HudPopups().Install(hudPopups_);
     UIs::UI_MainStage_Training::Screens().Install(trainingScreens_);
+    UIs::HudScreens().Install(hudScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }

@@ -103,6 +103,7 @@ private:
     HudStoryScreens storyScreens_;
     NotBuiltHudPopups hudPopups_;
     NotBuiltTrainingScreens trainingScreens_;
+    LoggedHudScreens hudScreens_;
 };
 
 }  // namespace Game

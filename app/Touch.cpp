@@ -1,9 +1,13 @@
 #include "Touch.h"
 
+#include "core/Manager.h"
 #include "core/SceneType.h"
+#include "core/UIManager.h"
+#include "core/UI_EventHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +16,9 @@
 #include "services/Quillfen.h"
 #include "services/Terms.h"
 #include "ui/hud/login/UI_Login.h"
+#include "ui/hud/main/UI_MainRight.h"
 #include "ui/hud/story/UI_Story.h"
+#include "userdata/DbUserSetting.h"
 
 namespace Game {
 namespace {
@@ -42,6 +48,15 @@ engine::Vector2 ScreenCentre(engine::GameObject& control) {
 void Touch::Press(engine::GameObject& control) { events_.PointerDown(kFinger, ScreenCentre(control)); }
 
 void Touch::Release(engine::GameObject& control) { events_.PointerUp(kFinger, ScreenCentre(control)); }
+
+bool Touch::Reaches(engine::GameObject& control) const {
+    const auto hits = events_.RaycastAll(ScreenCentre(control));
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (engine::GameObject* go = hits.front().gameObject.Get(); go; go = go->parent()) {
+        if (go == &control) return true;
+    }
+    return false;
+}
 
 void HeadlessStart::BeforeFrame() {
     if (done_) {
@@ -136,9 +151,25 @@ void HeadlessAutoProgress::BeforeFrame(std::string_view activeScene) {
     if (done_ || activeScene != Utils::EnumToString(Scenes::SceneType::Field)) return;
     // Nobody reaches the HUD's toggle while a story covers the field.
     if (HeadlessStart::StoryShown()) return;
+    if (pressing_) {
+        touch_.Release(*pressing_);
+        pressing_ = nullptr;
+        done_ = true;
+        return;
+    }
+    auto* right = Managers::Manager::UI() ? Managers::Manager::UI()->GetSceneUI<UIs::UI_MainRight>() : nullptr;
+    auto* control = right ? right->Get<engine::ui::Button>(UIs::UI_MainRight::Buttons::B_AutoProgressOnOff) : nullptr;
+    // The layer binds its buttons on its first frame.
+    if (!control || !control->gameObject().GetComponent<UIBases::UI_EventHandler>()) return;
+    engine::GameObject* button = &control->gameObject();
+    if (Controller::SettingController::Data().IsAutoProgress.Value()) {
+        done_ = true;
+        return;
+    }
+    if (!touch_.Reaches(*button)) return;
     engine::Log::Info("Headless run: switching automatic progress on");
-    Controller::SettingController::I().SetAutoProgress(true);
-    done_ = true;
+    touch_.Press(*button);
+    pressing_ = button;
 }
 
 }  // namespace Game

@@ -29,6 +29,8 @@ public:
 
     void Press(engine::GameObject& control);
     void Release(engine::GameObject& control);
+    // Nothing lies over the middle of the control (a fade, a popup) to take the touch.
+    bool Reaches(engine::GameObject& control) const;
 
 private:
     engine::ui::EventSystem& events_;
@@ -69,14 +71,18 @@ private:
     int storyFrames_ = 0;
 };
 
-// Until the HUD's auto-progress toggle: a run with no display switches automatic progress on
-// once the field shows, as a player would, so that the hero moves on from cleared stages.
+// A run with no display taps the HUD's auto-progress button once the field shows, as a player
+// would, so that the hero moves on from cleared stages.
 class HeadlessAutoProgress {
 public:
+    explicit HeadlessAutoProgress(engine::ui::EventSystem& events) : touch_(events) {}
+
     // Called once a frame with the active scene's name.
     void BeforeFrame(std::string_view activeScene);
 
 private:
+    Touch touch_;
+    engine::Handle<engine::GameObject> pressing_;
     bool done_ = false;
 };
 

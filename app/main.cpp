@@ -210,7 +210,7 @@ int Run(const app::Options& options) {
     // With no display nobody can touch the start prompt, so the run touches it itself.
     std::unique_ptr<Game::HeadlessStart> headlessStart;
     if (options.headless) headlessStart = std::make_unique<Game::HeadlessStart>(events);
-    Game::HeadlessAutoProgress headlessProgress;
+    Game::HeadlessAutoProgress headlessProgress(events);
     engine.LoadScene(Game::kMoreGamesScene);
     int status = 0;
     Game::StopOnSignals();

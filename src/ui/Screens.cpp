@@ -1,3 +1,10 @@
+#include "ui/hud/main/UI_MainAdBuff.h"
+#include "ui/hud/main/UI_MainAdBuff_Item.h"
+#include "ui/hud/main/UI_MainEvents.h"
+#include "ui/hud/main/UI_MainGuild.h"
+#include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/main/UI_MainQuest.h"
+#include "ui/hud/main/UI_MainRight.h"
 #include "ui/Screens.h"
 
 #include <utility>
@@ -113,6 +120,13 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_MainSkillPreset_Item::Declaration(),
         UI_MainStage_Training::Declaration(),
         UI_TrainingGroundCount::Declaration(),
+        UI_MainRight::Declaration(),
+        UI_MainLeft::Declaration(),
+        UI_MainQuest::Declaration(),
+        UI_MainEvents::Declaration(),
+        UI_MainAdBuff::Declaration(),
+        UI_MainAdBuff_Item::Declaration(),
+        UI_MainGuild::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

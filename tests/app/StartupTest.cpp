@@ -44,6 +44,26 @@
 #include "data/DbWeapon.h"
 #include "data/DbWisdomLevel.h"
 #include "rules/CurrencyController.h"
+#include "rules/EventAttendController.h"
+#include "core/Define.h"
+#include "core/TextFormat.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "ui/hud/main/UI_MainAdBuff.h"
+#include "ui/hud/main/UI_MainEvents.h"
+#include "ui/hud/main/UI_MainGuild.h"
+#include "ui/hud/main/UI_MainLeft.h"
+#include "ui/hud/main/UI_MainQuest.h"
+#include "ui/hud/main/UI_MainRight.h"
+#include "ui/hud/widgets/UI_Locked.h"
+#include "data/DbDropEventShop.h"
+#include "data/DbLock.h"
+#include "data/DbMainQuest.h"
+#include "data/DbPlay.h"
+#include "userdata/DbUserAdBuff.h"
+#include "userdata/DbUserMail.h"
+#include "userdata/DbUserMainQuest.h"
+#include "userdata/DbUserPass.h"
 #include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
 #include "ui/hud/main/UI_MainSkill.h"
@@ -509,7 +529,7 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
           "Managers::Base::AbsenceScreens", "Managers::Base::TimeAwayCheckers", "Managers::Base::BackendTimes",
-          "UIs::UI_Logout::Backend", "UIs::UI_MainStage_Training::Screens", "Fight::SkillBar"}) {
+          "UIs::UI_Logout::Backend", "UIs::UI_MainStage_Training::Screens", "Fight::SkillBar", "UIs::HudScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
@@ -1698,6 +1718,597 @@ TEST_F(StartupTest, TheTrainingGroundShowsItsHudUntilItsRunEnds) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(followedDamage);
     EXPECT_TRUE(removed);
+}
+
+// --- The field HUD's side columns, in the running game ---
+
+// A touch of the control as its bound handler receives it.
+void Click(engine::GameObject* control) {
+    ASSERT_NE(control, nullptr);
+    auto* handler = control->GetComponent<UIBases::UI_EventHandler>();
+    ASSERT_NE(handler, nullptr) << control->Name() << " has no touch binding";
+    engine::ui::PointerEventData data;
+    handler->OnPointerClick(data);
+}
+
+void RunFor(engine::Engine& engine, double seconds) {
+    const double end = engine::Time::unscaledTime() + seconds;
+    while (engine::Time::unscaledTime() < end) engine.RunFrame();
+}
+
+engine::GameObject* Child(UIBases::UI_Base& screen, std::string_view name) {
+    return screen.gameObject().FindInChildren(name, true);
+}
+
+// The object of that name under the screen, hidden or not.
+engine::GameObject* Find(UIBases::UI_Base& screen, std::string_view name) {
+    return screen.gameObject().FindInChildren(name, true);
+}
+
+// Shown by its own flag (a badge inside the closed sub-menu is still lit).
+bool IsShown(UIBases::UI_Base& screen, std::string_view name) {
+    engine::GameObject* go = Find(screen, name);
+    return go && go->activeSelf();
+}
+
+bool IsGrey(UIBases::UI_Base& screen, std::string_view name) {
+    engine::GameObject* go = Find(screen, name);
+    auto* image = go ? go->GetComponent<engine::ui::Image>() : nullptr;
+    return image && image->material == Define::GetUIMaterial(true);
+}
+
+const std::string& TextOf(UIBases::UI_Base& screen, std::string_view name) {
+    static const std::string none = "<no text>";
+    engine::GameObject* go = Find(screen, name);
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : none;
+}
+
+std::string SpriteOf(const engine::GameObject& go) {
+    const auto* image = go.GetComponent<engine::ui::Image>();
+    return image && image->sprite ? image->sprite->name : "";
+}
+
+UIs::UI_MainRight& RightColumn() { return *Managers::Manager::UI()->GetSceneUI<UIs::UI_MainRight>(); }
+UIs::UI_MainLeft& LeftColumn() { return *Managers::Manager::UI()->GetSceneUI<UIs::UI_MainLeft>(); }
+
+template <class Widget>
+Widget& WidgetOf(std::string_view object) {
+    engine::GameObject* go = LeftColumn().Get<engine::GameObject>(object);
+    return *go->GetComponent<Widget>();
+}
+
+// The text of the toast on screen; empty while none shows.
+std::string ToastText() {
+    engine::GameObject* toast = engine::GameObject::Find("UI_Toast");
+    if (!toast || !toast->activeSelf()) return {};
+    engine::GameObject* text = toast->FindInChildren("T_Toast", true);
+    return text ? text->GetComponent<engine::ui::Text>()->text : std::string();
+}
+
+bool Contains(const Lines& lines, std::string_view text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+TEST_F(StartupTest, TheFieldShowsBothSideColumnsWithTheirWidgetsAndTheSubMenuClosed) {
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        auto* right = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainRight>();
+        auto* left = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainLeft>();
+        ASSERT_NE(right, nullptr);
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(right->gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder(), UIs::UI_MainRight::kSortingOrder);
+        EXPECT_FALSE(IsShown(*right, "P_SubMenu"));
+        for (const char* widget : {"UI_MainQuest", "UI_MainEvents", "UI_AdBuff", "UI_MainGuild"}) {
+            EXPECT_TRUE(IsShown(*left, widget)) << widget;
+        }
+        EXPECT_NE(WidgetOf<UIs::UI_MainQuest>("UI_MainQuest").gameObject().GetComponent<UIs::UI_MainQuest>(), nullptr);
+        EXPECT_NE(left->Get<engine::GameObject>("UI_AdBuff")->GetComponent<UIs::UI_MainAdBuff>(), nullptr);
+    });
+    ASSERT_TRUE(start.reachedField);
+}
+
+TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt) {
+    struct Entry {
+        const char* button;
+        const char* popup;
+        bool closesMenu;
+    };
+    const Entry entries[] = {{"B_Quest", "UI_Quest", true},       {"B_Setting", "UI_Setting", true},
+                             {"B_Ranking", "UI_Ranking", true},   {"B_Pass", "UI_Pass", true},
+                             {"B_Mail", "UI_Mail", true},         {"B_Attend", "UI_Attend", true}};
+    std::vector<bool> openAfter;
+    bool openedByButton = false, closedByClose = false, closedByBackdrop = false;
+    bool stageMoveShown = false, stageMoveClosedMenu = false;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        Click(Child(right, "B_SubMenu"));
+        openedByButton = IsShown(right, "P_SubMenu");
+        Click(Child(right, "B_Close"));
+        closedByClose = !IsShown(right, "P_SubMenu");
+        right.OpenMenu(true);
+        Click(Child(right, "IMG_Dimmed"));
+        closedByBackdrop = !IsShown(right, "P_SubMenu");
+        for (const Entry& entry : entries) {
+            right.OpenMenu(true);
+            Click(Child(right, entry.button));
+            openAfter.push_back(IsShown(right, "P_SubMenu"));
+        }
+        // The stage move is built: its entry opens the popup.
+        right.OpenMenu(true);
+        Click(Child(right, "B_StageMove"));
+        stageMoveShown = Managers::Manager::UI()->GetPopupUI<UIs::UI_StageMove>() != nullptr;
+        stageMoveClosedMenu = !IsShown(right, "P_SubMenu");
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(stageMoveShown);
+    EXPECT_TRUE(stageMoveClosedMenu);
+    EXPECT_TRUE(openedByButton);
+    EXPECT_TRUE(closedByClose);
+    EXPECT_TRUE(closedByBackdrop);
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        EXPECT_TRUE(Contains(start.allLines, std::string("UI_MainRight: ") + entries[i].popup + " is not built yet"))
+            << entries[i].button;
+        EXPECT_EQ(openAfter[i], !entries[i].closesMenu) << entries[i].button;
+    }
+}
+
+TEST_F(StartupTest, TheAutoProgressButtonTogglesOnlyBelowTheLastStageOfTheLadder) {
+    struct Case {
+        const char* name;
+        bool inDungeon;
+        bool lastStage;
+        bool toggles;
+        int toast;  // 0: none
+    };
+    for (const Case& c : {Case{"a ladder stage", false, false, true, 0},
+                          Case{"the last stage", false, true, false, UIs::UI_MainRight::kLastStageText},
+                          Case{"a dungeon", true, false, false, UIs::UI_MainRight::kOnlyOnStageText}}) {
+        bool before = false, after = false;
+        std::string textBefore, textAfter, expected, toast, expectedToast;
+        const Start start = StartGame([&](engine::Engine& engine) {
+            engine.RunFrames(2);
+            if (c.lastStage) Controller::LevelController::Data().Stage.SetValue(Data::DbStageLevel::Count());
+            if (c.inDungeon) Game::BattleField().EnterDungeon(Data::FieldType::WeaponGrowth, 1);
+            UIs::UI_MainRight& right = RightColumn();
+            before = Controller::SettingController::Data().IsAutoProgress.Value();
+            textBefore = TextOf(right, "T_ProgressOption");
+            Click(Child(right, "B_AutoProgressOnOff"));
+            after = Controller::SettingController::Data().IsAutoProgress.Value();
+            textAfter = TextOf(right, "T_ProgressOption");
+            expected = Utils::LocalString::Get(after ? UIs::UI_MainRight::kProgressOnText
+                                                     : UIs::UI_MainRight::kProgressOffText);
+            toast = ToastText();
+            expectedToast = c.toast ? Utils::LocalString::Get(c.toast) : std::string();
+        });
+        ASSERT_TRUE(start.reachedField) << c.name;
+        EXPECT_EQ(after != before, c.toggles) << c.name;
+        EXPECT_EQ(textAfter != textBefore, c.toggles) << c.name;
+        EXPECT_EQ(textAfter, expected) << c.name;
+        EXPECT_EQ(toast, expectedToast) << c.name;
+    }
+}
+
+TEST_F(StartupTest, TheSaveButtonStartsTheServerWriteOnceAMinuteAndIsGreyWhileItWaits) {
+    int waitAfterFirst = 0, waitAfterSecond = 0, waitBeforeSecond = 0;
+    std::string toast, expectedToast;
+    bool greyWhileWaiting = false, greyAfterWait = true;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        Click(Child(right, "B_Save"));
+        waitAfterFirst = Game::BattleField().SaveWaitTime();
+        greyWhileWaiting = IsGrey(right, "B_Save");
+        RunFor(engine, 2.5);
+        waitBeforeSecond = Game::BattleField().SaveWaitTime();
+        Click(Child(right, "B_Save"));
+        waitAfterSecond = Game::BattleField().SaveWaitTime();
+        expectedToast = Utils::FormatText(Utils::LocalString::Get(UIs::UI_MainRight::kSaveWaitText),
+                                          std::to_string(waitBeforeSecond));
+        toast = ToastText();
+        RunFor(engine, Managers::Game::FieldManager::kSaveCoolDown);
+        greyAfterWait = IsGrey(right, "B_Save");
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(waitAfterFirst, Managers::Game::FieldManager::kSaveCoolDown);
+    EXPECT_TRUE(greyWhileWaiting);
+    EXPECT_FALSE(greyAfterWait);
+    // The second press within the minute only tells the seconds left: the wait goes on.
+    EXPECT_LT(waitBeforeSecond, waitAfterFirst);
+    EXPECT_EQ(waitAfterSecond, waitBeforeSecond);
+    ASSERT_FALSE(expectedToast.empty());
+    EXPECT_EQ(toast, expectedToast);
+    // A new player's rows are written once at the start and once more by the first press alone.
+    EXPECT_EQ(std::count(start.written.begin(), start.written.end(), "Info"), 2);
+}
+
+
+TEST_F(StartupTest, APassTierAnyWhereOnTheLevelOrStagePassLightsThePassBadge) {
+    struct Case {
+        Data::PassType pass;
+        std::size_t tier;
+        bool premium;
+    };
+    const Case cases[] = {{Data::PassType::LevelPass, 3, false}, {Data::PassType::LevelPass, 4, true},
+                          {Data::PassType::StagePass, 4, false}, {Data::PassType::StagePass, 0, true}};
+    std::vector<bool> lit, offAgain;
+    bool offAtFirst = true;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        auto& currency = Controller::CurrencyController::I();
+        auto clearAll = [&] {
+            for (auto type : {Data::PassType::LevelPass, Data::PassType::StagePass}) {
+                Data::DbUserPass* pass = currency.GetPassInfo(type);
+                for (auto* flags : {&pass->CanGetNormal, &pass->CanGetPremium}) {
+                    for (auto& flag : *flags) flag->SetValue(false);
+                }
+            }
+        };
+        clearAll();
+        offAtFirst = !IsShown(right, "IMG_PassBadge");
+        for (const Case& c : cases) {
+            Data::DbUserPass* pass = currency.GetPassInfo(c.pass);
+            auto& flags = c.premium ? pass->CanGetPremium : pass->CanGetNormal;
+            ASSERT_GT(flags.size(), c.tier);
+            flags[c.tier]->SetValue(true);
+            lit.push_back(IsShown(right, "IMG_PassBadge"));
+            clearAll();
+            offAgain.push_back(!IsShown(right, "IMG_PassBadge"));
+        }
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(offAtFirst);
+    EXPECT_EQ(lit, std::vector<bool>(std::size(cases), true));
+    EXPECT_EQ(offAgain, std::vector<bool>(std::size(cases), true));
+}
+
+TEST_F(StartupTest, ANewUnclaimedMailLightsTheMailAndMenuBadgesUntilItIsClaimed) {
+    bool mailLit = false, menuLit = false, mailOff = false, menuFollowsAttend = false;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        Controller::BadgeController::Data().Attend.SetValue(false);
+        auto& wallet = Data::DbUserCurrency::Wallet();
+        Data::DbUserMail::Values values;
+        values.Id = 900;
+        values.MailId = 900;
+        auto mail = std::make_shared<Data::DbUserMail>(values, &wallet);
+        wallet.Mail.Add(std::make_unique<Data::DbField<std::shared_ptr<Data::DbUserMail>>>(mail, wallet.Mail.Id(), &wallet));
+        mailLit = IsShown(right, "IMG_MailBadge");
+        menuLit = IsShown(right, "IMG_MenuBadge");
+        mail->IsRewarded.SetValue(true);
+        mailOff = !IsShown(right, "IMG_MailBadge") && !IsShown(right, "IMG_MenuBadge");
+        Controller::BadgeController::Data().Attend.SetValue(true);
+        menuFollowsAttend = IsShown(right, "IMG_MenuBadge") && IsShown(right, "IMG_AttendBadge");
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(mailLit);
+    EXPECT_TRUE(menuLit);
+    EXPECT_TRUE(mailOff);
+    EXPECT_TRUE(menuFollowsAttend);
+}
+
+TEST_F(StartupTest, TheDungeonAndStageMoveButtonsFollowTheFieldKind) {
+    struct Case {
+        Data::FieldType field;
+        const char* sprite;
+        int text;
+        bool greyDungeon;
+    };
+    // The promotion last: its refusal toast stays up a while.
+    const Case cases[] = {{Data::FieldType::WeaponGrowth, UIs::UI_MainRight::kDungeonExitSprite,
+                           UIs::UI_MainRight::kDungeonExitText, false},
+                          {Data::FieldType::RaidDungeon, UIs::UI_MainRight::kDungeonExitSprite,
+                           UIs::UI_MainRight::kDungeonExitText, false},
+                          {Data::FieldType::Promotion, UIs::UI_MainRight::kDungeonSprite, UIs::UI_MainRight::kDungeonText, true}};
+    struct Seen {
+        std::string sprite, text, expectedText;
+        bool greyDungeon, greyStageMove, stageMoveLock;
+        std::string toast;
+        bool asked = false, backOnStage = false;
+    };
+    std::vector<Seen> seen;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        // The dungeons open at their stage.
+        Controller::LevelController::Data().MaxStage.SetValue(Data::DbLock::Get(Data::LockType::Dungeon)->Goal);
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        for (const Case& c : cases) {
+            Game::BattleField().EnterDungeon(c.field, 1);
+            seen.push_back({SpriteOf(*Child(right, "B_Dungeon")), TextOf(right, "T_Dungeon"),
+                            Utils::LocalString::Get(c.text), IsGrey(right, "B_Dungeon"), IsGrey(right, "B_StageMove"),
+                            IsShown(right, "IMG_StageMoveLock"), {}});
+            // A tap asks to leave (or refuses, in the promotion dungeon) and never throws.
+            EXPECT_NO_THROW(Click(Child(right, "B_Dungeon")));
+            seen.back().toast = ToastText() == Utils::LocalString::Get(UIs::UI_MainRight::kPromotionDungeonText)
+                                    ? "promotion refusal"
+                                    : ToastText();
+            auto* confirm = Managers::Manager::UI()->GetPopupUI<UIs::UI_DefaultPopup>();
+            seen.back().asked = confirm != nullptr;
+            if (confirm) {
+                Click(confirm->gameObject().FindInChildren("B_Yes"));
+                // The give-up happens in the dark, half a second in.
+                RunFor(engine, 1.5);
+                seen.back().backOnStage = Game::BattleField().CurField() == Data::FieldType::Stage;
+            } else {
+                Game::BattleField().GiveUpDungeon();
+            }
+            engine.RunFrames(2);
+        }
+    });
+    ASSERT_TRUE(start.reachedField);
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const std::string field = Utils::EnumToString(cases[i].field);
+        EXPECT_EQ(seen[i].sprite, cases[i].sprite) << field;
+        EXPECT_EQ(seen[i].text, seen[i].expectedText) << field;
+        EXPECT_EQ(seen[i].greyDungeon, cases[i].greyDungeon) << field;
+        EXPECT_TRUE(seen[i].greyStageMove) << field;
+        EXPECT_TRUE(seen[i].stageMoveLock) << field;
+        const bool promotion = cases[i].field == Data::FieldType::Promotion;
+        EXPECT_EQ(seen[i].toast == "promotion refusal", promotion) << field;
+        // Every other dungeon, the raid ground too, is left once the player confirms.
+        EXPECT_EQ(seen[i].asked, !promotion) << field;
+        EXPECT_EQ(seen[i].backOnStage, !promotion) << field;
+    }
+}
+
+TEST_F(StartupTest, TheQuestBannerShowsTheGuideQuestAndClaimsOnlyOnceTheGoalIsReached) {
+    std::string name, expectedName, count;
+    bool glowBefore = true, glowAtGoal = false, handAtGoal = false;
+    std::int32_t questBefore = 0, questAfterEarlyTap = 0, questAfterClaim = 0;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        auto& banner = WidgetOf<UIs::UI_MainQuest>("UI_MainQuest");
+        Data::DbUserMainQuest& quest = Controller::QuestController::Data();
+        ASSERT_TRUE(quest.IsOnGuide.Value());
+        const Data::DbGuideQuest* guide = quest.GuideMeta();
+        ASSERT_NE(guide, nullptr);
+        quest.DoCount.SetValue(0);
+        name = TextOf(banner, "T_Name");
+        expectedName = std::to_string(guide->Id - 10000) + "." + Utils::LocalString::Get(guide->NameId);
+        count = TextOf(banner, "T_Count");
+        glowBefore = IsShown(banner, "IMG_Glow");
+        questBefore = quest.QuestId.Value();
+        Click(&banner.gameObject());
+        questAfterEarlyTap = quest.QuestId.Value();
+        quest.DoCount.SetValue(quest.Goal());
+        glowAtGoal = IsShown(banner, "IMG_Glow");
+        handAtGoal = IsShown(banner, "IMG_Hand");
+        Click(&banner.gameObject());
+        questAfterClaim = quest.QuestId.Value();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(name, expectedName);
+    EXPECT_EQ(count.rfind("0/", 0), 0u) << count;
+    EXPECT_FALSE(glowBefore);
+    EXPECT_EQ(questAfterEarlyTap, questBefore);
+    EXPECT_TRUE(glowAtGoal);
+    EXPECT_TRUE(handAtGoal);
+    EXPECT_NE(questAfterClaim, questBefore);
+    EXPECT_TRUE(Contains(start.allLines, ">>>>>>>> [저장시도] : Main_QUEST"));
+}
+
+TEST_F(StartupTest, TheQuestBannerRemovesItselfOnceTheMainQuestChainHasRunThroughItsLoops) {
+    bool shownOnMain = false, goneAfterLastLoop = false;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        Data::DbUserMainQuest& quest = Controller::QuestController::Data();
+        quest.IsOnGuide.SetValue(false);
+        quest.QuestId.SetValue(Data::DbMainQuest::kFirstId);
+        shownOnMain = IsShown(LeftColumn(), "UI_MainQuest");
+        const auto maxLoop = static_cast<std::int32_t>(Data::DbPlay::Get(Data::PlayType::MainQuestMaxLoop)->Value);
+        quest.LoopCount.SetValue(maxLoop + 1);
+        quest.QuestId.SetValue(Data::DbMainQuest::kFirstId + 1);
+        engine.RunFrames(2);
+        goneAfterLastLoop = !IsShown(LeftColumn(), "UI_MainQuest");
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(shownOnMain);
+    EXPECT_TRUE(goneAfterLastLoop);
+}
+
+TEST_F(StartupTest, AnAdvertisementBuffCountsDownItsMinutesAndEndsExactlyWhenItsTimeRunsOut) {
+    std::string atStart, afterTwoSeconds, candleLit, candleOut;
+    bool shown = false, hiddenAtEnd = false, offAtEnd = false, markHiddenWhileLit = false;
+    int leftAtEnd = -1, leftJustBefore = 0;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        auto& candle = WidgetOf<UIs::UI_MainAdBuff>("UI_AdBuff");
+        Data::DbUserAdBuff& buff = *Controller::CurrencyController::I().GetAdBuff(Data::AdBuffType::GoldBuff);
+        engine::GameObject* item = candle.gameObject().FindChild("GoldBuff");
+        buff.LeftTime = 61;
+        buff.IsUsing.SetValue(true);
+        shown = item->activeSelf();
+        atStart = item->FindChild("T_Time")->GetComponent<engine::ui::Text>()->text;
+        candleLit = SpriteOf(candle.gameObject());
+        markHiddenWhileLit = !candle.gameObject().FindChild("IMG_AdIcon")->activeSelf();
+        RunFor(engine, 2.5);
+        afterTwoSeconds = item->FindChild("T_Time")->GetComponent<engine::ui::Text>()->text;
+        RunFor(engine, 57.8);
+        leftJustBefore = buff.LeftTime;
+        RunFor(engine, 1.5);
+        leftAtEnd = buff.LeftTime;
+        offAtEnd = !buff.IsUsing.Value();
+        hiddenAtEnd = !item->activeSelf();
+        candleOut = SpriteOf(candle.gameObject());
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(atStart, "1m");
+    EXPECT_EQ(afterTwoSeconds, "0m");
+    EXPECT_EQ(candleLit, UIs::UI_MainAdBuff::kLitSprite);
+    EXPECT_TRUE(markHiddenWhileLit);
+    EXPECT_EQ(leftJustBefore, 1);
+    EXPECT_EQ(leftAtEnd, 0);
+    EXPECT_TRUE(offAtEnd);
+    EXPECT_TRUE(hiddenAtEnd);
+    EXPECT_EQ(candleOut, UIs::UI_MainAdBuff::kOffSprite);
+}
+
+TEST_F(StartupTest, TheCandlesMarkIsTheGiftForAPlayerWithoutAdvertisements) {
+    std::string withAds, adFree;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        auto& candle = WidgetOf<UIs::UI_MainAdBuff>("UI_AdBuff");
+        engine::GameObject& mark = *candle.gameObject().FindChild("IMG_AdIcon");
+        Data::DbUserAdBuff& buff = *Controller::CurrencyController::I().GetAdBuff(Data::AdBuffType::HunterSpeedBuff);
+        withAds = SpriteOf(mark);
+        Controller::CurrencyController::I().GetReward(Data::CurrencyType::AdSkip, std::int64_t{1}, 0);
+        buff.IsUsing.SetValue(false);
+        adFree = SpriteOf(mark);
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(withAds, UIs::UI_MainAdBuff::kAdSprite);
+    EXPECT_EQ(adFree, UIs::UI_MainAdBuff::kGiftSprite);
+}
+
+TEST_F(StartupTest, ThePackageButtonShowsWhileAPackageRunsWithTheTimeLeftOfTheFirstToEnd) {
+    bool hiddenWithout = false, shownWith = false, hiddenAgain = false;
+    std::string shownTime, expectedTime;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        auto& events = WidgetOf<UIs::UI_MainEvents>("UI_MainEvents");
+        auto& wallet = Data::DbUserCurrency::Wallet();
+        auto& currency = Controller::CurrencyController::I();
+        wallet.EventPackageTime.clear();
+        currency.RaiseEventPackagesChanged();
+        hiddenWithout = !IsShown(events, "OncePackages");
+        const DateTime now = ServerClock::Now();
+        wallet.EventPackageTime[1] = now + TimeSpan(0, 20, 0, 0);
+        wallet.EventPackageTime[2] = now + TimeSpan(0, 3, 30, 0);
+        currency.RaiseEventPackagesChanged();
+        shownWith = IsShown(events, "OncePackages");
+        engine.RunFrames(2);
+        shownTime = TextOf(events, "T_OncePackageTime");
+        expectedTime = StringMaker::GetTimeString(wallet.EventPackageTime[2] - ServerClock::Now());
+        wallet.EventPackageTime.clear();
+        currency.RaiseEventPackagesChanged();
+        hiddenAgain = !IsShown(events, "OncePackages");
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(hiddenWithout);
+    EXPECT_TRUE(shownWith);
+    EXPECT_FALSE(shownTime.empty());
+    EXPECT_EQ(shownTime, expectedTime);
+    EXPECT_TRUE(hiddenAgain);
+}
+
+TEST_F(StartupTest, TheStoreGiftIsHiddenWhileTheGameLacksItsCostumesAndAClaimThenGrantsNothing) {
+    bool hiddenAtStart = false, couponUsed = false;
+    std::size_t costumesBefore = 0, costumesAfter = 0;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        auto& events = WidgetOf<UIs::UI_MainEvents>("UI_MainEvents");
+        ASSERT_EQ(Data::DbCostume::Get(UIs::UI_MainEvents::kStoreGiftCostumes[0]), nullptr)
+            << "the shipped costumes now include the gift's: test the grants instead";
+        hiddenAtStart = !IsShown(events, "OneStoreGift");
+        costumesBefore = Data::DbUserCurrency::Wallet().Costumes.Count();
+        EXPECT_NO_THROW(events.GetOneStoreGift());
+        costumesAfter = Data::DbUserCurrency::Wallet().Costumes.Count();
+        couponUsed = !Controller::CurrencyController::I().CanUse(UIs::UI_MainEvents::kStoreGiftCoupon);
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(hiddenAtStart);
+    EXPECT_EQ(costumesAfter, costumesBefore);
+    EXPECT_TRUE(couponUsed);
+    EXPECT_FALSE(std::any_of(start.allLines.begin(), start.allLines.end(),
+                             [](const std::string& line) { return line.rfind("Reward toast 210327", 0) == 0; }));
+}
+
+TEST_F(StartupTest, TheGuildButtonIsGreyInADungeonAndNormalBackOnTheLadder) {
+    bool greyInDungeon = false, normalOnStage = false;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        auto& guild = WidgetOf<UIs::UI_MainGuild>("UI_MainGuild");
+        auto grey = [&] {
+            return guild.gameObject().GetComponent<engine::ui::Image>()->material == Define::GetUIMaterial(true);
+        };
+        Game::BattleField().EnterDungeon(Data::FieldType::TrainingDungeon, 1);
+        greyInDungeon = grey();
+        Game::BattleField().GiveUpDungeon();
+        normalOnStage = !grey();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(greyInDungeon);
+    EXPECT_TRUE(normalOnStage);
+}
+
+
+TEST_F(StartupTest, TheAutoSkillButtonOpensWithItsLockAndThenTogglesAutoSkill) {
+    bool lockShown = false, unchangedWhileLocked = false, lockGone = false, toggled = false;
+    std::string lockToast, expectedLockToast, unlockToast, expectedUnlockToast;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        const Data::DbLock& lock = *Data::DbLock::Get(Data::LockType::AutoSkill);
+        Controller::LevelController::Data().MaxStage.SetValue(lock.Goal - 1);
+        engine.RunFrames(2);
+        const bool before = Controller::SettingController::Data().IsAutoSkill.Value();
+        lockShown = IsShown(right, "IMG_AutoSkillLockIcon");
+        Click(Child(right, "B_AutoSkillOnOff"));
+        unchangedWhileLocked = Controller::SettingController::Data().IsAutoSkill.Value() == before;
+        lockToast = ToastText();
+        expectedLockToast = UIs::UI_Locked::LockText(lock);
+        Controller::LevelController::Data().MaxStage.SetValue(lock.Goal);
+        engine.RunFrames(2);
+        lockGone = !IsShown(right, "IMG_AutoSkillLockIcon");
+        unlockToast = ToastText();
+        expectedUnlockToast = Utils::LocalString::Get(lock.NameId);
+        Click(Child(right, "B_AutoSkillOnOff"));
+        toggled = Controller::SettingController::Data().IsAutoSkill.Value() != before;
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_TRUE(lockShown);
+    EXPECT_TRUE(unchangedWhileLocked);
+    EXPECT_EQ(lockToast, expectedLockToast);
+    EXPECT_TRUE(lockGone);
+    EXPECT_EQ(unlockToast, expectedUnlockToast);
+    EXPECT_TRUE(toggled);
+}
+
+TEST_F(StartupTest, TheEventButtonsAndTheirBadgesFollowTheirEvents) {
+    struct Seen {
+        bool attendShown, attendBadge, dropShown, dropBadge, seasonBadge;
+    };
+    Seen off{}, on{};
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_MainRight& right = RightColumn();
+        auto& events = WidgetOf<UIs::UI_MainEvents>("UI_MainEvents");
+        auto& attend = Controller::EventAttendController::Data();
+        auto& drop = Controller::DropEventController::I();
+        auto& season = Controller::SeasonPassController::I();
+        auto& coins = Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::DropEventMoney);
+        auto look = [&] {
+            return Seen{IsShown(right, "B_AttendEvent"), IsShown(right, "IMG_AttendEventBadge"),
+                        IsShown(right, "B_DropEvent"), IsShown(right, "IMG_DropEventBadge"),
+                        IsShown(events, "IMG_SeasonPassBadge")};
+        };
+        attend.CurrentId.SetValue(0);
+        attend.CanRewarded.SetValue(false);
+        drop.CanUseShop.SetValue(false);
+        coins.SetValue(platform::BigInteger(0));
+        season.CanGetPoint.SetValue(false);
+        season.CanGetReward.SetValue(false);
+        off = look();
+        attend.CurrentId.SetValue(1);
+        attend.CanRewarded.SetValue(true);
+        drop.CanUseShop.SetValue(true);
+        coins.SetValue(platform::BigInteger(Data::DbDropEventShop::GetMinCost()));
+        season.CanGetReward.SetValue(true);
+        on = look();
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_FALSE(off.attendShown || off.attendBadge || off.dropShown || off.dropBadge || off.seasonBadge);
+    EXPECT_TRUE(on.attendShown);
+    EXPECT_TRUE(on.attendBadge);
+    EXPECT_TRUE(on.dropShown);
+    EXPECT_TRUE(on.dropBadge);
+    EXPECT_TRUE(on.seasonBadge);
 }
 
 }  // namespace
