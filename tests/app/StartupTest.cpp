@@ -239,6 +239,19 @@ struct Start {
     DateTime fieldNow;  // the server time once the field runs
 };
 
+// Draws the frame in software; a file named keeps it as a PNG, drawn with its texts in their fonts.
+void DrawFrame(engine::Engine& engine, const char* keepIn) {
+    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+    ASSERT_TRUE(target.valid());
+    if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
+    if (keepIn) {
+        engine::ui::TextRenderer::Install(nullptr);
+        std::string error;
+        EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
+    }
+}
+
 // The whole game started headless on a data folder of the test's own: preferences and the
 // backend's file survive from one start to the next, as they do on disk.
 class StartupTest : public ::testing::Test {
@@ -406,17 +419,8 @@ TEST_F(StartupTest, ThePlaceholderAdvertisementCoversTheFieldAndPaysWhenWatched)
         engine::GameObject* screen = engine::GameObject::Find(platform::ads::LocalAdClient::kScreenName);
         ASSERT_NE(screen, nullptr);
         // Drawn over the field, its skip button on the screen.
-        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(target.valid());
         // IDLE_AD_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
-        const char* file = std::getenv("IDLE_AD_SCREENSHOT");
-        if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-        if (file) {
-            engine::ui::TextRenderer::Install(nullptr);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(file, error)) << error;
-        }
+        DrawFrame(engine, std::getenv("IDLE_AD_SCREENSHOT"));
         const engine::Vector2 skip = Game::ScreenCentre(*screen->FindChild(platform::ads::LocalAdClient::kSkipPath));
         EXPECT_GT(skip.x, 0);
         EXPECT_LT(skip.x, engine::Screen::width());
@@ -1488,16 +1492,7 @@ TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway
                                   ->GetComponent<engine::ui::Text>()->text,
                               "Dungeon cleared");
                     // Drawn over the field, its cell on the screen; IDLE_NOTICE_SCREENSHOT keeps the frame.
-                    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-                    ASSERT_TRUE(target.valid());
-                    const char* file = std::getenv("IDLE_NOTICE_SCREENSHOT");
-                    if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-                    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-                    if (file) {
-                        engine::ui::TextRenderer::Install(nullptr);
-                        std::string error;
-                        EXPECT_TRUE(target.SavePng(file, error)) << error;
-                    }
+                    DrawFrame(engine, std::getenv("IDLE_NOTICE_SCREENSHOT"));
                     const engine::Vector2 cell = Game::ScreenCentre(*toast->FindChild("SafeArea/Rewards/UI_RewardToast_Item"));
                     EXPECT_GT(cell.x, 0);
                     EXPECT_LT(cell.x, engine::Screen::width());
@@ -1518,16 +1513,7 @@ TEST_F(StartupTest, TheAwakeningToastShowsOverTheFieldWithItsStarsOnTheScreen) {
                     toast->SetInfo(Managers::Manager::Resource()->Load<engine::Sprite>(sword.Resource),
                                    Utils::LocalString::Get(sword.NameId), 3, 20, 30, sword.Grade, "Attack +5%");
                     engine.RunFrames(10);
-                    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-                    ASSERT_TRUE(target.valid());
-                    const char* file = std::getenv("IDLE_AWAKENING_SCREENSHOT");
-                    if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-                    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-                    if (file) {
-                        engine::ui::TextRenderer::Install(nullptr);
-                        std::string error;
-                        EXPECT_TRUE(target.SavePng(file, error)) << error;
-                    }
+                    DrawFrame(engine, std::getenv("IDLE_AWAKENING_SCREENSHOT"));
                     for (const char* star : {"IMG_Stars1", "IMG_Stars3"}) {
                         const engine::Vector2 at = Game::ScreenCentre(*toast->gameObject().FindChild(
                             std::string(UIs::UI_AwakeningToast::kStarPath) + "/" + star));
@@ -1571,17 +1557,8 @@ TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) 
         Controller::StatRules::PowerToast().Set(platform::BigInteger(1'234'567), platform::BigInteger(1'500));
         // Past the field's own fade from black.
         engine.RunFrames(40);
-        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(target.valid());
         // IDLE_WIDGETS_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
-        const char* file = std::getenv("IDLE_WIDGETS_SCREENSHOT");
-        if (file) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-        if (file) {
-            engine::ui::TextRenderer::Install(nullptr);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(file, error)) << error;
-        }
+        DrawFrame(engine, std::getenv("IDLE_WIDGETS_SCREENSHOT"));
         for (const char* control : {"B_Yes", "B_No", "T_Toast", "T_Power", "T_AddPower"}) {
             engine::GameObject* shown = engine::GameObject::Find(control);
             ASSERT_NE(shown, nullptr) << control;
@@ -1702,14 +1679,7 @@ TEST_F(StartupTest, TheTrainingGroundShowsItsHudUntilItsRunEnds) {
                         training->Get<engine::ui::Text>(UIs::UI_MainStage_Training::Texts::T_CurrentDamageNum)->text ==
                         "1.23K";
                     // IDLE_TRAINING_SCREENSHOT names a file to keep the drawn frame in.
-                    if (const char* file = std::getenv("IDLE_TRAINING_SCREENSHOT")) {
-                        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-                        engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-                        engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-                        engine::ui::TextRenderer::Install(nullptr);
-                        std::string error;
-                        EXPECT_TRUE(target.SavePng(file, error)) << error;
-                    }
+                    if (const char* file = std::getenv("IDLE_TRAINING_SCREENSHOT")) DrawFrame(engine, file);
                     // What the training clear and a long absence call.
                     Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);
                     engine.RunFrames(2);
@@ -2437,16 +2407,9 @@ TEST_F(StartupTest, TheStageMovePopupListsTheGroupsReachedAndMovesTheLadder) {
 // Draws the frame; IDLE_RESULTS_SCREENSHOT names a folder to keep it in as name.png, with its
 // texts in their fonts.
 void DrawResults(engine::Engine& engine, const std::string& name) {
-    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-    ASSERT_TRUE(target.valid());
     const char* folder = std::getenv("IDLE_RESULTS_SCREENSHOT");
-    if (folder) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-    if (folder) {
-        engine::ui::TextRenderer::Install(nullptr);
-        std::string error;
-        EXPECT_TRUE(target.SavePng(std::string(folder) + "/" + name + ".png", error)) << error;
-    }
+    const std::string file = folder ? std::string(folder) + "/" + name + ".png" : std::string();
+    DrawFrame(engine, folder ? file.c_str() : nullptr);
 }
 
 void ExpectOnScreen(engine::GameObject& control) {
