@@ -18,6 +18,7 @@
 #include "services/ZorvikManager.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/login/UI_PowerSaving.h"
+#include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "ui/hud/notices/UI_PromotionClear.h"
 #include "ui/hud/notices/UI_RewardEffect.h"
@@ -34,10 +35,12 @@ void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
 
 void NoFailedShortcuts::OpenBottomPopup(UIs::UI_StageFailed::Buttons button) {
     using Buttons = UIs::UI_StageFailed::Buttons;
-    const char* popup = button == Buttons::B_Character ? "UI_Character"
-                        : button == Buttons::B_Summon  ? "UI_Summon"
-                                                       : "UI_Inventory";
-    engine::Log::Info("UI_StageFailed: ", popup, " is not built yet");
+    using Menu = UIs::UI_MainBottom::Buttons;
+    UIs::UI_MainBottom* menu = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();
+    if (!menu) return;
+    menu->OpenPopup(button == Buttons::B_Character ? Menu::B_Character
+                    : button == Buttons::B_Summon  ? Menu::B_Summon
+                                                   : Menu::B_Inventory);
 }
 
 namespace {

@@ -82,8 +82,8 @@ public:
     std::string Nickname() const override;
 };
 
-// Until the bottom menu and the character popup exist no reroll runs and a failure card's
-// shortcut logs the popup it would open.
+// A failure card's shortcut opens its popup as the bottom menu's button does; until the
+// character popup exists no reroll runs.
 class NoFailedShortcuts final : public UIs::UI_StageFailed::INeighbours {
 public:
     bool IsChangingAbility() const override { return false; }
