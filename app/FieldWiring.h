@@ -98,8 +98,8 @@ private:
 int PlayedStage(Data::FieldType field, int curStage);
 const Data::IDbStage* StageRow(Data::FieldType field, int curStage);
 
-// Makes the battle field's wiring (the hub's GameManagers make the field on it) and installs stand-ins for the field parts that are not built yet (stage rules, units, spawning,
-// HUD); the field's server save is the given one. Called again, it replaces those parts.
+// Makes the battle field's wiring (the hub's GameManagers make the field on it): the run's rules, its
+// spawning and its screens; the field's server save is the given one. Called again, it replaces them.
 void WireBattleField(Managers::BackendSave& save);
 
 // The hub's field (Manager.Field) as the last WireBattleField makes it; throws before that.

@@ -35,7 +35,8 @@ namespace {
 using Controller::LevelController;
 using Data::FieldType;
 
-// The screens the ladder opens are not built yet: each says in the log what it would show.
+// What the ladder asks of the wallet, the maker's kit and the screens; the dungeon entrances are
+// not built yet and say in the log what they would show.
 class LadderNeighbours final : public Controller::ILadderNeighbours {
 public:
     void CheckEventPackage(std::int32_t stage) override {

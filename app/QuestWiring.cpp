@@ -9,7 +9,7 @@
 #include "core/ScreenHooks.h"
 #include "core/ServerClock.h"
 #include "core/TimeAwayHooks.h"
-#include "engine/Log.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
@@ -57,8 +57,7 @@ public:
     }
     void ForwardState(QuestType toDo, std::int32_t count) override { TitleController::I().SetQuests(toDo, count); }
     void CheckCurQuest() override { Managers::Base::Guide().Call(&Managers::Base::IGuide::CheckCurQuest); }
-    // Until the toasts exist: the log.
-    void ShowToast(std::int32_t textId) override { engine::Log::Info("Toast ", textId); }
+    void ShowToast(std::int32_t textId) override { UIs::ShowToast(textId); }
 
     // 1 when the item with id 1 has grown past its first level.
     template <class Row>

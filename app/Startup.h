@@ -42,7 +42,7 @@ namespace Game {
 // the platform cannot vouch for the player to that backend, and the guest account signs in) and
 // protected credential storage. One
 // lives at a time; its end uninstalls and empties all of it. A seam whose owner does not exist
-// yet gets that owner's stand-in (StandIns.h); the older slots keep their defaults.
+// yet gets that owner's stand-in (StandIns.h).
 class Startup {
 public:
     Startup(engine::Engine& engine, platform::backend::IBackend& backend,
