@@ -30,27 +30,12 @@ constexpr const char* kStoryName = "UI_Story";
 
 }  // namespace
 
-engine::Vector2 ScreenCentre(engine::GameObject& control) {
-    // Canvases are placed when a frame is drawn; a run that draws nothing places them here.
-    engine::ui::Canvas::ForceUpdateCanvases();
-    const auto corners = engine::ui::RectTransform::Of(control).GetWorldCorners();
-    engine::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, 0};
-    // A canvas drawn by a camera lies in that camera's world; an overlay's world is the screen.
-    if (const auto* canvas = control.GetComponentInParent<engine::ui::Canvas>()) {
-        const engine::ui::Canvas& root = canvas->rootCanvas();
-        if (root.renderMode != engine::ui::RenderMode::ScreenSpaceOverlay && root.worldCamera) {
-            centre = root.worldCamera->WorldToScreenPoint(centre);
-        }
-    }
-    return {centre.x, centre.y};
-}
+void Touch::Press(engine::GameObject& control) { events_.PointerDown(kFinger, engine::ui::ScreenCentre(control)); }
 
-void Touch::Press(engine::GameObject& control) { events_.PointerDown(kFinger, ScreenCentre(control)); }
-
-void Touch::Release(engine::GameObject& control) { events_.PointerUp(kFinger, ScreenCentre(control)); }
+void Touch::Release(engine::GameObject& control) { events_.PointerUp(kFinger, engine::ui::ScreenCentre(control)); }
 
 bool Touch::Reaches(engine::GameObject& control) const {
-    const auto hits = events_.RaycastAll(ScreenCentre(control));
+    const auto hits = events_.RaycastAll(engine::ui::ScreenCentre(control));
     if (hits.empty() || !hits.front().gameObject) return false;
     for (engine::GameObject* go = hits.front().gameObject.Get(); go; go = go->parent()) {
         if (go == &control) return true;

@@ -18,9 +18,6 @@ class UI_Login;
 
 namespace Game {
 
-// The middle of a UI object on the screen, in pixels.
-engine::Vector2 ScreenCentre(engine::GameObject& control);
-
 // A press and, on a later frame, the release at the middle of the control, as a finger gives
 // them; the caller runs the frames between.
 class Touch {

@@ -421,7 +421,7 @@ TEST_F(StartupTest, ThePlaceholderAdvertisementCoversTheFieldAndPaysWhenWatched)
         // Drawn over the field, its skip button on the screen.
         // IDLE_AD_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
         DrawFrame(engine, std::getenv("IDLE_AD_SCREENSHOT"));
-        const engine::Vector2 skip = Game::ScreenCentre(*screen->FindChild(platform::ads::LocalAdClient::kSkipPath));
+        const engine::Vector2 skip = engine::ui::ScreenCentre(*screen->FindChild(platform::ads::LocalAdClient::kSkipPath));
         EXPECT_GT(skip.x, 0);
         EXPECT_LT(skip.x, engine::Screen::width());
         EXPECT_GT(skip.y, 0);
@@ -1493,7 +1493,7 @@ TEST_F(StartupTest, ADungeonClearsRewardToastStartsTheNextRunWhenItIsTouchedAway
                               "Dungeon cleared");
                     // Drawn over the field, its cell on the screen; IDLE_NOTICE_SCREENSHOT keeps the frame.
                     DrawFrame(engine, std::getenv("IDLE_NOTICE_SCREENSHOT"));
-                    const engine::Vector2 cell = Game::ScreenCentre(*toast->FindChild("SafeArea/Rewards/UI_RewardToast_Item"));
+                    const engine::Vector2 cell = engine::ui::ScreenCentre(*toast->FindChild("SafeArea/Rewards/UI_RewardToast_Item"));
                     EXPECT_GT(cell.x, 0);
                     EXPECT_LT(cell.x, engine::Screen::width());
                     EXPECT_GT(cell.y, 0);
@@ -1515,7 +1515,7 @@ TEST_F(StartupTest, TheAwakeningToastShowsOverTheFieldWithItsStarsOnTheScreen) {
                     engine.RunFrames(10);
                     DrawFrame(engine, std::getenv("IDLE_AWAKENING_SCREENSHOT"));
                     for (const char* star : {"IMG_Stars1", "IMG_Stars3"}) {
-                        const engine::Vector2 at = Game::ScreenCentre(*toast->gameObject().FindChild(
+                        const engine::Vector2 at = engine::ui::ScreenCentre(*toast->gameObject().FindChild(
                             std::string(UIs::UI_AwakeningToast::kStarPath) + "/" + star));
                         EXPECT_GT(at.x, 0);
                         EXPECT_LT(at.x, engine::Screen::width());
@@ -1562,7 +1562,7 @@ TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) 
         for (const char* control : {"B_Yes", "B_No", "T_Toast", "T_Power", "T_AddPower"}) {
             engine::GameObject* shown = engine::GameObject::Find(control);
             ASSERT_NE(shown, nullptr) << control;
-            const engine::Vector2 centre = Game::ScreenCentre(*shown);
+            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
             EXPECT_GT(centre.x, 0) << control;
             EXPECT_LT(centre.x, engine::Screen::width()) << control;
             EXPECT_GT(centre.y, 0) << control;
@@ -2413,7 +2413,7 @@ void DrawResults(engine::Engine& engine, const std::string& name) {
 }
 
 void ExpectOnScreen(engine::GameObject& control) {
-    const engine::Vector2 centre = Game::ScreenCentre(control);
+    const engine::Vector2 centre = engine::ui::ScreenCentre(control);
     EXPECT_GT(centre.x, 0) << control.Name();
     EXPECT_LT(centre.x, engine::Screen::width()) << control.Name();
     EXPECT_GT(centre.y, 0) << control.Name();

@@ -90,4 +90,18 @@ void Canvas::ForceUpdateCanvases() {
     if (World::HasCurrent()) CanvasUpdate::Run(World::Current());
 }
 
+Vector2 ScreenCentre(GameObject& control) {
+    Canvas::ForceUpdateCanvases();
+    const auto corners = RectTransform::Of(control).GetWorldCorners();
+    Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, 0};
+    // A canvas drawn by a camera lies in that camera's world; an overlay's world is the screen.
+    if (const auto* canvas = control.GetComponentInParent<Canvas>()) {
+        const Canvas& root = canvas->rootCanvas();
+        if (root.renderMode != RenderMode::ScreenSpaceOverlay && root.worldCamera) {
+            centre = root.worldCamera->WorldToScreenPoint(centre);
+        }
+    }
+    return {centre.x, centre.y};
+}
+
 }  // namespace engine::ui

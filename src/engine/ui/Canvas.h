@@ -60,6 +60,10 @@ private:
     float scaleFactor_ = 1;
 };
 
+// Where the middle of a control lies on the screen, in the pixels a touch gives; the canvases are
+// laid out first, since a run that draws nothing has not placed them.
+Vector2 ScreenCentre(GameObject& control);
+
 // A canvas takes touches only when it carries an enabled raycaster.
 class GraphicRaycaster : public Component {};
 

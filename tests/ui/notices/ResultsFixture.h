@@ -28,20 +28,6 @@ protected:
         UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
     }
 
-    // Where the middle of the control lies on the screen.
-    static engine::Vector2 Centre(engine::GameObject& control) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        const auto corners = engine::ui::RectTransform::Of(control).GetWorldCorners();
-        engine::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, 0};
-        if (const auto* canvas = control.GetComponentInParent<engine::ui::Canvas>()) {
-            const engine::ui::Canvas& root = canvas->rootCanvas();
-            if (root.renderMode != engine::ui::RenderMode::ScreenSpaceOverlay && root.worldCamera) {
-                centre = root.worldCamera->WorldToScreenPoint(centre);
-            }
-        }
-        return {centre.x, centre.y};
-    }
-
     // A press and a release on a later frame at a point of the screen.
     void TapAt(engine::Vector2 point) {
         events_.PointerDown(kFinger, point);
@@ -49,7 +35,7 @@ protected:
         events_.PointerUp(kFinger, point);
         engine_.RunFrame();
     }
-    void Tap(engine::GameObject& control) { TapAt(Centre(control)); }
+    void Tap(engine::GameObject& control) { TapAt(engine::ui::ScreenCentre(control)); }
     // A corner of the screen, away from every panel: only a full-screen backdrop lies there.
     void TapBackdrop() { TapAt({10, 10}); }
 };
