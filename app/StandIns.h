@@ -14,13 +14,13 @@
 #include "core/TimeAwayHooks.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "ui/hud/main/HudScreens.h"
 #include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/notices/UI_StageFailed.h"
 #include "ui/hud/story/StoryScreens.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/WalletHooks.h"
-#include "ui/hud/main/HudScreens.h"
 
 // Stand-ins for the parts of the game that do not exist yet. Each answers what its seam needs in
 // the plainest sound way, and the issue that builds the owner replaces it (docs/ARCHITECTURE.md).

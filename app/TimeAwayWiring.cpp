@@ -17,10 +17,14 @@ std::vector<Utils::IBackgroundChecker*> GameTimeAwayCheckers::BackgroundCheckers
 }
 
 std::vector<Utils::IDayDiffChecker*> GameTimeAwayCheckers::DayDiffCheckers() const {
-    return {&Controller::QuestController::I(),      Data::DbUserCurrency::Get(0),
-            Data::DbUserAttend::Get(0),             Data::DbUserLevel::Get(0),
-            Data::DbUserSeasonPass::Get(0),         Data::DbUserEventAttend::Get(0),
-            &Controller::DropEventController::I(), Data::DbUserWisdom::Get(0)};
+    return {&Controller::QuestController::I(),
+            Data::DbUserCurrency::Get(0),
+            Data::DbUserAttend::Get(0),
+            Data::DbUserLevel::Get(0),
+            Data::DbUserSeasonPass::Get(0),
+            Data::DbUserEventAttend::Get(0),
+            &Controller::DropEventController::I(),
+            Data::DbUserWisdom::Get(0)};
 }
 
 }  // namespace Game

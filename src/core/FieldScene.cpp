@@ -92,15 +92,9 @@ void FieldScene::ShowFirstView() {
         case FirstView::OpeningStory:
             screens.Call(&IFieldScreens::ShowStory, kOpeningStoryStart, kOpeningStoryEnd, StoryType::NicknameStart);
             break;
-        case FirstView::OfflineReward:
-            screens.Call(&IFieldScreens::ShowOfflineReward, away);
-            break;
-        case FirstView::FirstRun:
-            FieldSetUp().Call(&IFieldSetUp::SpawnFirstRun);
-            break;
-        case FirstView::Attendance:
-            screens.Call(&IFieldScreens::ShowAttend);
-            break;
+        case FirstView::OfflineReward: screens.Call(&IFieldScreens::ShowOfflineReward, away); break;
+        case FirstView::FirstRun: FieldSetUp().Call(&IFieldSetUp::SpawnFirstRun); break;
+        case FirstView::Attendance: screens.Call(&IFieldScreens::ShowAttend); break;
     }
 }
 

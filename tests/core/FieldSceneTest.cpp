@@ -112,8 +112,9 @@ protected:
 
 TEST_F(FieldSceneTest, BringsTheGameUpInItsFixedOrder) {
     StartField();
-    EXPECT_EQ(parts_.events, (Events{"fade UI_FadeOnScene", "controllers", "firstStage", "field", "player", "bible", "camera",
-                               "hud", "guide", "firstRun", "touchEffects @TopEffectCamera", "displayInfo", "promotion"}));
+    EXPECT_EQ(parts_.events,
+              (Events{"fade UI_FadeOnScene", "controllers", "firstStage", "field", "player", "bible", "camera", "hud",
+                      "guide", "firstRun", "touchEffects @TopEffectCamera", "displayInfo", "promotion"}));
     EXPECT_EQ(engine_.scheduler().CountTag(Define::KillPowerSavingTimer), 1) << "the power-saving timer is armed";
     EXPECT_EQ(Managers::Manager::Sound()->currentBgm(), Managers::Base::BGMType::Field);
     Advance(60.5f);
