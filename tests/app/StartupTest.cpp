@@ -2191,6 +2191,8 @@ TEST_F(StartupTest, TheCandleOpensTheBuffPopupAndAWatchedAdvertisementStartsTheB
         countdownAtStart = TextOf(*row, "T_WatchAd");
         RunFor(engine, 2.0);
         countdownLater = TextOf(*row, "T_WatchAd");
+        // IDLE_ADBUFF_SCREENSHOT names a file to keep the drawn popup in.
+        DrawFrame(engine, std::getenv("IDLE_ADBUFF_SCREENSHOT"));
     });
     ASSERT_TRUE(start.reachedField);
     EXPECT_EQ(madeRows, 2u);
