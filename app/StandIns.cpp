@@ -24,6 +24,7 @@
 #include "ui/hud/notices/UI_RewardEffect.h"
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/story/UI_Story.h"
+#include "ui/shop/UI_AdBuff.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -90,6 +91,10 @@ void HudStoryScreens::ShowPromotionClear() {
 void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
     if (popup == UIs::HudPopup::UI_StageMove) {
         if (auto* stageMove = Managers::Manager::UI()->ShowPopupUI<UIs::UI_StageMove>()) stageMove->Open();
+        return;
+    }
+    if (popup == UIs::HudPopup::UI_AdBuff) {
+        Managers::Manager::UI()->ShowPopupUI<UIs::UI_AdBuff>();
         return;
     }
     engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");

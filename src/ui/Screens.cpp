@@ -57,6 +57,8 @@
 #include "ui/hud/widgets/UI_PowerToast.h"
 #include "ui/hud/widgets/UI_SettingToggle.h"
 #include "ui/hud/widgets/UI_Star.h"
+#include "ui/shop/UI_AdBuff.h"
+#include "ui/shop/UI_AdBuff_Item.h"
 
 namespace UIs {
 namespace {
@@ -127,6 +129,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_MainAdBuff::Declaration(),
         UI_MainAdBuff_Item::Declaration(),
         UI_MainGuild::Declaration(),
+        UI_AdBuff::Declaration(),
+        UI_AdBuff_Item::Declaration(),
+        UI_AdBuff_Speed_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

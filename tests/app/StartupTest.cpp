@@ -149,6 +149,9 @@
 #include "ui/hud/notices/UI_StageFailed.h"
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/notices/UI_StageMove_Item.h"
+#include "data/DbAdBuff.h"
+#include "ui/shop/UI_AdBuff.h"
+#include "ui/shop/UI_AdBuff_Item.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
@@ -2134,6 +2137,135 @@ TEST_F(StartupTest, TheCandlesMarkIsTheGiftForAPlayerWithoutAdvertisements) {
     ASSERT_TRUE(start.reachedField);
     EXPECT_EQ(withAds, UIs::UI_MainAdBuff::kAdSprite);
     EXPECT_EQ(adFree, UIs::UI_MainAdBuff::kGiftSprite);
+}
+
+// --- The advertisement-buff popup, opened from the candle ---
+
+// The popup the candle opens, after its first frame.
+UIs::UI_AdBuff* OpenAdBuffFromCandle(engine::Engine& engine) {
+    Click(&WidgetOf<UIs::UI_MainAdBuff>("UI_AdBuff").gameObject());
+    engine.RunFrames(2);
+    return Managers::Manager::UI()->GetPopupUI<UIs::UI_AdBuff>();
+}
+
+// The made row of that buff, or the fixed hunter-speed row.
+UIs::UI_AdBuff_Item* AdBuffRow(UIs::UI_AdBuff& popup, std::string_view name) {
+    engine::GameObject* parent = popup.gameObject().FindChild(UIs::UI_AdBuff::kRowParent);
+    for (std::size_t i = 0; parent && i < parent->childCount(); ++i) {
+        auto* row = parent->GetChild(i)->GetComponent<UIs::UI_AdBuff_Item>();
+        if (row && TextOf(*row, UIs::UI_AdBuff_Item::kName) == name) return row;
+    }
+    return nullptr;
+}
+
+TEST_F(StartupTest, TheCandleOpensTheBuffPopupAndAWatchedAdvertisementStartsTheBuffWithItsCountdown) {
+    std::string duration, usesBefore, usesAfter, watchBefore, countdownAtStart, countdownLater;
+    bool adShown = false, adGone = false, runningAfter = false, greyAfter = false, timeMarkAfter = false;
+    bool usingDuringAd = true;
+    int useCount = -1;
+    std::size_t madeRows = 0;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        engine.RunFrames(2);
+        UIs::UI_AdBuff* popup = OpenAdBuffFromCandle(engine);
+        ASSERT_NE(popup, nullptr);
+        // Only the gold and growth-stone buffs are made rows; hunter speed has its fixed row.
+        madeRows = popup->gameObject().FindChild(UIs::UI_AdBuff::kRowParent)->childCount();
+        const std::string goldName = Utils::LocalString::Get(Data::DbAdBuff::Get(Data::AdBuffType::GoldBuff)->NameId);
+        UIs::UI_AdBuff_Item* row = AdBuffRow(*popup, goldName);
+        ASSERT_NE(row, nullptr);
+        duration = TextOf(*row, UIs::UI_AdBuff_Item::kTime);
+        usesBefore = TextOf(*row, "T_UseCount");
+        watchBefore = TextOf(*row, "T_WatchAd");
+        Data::DbUserAdBuff& buff = *Controller::CurrencyController::I().GetAdBuff(Data::AdBuffType::GoldBuff);
+        Click(Find(*row, "B_WatchAd"));
+        engine.RunFrames(30);
+        adShown = engine::GameObject::Find(platform::ads::LocalAdClient::kScreenName) != nullptr;
+        usingDuringAd = buff.IsUsing.Value();
+        RunFor(engine, 4.0);
+        adGone = engine::GameObject::Find(platform::ads::LocalAdClient::kScreenName) == nullptr;
+        runningAfter = buff.IsUsing.Value();
+        useCount = buff.UseCount;
+        usesAfter = TextOf(*row, "T_UseCount");
+        greyAfter = IsGrey(*row, "B_WatchAd");
+        timeMarkAfter = IsShown(*row, "IMG_TimeLeft") && !IsShown(*row, "IMG_Ad");
+        countdownAtStart = TextOf(*row, "T_WatchAd");
+        RunFor(engine, 2.0);
+        countdownLater = TextOf(*row, "T_WatchAd");
+        // IDLE_ADBUFF_SCREENSHOT names a file to keep the drawn popup in.
+        DrawFrame(engine, std::getenv("IDLE_ADBUFF_SCREENSHOT"));
+    });
+    ASSERT_TRUE(start.reachedField);
+    EXPECT_EQ(madeRows, 2u);
+    EXPECT_EQ(duration, "30m");
+    EXPECT_EQ(usesBefore, "Left today 5/5");
+    EXPECT_EQ(watchBefore, "Watch");
+    EXPECT_TRUE(adShown);
+    EXPECT_FALSE(usingDuringAd);
+    EXPECT_TRUE(adGone);
+    EXPECT_TRUE(runningAfter);
+    EXPECT_EQ(useCount, 1);
+    EXPECT_EQ(usesAfter, "Left today 4/5");
+    EXPECT_TRUE(greyAfter);
+    EXPECT_TRUE(timeMarkAfter);
+    EXPECT_TRUE(countdownAtStart == "30:00" || countdownAtStart == "29:59") << countdownAtStart;
+    EXPECT_NE(countdownLater, countdownAtStart);
+    EXPECT_EQ(countdownLater.substr(0, 3), "29:");
+    EXPECT_FALSE(Contains(start.allLines, "UI_MainAdBuff: UI_AdBuff is not built yet"));
+}
+
+TEST_F(StartupTest, TheBuffRowsStartOnlyWhatTheirStateAllows) {
+    struct Case {
+        const char* name;
+        bool adFree;
+        int usedToday;
+        int taps;
+        int usesAfter;
+        bool grey;
+        std::string watchText;
+        std::string adMark;
+    };
+    const Case cases[] = {
+        {"today's uses spent: no press, no advertisement", false, 5, 1, 5, true, "Done for today",
+         UIs::UI_AdBuff_Item::kAdSprite},
+        {"ad-free: the gift mark and the buff at once", true, 0, 1, 1, true, "", UIs::UI_AdBuff_Item::kGiftSprite},
+        // The buff starts a moment after the paid tap; a second tap then must not pay or start it again.
+        {"ad-free double tap starts the buff once", true, 0, 2, 1, true, "", UIs::UI_AdBuff_Item::kGiftSprite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        std::string markBefore, watchAfter;
+        int usesAfter = -1, adsShown = 0;
+        bool greyAfter = false;
+        const Start start = StartGame([&](engine::Engine& engine) {
+            engine.RunFrames(2);
+            auto& currency = Controller::CurrencyController::I();
+            if (c.adFree) currency.GetReward(Data::CurrencyType::AdSkip, std::int64_t{1}, 0);
+            Data::DbUserAdBuff& buff = *currency.GetAdBuff(Data::AdBuffType::HunterSpeedBuff);
+            buff.UseCount = c.usedToday;
+            UIs::UI_AdBuff* popup = OpenAdBuffFromCandle(engine);
+            ASSERT_NE(popup, nullptr);
+            auto* row = popup->Get<engine::GameObject>(UIs::UI_AdBuff::GameObjects::UI_AdBuff_Speed_Item)
+                            ->GetComponent<UIs::UI_AdBuff_Speed_Item>();
+            ASSERT_NE(row, nullptr);
+            markBefore = SpriteOf(*Find(*row, "IMG_Ad"));
+            const int shownBefore = running_.startup->adClient().shows();
+            for (int tap = 0; tap < c.taps; ++tap) Click(Find(*row, "B_WatchAd"));
+            engine.RunFrames(30);
+            adsShown = running_.startup->adClient().shows() - shownBefore;
+            usesAfter = buff.UseCount;
+            greyAfter = IsGrey(*row, "B_WatchAd");
+            watchAfter = TextOf(*row, "T_WatchAd");
+        });
+        ASSERT_TRUE(start.reachedField);
+        EXPECT_EQ(markBefore, c.adMark);
+        EXPECT_EQ(adsShown, 0) << "no advertisement is shown";
+        EXPECT_EQ(usesAfter, c.usesAfter);
+        EXPECT_EQ(greyAfter, c.grey);
+        if (!c.watchText.empty()) {
+            EXPECT_EQ(watchAfter, c.watchText);
+        }
+    }
 }
 
 TEST_F(StartupTest, ThePackageButtonShowsWhileAPackageRunsWithTheTimeLeftOfTheFirstToEnd) {
