@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Manager.h"
+#include "core/ServerClock.h"
 #include "core/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -24,7 +25,18 @@ void HubQuit::Show() {
 
 void HubQuit::SaveAndExit() {
     if (saveOnExit_) saveOnExit_();
-    engine::Engine::Current().Quit();
+    Exit();
+}
+
+void HubQuit::SaveAndRestart() {
+    engine::Log::Info("HubQuit: the game cannot start itself again; it saves and ends");
+    SaveAndExit();
+}
+
+void HubQuit::Exit() { engine::Engine::Current().Quit(); }
+
+void HubQuit::DoWithTime(const std::function<void(platform::DateTime)>& toDo) {
+    if (toDo) toDo(ServerClock::Now());
 }
 
 }  // namespace Game

@@ -52,6 +52,7 @@
 #include "ui/hud/login/UI_Login.h"
 #include "ui/hud/login/UI_Logout.h"
 #include "ui/hud/story/UI_Story.h"
+#include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Quit.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -144,6 +145,7 @@ Startup::~Startup() {
     UIs::UI_Login::Kit().Uninstall();
     UIs::UI_Logout::Backend().Uninstall();
     UIs::UI_Quit::Exit().Uninstall();
+    UIs::UI_ForceQuit::Effects().Uninstall();
     Data::DbLoadChecker::I().SetPreloadStarter({});
     StringMaker::StatFormats().Uninstall();
     StringMaker::BuyCounts().Uninstall();
@@ -186,6 +188,7 @@ void Startup::InstallSeams() {
     UIs::UI_Login::Kit().Install(loginKit_);
     UIs::UI_Logout::Backend().Install(logout_);
     UIs::UI_Quit::Exit().Install(quit_);
+    UIs::UI_ForceQuit::Effects().Install(quit_);
     StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
     Managers::ManagerMakers().Install(managerMakers_);
     Managers::Base::TimeAwayCheckers().Install(timeAwayCheckers_);

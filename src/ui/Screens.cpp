@@ -57,6 +57,7 @@
 #include "ui/hud/widgets/UI_PowerToast.h"
 #include "ui/hud/widgets/UI_SettingToggle.h"
 #include "ui/hud/widgets/UI_Star.h"
+#include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Quit.h"
 
 namespace UIs {
@@ -129,6 +130,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_MainAdBuff_Item::Declaration(),
         UI_MainGuild::Declaration(),
         UI_Quit::Declaration(),
+        UI_ForceQuit::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

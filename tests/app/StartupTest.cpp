@@ -534,7 +534,8 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
           "Managers::Base::AbsenceScreens", "Managers::Base::TimeAwayCheckers", "Managers::Base::BackendTimes",
-          "UIs::UI_Logout::Backend", "UIs::UI_Quit::Exit", "UIs::UI_MainStage_Training::Screens", "Fight::SkillBar", "UIs::HudScreens"}) {
+          "UIs::UI_Logout::Backend", "UIs::UI_Quit::Exit", "UIs::UI_ForceQuit::Effects",
+          "UIs::UI_MainStage_Training::Screens", "Fight::SkillBar", "UIs::HudScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
