@@ -58,6 +58,7 @@
 #include "ui/hud/widgets/UI_SettingToggle.h"
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/world/settings/UI_ForceQuit.h"
+#include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_Quit.h"
 
 namespace UIs {
@@ -131,6 +132,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_MainGuild::Declaration(),
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
+        UI_Loading::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

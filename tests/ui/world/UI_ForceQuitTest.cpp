@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "ui/Screens.h"
 #include "ui/world/settings/UI_ForceQuit.h"
+#include "ui/world/settings/UI_Loading.h"
 
 namespace {
 
@@ -117,6 +118,18 @@ TEST_F(UI_ForceQuitTest, TheNetworkRetryRunsItsOperationOnceAndAReasonShownAgain
     Tap(*overlay);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(Showing());
+}
+
+// The wait overlay draws above the popups and under the blocking overlay, and takes the touches.
+TEST_F(UI_ForceQuitTest, TheWaitOverlayDrawsBetweenThePopupsAndTheBlockingOverlay) {
+    UIs::UI_Loading* loading = UI().ShowSingleUI<UIs::UI_Loading>();
+    ASSERT_NE(loading, nullptr);
+    engine_.RunFrame();
+    const auto* canvas = loading->gameObject().GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->sortingOrder(), UIs::UI_Loading::kSortingOrder);
+    EXPECT_LT(canvas->sortingOrder(), UI_ForceQuit::kSortingOrder);
+    EXPECT_NE(loading->gameObject().GetComponent<engine::ui::GraphicRaycaster>(), nullptr);
 }
 
 }  // namespace
