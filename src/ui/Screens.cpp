@@ -59,6 +59,7 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
+#include "ui/world/settings/UI_NetworkError.h"
 #include "ui/world/settings/UI_Quit.h"
 
 namespace UIs {
@@ -133,6 +134,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
+        UI_NetworkError::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -18,6 +18,7 @@
 #include "ui/Screens.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
+#include "ui/world/settings/UI_NetworkError.h"
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST_F(UI_ForceQuitTest, TheWaitOverlayDrawsBetweenThePopupsAndTheBlockingOverla
     EXPECT_EQ(canvas->sortingOrder(), UIs::UI_Loading::kSortingOrder);
     EXPECT_LT(canvas->sortingOrder(), UI_ForceQuit::kSortingOrder);
     EXPECT_NE(loading->gameObject().GetComponent<engine::ui::GraphicRaycaster>(), nullptr);
+}
+
+// The network indicator pulses on scaled time while it shows and stops pulsing once hidden.
+TEST_F(UI_ForceQuitTest, TheNetworkIndicatorPulsesOnlyWhileItShows) {
+    UIs::UI_NetworkError* indicator = UI().ShowSingleUI<UIs::UI_NetworkError>();
+    ASSERT_NE(indicator, nullptr);
+    auto* image = indicator->gameObject().GetComponentInChildren<engine::ui::Image>(true);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(indicator->gameObject().GetComponent<engine::ui::GraphicRaycaster>(), nullptr);
+    Advance(UIs::UI_NetworkError::kFadeSeconds);
+    EXPECT_NEAR(image->color.a, UIs::UI_NetworkError::kFadedAlpha, 0.05f);
+    Advance(UIs::UI_NetworkError::kFadeSeconds);
+    EXPECT_NEAR(image->color.a, 1.f, 0.05f);
+    indicator->gameObject().SetActive(false);
+    Advance(UIs::UI_NetworkError::kFadeSeconds / 2);
+    const float hidden = image->color.a;
+    Advance(UIs::UI_NetworkError::kFadeSeconds / 2);
+    EXPECT_EQ(image->color.a, hidden);
 }
 
 }  // namespace
