@@ -1629,6 +1629,8 @@ TEST_F(StartupTest, TheBackKeyOnTheFieldAsksBeforeTheGameEnds) {
         look("field");
         back();
         look("back");
+        // IDLE_QUIT_SCREENSHOT names a file to keep the drawn question in.
+        DrawFrame(engine, std::getenv("IDLE_QUIT_SCREENSHOT"));
         back();
         look("back again");
         for (const auto& [step, control] : {std::pair{"no", UIs::UI_Quit::GameObjects::B_No},
