@@ -33,13 +33,6 @@ public:
     void Attach(engine::GameObject& screen) override;
 };
 
-// Until the quit confirmation exists no popup is one and the back key on an empty stack does nothing.
-class NoQuitPopup final : public Managers::Base::IQuitPopup {
-public:
-    bool IsQuit(const UIBases::UI_Popup&) const override { return false; }
-    void Show() override {}
-};
-
 // Until the dungeon entrance screens exist none is ever busy and showing one logs that it is missing.
 class NoDungeonEntrance final : public Managers::Base::IDungeonEntrance {
 public:

@@ -52,6 +52,8 @@
 #include "ui/hud/login/UI_Login.h"
 #include "ui/hud/login/UI_Logout.h"
 #include "ui/hud/story/UI_Story.h"
+#include "ui/world/settings/UI_ForceQuit.h"
+#include "ui/world/settings/UI_Quit.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 #include "userdata/LiveTableSources.h"
@@ -142,6 +144,8 @@ Startup::~Startup() {
     Scenes::FieldScreens().Uninstall();
     UIs::UI_Login::Kit().Uninstall();
     UIs::UI_Logout::Backend().Uninstall();
+    UIs::UI_Quit::Exit().Uninstall();
+    UIs::UI_ForceQuit::Effects().Uninstall();
     Data::DbLoadChecker::I().SetPreloadStarter({});
     StringMaker::StatFormats().Uninstall();
     StringMaker::BuyCounts().Uninstall();
@@ -183,6 +187,8 @@ void Startup::InstallSeams() {
     Managers::ErrorToast().Install(errorToast_);
     UIs::UI_Login::Kit().Install(loginKit_);
     UIs::UI_Logout::Backend().Install(logout_);
+    UIs::UI_Quit::Exit().Install(quit_);
+    UIs::UI_ForceQuit::Effects().Install(quit_);
     StringMaker::BuyCounts().Install(Data::WalletBuyCounts());
     Managers::ManagerMakers().Install(managerMakers_);
     Managers::Base::TimeAwayCheckers().Install(timeAwayCheckers_);
@@ -201,7 +207,7 @@ void Startup::InstallSeams() {
     Data::ItemRules().Install(itemRules_);
     SaveTrigger().Install(save_);
     Managers::Base::InstallScreenSeams(
-        {guide_, fieldCamera_, powerSaving_, quitPopup_, playMinute_, dungeonEntrance_});
+        {guide_, fieldCamera_, powerSaving_, quit_, playMinute_, dungeonEntrance_});
     Managers::Base::FieldRun().Install(fieldRun_);
     Scenes::FieldSetUp().Install(fieldSetUp_);
     Scenes::FieldPlayer().Install(fieldPlayer_);

@@ -12,6 +12,7 @@
 #include "LoginWiring.h"
 #include "MakerKit.h"
 #include "NoticeWiring.h"
+#include "QuitWiring.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
 #include "TimeAwayWiring.h"
@@ -89,7 +90,7 @@ private:
     HubGuide guide_;
     RigFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;
-    NoQuitPopup quitPopup_;
+    HubQuit quit_{[this] { SaveOnExit(); }};
     MinutePlay playMinute_;
     NoDungeonEntrance dungeonEntrance_;
     HubFieldRun fieldRun_;

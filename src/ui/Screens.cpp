@@ -59,6 +59,10 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/world/settings/UI_ForceQuit.h"
+#include "ui/world/settings/UI_Loading.h"
+#include "ui/world/settings/UI_NetworkError.h"
+#include "ui/world/settings/UI_Quit.h"
 
 namespace UIs {
 namespace {
@@ -132,6 +136,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff::Declaration(),
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
+        UI_Quit::Declaration(),
+        UI_ForceQuit::Declaration(),
+        UI_Loading::Declaration(),
+        UI_NetworkError::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

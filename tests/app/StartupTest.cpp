@@ -77,6 +77,7 @@
 #include "services/ErrorToast.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "ui/world/settings/UI_Quit.h"
 #include "ui/hud/login/UI_AccountSetting.h"
 #include "engine/ui/PointerEventData.h"
 #include "userdata/DbUserAccessory.h"
@@ -536,7 +537,8 @@ TEST_F(StartupTest, EverySeamIsInstalledOnceTheFieldRuns) {
           "Managers::Base::FieldCamera", "Managers::Base::PowerSaving", "Managers::Base::QuitPopup",
           "Managers::Base::PlayMinute", "Managers::Base::DungeonEntrance", "Managers::Base::FieldRun",
           "Managers::Base::AbsenceScreens", "Managers::Base::TimeAwayCheckers", "Managers::Base::BackendTimes",
-          "UIs::UI_Logout::Backend", "UIs::UI_MainStage_Training::Screens", "Fight::SkillBar", "UIs::HudScreens"}) {
+          "UIs::UI_Logout::Backend", "UIs::UI_Quit::Exit", "UIs::UI_ForceQuit::Effects",
+          "UIs::UI_MainStage_Training::Screens", "Fight::SkillBar", "UIs::HudScreens"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
@@ -1595,6 +1597,84 @@ TEST_F(StartupTest, ALogOutFromTheAccountPopupOnTheFieldEndsTheGame) {
     ASSERT_TRUE(start.reachedField);
     EXPECT_FALSE(quitBefore);
     EXPECT_TRUE(quitAfter);
+}
+
+// The back key on the field: with no popup to close it asks before quitting; the backdrop, no and
+// the back key itself only close the question, and yes saves locally for the exit and ends the game.
+TEST_F(StartupTest, TheBackKeyOnTheFieldAsksBeforeTheGameEnds) {
+    struct Seen {
+        bool shown = false;
+        int popups = 0;
+        bool quit = false;
+    };
+    std::vector<std::pair<std::string, Seen>> seen;
+    const Start start = StartGame([&](engine::Engine& engine) {
+        Managers::Base::UIManager& ui = *Managers::Manager::UI();
+        const auto look = [&](std::string step) {
+            seen.emplace_back(std::move(step), Seen{ui.GetPopupUI<UIs::UI_Quit>() != nullptr, ui.PopupCount(),
+                                                    engine.quitRequested()});
+        };
+        const auto back = [&engine] {
+            engine::ui::EventSystem::current()->KeyDown(engine::ui::KeyCode::Escape);
+            engine.RunFrames(1);
+            engine::ui::EventSystem::current()->KeyUp(engine::ui::KeyCode::Escape);
+            engine.RunFrames(1);
+        };
+        const auto tap = [&](UIs::UI_Quit::GameObjects control) {
+            UIs::UI_Quit* quit = ui.GetPopupUI<UIs::UI_Quit>();
+            ASSERT_NE(quit, nullptr);
+            auto* handler = quit->Get<engine::GameObject>(control)->GetComponent<UIBases::UI_EventHandler>();
+            ASSERT_NE(handler, nullptr);
+            engine::ui::PointerEventData data;
+            handler->OnClickHandler.Invoke(data);
+            engine.RunFrames(2);
+        };
+        look("field");
+        back();
+        look("back");
+        // IDLE_QUIT_SCREENSHOT names a file to keep the drawn question in.
+        DrawFrame(engine, std::getenv("IDLE_QUIT_SCREENSHOT"));
+        back();
+        look("back again");
+        for (const auto& [step, control] : {std::pair{"no", UIs::UI_Quit::GameObjects::B_No},
+                                            std::pair{"backdrop", UIs::UI_Quit::GameObjects::IMG_Dimmed}}) {
+            back();
+            tap(control);
+            look(step);
+        }
+        // A popup that refuses closing (the first naming does) still lets the question open and close.
+        ui.ShowPopupUI<UIs::UI_DefaultPopup>()->Set(900211, [] {});
+        ui.CanClosePopup = false;
+        back();
+        look("back over a blocking popup");
+        back();
+        look("back on the question over a blocking popup");
+        ui.CanClosePopup = true;
+        ui.ClosePopupUI();
+        back();
+        tap(UIs::UI_Quit::GameObjects::B_Yes);
+        look("yes");
+    });
+    ASSERT_TRUE(start.reachedField);
+    const std::vector<std::pair<std::string, Seen>> expected{
+        {"field", {false, 0, false}},
+        {"back", {true, 1, false}},
+        {"back again", {false, 0, false}},
+        {"no", {false, 0, false}},
+        {"backdrop", {false, 0, false}},
+        {"back over a blocking popup", {true, 2, false}},
+        {"back on the question over a blocking popup", {false, 1, false}},
+        {"yes", {true, 1, true}},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, expected[i].first);
+        EXPECT_EQ(seen[i].second.shown, expected[i].second.shown) << seen[i].first;
+        EXPECT_EQ(seen[i].second.popups, expected[i].second.popups) << seen[i].first;
+        EXPECT_EQ(seen[i].second.quit, expected[i].second.quit) << seen[i].first;
+    }
+    // Only the yes saves: the test's run never ends through the game's own exit save.
+    EXPECT_EQ(std::count(start.allLines.begin(), start.allLines.end(), ">>>>>>>> [저장시도] : EXIT"), 1);
 }
 
 }  // namespace
