@@ -57,6 +57,7 @@
 #include "ui/hud/widgets/UI_PowerToast.h"
 #include "ui/hud/widgets/UI_SettingToggle.h"
 #include "ui/hud/widgets/UI_Star.h"
+#include "ui/world/UI_OfflineReward.h"
 
 namespace UIs {
 namespace {
@@ -107,6 +108,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_StageMove::Declaration(),
         UI_StageMove_Item::Declaration(),
         UI_StageMoveReward_Item::Declaration(),
+        UI_OfflineReward::Declaration(),
         UI_Prologue::Declaration(),
         UI_Joystick::Declaration(),
         UI_Story::Declaration(),
