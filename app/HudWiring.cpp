@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "FieldWiring.h"
-
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "engine/Log.h"
