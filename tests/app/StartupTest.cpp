@@ -2529,6 +2529,33 @@ TEST_P(OfflineRewardTest, AReturningPlayerIsPaidForTheTimeAwayAndTheCloseStartsT
                 }).reachedField);
 }
 
+TEST_F(StartupTest, WithTheAdRemovalADoubleTapOnTheBonusPaysTheListOnceMoreAndCloses) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+                    wallet.GetReward(Data::CurrencyType::AdSkip, 1, 0);
+                    ASSERT_TRUE(wallet.Have(Data::CurrencyType::AdSkip));
+                    RunSeconds(engine, 0.5f);
+                    engine.SimulateBackground(3600.0);
+                    engine.RunFrame();
+                    RunSeconds(engine, 0.2f);
+                    auto* popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>();
+                    ASSERT_NE(popup, nullptr);
+                    auto money = [] {
+                        return Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency")
+                            .Money.at(Data::CurrencyType::Gold)
+                            .Value();
+                    };
+                    const platform::BigInteger before = money();
+                    const platform::BigInteger once = popup->Rewards().front().count;
+                    popup->TryGetBonus();
+                    popup->TryGetBonus();
+                    RunSeconds(engine, 0.5f);
+                    EXPECT_EQ(money(), before + once);
+                    EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>(), nullptr);
+                    EXPECT_FALSE(Game::BattleField().IsGameOver());
+                }).reachedField);
+}
+
 INSTANTIATE_TEST_SUITE_P(Away, OfflineRewardTest,
                          ::testing::Values(AwayCase{101.0, "00:01:41", 101}, AwayCase{9 * 3600.0, "08:00:00", 28800}));
 
