@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "FieldWiring.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "engine/Log.h"
+#include "field/FieldManager.h"
 #include "field/Player.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
@@ -80,6 +82,17 @@ void HudAbsenceScreens::RemoveTrainingStage() {
     if (UIs::UI_MainStage* panel = StagePanel()) panel->RemoveTrainingStage();
 }
 
-void HudAbsenceScreens::ShowOfflineReward(platform::TimeSpan) { NotBuilt("BackgroundManager", "UI_OfflineReward"); }
+void ShowOfflineReward(platform::TimeSpan away) {
+    if (auto* popup = Managers::Manager::UI()->ShowPopupUI<UIs::UI_OfflineReward>()) popup->Set(away);
+}
+
+void HudAbsenceScreens::ShowOfflineReward(platform::TimeSpan away) { Game::ShowOfflineReward(away); }
+
+void OfflineRewardNeighbours::ShowAttend() {
+    NotBuilt("UI_OfflineReward", "UI_Attend");
+    StartNextRun();
+}
+
+void OfflineRewardNeighbours::StartNextRun() { BattleField().SpawnGame(false, true, true); }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "core/TimeAwayHooks.h"
 #include "ui/hud/main/HudPopups.h"
+#include "ui/world/UI_OfflineReward.h"
 
 namespace UIs {
 class UI_MainStage;
@@ -27,12 +28,23 @@ public:
     void CloseTrainingHud() override;
 };
 
-// A long absence in the training ground closes its layers through the stage panel; the
-// offline-reward popup is not built yet.
+// The offline-reward popup for a time away, shown on top of whatever is open.
+void ShowOfflineReward(platform::TimeSpan away);
+
+// A long absence in the training ground closes its layers through the stage panel, then the
+// offline-reward popup pays the time away.
 class HudAbsenceScreens final : public Managers::Base::IAbsenceScreens {
 public:
     void RemoveTrainingStage() override;
     void ShowOfflineReward(platform::TimeSpan away) override;
+};
+
+// The offline-reward popup closes into the next run; until the attendance popup exists it
+// starts the run at once, with a line.
+class OfflineRewardNeighbours final : public UIs::UI_OfflineReward::INeighbours {
+public:
+    void ShowAttend() override;
+    void StartNextRun() override;
 };
 
 }  // namespace Game

@@ -66,7 +66,7 @@ void FieldStandInScreens::ShowStory(int startScriptId, int endScriptId, Scenes::
     Game::ShowStory(startScriptId, endScriptId, static_cast<Data::StoryType>(static_cast<int>(type)), {});
 }
 
-void FieldStandInScreens::ShowOfflineReward(platform::TimeSpan) { WithoutPopup("offline-reward popup"); }
+void FieldStandInScreens::ShowOfflineReward(platform::TimeSpan away) { Game::ShowOfflineReward(away); }
 
 void FieldStandInScreens::ShowAttend() { WithoutPopup("attendance popup"); }
 

@@ -40,9 +40,9 @@ public:
     void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
 };
 
-// The field scene's screens: the fade, the guide and the maker's promotion are there; until the
-// HUD, the story, the offline-reward and the attendance popups exist, the scene shows none of
-// them and a popup that would start the first run when it closes starts it at once, with a line.
+// The field scene's screens: the fade, the HUD, the story, the guide, the offline reward and the
+// maker's promotion are there; until the attendance popup exists the first run starts at once
+// in its place, with a line.
 class FieldStandInScreens final : public Scenes::IFieldScreens {
 public:
     void FadeOut(engine::GameObject& fade) override;

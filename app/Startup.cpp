@@ -167,6 +167,7 @@ Startup::~Startup() {
     UninstallSkills();
     Managers::Base::AbsenceScreens().Uninstall();
     UIs::UI_StageFailed::Neighbours().Uninstall();
+    UIs::UI_OfflineReward::Neighbours().Uninstall();
     UIs::UI_Story::Screens().Uninstall();
     UIs::HudPopups().Uninstall();
     UIs::UI_MainStage_Training::Screens().Uninstall();
@@ -216,6 +217,7 @@ void Startup::InstallSeams() {
     InstallSkills();
     Managers::Base::AbsenceScreens().Install(absenceScreens_);
     UIs::UI_StageFailed::Neighbours().Install(failedShortcuts_);
+    UIs::UI_OfflineReward::Neighbours().Install(offlineRewardNeighbours_);
     UIs::UI_Story::Screens().Install(storyScreens_);
     UIs::HudPopups().Install(hudPopups_);
     UIs::UI_MainStage_Training::Screens().Install(trainingScreens_);

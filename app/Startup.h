@@ -101,6 +101,7 @@ private:
     GameFieldPlayer fieldPlayer_{userData_};
     FieldStandInScreens fieldScreens_;
     NoFailedShortcuts failedShortcuts_;
+    OfflineRewardNeighbours offlineRewardNeighbours_;
     HudStoryScreens storyScreens_;
     NotBuiltHudPopups hudPopups_;
     NotBuiltTrainingScreens trainingScreens_;

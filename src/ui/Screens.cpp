@@ -59,6 +59,7 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/world/UI_OfflineReward.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_NetworkError.h"
@@ -113,6 +114,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_StageMove::Declaration(),
         UI_StageMove_Item::Declaration(),
         UI_StageMoveReward_Item::Declaration(),
+        UI_OfflineReward::Declaration(),
         UI_Prologue::Declaration(),
         UI_Joystick::Declaration(),
         UI_Story::Declaration(),

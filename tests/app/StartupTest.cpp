@@ -153,6 +153,7 @@
 #include "data/DbAdBuff.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/world/UI_OfflineReward.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
@@ -2696,3 +2697,78 @@ TEST_F(StartupTest, ThePromotionClearNamesTheRankJustReachedAndItsCloseStartsThe
                     EXPECT_FALSE(field.IsGameOver());
                 }).reachedField);
 }
+
+// A player back after a long absence is paid by the offline-reward popup before the next run.
+namespace {
+
+struct AwayCase {
+    double awaySeconds;
+    const char* shown;
+    std::int64_t paidSeconds;
+};
+
+class OfflineRewardTest : public StartupTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(OfflineRewardTest, AReturningPlayerIsPaidForTheTimeAwayAndTheCloseStartsTheNextRun) {
+    const AwayCase& c = GetParam();
+    ASSERT_TRUE(StartGame([&](engine::Engine& engine) {
+                    Managers::Game::FieldManager& field = Game::BattleField();
+                    RunSeconds(engine, 0.5f);
+                    engine.SimulateBackground(c.awaySeconds);
+                    engine.RunFrame();
+                    RunSeconds(engine, 0.2f);
+                    auto* popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>();
+                    ASSERT_NE(popup, nullptr);
+                    using Texts = UIs::UI_OfflineReward::Texts;
+                    EXPECT_EQ(popup->Get<engine::ui::Text>(Texts::T_Time)->text, c.shown);
+                    Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+                    auto expected = wallet.CalculateOfflineReward(
+                        c.paidSeconds, Controller::CurrencyController::OfflineRewardType::All);
+                    wallet.VVipAddOfflineReward(expected);
+                    ASSERT_FALSE(expected.empty());
+                    EXPECT_EQ(popup->Rewards().front(), expected.front()) << "the gold of the capped time";
+                    RunSeconds(engine, 0.5f);
+                    EXPECT_TRUE(field.IsGameOver()) << "no run before the popup closes";
+                    popup->Close();
+                    popup->Close();  // a second tap closes nothing else
+                    RunSeconds(engine, 0.5f);
+                    EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>(), nullptr);
+                    EXPECT_FALSE(field.IsGameOver());
+                    ASSERT_TRUE(Data::UserInfo::saved.log);
+                    ASSERT_FALSE(Data::UserInfo::saved.log->offlineReward().empty());
+                    EXPECT_EQ(Data::UserInfo::saved.log->offlineReward().back().away,
+                              TimeSpan(0, 0, 0, static_cast<int>(c.paidSeconds)));
+                }).reachedField);
+}
+
+TEST_F(StartupTest, WithTheAdRemovalADoubleTapOnTheBonusPaysTheListOnceMoreAndCloses) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+                    wallet.GetReward(Data::CurrencyType::AdSkip, 1, 0);
+                    ASSERT_TRUE(wallet.Have(Data::CurrencyType::AdSkip));
+                    RunSeconds(engine, 0.5f);
+                    engine.SimulateBackground(3600.0);
+                    engine.RunFrame();
+                    RunSeconds(engine, 0.2f);
+                    auto* popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>();
+                    ASSERT_NE(popup, nullptr);
+                    auto money = [] {
+                        return Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency")
+                            .Money.at(Data::CurrencyType::Gold)
+                            .Value();
+                    };
+                    const platform::BigInteger before = money();
+                    const platform::BigInteger once = popup->Rewards().front().count;
+                    popup->TryGetBonus();
+                    popup->TryGetBonus();
+                    RunSeconds(engine, 0.5f);
+                    EXPECT_EQ(money(), before + once);
+                    EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>(), nullptr);
+                    EXPECT_FALSE(Game::BattleField().IsGameOver());
+                }).reachedField);
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, OfflineRewardTest,
+                         ::testing::Values(AwayCase{101.0, "00:01:41", 101}, AwayCase{9 * 3600.0, "08:00:00", 28800}));
+
+}  // namespace
