@@ -235,6 +235,9 @@ void Startup::WireHub() {
 }
 
 void Startup::SaveOnExit() {
+    // The quit confirmation saves before main()'s end does: one exit, one save.
+    if (exitSaved_) return;
+    exitSaved_ = true;
     if (save_.IsLoading()) {
         engine::Log::Info("Startup: the game ends before the user data is loaded; nothing to save");
         return;

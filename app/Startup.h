@@ -54,7 +54,7 @@ public:
 
     const Managers::UserDataLoad& userData() const { return userData_; }
     Managers::BackendSave& save() { return save_; }
-    // The local save of a game that ends; nothing while the user data is still loading.
+    // The local save of a game that ends, once; nothing while the user data is still loading.
     void SaveOnExit();
     platform::ads::LocalAdClient& adClient() { return adClient_; }
     platform::kit::DesktopKit& device() { return device_; }
@@ -90,6 +90,7 @@ private:
     HubGuide guide_;
     RigFieldCamera fieldCamera_;
     SettingPowerSaving powerSaving_;
+    bool exitSaved_ = false;
     HubQuit quit_{[this] { SaveOnExit(); }};
     MinutePlay playMinute_;
     NoDungeonEntrance dungeonEntrance_;

@@ -1655,6 +1655,8 @@ TEST_F(StartupTest, TheBackKeyOnTheFieldAsksBeforeTheGameEnds) {
         back();
         tap(UIs::UI_Quit::GameObjects::B_Yes);
         look("yes");
+        // As main() does once the frames end.
+        running_.startup->SaveOnExit();
     });
     ASSERT_TRUE(start.reachedField);
     const std::vector<std::pair<std::string, Seen>> expected{
@@ -1674,7 +1676,7 @@ TEST_F(StartupTest, TheBackKeyOnTheFieldAsksBeforeTheGameEnds) {
         EXPECT_EQ(seen[i].second.popups, expected[i].second.popups) << seen[i].first;
         EXPECT_EQ(seen[i].second.quit, expected[i].second.quit) << seen[i].first;
     }
-    // Only the yes saves: the test's run never ends through the game's own exit save.
+    // The yes saves, and the game's own end save after it finds the exit saved.
     EXPECT_EQ(std::count(start.allLines.begin(), start.allLines.end(), ">>>>>>>> [저장시도] : EXIT"), 1);
 }
 
