@@ -68,6 +68,22 @@ UIs::UI_MainStage* StagePanel() {
 }
 
 UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons button) {
+    using Buttons = UIs::UI_MainBottom::Buttons;
+    switch (button) {
+        case Buttons::B_Shop: break;
+
+        case Buttons::B_Inventory: break;
+
+        case Buttons::B_Character: break;
+
+        case Buttons::B_Summon: break;
+
+        case Buttons::B_Skill: break;
+
+        case Buttons::B_Pet: break;
+
+        case Buttons::B_Close: break;
+    }
     NotBuilt("UI_MainBottom", MenuPopupName(button));
     return nullptr;
 }
