@@ -11,6 +11,10 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/skill/UI_EquipSkill.h"
+#include "ui/hero/skill/UI_EquipSkillPreset_Item.h"
+#include "ui/hero/skill/UI_SkillInventory.h"
+#include "ui/hero/skill/UI_SkillInventorySelected.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -142,6 +146,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_SkillInventory::Declaration(),
+        UI_SkillInventorySelected::Declaration(),
+        UI_EquipSkill::Declaration(),
+        UI_EquipSkillPreset_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
