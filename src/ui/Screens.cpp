@@ -11,6 +11,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/character/UI_Character.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -142,6 +143,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_Character::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
