@@ -16,6 +16,7 @@
 #include "ui/hero/character/UI_AbilityPreset_Item.h"
 #include "ui/hero/character/UI_AbilityProbability.h"
 #include "ui/hero/character/UI_Ability_Item.h"
+#include "ui/hero/character/UI_Character.h"
 #include "ui/hero/character/UI_Promotion.h"
 #include "ui/hero/character/UI_PromotionSalary_Item.h"
 #include "ui/hero/character/UI_Promotion_Item.h"
@@ -154,6 +155,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_Character::Declaration(),
         UI_UnlockSKillPreset::Declaration(),
         UI_Promotion::Declaration(),
         UI_Promotion_Item::Declaration(),
