@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "field/FieldManager.h"
 #include "field/Player.h"
+#include "ui/hero/character/UI_Character.h"
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
@@ -75,7 +76,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
         case Buttons::B_Inventory: break;
 
-        case Buttons::B_Character: break;
+        case Buttons::B_Character: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Character>();
 
         case Buttons::B_Summon: break;
 

@@ -16,6 +16,7 @@
 #include "core/Manager.h"
 #include "core/SaveTrigger.h"
 #include "core/UIManager.h"
+#include "data/DbInGameShop.h"
 #include "data/DbLock.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -50,6 +51,7 @@
 #include "ui/hero/skill/UI_EquipSkillPreset_Item.h"
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hero/skill/UI_SkillInventorySelected.h"
+#include "ui/hero/skill/UI_UnlockSKillPreset.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/main/UI_MainSkillPreset_Item.h"
@@ -100,11 +102,6 @@ std::string ToastText() {
     GameObject* toast = GameObject::Find("UI_Toast");
     if (!toast || !toast->activeInHierarchy()) return {};
     return toast->GetComponent<UIs::UI_Toast>()->Get<Text>(UIs::UI_Toast::Texts::T_Toast)->text;
-}
-
-bool HasLine(const engine::LogCapture& log, const std::string& text) {
-    const auto lines = log.Lines();
-    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
 }
 
 std::string SpriteOf(const Image& image) {
@@ -403,7 +400,8 @@ TEST_F(SkillInventoryTest, ThePresetButtonsSwitchTheBarAndTheEquipButtonButNotTh
     });
 }
 
-TEST_F(SkillInventoryTest, LockedPresetsAskToBeUnlockedInOrder) {
+// Presets 3 to 5 are sold in order; a purchase opens the preset's lock but does not select it.
+TEST_F(SkillInventoryTest, LockedPresetsAreSoldInOrderAndTheNextTapSelectsTheBoughtOne) {
     AtField([this] {
         UI_SkillInventory& popup = Open();
         UI_EquipSkill& bar = BarOf(popup);
@@ -412,15 +410,22 @@ TEST_F(SkillInventoryTest, LockedPresetsAskToBeUnlockedInOrder) {
         }
         ASSERT_TRUE(Tap(PresetButton(bar, 4)));
         EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_EquipSkillPreset_Item::kUnlockInOrderToast));
-        EXPECT_EQ(PanelOf(popup).Preset().Value(), 0);
-        engine::LogCapture log;
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_UnlockSKillPreset>(), nullptr);
+
+        Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Dia).SetValue(platform::BigInteger(500));
         ASSERT_TRUE(Tap(PresetButton(bar, 2)));
-        EXPECT_TRUE(HasLine(log, "UI_EquipSkillPreset_Item: UI_UnlockSKillPreset is not built yet"));
+        auto* unlock = Managers::Manager::UI()->GetPopupUI<UIs::UI_UnlockSKillPreset>();
+        ASSERT_NE(unlock, nullptr);
+        RunFrames(1);
+        EXPECT_EQ(unlock->Shop()->Id, 512);
+        ASSERT_TRUE(Tap(unlock->Get<Image>(UIs::UI_UnlockSKillPreset::Images::B_Unlock)->gameObject()));
+        EXPECT_TRUE(Controller::CurrencyController::I().Have(Data::CurrencyType::SkillPreset3));
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_UnlockSKillPreset>(), nullptr);
+        EXPECT_FALSE(PresetButton(bar, 2).FindChild("IMG_Lock")->activeSelf());
         EXPECT_EQ(PanelOf(popup).Preset().Value(), 0);
 
-        // Once owned, the next tap shows it.
-        Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency").Have.at(Data::CurrencyType::SkillPreset3).SetValue(true);
         ASSERT_TRUE(Tap(PresetButton(bar, 2)));
+        RunFrames(1);
         EXPECT_EQ(PanelOf(popup).Preset().Value(), 2);
     });
 }

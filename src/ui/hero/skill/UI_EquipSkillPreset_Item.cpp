@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "core/Define.h"
+#include "core/Manager.h"
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "rules/SettingController.h"
 #include "ui/hero/skill/UI_SkillInventorySelected.h"
+#include "ui/hero/skill/UI_UnlockSKillPreset.h"
 #include "ui/hud/main/OnClick.h"
 #include "ui/hud/main/UI_MainSkillPreset_Item.h"
 #include "ui/hud/notices/UI_Toast.h"
@@ -86,8 +87,14 @@ void UI_EquipSkillPreset_Item::OnSelected() {
     ShowUnlock();
 }
 
+// The purchase does not select the preset; the next tap does.
 void UI_EquipSkillPreset_Item::ShowUnlock() {
-    engine::Log::Info("UI_EquipSkillPreset_Item: UI_UnlockSKillPreset is not built yet");
+    auto* unlock = Managers::Manager::UI()->ShowPopupUI<UI_UnlockSKillPreset>();
+    if (!unlock) return;
+    const engine::Handle<UI_EquipSkillPreset_Item> self(this);
+    unlock->Set(UI_MainSkillPreset_Item::PresetCurrency(idx_), [self] {
+        if (self) self->ShowLock(false);
+    });
 }
 
 void UI_EquipSkillPreset_Item::WhenSelectionChanged() {
