@@ -22,6 +22,8 @@
 #include "ui/hero/character/UI_Promotion_Item.h"
 #include "ui/hero/character/UI_Rune.h"
 #include "ui/hero/character/UI_Rune_Item.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
 #include "ui/hero/skill/UI_EquipSkillPreset_Item.h"
 #include "ui/hero/skill/UI_SkillInventory.h"
@@ -175,6 +177,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_SkillInventorySelected::Declaration(),
         UI_EquipSkill::Declaration(),
         UI_EquipSkillPreset_Item::Declaration(),
+        UI_Inventory_Item::Declaration(),
+        UI_InventorySelected::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -18,6 +18,8 @@
 #include "core/UIManager.h"
 #include "data/DbInGameShop.h"
 #include "data/DbLock.h"
+#include "data/DbSkill.h"
+#include "data/IDbEquipment.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -47,6 +49,7 @@
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/SettingController.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
 #include "ui/hero/skill/UI_EquipSkillPreset_Item.h"
 #include "ui/hero/skill/UI_SkillInventory.h"
@@ -237,6 +240,17 @@ protected:
         return Control(bar, static_cast<UI_EquipSkill::Objects>(
                                 static_cast<int>(UI_EquipSkill::Objects::B_SkillPreset1) + preset));
     }
+    static UIs::UI_Inventory_Item& CellOf(UI_SkillInventory& popup, int skill) {
+        GameObject& grid = *popup.Get<GameObject>(UI_SkillInventory::Objects::G_SkillParent);
+        for (std::size_t i = 0; i < grid.childCount(); ++i) {
+            auto* cell = grid.GetChild(i)->GetComponent<UIs::UI_Inventory_Item>();
+            if (cell && cell->Meta()->GetId() == skill) return *cell;
+        }
+        throw std::logic_error("no cell for skill " + std::to_string(skill));
+    }
+    static bool Marked(UIs::UI_Inventory_Item& cell, UIs::UI_Inventory_Item::GameObjects mark) {
+        return cell.Get<GameObject>(mark)->activeSelf();
+    }
     static std::string TextOf(Panel& panel, Panel::Texts member) { return panel.Get<Text>(member)->text; }
     static std::string BarIcon(UI_EquipSkill& bar, int slot) {
         return SpriteOf(*bar.Get<Image>(static_cast<int>(UI_EquipSkill::Images::IMG_Skill1) + slot));
@@ -382,8 +396,10 @@ TEST_F(SkillInventoryTest, ThePresetButtonsSwitchTheBarAndTheEquipButtonButNotTh
         Panel& panel = PanelOf(popup);
         UI_EquipSkill& bar = BarOf(popup);
         ASSERT_NE(Slot(0, 0).Value(), 3);
+        EXPECT_FALSE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Equip));
         ASSERT_TRUE(Tap(PresetButton(bar, 1)));
         RunFrames(1);
+        EXPECT_TRUE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Equip));
         EXPECT_EQ(panel.Preset().Value(), 1);
         EXPECT_EQ(BarIcon(bar, 0), "Skill_3");
         EXPECT_EQ(TextOf(panel, Panel::Texts::T_Equip), Utils::LocalString::Get(Panel::kRemoveText));
@@ -487,15 +503,42 @@ TEST_F(SkillInventoryTest, TheBossPresetButtonStoresTheChoiceAndABossFightTakesI
     }
 }
 
+// A cell for every skill in table order; a tapped cell shows its skill and takes the selection mark.
+TEST_F(SkillInventoryTest, TheGridHoldsACellPerSkillAndATappedCellIsShownInThePanel) {
+    AtField([this] {
+        Controller::BadgeController::Data().Skills.SetValue(5, true);
+        UI_SkillInventory& popup = Open();
+        GameObject& grid = *popup.Get<GameObject>(UI_SkillInventory::Objects::G_SkillParent);
+        ASSERT_EQ(static_cast<int>(grid.childCount()), Data::DbSkill::Count());
+        int previous = 0;
+        for (std::size_t i = 0; i < grid.childCount(); ++i) {
+            const int id = grid.GetChild(i)->GetComponent<UIs::UI_Inventory_Item>()->Meta()->GetId();
+            EXPECT_GT(id, previous);
+            previous = id;
+        }
+        EXPECT_TRUE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Selected));
+        UIs::UI_Inventory_Item& sixth = CellOf(popup, 6);
+        EXPECT_TRUE(Marked(sixth, UIs::UI_Inventory_Item::GameObjects::IMG_Badge));
+        ASSERT_TRUE(Tap(sixth.gameObject()));
+        RunFrames(1);
+        Panel& panel = PanelOf(popup);
+        EXPECT_EQ(panel.NowSelected().Value(), 6);
+        EXPECT_EQ(TextOf(panel, Panel::Texts::T_Name), Utils::LocalString::Get(430006));
+        EXPECT_TRUE(Marked(sixth, UIs::UI_Inventory_Item::GameObjects::IMG_Selected));
+        EXPECT_FALSE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Selected));
+        EXPECT_FALSE(Marked(sixth, UIs::UI_Inventory_Item::GameObjects::IMG_Badge)) << "shown, so seen";
+    });
+}
+
 TEST_F(SkillInventoryTest, TheArrowsWalkTheSkillChainOwnedOrNotAndFlipTheGuidesFlag) {
     AtField([this] {
         Own(3);
         UI_SkillInventory& popup = Open();
         Panel& panel = PanelOf(popup);
-        const bool before = panel.Check.Value();
+        const bool before = panel.Check().Value();
         ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_RightMove)));
         EXPECT_EQ(panel.NowSelected().Value(), 4);
-        EXPECT_NE(panel.Check.Value(), before);
+        EXPECT_NE(panel.Check().Value(), before);
         EXPECT_TRUE(Control(panel, Panel::Objects::IMG_DontHave).activeSelf());
         EXPECT_FALSE(Control(panel, Panel::Objects::B_Equip).activeSelf());
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_LeftMove)));

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "rules/BadgeController.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
 #include "ui/hero/skill/UI_SkillInventorySelected.h"
 #include "ui/hud/main/OnClick.h"
@@ -30,8 +31,22 @@ bool UI_SkillInventory::Init() {
         Get<engine::GameObject>(Objects::UI_EquipSkill)->GetOrAddComponent<UI_EquipSkill>());
     equipUI_->SetOrder(gameObject().GetOrAddComponent<engine::ui::Canvas>()->sortingOrder() + 1);
     selected_->SetEquipSkillUI(*equipUI_);
+    MakeCells();
     selected_->Set(Data::EquipmentType::Skill, kFirstShown);
     return true;
+}
+
+// One cell per skill, in table order.
+void UI_SkillInventory::MakeCells() {
+    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    Data::DbSkill::ForEach([&](const Data::DbSkill& row) {
+        if (auto* cell = ui.MakeSubItem<UI_Inventory_Item>(skillParent_.Get())) cell->SetInfo(row, *selected_);
+    });
+}
+
+void UI_SkillInventory::OnDisable() {
+    check_.DropListeners();
+    UI_Popup::OnDisable();
 }
 
 void UI_SkillInventory::SetOrder(int order) {

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
 #include "engine/ui/BindEnum.h"
+#include "ui/hero/GuideCheck.h"
 
 namespace UIs {
 
@@ -23,6 +24,7 @@ public:
     static engine::ScreenDecl Declaration();
 
     bool Init() override;
+    void OnDisable() override;
     bool NeedRaycast() override { return true; }
     // Puts the bottom menu to rest and clears every skill's red dot.
     void WhenPopupClosed() override;
@@ -35,12 +37,16 @@ public:
     UI_SkillInventorySelected* Selected() const { return selected_.Get(); }
     UI_EquipSkill* EquipUI() const { return equipUI_.Get(); }
 
-    Data::UIField<bool> Check{false};
+    // The guide listens; a closed popup lets its listeners go.
+    Data::UIField<bool>& Check() { return check_.Field(); }
 
 private:
+    void MakeCells();
+
     engine::Handle<UI_SkillInventorySelected> selected_;
     engine::Handle<UI_EquipSkill> equipUI_;
     engine::Handle<engine::GameObject> skillParent_;
+    GuideCheck check_;
 };
 
 }  // namespace UIs

@@ -6,7 +6,6 @@
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
-#include "core/ResourceManager.h"
 #include "core/SaveTrigger.h"
 #include "core/ScreenDeclaration.h"
 #include "core/TextFormat.h"
@@ -17,12 +16,11 @@
 #include "engine/localization/Localization.h"
 #include "field/FieldManager.h"
 #include "rules/BadgeController.h"
-#include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
+#include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
 #include "ui/hud/guide/GuideManager.h"
 #include "ui/hud/main/OnClick.h"
-#include "ui/hud/notices/NoticeParts.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Star.h"
 #include "userdata/DbUserSkill.h"
@@ -31,12 +29,7 @@ namespace UIs {
 
 namespace {
 
-using Controller::CurrencyController;
 using Controller::EquipController;
-
-std::string Formatted(int id, std::int32_t value) {
-    return Utils::FormatText(Utils::LocalString::Get(id), std::to_string(value));
-}
 
 bool OnStageLadder() {
     const Managers::Game::FieldManager* field = Managers::Manager::Field();
@@ -90,6 +83,7 @@ void UI_SkillInventorySelected::OnEnable() {
 void UI_SkillInventorySelected::OnDisable() {
     if (equipmentEventsManager_) equipmentEventsManager_->Dispose();
     if (equipEventsManager_) equipEventsManager_->Dispose();
+    check_.DropListeners();
     UI_Base::OnDisable();
 }
 
@@ -108,11 +102,8 @@ void UI_SkillInventorySelected::Set(Data::EquipmentType, int id) {
     nowSelected_.SetValue(id);
     meta_ = meta;
     equipment_ = equipment;
-    if (auto* picture = Get<engine::ui::Image>(Images::IMG_Equipment)) {
-        NoticeParts::Show(*picture, Managers::Manager::Resource()->Load<engine::Sprite>(meta->Resource));
-    }
-    if (auto* grade = Get<engine::ui::Image>(Images::IMG_Grade))
-        NoticeParts::Show(*grade, NoticeParts::GradeFrame(meta->Grade));
+    EquipmentView::ShowIcon(Get<engine::ui::Image>(Images::IMG_Equipment), *meta);
+    EquipmentView::ShowGradeFrame(Get<engine::ui::Image>(Images::IMG_Grade), meta->Grade);
     OnLanguageChanged();
     Show(Objects::B_LeftMove, meta->PrevId != -1);
     Show(Objects::B_RightMove, meta->NextId != -1);
@@ -139,9 +130,10 @@ void UI_SkillInventorySelected::WatchSkill() {
 
 void UI_SkillInventorySelected::OnLanguageChanged() {
     if (!meta_) return;
-    SetText(Texts::T_Grade, NoticeParts::GradeName(meta_->Grade));
-    SetText(Texts::T_Name, Utils::LocalString::Get(meta_->NameId));
-    SetText(Texts::T_CoolTime, Formatted(kCoolTimeText, meta_->CoolTime));
+    SetText(Texts::T_Grade, EquipmentView::GradeName(meta_->Grade));
+    SetText(Texts::T_Name, EquipmentView::Name(*meta_));
+    SetText(Texts::T_CoolTime,
+            Utils::FormatText(Utils::LocalString::Get(kCoolTimeText), std::to_string(meta_->CoolTime)));
 }
 
 void UI_SkillInventorySelected::WhenEquipmentChanged() {
@@ -149,8 +141,8 @@ void UI_SkillInventorySelected::WhenEquipmentChanged() {
     const std::int32_t growth = equipment_->Growth.Value();
     const std::int32_t awakening = equipment_->Awakening.Value();
     const bool owned = IsOwned();
-    SetText(Texts::T_Level, Formatted(kLevelText, growth));
-    SetText(Texts::T_AwakeningLevel, Formatted(kAwakeningText, awakening));
+    SetText(Texts::T_Level, EquipmentView::GrowthLevel(growth));
+    SetText(Texts::T_AwakeningLevel, EquipmentView::AwakeningLevel(awakening));
     if (starUI_) starUI_->Set(awakening);
     SetText(Texts::T_Count, owned ? std::to_string(equipment_->Count.Value()) : std::string());
     SetText(Texts::T_EquipEffect, meta_->GetOwnDescription(growth, false));
@@ -169,10 +161,8 @@ void UI_SkillInventorySelected::WhenEquipChanged() {
 
 void UI_SkillInventorySelected::WhenChangeButtons() {
     if (!equipment_) return;
-    if (auto* growth = Get<engine::ui::Image>(Images::B_Growth)) growth->material = Define::GetUIMaterial(!CanGrowth());
-    if (auto* awakening = Get<engine::ui::Image>(Images::B_Awakening)) {
-        awakening->material = Define::GetUIMaterial(!CanAwakening());
-    }
+    EquipmentView::Grey(Get<engine::ui::Image>(Images::B_Growth), !CanGrowth());
+    EquipmentView::Grey(Get<engine::ui::Image>(Images::B_Awakening), !CanAwakening());
 }
 
 void UI_SkillInventorySelected::WhenPopupClosed() { WhenChangeButtons(); }
@@ -180,14 +170,11 @@ void UI_SkillInventorySelected::WhenPopupClosed() { WhenChangeButtons(); }
 bool UI_SkillInventorySelected::IsOwned() const { return equipment_ && equipment_->Have.Value(); }
 
 bool UI_SkillInventorySelected::CanGrowth() const {
-    // The cap is checked first: past it there is no cost to read.
-    return IsOwned() && !equipment_->IsMaxGrowth(true) &&
-           CurrencyController::I().HaveIt(Data::CurrencyType::SkillGrowthStone, equipment_->GetGrowthStoneCount());
+    return IsOwned() && EquipmentView::CanPayGrowth(Data::EquipmentType::Skill, *equipment_);
 }
 
 bool UI_SkillInventorySelected::CanAwakening() const {
-    return equipment_ && equipment_->CanAwakening() &&
-           CurrencyController::I().HaveIt(Data::CurrencyType::AwakeningStone, equipment_->GetAwakeningStoneCount());
+    return equipment_ && equipment_->CanAwakening() && EquipmentView::CanPayAwakening(*equipment_);
 }
 
 void UI_SkillInventorySelected::PrevEquipment() {
@@ -201,7 +188,7 @@ void UI_SkillInventorySelected::NextEquipment() {
 void UI_SkillInventorySelected::MoveTo(std::int32_t id) {
     if (id == -1) return;
     Set(Data::EquipmentType::Skill, id);
-    Check.SetValue(!Check.Value());
+    check_.Flip();
 }
 
 void UI_SkillInventorySelected::TryEquip() {

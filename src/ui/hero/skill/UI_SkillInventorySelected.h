@@ -13,6 +13,8 @@
 #include "engine/ui/BindEnum.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/hero/GuideCheck.h"
+#include "ui/hero/inventory/IUI_InventorySelected.h"
 
 namespace Data {
 class DbSkill;
@@ -27,11 +29,9 @@ class UI_Star;
 // The skill popup's panel of the shown skill: its picture, grade, level, copies and effect, the
 // previous and next skill of its chain, and the equip, growth and awakening buttons. It also
 // holds the preset the popup shows and edits.
-class UI_SkillInventorySelected : public UIBases::UI_Base {
+class UI_SkillInventorySelected : public UIBases::UI_Base, public IUI_InventorySelected {
 public:
     static constexpr int kCoolTimeText = 210018;
-    static constexpr int kLevelText = 210041;
-    static constexpr int kAwakeningText = 210081;
     static constexpr int kRemoveText = 210085;
     static constexpr int kEquipText = 210086;
     // Equipping and removing skills only on the stage ladder.
@@ -50,13 +50,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The id of the shown skill; -1 before the first Set.
-    Data::UIField<int>& NowSelected() { return nowSelected_; }
+    Data::UIField<int>& NowSelected() override { return nowSelected_; }
     // Shows the skill of that id (the kind is always Skill).
-    void Set(Data::EquipmentType type, int id);
+    void Set(Data::EquipmentType type, int id) override;
+    Data::UIField<int>* GetPresetIdx() override { return &preset_; }
     // The preset (0 to 4) the popup shows and edits.
     Data::UIField<int>& Preset() { return preset_; }
-    Data::UIField<int>* GetPresetIdx() { return &preset_; }
     void SetEquipSkillUI(UI_EquipSkill& equipUI);
     // A growth or awakening popup opened from here closed: the buttons' looks again.
     void WhenPopupClosed();
@@ -73,8 +72,8 @@ public:
     void TryGrowth();
     void TryAwakening();
 
-    // Flipped whenever the previous or next button changes the skill.
-    Data::UIField<bool> Check{false};
+    // Flipped whenever the previous or next button changes the skill; the guide listens.
+    Data::UIField<bool>& Check() { return check_.Field(); }
 
 private:
     void WatchSkill();
@@ -92,6 +91,7 @@ private:
     const Data::DbSkill* meta_ = nullptr;
     Data::DbUserSkill* equipment_ = nullptr;
     engine::Handle<UI_Star> starUI_;
+    GuideCheck check_;
     Data::UIField<int> nowSelected_{-1};
     Data::UIField<int> preset_{0};
     engine::Subscription languageWatch_;
