@@ -588,6 +588,26 @@ TEST_F(SkillInventoryTest, AnUnownedSkillIsNeverEquipped) {
     });
 }
 
+// The popup is made anew at every opening: a language change reaches the open one, and no screen
+// of a closed one.
+TEST_F(SkillInventoryTest, ALanguageChangeRenamesTheShownSkillAndReachesNoClosedPopup) {
+    AtField([this] {
+        for (int opening = 0; opening < 2; ++opening) {
+            UI_SkillInventory& popup = Open();
+            ASSERT_TRUE(TapAt(*popup.Get<GameObject>(UI_SkillInventory::Objects::IMG_Dimmed), AbovePanel()));
+            RunFrames(1);
+        }
+        engine::Localization::Current().SetLocale("ko");
+        RunFrames(2);
+        UI_SkillInventory& popup = Open();
+        EXPECT_EQ(TextOf(PanelOf(popup), Panel::Texts::T_Name), "회오리 베기");
+        EXPECT_EQ(TextOf(PanelOf(popup), Panel::Texts::T_CoolTime), "쿨타임 8초");
+        engine::Localization::Current().SetLocale("en");
+        RunFrames(2);
+        EXPECT_EQ(TextOf(PanelOf(popup), Panel::Texts::T_Name), "Whirlwind");
+    });
+}
+
 // The popup drawn over the field: its controls lie inside the screen. IDLE_SKILL_SCREENSHOT names
 // a file to keep the frame in.
 TEST_F(SkillInventoryTest, ThePopupDrawsInsideTheScreen) {
