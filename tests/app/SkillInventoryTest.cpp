@@ -439,6 +439,10 @@ TEST_F(SkillInventoryTest, LockedPresetsAreSoldInOrderAndTheNextTapSelectsTheBou
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_UnlockSKillPreset>(), nullptr);
         EXPECT_FALSE(PresetButton(bar, 2).FindChild("IMG_Lock")->activeSelf());
         EXPECT_EQ(PanelOf(popup).Preset().Value(), 0);
+        // The HUD's preset row opens the same preset.
+        RunFrames(2);
+        auto* hud = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainSkill>();
+        EXPECT_FALSE(hud->Get<GameObject>("B_SkillPreset3")->FindChild("IMG_Lock")->activeSelf());
 
         ASSERT_TRUE(Tap(PresetButton(bar, 2)));
         RunFrames(1);
