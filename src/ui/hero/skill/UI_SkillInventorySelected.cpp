@@ -48,16 +48,16 @@ engine::ScreenDecl UI_SkillInventorySelected::Declaration() {
 bool UI_SkillInventorySelected::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
-    OnClick(
-        Get<engine::GameObject>(Objects::B_LeftMove), [this] { PrevEquipment(); }, Utils::UIEffectType::Bounce);
-    OnClick(
-        Get<engine::GameObject>(Objects::B_RightMove), [this] { NextEquipment(); }, Utils::UIEffectType::Bounce);
-    OnClick(
-        Get<engine::GameObject>(Objects::B_Equip), [this] { TryEquip(); }, Utils::UIEffectType::Bounce);
-    OnClick(
-        Get<engine::GameObject>(Objects::B_Growth), [this] { TryGrowth(); }, Utils::UIEffectType::Bounce);
-    OnClick(
-        Get<engine::GameObject>(Objects::B_Awakening), [this] { TryAwakening(); }, Utils::UIEffectType::Bounce);
+    using Action = void (UI_SkillInventorySelected::*)();
+    const std::pair<Objects, Action> buttons[] = {{Objects::B_LeftMove, &UI_SkillInventorySelected::PrevEquipment},
+                                                  {Objects::B_RightMove, &UI_SkillInventorySelected::NextEquipment},
+                                                  {Objects::B_Equip, &UI_SkillInventorySelected::TryEquip},
+                                                  {Objects::B_Growth, &UI_SkillInventorySelected::TryGrowth},
+                                                  {Objects::B_Awakening, &UI_SkillInventorySelected::TryAwakening}};
+    for (const auto& [button, action] : buttons) {
+        OnClick(
+            Get<engine::GameObject>(button), [this, action] { (this->*action)(); }, Utils::UIEffectType::Bounce);
+    }
 
     Utils::EventsManager::Config equip;
     equip.handler = [this] { WhenEquipChanged(); };
