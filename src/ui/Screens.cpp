@@ -22,6 +22,9 @@
 #include "ui/hero/character/UI_Promotion_Item.h"
 #include "ui/hero/character/UI_Rune.h"
 #include "ui/hero/character/UI_Rune_Item.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowth.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
@@ -179,6 +182,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_EquipSkillPreset_Item::Declaration(),
         UI_Inventory_Item::Declaration(),
         UI_InventorySelected::Declaration(),
+        UI_EquipGrowth::Declaration(),
+        UI_EquipGrowthSP::Declaration(),
+        UI_EquipAwakening::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

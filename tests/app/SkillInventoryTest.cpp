@@ -49,6 +49,8 @@
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/SettingController.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
 #include "ui/hero/skill/UI_EquipSkillPreset_Item.h"
@@ -552,32 +554,41 @@ TEST_F(SkillInventoryTest, TheArrowsWalkTheSkillChainOwnedOrNotAndFlipTheGuidesF
     });
 }
 
-// The counts and levels follow the skill's row at once; the greyed growth and awakening buttons
-// only when a skill is set or a growth or awakening popup closes.
-TEST_F(SkillInventoryTest, TheGrowthAndAwakeningLooksChangeOnlyWhenASkillIsSetOrAPopupCloses) {
+// The growth popup grows the shown skill; the panel's level follows the row at once, its greyed
+// growth button only once the popup closes.
+TEST_F(SkillInventoryTest, TheGrowthPopupGrowsTheShownSkillAndItsCloseGreysTheSpentGrowthButton) {
     AtField([this] {
         Own(3);
         Data::DbUserSkill& row = *Data::DbUserSkill::Get(3);
-        auto& stones = Controller::CurrencyController::I();
-        stones.GetStoneModel(Data::CurrencyType::SkillGrowthStone).SetValue(platform::BigInteger(1'000'000));
+        auto& stones = Controller::CurrencyController::I().GetStoneModel(Data::CurrencyType::SkillGrowthStone);
+        stones.SetValue(platform::BigInteger(row.GetGrowthStoneCount()));
         UI_SkillInventory& popup = Open();
         Panel& panel = PanelOf(popup);
-        Image& growth = *panel.Get<Image>(Panel::Images::B_Growth);
+        Image& growthButton = *panel.Get<Image>(Panel::Images::B_Growth);
         const auto* grey = Define::GetUIMaterial(true);
         ASSERT_TRUE(panel.CanGrowth());
-        EXPECT_NE(growth.material, grey);
+        EXPECT_NE(growthButton.material, grey);
 
-        stones.GetStoneModel(Data::CurrencyType::SkillGrowthStone).SetValue(platform::BigInteger(0));
-        row.Count.SetValue(7);
-        row.Growth.SetValue(row.Growth.Value() + 1);
+        const int before = row.Growth.Value();
+        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Growth)));
+        auto* growth = Managers::Manager::UI()->GetPopupUI<UIs::UI_EquipGrowthSP>();
+        ASSERT_NE(growth, nullptr);
+        EXPECT_EQ(growth->Equipment(), &row);
+        growth->Growth();
+        ASSERT_EQ(row.Growth.Value(), before + 1);
         RunFrames(2);
-        EXPECT_EQ(TextOf(panel, Panel::Texts::T_Count), "7");
-        EXPECT_EQ(TextOf(panel, Panel::Texts::T_Level), "Lv." + std::to_string(row.Growth.Value()));
-        EXPECT_NE(growth.material, grey) << "greyed only once a popup closes";
+        EXPECT_EQ(TextOf(panel, Panel::Texts::T_Level), "Lv." + std::to_string(before + 1));
         EXPECT_FALSE(panel.CanGrowth());
-        panel.WhenPopupClosed();
-        EXPECT_EQ(growth.material, grey);
-        EXPECT_EQ(panel.Get<Image>(Panel::Images::B_Awakening)->material, grey);
+        EXPECT_NE(growthButton.material, grey) << "greyed only once the popup closes";
+        growth->ClosePopupUI();
+        RunFrames(1);
+        EXPECT_EQ(growthButton.material, grey);
+
+        // The awakening button opens the awakening popup on the same skill.
+        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Awakening)));
+        auto* awakening = Managers::Manager::UI()->GetPopupUI<UIs::UI_EquipAwakening>();
+        ASSERT_NE(awakening, nullptr);
+        EXPECT_EQ(awakening->Equipment(), &row);
     });
 }
 

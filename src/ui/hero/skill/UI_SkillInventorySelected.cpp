@@ -18,6 +18,8 @@
 #include "rules/BadgeController.h"
 #include "rules/EquipController.h"
 #include "ui/hero/inventory/EquipmentView.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
 #include "ui/hud/guide/GuideManager.h"
 #include "ui/hud/main/OnClick.h"
@@ -208,13 +210,22 @@ void UI_SkillInventorySelected::TryEquip() {
 }
 
 void UI_SkillInventorySelected::TryGrowth() {
-    if (!IsOwned()) return;
-    engine::Log::Info("UI_SkillInventorySelected: UI_EquipGrowthSP is not built yet");
+    if (IsOwned()) OpenPopup<UI_EquipGrowthSP>();
 }
 
 void UI_SkillInventorySelected::TryAwakening() {
-    if (!IsOwned()) return;
-    engine::Log::Info("UI_SkillInventorySelected: UI_EquipAwakening is not built yet");
+    if (IsOwned()) OpenPopup<UI_EquipAwakening>();
+}
+
+// The popup's close brings the panel's button looks up to date.
+template <class Popup>
+void UI_SkillInventorySelected::OpenPopup() {
+    Popup* popup = Managers::Manager::UI()->ShowPopupUI<Popup>();
+    if (!popup) return;
+    popup->Set(Data::EquipmentType::Skill, *equipment_);
+    popup->closedPopup = [panel = engine::Handle<UI_SkillInventorySelected>(this)] {
+        if (UI_SkillInventorySelected* shown = panel.Get()) shown->WhenPopupClosed();
+    };
 }
 
 void UI_SkillInventorySelected::SetText(Texts member, const std::string& text) const {

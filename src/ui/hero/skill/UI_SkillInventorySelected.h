@@ -82,6 +82,8 @@ private:
     void WhenChangeButtons();
     bool IsOwned() const;
     void MoveTo(std::int32_t id);
+    template <class Popup>
+    void OpenPopup();
     void SetText(Texts member, const std::string& text) const;
     void Show(Objects member, bool active) const;
 
