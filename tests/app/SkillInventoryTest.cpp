@@ -3,47 +3,30 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "GameScenes.h"
-#include "SkipStories.h"
-#include "Startup.h"
-#include "Touch.h"
+#include "FieldFixture.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/SaveTrigger.h"
 #include "core/UIManager.h"
 #include "data/DbInGameShop.h"
-#include "data/DbLock.h"
 #include "data/DbSkill.h"
 #include "data/IDbEquipment.h"
-#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/TestFolder.h"
-#include "engine/anim/Animated.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/template/TemplateLibrary.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
-#include "platform/backend/CredentialStore.h"
-#include "platform/backend/ServiceBackend.h"
-#include "platform/backend/ServiceCore.h"
-#include "platform/gameservices/LocalGameServices.h"
 #include "rules/BadgeController.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
@@ -59,13 +42,11 @@
 #include "ui/hero/skill/UI_UnlockSKillPreset.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainSkill.h"
-#include "ui/hud/main/UI_MainSkillPreset_Item.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEquip.h"
-#include "userdata/DbUserLevel.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/DbUserSkill.h"
 #include "userdata/LiveRow.h"
@@ -130,80 +111,24 @@ void Own(int skill) {
 
 Managers::Game::FieldManager& Field() { return *Managers::Manager::Field(); }
 
-// A new player's game started headless on a data folder of the test's own, every skill slot open;
-// the test's body runs once the field shows, while the game still runs.
-class SkillInventoryTest : public ::testing::Test {
+// The running game of a new player whose stage opens the skill popup and all four slots.
+class SkillInventoryTest : public AppTest::FieldFixture {
 protected:
-    static constexpr int kFrameLimit = 1200;
-    static constexpr int kTestIterations = 1000;
-    // Stage 150 opens the skill popup and all four slots.
     static constexpr int kEverySlotOpen = 150;
 
-    SkillInventoryTest() {
-        engine::PlayerPrefs::SetStore(&preferences_);
-        engine::Assets::SetRoot(IDLE_ASSET_DIR);
-        engine::Screen::SetSize(540, 1169);
+    void AtSkillField(const std::function<void()>& body) {
+        AtField([&] {
+            Controller::LevelController::Data().MaxStage.SetValue(kEverySlotOpen);
+            RunFrames(2);
+            body();
+        });
     }
-    ~SkillInventoryTest() override {
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::Assets::SetRoot({});
-        engine::TemplateLibrary::Shared().Clear();
-        engine::AtlasLibrary::Shared().Clear();
-    }
-
-    void AtField(const std::function<void()>& body) {
-        engine::Localization localization(engine::Assets::Shared().root() / "strings");
-        localization.SetLocale("en");
-        engine::Engine engine;
-        engine::Animated::Install(engine);
-        engine::ui::EventSystem events(engine);
-        platform::backend::ServiceCore core(
-            folder_ / "backend.sqlite", [] { return kFirstDay; }, kTestIterations,
-            platform::backend::StoreBackup::AfterEachWrite);
-        platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
-        platform::gameservices::LocalGameServices services(
-            [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
-        const platform::backend::CredentialStore credentials(folder_.path());
-        Game::Startup startup(engine, backend, &services, credentials);
-        Game::HeadlessStart start(events);
-        engine.LoadScene(Game::kLogoScene);
-        bool atField = false;
-        for (int frame = 0; frame < kFrameLimit && !atField; ++frame) {
-            start.BeforeFrame();
-            engine.RunFrame();
-            atField = engine.scenes().ActiveSceneName() == "Field";
-        }
-        ASSERT_TRUE(atField);
-        AppTest::SkipStories();
-        engine.RunFrames(60);
-        engine_ = &engine;
-        touch_.emplace(events);
-        events_ = &events;
-        Controller::LevelController::Data().MaxStage.SetValue(kEverySlotOpen);
-        RunFrames(2);
-        body();
-        touch_.reset();
-        engine_ = nullptr;
-    }
-
-    void RunFrames(int frames) { engine_->RunFrames(frames); }
-    bool RunUntil(const std::function<bool()>& done, int limit = 1500) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) return true;
-            engine_->RunFrame();
-        }
-        return done();
-    }
-    // A finger's press and release; false when something else lies over the control.
-    bool Tap(GameObject& control) {
+    // A finger's tap; false, and no touch, when something else lies over the control's middle.
+    bool TapOnTop(GameObject& control) {
         if (!touch_->Reaches(control)) return false;
-        touch_->Press(control);
-        engine_->RunFrame();
-        touch_->Release(control);
-        engine_->RunFrame();
+        Tap(control);
         return true;
     }
-
     // A touch at a point of the screen that the control takes; false when another lies on top.
     bool TapAt(GameObject& control, engine::Vector2 at) {
         const auto hits = events_->RaycastAll(at);
@@ -222,7 +147,7 @@ protected:
     // As the player opens it: the bottom menu's skill button, then the popup's first frame.
     UI_SkillInventory& Open() {
         auto* bottom = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();
-        EXPECT_TRUE(Tap(*bottom->Get<GameObject>(UIs::UI_MainBottom::Buttons::B_Skill)));
+        EXPECT_TRUE(TapOnTop(*bottom->Get<GameObject>(UIs::UI_MainBottom::Buttons::B_Skill)));
         RunFrames(2);
         auto* popup = Managers::Manager::UI()->GetPopupUI<UI_SkillInventory>();
         if (!popup) throw std::logic_error("the skill popup did not open");
@@ -265,17 +190,10 @@ protected:
     void WaitForNoToast() {
         ASSERT_TRUE(RunUntil([] { return ToastText().empty(); }));
     }
-
-    static inline const platform::DateTime kFirstDay{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
-    engine::MemoryPreferenceStore preferences_;
-    engine::test::TestFolder folder_;
-    engine::Engine* engine_ = nullptr;
-    std::optional<Game::Touch> touch_;
-    engine::ui::EventSystem* events_ = nullptr;
 };
 
 TEST_F(SkillInventoryTest, TheSkillButtonOpensThePopupOnSkillThreeAndThePresetOneAboveTheMenu) {
-    AtField([this] {
+    AtSkillField([this] {
         // A red dot on a skill the popup never shows.
         Controller::BadgeController::Data().Skills.SetValue(6, true);
         UI_SkillInventory& popup = Open();
@@ -310,7 +228,7 @@ TEST_F(SkillInventoryTest, TheSkillButtonOpensThePopupOnSkillThreeAndThePresetOn
 // The player puts an owned skill into a slot of the shown preset: the bar and the HUD's skill
 // bar show it, the state is saved, and the equip button turns into the remove button.
 TEST_F(SkillInventoryTest, ASkillPutIntoASlotShowsOnTheHudAndItsRemovalEmptiesTheSlot) {
-    AtField([this] {
+    AtSkillField([this] {
         SaveSpy saves;
         Own(3);
         Slot(0, 2).SetValue(kEmpty);
@@ -320,14 +238,14 @@ TEST_F(SkillInventoryTest, ASkillPutIntoASlotShowsOnTheHudAndItsRemovalEmptiesTh
         ASSERT_TRUE(Control(panel, Panel::Objects::B_Equip).activeSelf());
         EXPECT_EQ(TextOf(panel, Panel::Texts::T_Equip), Utils::LocalString::Get(Panel::kEquipText));
 
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Equip)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_Equip)));
         EXPECT_EQ(bar.CurMode(), Mode::Edit);
         EXPECT_TRUE(Control(bar, UI_EquipSkill::Objects::IMG_SkillCover).activeSelf());
         EXPECT_EQ(OrderOf(bar.gameObject()), OrderOf(popup.gameObject()) + 3);
         // In the slot choice the cells and the panel lie under the cover.
         EXPECT_FALSE(touch_->Reaches(Control(panel, Panel::Objects::B_Equip)));
 
-        ASSERT_TRUE(Tap(SlotOf(bar, 2)));
+        ASSERT_TRUE(TapOnTop(SlotOf(bar, 2)));
         EXPECT_EQ(Slot(0, 2).Value(), 3);
         EXPECT_EQ(bar.CurMode(), Mode::Show);
         EXPECT_FALSE(Control(bar, UI_EquipSkill::Objects::IMG_SkillCover).activeSelf());
@@ -338,7 +256,7 @@ TEST_F(SkillInventoryTest, ASkillPutIntoASlotShowsOnTheHudAndItsRemovalEmptiesTh
         EXPECT_EQ(TextOf(panel, Panel::Texts::T_Equip), Utils::LocalString::Get(Panel::kRemoveText));
         EXPECT_EQ(panel.Get<Image>(Panel::Images::B_Equip)->color, Define::ColorFF454A);
 
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Equip)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_Equip)));
         EXPECT_EQ(Slot(0, 2).Value(), kEmpty);
         EXPECT_EQ(bar.CurMode(), Mode::Show);
         EXPECT_EQ(saves.reasons, (std::vector<FORCESAVE>{FORCESAVE::CHANGE_EQUIP, FORCESAVE::REMOVE_SKILL}));
@@ -351,7 +269,7 @@ TEST_F(SkillInventoryTest, ASkillPutIntoASlotShowsOnTheHudAndItsRemovalEmptiesTh
 }
 
 TEST_F(SkillInventoryTest, TheSlotChoiceReplacesTheSlotsSkillOrLeavesEverythingWhenTheCoverIsTapped) {
-    AtField([this] {
+    AtSkillField([this] {
         SaveSpy saves;
         Own(3);
         Slot(0, 1).SetValue(1);
@@ -359,29 +277,29 @@ TEST_F(SkillInventoryTest, TheSlotChoiceReplacesTheSlotsSkillOrLeavesEverythingW
         Panel& panel = PanelOf(popup);
         UI_EquipSkill& bar = BarOf(popup);
 
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Equip)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_Equip)));
         ASSERT_TRUE(TapAt(Control(bar, UI_EquipSkill::Objects::IMG_SkillCover), AbovePanel()));
         EXPECT_EQ(bar.CurMode(), Mode::Show);
         EXPECT_EQ(Slot(0, 1).Value(), 1);
         EXPECT_TRUE(saves.reasons.empty());
 
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Equip)));
-        ASSERT_TRUE(Tap(SlotOf(bar, 1)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_Equip)));
+        ASSERT_TRUE(TapOnTop(SlotOf(bar, 1)));
         EXPECT_EQ(Slot(0, 1).Value(), 3);
         EXPECT_EQ(saves.reasons, std::vector<FORCESAVE>{FORCESAVE::CHANGE_EQUIP});
     });
 }
 
 TEST_F(SkillInventoryTest, OutsideTheSlotChoiceAFilledSlotShowsItsSkillAndAnEmptyOneNothing) {
-    AtField([this] {
+    AtSkillField([this] {
         Slot(0, 0).SetValue(5);
         Slot(0, 3).SetValue(kEmpty);
         UI_SkillInventory& popup = Open();
         Panel& panel = PanelOf(popup);
         UI_EquipSkill& bar = BarOf(popup);
-        ASSERT_TRUE(Tap(SlotOf(bar, 3)));
+        ASSERT_TRUE(TapOnTop(SlotOf(bar, 3)));
         EXPECT_EQ(panel.NowSelected().Value(), UI_SkillInventory::kFirstShown);
-        ASSERT_TRUE(Tap(SlotOf(bar, 0)));
+        ASSERT_TRUE(TapOnTop(SlotOf(bar, 0)));
         EXPECT_EQ(panel.NowSelected().Value(), 5);
         EXPECT_EQ(TextOf(panel, Panel::Texts::T_Name), Utils::LocalString::Get(430005));
         EXPECT_EQ(Slot(0, 0).Value(), 5);
@@ -390,7 +308,7 @@ TEST_F(SkillInventoryTest, OutsideTheSlotChoiceAFilledSlotShowsItsSkillAndAnEmpt
 
 // The preset buttons change what the popup shows and edits, never the preset the field uses.
 TEST_F(SkillInventoryTest, ThePresetButtonsSwitchTheBarAndTheEquipButtonButNotTheFieldsPreset) {
-    AtField([this] {
+    AtSkillField([this] {
         Own(3);
         Slot(1, 0).SetValue(3);
         const int inUse = EquipController::curSkillPreset.Value();
@@ -399,7 +317,7 @@ TEST_F(SkillInventoryTest, ThePresetButtonsSwitchTheBarAndTheEquipButtonButNotTh
         UI_EquipSkill& bar = BarOf(popup);
         ASSERT_NE(Slot(0, 0).Value(), 3);
         EXPECT_FALSE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Equip));
-        ASSERT_TRUE(Tap(PresetButton(bar, 1)));
+        ASSERT_TRUE(TapOnTop(PresetButton(bar, 1)));
         RunFrames(1);
         EXPECT_TRUE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Equip));
         EXPECT_EQ(panel.Preset().Value(), 1);
@@ -413,30 +331,30 @@ TEST_F(SkillInventoryTest, ThePresetButtonsSwitchTheBarAndTheEquipButtonButNotTh
         EXPECT_TRUE(PresetButton(bar, 0).GetComponent<Image>()->raycastTarget);
 
         // The equip button edits the shown preset.
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Equip)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_Equip)));
         EXPECT_EQ(Slot(1, 0).Value(), kEmpty);
     });
 }
 
 // Presets 3 to 5 are sold in order; a purchase opens the preset's lock but does not select it.
 TEST_F(SkillInventoryTest, LockedPresetsAreSoldInOrderAndTheNextTapSelectsTheBoughtOne) {
-    AtField([this] {
+    AtSkillField([this] {
         UI_SkillInventory& popup = Open();
         UI_EquipSkill& bar = BarOf(popup);
         for (int preset = 0; preset < UI_EquipSkill::kPresets; ++preset) {
             EXPECT_EQ(PresetButton(bar, preset).FindChild("IMG_Lock")->activeSelf(), preset >= 2) << preset;
         }
-        ASSERT_TRUE(Tap(PresetButton(bar, 4)));
+        ASSERT_TRUE(TapOnTop(PresetButton(bar, 4)));
         EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_EquipSkillPreset_Item::kUnlockInOrderToast));
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_UnlockSKillPreset>(), nullptr);
 
         Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Dia).SetValue(platform::BigInteger(500));
-        ASSERT_TRUE(Tap(PresetButton(bar, 2)));
+        ASSERT_TRUE(TapOnTop(PresetButton(bar, 2)));
         auto* unlock = Managers::Manager::UI()->GetPopupUI<UIs::UI_UnlockSKillPreset>();
         ASSERT_NE(unlock, nullptr);
         RunFrames(1);
         EXPECT_EQ(unlock->Shop()->Id, 512);
-        ASSERT_TRUE(Tap(unlock->Get<Image>(UIs::UI_UnlockSKillPreset::Images::B_Unlock)->gameObject()));
+        ASSERT_TRUE(TapOnTop(unlock->Get<Image>(UIs::UI_UnlockSKillPreset::Images::B_Unlock)->gameObject()));
         EXPECT_TRUE(Controller::CurrencyController::I().Have(Data::CurrencyType::SkillPreset3));
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_UnlockSKillPreset>(), nullptr);
         EXPECT_FALSE(PresetButton(bar, 2).FindChild("IMG_Lock")->activeSelf());
@@ -446,7 +364,7 @@ TEST_F(SkillInventoryTest, LockedPresetsAreSoldInOrderAndTheNextTapSelectsTheBou
         auto* hud = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainSkill>();
         EXPECT_FALSE(hud->Get<GameObject>("B_SkillPreset3")->FindChild("IMG_Lock")->activeSelf());
 
-        ASSERT_TRUE(Tap(PresetButton(bar, 2)));
+        ASSERT_TRUE(TapOnTop(PresetButton(bar, 2)));
         RunFrames(1);
         EXPECT_EQ(PanelOf(popup).Preset().Value(), 2);
     });
@@ -454,14 +372,14 @@ TEST_F(SkillInventoryTest, LockedPresetsAreSoldInOrderAndTheNextTapSelectsTheBou
 
 // Only the stage ladder lets skills be equipped or removed.
 TEST_F(SkillInventoryTest, InADungeonTheEquipButtonOnlyTellsWhy) {
-    AtField([this] {
+    AtSkillField([this] {
         SaveSpy saves;
         Own(3);
         Slot(0, 0).SetValue(3);
         Field().EnterDungeon(Data::FieldType::WeaponGrowth, 1);
         ASSERT_TRUE(RunUntil([] { return Field().CurField() == Data::FieldType::WeaponGrowth; }));
         UI_SkillInventory& popup = Open();
-        ASSERT_TRUE(Tap(Control(PanelOf(popup), Panel::Objects::B_Equip)));
+        ASSERT_TRUE(TapOnTop(Control(PanelOf(popup), Panel::Objects::B_Equip)));
         EXPECT_EQ(ToastText(), Utils::LocalString::Get(Panel::kStageOnlyToast));
         EXPECT_EQ(Slot(0, 0).Value(), 3);
         EXPECT_EQ(BarOf(popup).CurMode(), Mode::Show);
@@ -479,7 +397,7 @@ TEST_F(SkillInventoryTest, TheBossPresetButtonStoresTheChoiceAndABossFightTakesI
     const Case cases[] = {{19, false}, {20, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        AtField([&] {
+        AtSkillField([&] {
             Controller::LevelController::I().MoveStage(c.stage);
             ASSERT_TRUE(RunUntil([&] { return Field().StageMeta().stage == c.stage && !Field().IsGameOver(); }));
             ASSERT_EQ(Field().StageMeta().type == Data::StageType::Boss, c.boss);
@@ -488,9 +406,9 @@ TEST_F(SkillInventoryTest, TheBossPresetButtonStoresTheChoiceAndABossFightTakesI
             const int inUse = EquipController::curSkillPreset.Value();
             UI_SkillInventory& popup = Open();
             UI_EquipSkill& bar = BarOf(popup);
-            ASSERT_TRUE(Tap(PresetButton(bar, 1)));
+            ASSERT_TRUE(TapOnTop(PresetButton(bar, 1)));
             WaitForNoToast();
-            ASSERT_TRUE(Tap(*bar.Get<GameObject>("B_BossPreset")));
+            ASSERT_TRUE(TapOnTop(*bar.Get<GameObject>("B_BossPreset")));
             EXPECT_EQ(boss.Value(), 1);
             EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_EquipSkill::kBossPresetToast));
             EXPECT_EQ(bar.Get<Image>(UI_EquipSkill::Images::B_BossPreset)->color, Define::ColorFF4F40);
@@ -503,7 +421,7 @@ TEST_F(SkillInventoryTest, TheBossPresetButtonStoresTheChoiceAndABossFightTakesI
 
             // Already the boss preset: nothing more, not even a toast.
             WaitForNoToast();
-            ASSERT_TRUE(Tap(*bar.Get<GameObject>("B_BossPreset")));
+            ASSERT_TRUE(TapOnTop(*bar.Get<GameObject>("B_BossPreset")));
             EXPECT_EQ(ToastText(), "");
         });
     }
@@ -511,7 +429,7 @@ TEST_F(SkillInventoryTest, TheBossPresetButtonStoresTheChoiceAndABossFightTakesI
 
 // A cell for every skill in table order; a tapped cell shows its skill and takes the selection mark.
 TEST_F(SkillInventoryTest, TheGridHoldsACellPerSkillAndATappedCellIsShownInThePanel) {
-    AtField([this] {
+    AtSkillField([this] {
         Controller::BadgeController::Data().Skills.SetValue(5, true);
         UI_SkillInventory& popup = Open();
         GameObject& grid = *popup.Get<GameObject>(UI_SkillInventory::Objects::G_SkillParent);
@@ -525,7 +443,7 @@ TEST_F(SkillInventoryTest, TheGridHoldsACellPerSkillAndATappedCellIsShownInThePa
         EXPECT_TRUE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Selected));
         UIs::UI_Inventory_Item& sixth = CellOf(popup, 6);
         EXPECT_TRUE(Marked(sixth, UIs::UI_Inventory_Item::GameObjects::IMG_Badge));
-        ASSERT_TRUE(Tap(sixth.gameObject()));
+        ASSERT_TRUE(TapOnTop(sixth.gameObject()));
         RunFrames(1);
         Panel& panel = PanelOf(popup);
         EXPECT_EQ(panel.NowSelected().Value(), 6);
@@ -537,17 +455,17 @@ TEST_F(SkillInventoryTest, TheGridHoldsACellPerSkillAndATappedCellIsShownInThePa
 }
 
 TEST_F(SkillInventoryTest, TheArrowsWalkTheSkillChainOwnedOrNotAndFlipTheGuidesFlag) {
-    AtField([this] {
+    AtSkillField([this] {
         Own(3);
         UI_SkillInventory& popup = Open();
         Panel& panel = PanelOf(popup);
         const bool before = panel.Check().Value();
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_RightMove)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_RightMove)));
         EXPECT_EQ(panel.NowSelected().Value(), 4);
         EXPECT_NE(panel.Check().Value(), before);
         EXPECT_TRUE(Control(panel, Panel::Objects::IMG_DontHave).activeSelf());
         EXPECT_FALSE(Control(panel, Panel::Objects::B_Equip).activeSelf());
-        for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_LeftMove)));
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_LeftMove)));
         EXPECT_EQ(panel.NowSelected().Value(), 1);
         EXPECT_FALSE(Control(panel, Panel::Objects::B_LeftMove).activeSelf()) << "the chain starts here";
         EXPECT_TRUE(Control(panel, Panel::Objects::B_RightMove).activeSelf());
@@ -557,7 +475,7 @@ TEST_F(SkillInventoryTest, TheArrowsWalkTheSkillChainOwnedOrNotAndFlipTheGuidesF
 // The growth popup grows the shown skill; the panel's level follows the row at once, its greyed
 // growth button only once the popup closes.
 TEST_F(SkillInventoryTest, TheGrowthPopupGrowsTheShownSkillAndItsCloseGreysTheSpentGrowthButton) {
-    AtField([this] {
+    AtSkillField([this] {
         Own(3);
         Data::DbUserSkill& row = *Data::DbUserSkill::Get(3);
         auto& stones = Controller::CurrencyController::I().GetStoneModel(Data::CurrencyType::SkillGrowthStone);
@@ -570,7 +488,7 @@ TEST_F(SkillInventoryTest, TheGrowthPopupGrowsTheShownSkillAndItsCloseGreysTheSp
         EXPECT_NE(growthButton.material, grey);
 
         const int before = row.Growth.Value();
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Growth)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_Growth)));
         auto* growth = Managers::Manager::UI()->GetPopupUI<UIs::UI_EquipGrowthSP>();
         ASSERT_NE(growth, nullptr);
         EXPECT_EQ(growth->Equipment(), &row);
@@ -585,7 +503,7 @@ TEST_F(SkillInventoryTest, TheGrowthPopupGrowsTheShownSkillAndItsCloseGreysTheSp
         EXPECT_EQ(growthButton.material, grey);
 
         // The awakening button opens the awakening popup on the same skill.
-        ASSERT_TRUE(Tap(Control(panel, Panel::Objects::B_Awakening)));
+        ASSERT_TRUE(TapOnTop(Control(panel, Panel::Objects::B_Awakening)));
         auto* awakening = Managers::Manager::UI()->GetPopupUI<UIs::UI_EquipAwakening>();
         ASSERT_NE(awakening, nullptr);
         EXPECT_EQ(awakening->Equipment(), &row);
@@ -594,7 +512,7 @@ TEST_F(SkillInventoryTest, TheGrowthPopupGrowsTheShownSkillAndItsCloseGreysTheSp
 
 // A skill the player does not own never goes into a slot, whatever a template shows.
 TEST_F(SkillInventoryTest, AnUnownedSkillIsNeverEquipped) {
-    AtField([this] {
+    AtSkillField([this] {
         UI_SkillInventory& popup = Open();
         Panel& panel = PanelOf(popup);
         ASSERT_FALSE(Data::DbUserSkill::Get(3)->Have.Value());
@@ -606,7 +524,7 @@ TEST_F(SkillInventoryTest, AnUnownedSkillIsNeverEquipped) {
 // The popup is made anew at every opening: a language change reaches the open one, and no screen
 // of a closed one.
 TEST_F(SkillInventoryTest, ALanguageChangeRenamesTheShownSkillAndReachesNoClosedPopup) {
-    AtField([this] {
+    AtSkillField([this] {
         for (int opening = 0; opening < 2; ++opening) {
             UI_SkillInventory& popup = Open();
             ASSERT_TRUE(TapAt(*popup.Get<GameObject>(UI_SkillInventory::Objects::IMG_Dimmed), AbovePanel()));
@@ -626,7 +544,7 @@ TEST_F(SkillInventoryTest, ALanguageChangeRenamesTheShownSkillAndReachesNoClosed
 // The popup drawn over the field: its controls lie inside the screen. IDLE_SKILL_SCREENSHOT names
 // a file to keep the frame in.
 TEST_F(SkillInventoryTest, ThePopupDrawsInsideTheScreen) {
-    AtField([this] {
+    AtSkillField([this] {
         Own(3);
         Own(1);
         Slot(0, 0).SetValue(1);
