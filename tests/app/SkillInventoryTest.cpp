@@ -13,6 +13,7 @@
 #include "core/SaveTrigger.h"
 #include "core/UIManager.h"
 #include "data/DbInGameShop.h"
+#include "data/DbLock.h"
 #include "data/DbSkill.h"
 #include "data/IDbEquipment.h"
 #include "engine/Engine.h"
@@ -44,6 +45,7 @@
 #include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserCurrency.h"
 #include "userdata/DbUserEquip.h"
@@ -287,6 +289,24 @@ TEST_F(SkillInventoryTest, TheSlotChoiceReplacesTheSlotsSkillOrLeavesEverythingW
         ASSERT_TRUE(TapOnTop(SlotOf(bar, 1)));
         EXPECT_EQ(Slot(0, 1).Value(), 3);
         EXPECT_EQ(saves.reasons, std::vector<FORCESAVE>{FORCESAVE::CHANGE_EQUIP});
+    });
+}
+
+// A slot whose lock is closed only tells how to open it, also in the slot choice.
+TEST_F(SkillInventoryTest, ALockedSlotTellsHowToOpenItAndTakesNoSkill) {
+    AtSkillField([this] {
+        const Data::DbLock& lock = *Data::DbLock::Get(Data::LockType::SkillSlot4);
+        Controller::LevelController::Data().MaxStage.SetValue(lock.Goal - 1);
+        Own(3);
+        Slot(0, 3).SetValue(kEmpty);
+        UI_SkillInventory& popup = Open();
+        UI_EquipSkill& bar = BarOf(popup);
+        EXPECT_TRUE(SlotOf(bar, 3).FindChild("IMG_Lock")->activeSelf());
+        ASSERT_TRUE(TapOnTop(Control(PanelOf(popup), Panel::Objects::B_Equip)));
+        ASSERT_TRUE(TapOnTop(SlotOf(bar, 3)));
+        EXPECT_EQ(ToastText(), UIs::UI_Locked::LockText(lock));
+        EXPECT_EQ(Slot(0, 3).Value(), kEmpty);
+        EXPECT_EQ(bar.CurMode(), Mode::Edit);
     });
 }
 

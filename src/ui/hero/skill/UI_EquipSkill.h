@@ -9,6 +9,7 @@
 #include "engine/template/ScreenCatalog.h"
 #include "engine/ui/BindEnum.h"
 #include "engine/ui/Image.h"
+#include "userdata/DbUserEquip.h"
 
 namespace engine {
 class Animator;
@@ -31,8 +32,8 @@ class UI_EquipSkill : public UIBases::UI_Base {
 public:
     enum class Mode { Edit = 0, Show = 1 };
 
-    static constexpr int kSlots = 4;
-    static constexpr int kPresets = 5;
+    static constexpr int kSlots = Data::DbUserEquip::kSkillSlotCount;
+    static constexpr int kPresets = Data::DbUserEquip::kSkillPresetCount;
     // Shown when the shown preset becomes the boss preset.
     static constexpr int kBossPresetToast = 200025;
 
