@@ -26,6 +26,7 @@
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
 #include "rules/BadgeController.h"
@@ -460,6 +461,11 @@ TEST_F(SkillInventoryTest, TheGridHoldsACellPerSkillAndATappedCellIsShownInThePa
             EXPECT_GT(id, previous);
             previous = id;
         }
+        // The list grows to hold every row of cells, so the last ones can be scrolled to.
+        RunFrames(1);
+        const engine::ui::RectTransform& content = engine::ui::RectTransform::Of(grid);
+        const auto& last = engine::ui::RectTransform::Of(*grid.GetChild(grid.childCount() - 1));
+        EXPECT_GE(content.rect().height, -last.anchoredPosition().y + last.rect().height);
         EXPECT_TRUE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Selected));
         UIs::UI_Inventory_Item& sixth = CellOf(popup, 6);
         EXPECT_TRUE(Marked(sixth, UIs::UI_Inventory_Item::GameObjects::IMG_Badge));
