@@ -327,6 +327,22 @@ TEST_F(SkillInventoryTest, OutsideTheSlotChoiceAFilledSlotShowsItsSkillAndAnEmpt
     });
 }
 
+// A saved slot may name a skill the tables no longer have: the bar shows it empty, and a tap
+// keeps the panel on its skill.
+TEST_F(SkillInventoryTest, ASlotNamingNoSkillShowsEmptyAndItsTapKeepsThePanelsSkill) {
+    AtSkillField([this] {
+        constexpr int kNoSkill = 999;
+        Slot(0, 1).SetValue(kNoSkill);
+        UI_SkillInventory& popup = Open();
+        UI_EquipSkill& bar = BarOf(popup);
+        EXPECT_EQ(BarIcon(bar, 1), "");
+        ASSERT_TRUE(TapOnTop(SlotOf(bar, 1)));
+        Panel& panel = PanelOf(popup);
+        EXPECT_EQ(panel.NowSelected().Value(), UI_SkillInventory::kFirstShown);
+        EXPECT_EQ(TextOf(panel, Panel::Texts::T_Name), Utils::LocalString::Get(430003));
+    });
+}
+
 // The preset buttons change what the popup shows and edits, never the preset the field uses.
 TEST_F(SkillInventoryTest, ThePresetButtonsSwitchTheBarAndTheEquipButtonButNotTheFieldsPreset) {
     AtSkillField([this] {
