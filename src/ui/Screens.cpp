@@ -11,6 +11,27 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/character/UI_Ability.h"
+#include "ui/hero/character/UI_AbilityChangeCheckPopup.h"
+#include "ui/hero/character/UI_AbilityPreset_Item.h"
+#include "ui/hero/character/UI_AbilityProbability.h"
+#include "ui/hero/character/UI_Ability_Item.h"
+#include "ui/hero/character/UI_Character.h"
+#include "ui/hero/character/UI_Promotion.h"
+#include "ui/hero/character/UI_PromotionSalary_Item.h"
+#include "ui/hero/character/UI_Promotion_Item.h"
+#include "ui/hero/character/UI_Rune.h"
+#include "ui/hero/character/UI_Rune_Item.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowth.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
+#include "ui/hero/skill/UI_EquipSkill.h"
+#include "ui/hero/skill/UI_EquipSkillPreset_Item.h"
+#include "ui/hero/skill/UI_SkillInventory.h"
+#include "ui/hero/skill/UI_SkillInventorySelected.h"
+#include "ui/hero/skill/UI_UnlockSKillPreset.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -76,6 +97,7 @@ void RegisterAnimation(engine::ComponentRegistry& components) {
     engine::AnimationEvents::Register("DoAction", &Features::AnimationEventSetter::DoAction);
     UI_Prologue::RegisterEvents();
     UI_StoryToast::RegisterEvents();
+    UI_Ability_Item::RegisterEvents();
 }
 
 }  // namespace
@@ -142,6 +164,27 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_Character::Declaration(),
+        UI_UnlockSKillPreset::Declaration(),
+        UI_Promotion::Declaration(),
+        UI_Promotion_Item::Declaration(),
+        UI_PromotionSalary_Item::Declaration(),
+        UI_Ability::Declaration(),
+        UI_Ability_Item::Declaration(),
+        UI_AbilityChangeCheckPopup::Declaration(),
+        UI_AbilityPreset_Item::Declaration(),
+        UI_AbilityProbability::Declaration(),
+        UI_Rune::Declaration(),
+        UI_Rune_Item::Declaration(),
+        UI_SkillInventory::Declaration(),
+        UI_SkillInventorySelected::Declaration(),
+        UI_EquipSkill::Declaration(),
+        UI_EquipSkillPreset_Item::Declaration(),
+        UI_Inventory_Item::Declaration(),
+        UI_InventorySelected::Declaration(),
+        UI_EquipGrowth::Declaration(),
+        UI_EquipGrowthSP::Declaration(),
+        UI_EquipAwakening::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
