@@ -25,6 +25,8 @@
 #include "ui/hero/character/UI_Rune_Item.h"
 #include "ui/hero/skill/UI_UnlockSKillPreset.h"
 #include "userdata/DbUserAbility.h"
+#include "userdata/DbUserCurrency.h"
+#include "userdata/PlayValue.h"
 
 namespace {
 
@@ -427,6 +429,29 @@ TEST_F(AbilityTabTest, TheRunePopupShowsEachRunesLevelInTheCurrentPresetAndItsBo
         EXPECT_EQ(text(2, UIs::UI_Rune_Item::Texts::T_Description), StringMaker::GetFinalString(none, 0));
         EXPECT_EQ(row(0)->Get<Text>(UIs::UI_Rune_Item::kName)->text,
                   Utils::LocalString::Get(Data::DbAbilityRune::Get(carried)->NameId));
+    });
+}
+
+TEST_F(AbilityTabTest, TheFreePassionButtonPaysOnceAndShowsTheTimeToTheNextClaim) {
+    AtField([this] {
+        Data::DbUserCurrency& wallet = Data::DbUserCurrency::Wallet();
+        wallet.PassionLeftTime = 0;
+        UI_Ability& tab = OpenAbilityTab();
+        const std::int64_t before = Passion();
+        GameObject& claim = *tab.gameObject().FindChild(UI_Ability::kFreePassion);
+        Tap(claim);
+        Tap(claim);
+        const auto free = static_cast<std::int64_t>(Data::PlayValue(Data::PlayType::FreePassion));
+        EXPECT_EQ(Passion(), before + free) << "paid once";
+        EXPECT_EQ(TextOf(tab, UI_Ability::Texts::T_Time), StringMaker::GetTimeString(wallet.PassionLeftTime));
+        EXPECT_FALSE(TextOf(tab, UI_Ability::Texts::T_Time).empty());
+
+        // Hidden and shown again, the countdown goes on from the wallet's time.
+        UIs::UI_Character& popup = *Top<UIs::UI_Character>();
+        Tap(popup.Get<Image>(Tabs::B_StatTab)->gameObject());
+        wallet.PassionLeftTime = 90;
+        Tap(popup.Get<Image>(Tabs::B_AbilityTab)->gameObject());
+        EXPECT_EQ(TextOf(tab, UI_Ability::Texts::T_Time), StringMaker::GetTimeString(90));
     });
 }
 

@@ -96,6 +96,8 @@ void UI_Ability::OnEnable() {
     UI_Base::OnEnable();
     if (passionChangeEventManager_) passionChangeEventManager_->Reconnect(true);
     if (presetChangeEventManager_) presetChangeEventManager_->Reconnect(true);
+    // The countdown ended with the hidden tab; shown again, it goes on from the wallet's time.
+    if (isInit_) SetPassion();
 }
 
 void UI_Ability::OnDisable() {
