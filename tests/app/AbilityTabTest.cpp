@@ -320,6 +320,21 @@ TEST_F(AbilityTabTest, WhileTheRerollRunsTheBackKeyKeepsThePopupAndClosingItEnds
     });
 }
 
+// The game can end while rolls run: the tab lets go without a save the game no longer takes.
+TEST_F(AbilityTabTest, TheGameEndsCleanlyWhileTheAutomaticRerollRuns) {
+    AtField([this] {
+        UI_Ability& tab = OpenAbilityTab();
+        SetMoney(CurrencyType::Passion, 1000 * BaseCost());
+        RunFrames(2);
+        GradeDraws draws({});
+        draws.Queue(GradeDraws::kNormal, 5 * 30);
+        Tap(Control(tab, UI_Ability::Images::B_AutoChange));
+        ConfirmCheck();
+        RunSeconds(0.25f);
+        EXPECT_TRUE(tab.isChanging);
+    });
+}
+
 TEST_F(AbilityTabTest, LockedPresetsAreBoughtInOrderThroughTheUnlockPopupAndSelectedByTheNextTouch) {
     AtField([this] {
         UI_Ability& tab = OpenAbilityTab();
