@@ -107,6 +107,12 @@ TEST_F(PromotionTabTest, HeldNextAndLaterPromotionsShowTheirButtonsAndEnterTells
         auto* story = Top<UIs::UI_Story>();
         ASSERT_NE(story, nullptr);
         EXPECT_EQ(story->Type(), Data::StoryType::PromotionStart);
+        // The story's close shows the trial's banner, whose end starts the promotion run.
+        Managers::Game::FieldManager& field = *Managers::Manager::Field();
+        EXPECT_TRUE(field.IsGameOver());
+        AppTest::SkipStories();
+        EXPECT_TRUE(RunUntil([&] { return !field.IsGameOver(); }, 600));
+        EXPECT_EQ(field.CurField(), Data::FieldType::Promotion);
     });
 }
 
