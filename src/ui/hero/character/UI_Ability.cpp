@@ -43,7 +43,9 @@ const platform::BigInteger& Passion() { return CurrencyController::I().GetMoneyM
 
 std::int64_t Cost() { return AbilityController::I().changeCost.Value(); }
 
+// A hub already gone (the game shutting down) is not made again for this.
 void BlockBackKey(bool blocked) {
+    if (!Managers::Manager::Exists()) return;
     if (auto* input = Managers::Manager::Input()) input->blockBackKey = blocked;
 }
 
@@ -96,6 +98,8 @@ void UI_Ability::OnEnable() {
     UI_Base::OnEnable();
     if (passionChangeEventManager_) passionChangeEventManager_->Reconnect(true);
     if (presetChangeEventManager_) presetChangeEventManager_->Reconnect(true);
+    // The countdown ended with the hidden tab; shown again, it goes on from the wallet's time.
+    if (isInit_) SetPassion();
 }
 
 void UI_Ability::OnDisable() {
@@ -270,8 +274,9 @@ void UI_Ability::FinishAutoChange() {
     isChanging = false;
     BlockBackKey(false);
     ShowRunning(false);
-    // Rolls that went on were not saved by the rules; a run stopped by hand saves them here.
-    if (unsavedRoll_) {
+    // Rolls that went on were not saved by the rules; a run stopped by hand saves them here. A
+    // game shutting down has let go of its save already.
+    if (unsavedRoll_ && SaveTrigger().Installed()) {
         unsavedRoll_ = false;
         SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CHANGE_ABILITY);
     }

@@ -9,7 +9,11 @@
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
+#include "data/DbPromotion.h"
 #include "rules/BadgeController.h"
+#include "ui/hero/character/UI_Ability.h"
+#include "ui/hero/character/UI_Promotion.h"
+#include "ui/hero/character/UI_Promotion_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/widgets/UI_Badge.h"
 #include "ui/hud/widgets/UI_Locked.h"
@@ -52,11 +56,14 @@ engine::ScreenDecl UI_Character::Declaration() {
 bool UI_Character::Init() {
     if (!UI_Popup::Init()) return false;
     BindAll(Bindings{});
+    AttachTabs();
     Utils::Extension::BindEvent(
         At(kDimmed), Functions::TrueCondition, [this](engine::ui::PointerEventData&) { ClosePopupUI(); },
         Utils::UIEffectType::None, true);
     Managers::Base::ResourceManager& resource = *Managers::Manager::Resource();
     tabSprites_ = {resource.Load<engine::Sprite>(kTabSprite), resource.Load<engine::Sprite>(kOpenTabSprite)};
+    // Rows bind their controls as they are made, which needs their view still shown.
+    MakePromotionRows();
     for (Views view : {Views::V_Level, Views::V_Title, Views::V_Promotion, Views::V_Ability}) {
         Get<engine::GameObject>(view)->SetActive(false);
     }
@@ -71,8 +78,21 @@ void UI_Character::WhenPopupClosed() {
     if (UI_MainBottom* bottom = ui ? ui->GetSceneUI<UI_MainBottom>() : nullptr) bottom->CloseInnerPopup();
 }
 
-// The ability tab's own reroll flag belongs here once that tab exists; until then nothing rerolls.
-bool UI_Character::IsChangingAbility() const { return false; }
+bool UI_Character::IsChangingAbility() const { return abilityUI_ && abilityUI_->isChanging; }
+
+void UI_Character::AttachTabs() {
+    Utils::Extension::GetOrAddComponent<UI_Promotion>(*Get<engine::GameObject>(Views::V_Promotion));
+    abilityUI_ = engine::Handle<UI_Ability>(
+        Utils::Extension::GetOrAddComponent<UI_Ability>(*Get<engine::GameObject>(Views::V_Ability)));
+}
+
+void UI_Character::MakePromotionRows() {
+    engine::GameObject* parent = At(kPromotionParent);
+    Data::DbPromotion::ForEach([parent](const Data::DbPromotion& promotion) {
+        if (!promotion.IsOnUI) return;
+        if (auto* row = Managers::Manager::UI()->MakeSubItem<UI_Promotion_Item>(parent)) row->SetInfo(promotion);
+    });
+}
 
 engine::GameObject& UI_Character::TabButton(Tabs tab) const { return Get<engine::ui::Image>(tab)->gameObject(); }
 

@@ -16,6 +16,8 @@ class Sprite;
 
 namespace UIs {
 
+class UI_Ability;
+
 // The popup in which the player grows the hero's own numbers: five tabs (stats, levels, titles,
 // promotions, abilities), each a view built once with the popup and then only shown or hidden.
 class UI_Character : public UIBases::UI_Popup {
@@ -74,9 +76,12 @@ private:
     void LockTab(Tabs tab, Data::LockType lock);
     void SetBadges();
     void MoveTab(Tabs tab, bool open);
+    void AttachTabs();
+    void MakePromotionRows();
 
     std::optional<Tabs> curOpened_;
     std::array<const engine::Sprite*, 2> tabSprites_{};
+    engine::Handle<UI_Ability> abilityUI_;
 };
 
 }  // namespace UIs
