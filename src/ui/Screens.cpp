@@ -14,6 +14,7 @@
 #include "ui/hero/inventory/UI_EquipAwakening.h"
 #include "ui/hero/inventory/UI_EquipGrowth.h"
 #include "ui/hero/inventory/UI_EquipGrowthSP.h"
+#include "ui/hero/inventory/UI_EquipMerge.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
@@ -152,6 +153,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_EquipGrowth::Declaration(),
         UI_EquipGrowthSP::Declaration(),
         UI_EquipAwakening::Declaration(),
+        UI_EquipMerge::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
