@@ -25,6 +25,7 @@
 #include "ui/hero/inventory/UI_EquipAwakening.h"
 #include "ui/hero/inventory/UI_EquipGrowth.h"
 #include "ui/hero/inventory/UI_EquipGrowthSP.h"
+#include "ui/hero/inventory/UI_EquipMerge.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/skill/UI_EquipSkill.h"
@@ -185,6 +186,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_EquipGrowth::Declaration(),
         UI_EquipGrowthSP::Declaration(),
         UI_EquipAwakening::Declaration(),
+        UI_EquipMerge::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -11,7 +11,6 @@
 #include "data/DbSelector.h"
 #include "data/IDbEquipment.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/BadgeController.h"
@@ -19,6 +18,7 @@
 #include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/inventory/UI_EquipAwakening.h"
 #include "ui/hero/inventory/UI_EquipGrowth.h"
+#include "ui/hero/inventory/UI_EquipMerge.h"
 #include "ui/hud/guide/GuideManager.h"
 #include "ui/hud/widgets/UI_Star.h"
 #include "userdata/DbUserEquip.h"
@@ -188,7 +188,11 @@ void UI_InventorySelected::TryEquip() {
 }
 
 void UI_InventorySelected::TryMerge() {
-    if (Owned()) engine::Log::Info("UI_InventorySelected: UI_EquipMerge is not built yet");
+    if (!Owned()) return;
+    if (auto* popup = Managers::Manager::UI()->ShowPopupUI<UI_EquipMerge>()) {
+        popup->Set(IsWeapon(), *equipment_);
+        popup->closedPopup = ClosedAction();
+    }
 }
 
 void UI_InventorySelected::TryGrowth() {
@@ -201,10 +205,14 @@ void UI_InventorySelected::TryAwakening() {
 
 template <class Popup>
 void UI_InventorySelected::OpenPopup() {
-    Popup* popup = Managers::Manager::UI()->ShowPopupUI<Popup>();
-    if (!popup) return;
-    popup->Set(meta_->GetEquipmentType(), *equipment_);
-    popup->closedPopup = [panel = engine::Handle<UI_InventorySelected>(this)] {
+    if (auto* popup = Managers::Manager::UI()->ShowPopupUI<Popup>()) {
+        popup->Set(meta_->GetEquipmentType(), *equipment_);
+        popup->closedPopup = ClosedAction();
+    }
+}
+
+std::function<void()> UI_InventorySelected::ClosedAction() {
+    return [panel = engine::Handle<UI_InventorySelected>(this)] {
         if (UI_InventorySelected* shown = panel.Get()) shown->WhenPopupClosed();
     };
 }

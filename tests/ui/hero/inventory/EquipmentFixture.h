@@ -19,6 +19,8 @@
 #include "data/TableLoad.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/ScreenCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,7 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/WalletFixture.h"
+#include "ui/Screens.h"
 #include "ui/widgets/WidgetFixture.h"
 #include "userdata/DbUserAccessory.h"
 #include "userdata/DbUserBadge.h"
@@ -53,6 +56,8 @@ inline constexpr int kFirstAwakeningCap = 100;
 class EquipmentFixture : public WidgetTest::WidgetFixture {
 protected:
     EquipmentFixture() {
+        // The game's own components (the animators its templates carry) as the start-up registers them.
+        UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
         LoadTables();
         StringMaker::StatFormats().Install(Data::DbStat::Formats());
         Data::DbSelector::UserEquipment().Install(Data::LiveEquipment());
