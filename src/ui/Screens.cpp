@@ -11,6 +11,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/inventory/UI_Inventory.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -138,6 +139,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff::Declaration(),
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
+        UI_Inventory::Declaration(),
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
