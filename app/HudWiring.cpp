@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "field/FieldManager.h"
 #include "field/Player.h"
+#include "ui/hero/inventory/UI_Inventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
 #include "ui/hud/main/UI_MainRight.h"
@@ -72,7 +73,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
     switch (button) {
         case Buttons::B_Shop: break;
 
-        case Buttons::B_Inventory: break;
+        case Buttons::B_Inventory: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Inventory>();
 
         case Buttons::B_Character: break;
 

@@ -16,6 +16,7 @@
 #include "ui/hero/inventory/UI_Collection_Item.h"
 #include "ui/hero/inventory/UI_CostumeSelected.h"
 #include "ui/hero/inventory/UI_Costume_Item.h"
+#include "ui/hero/inventory/UI_Inventory.h"
 #include "ui/hero/inventory/UI_Wisdom.h"
 #include "ui/hero/inventory/UI_WisdomGrowth.h"
 #include "ui/hero/inventory/UI_WisdomHave_Item.h"
@@ -147,6 +148,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff::Declaration(),
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
+        UI_Inventory::Declaration(),
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FieldRun.h"
+#include "core/Manager.h"
+#include "core/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rules/EquipController.h"
+#include "rules/LevelController.h"
+#include "rules/WeaponController.h"
+#include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/DbUserWeapon.h"
+
+namespace {
+
+using engine::GameObject;
+using UIs::UI_Inventory;
+using Images = UI_Inventory::Images;
+using Objects = UI_Inventory::GameObjects;
+
+std::string ToastText() {
+    GameObject* toast = GameObject::Find("UI_Toast");
+    if (!toast || !toast->activeInHierarchy()) return {};
+    return toast->GetComponent<UIs::UI_Toast>()->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
+}
+
+class InventoryTest : public AppTest::FieldRun {
+protected:
+    // Opens the popup with the bottom menu's inventory button, as the player does.
+    UI_Inventory& OpenFromMenu() {
+        auto* bottom = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();
+        EXPECT_NE(bottom, nullptr);
+        Tap(*bottom->Get<GameObject>(UIs::UI_MainBottom::Buttons::B_Inventory));
+        RunFrames(2);
+        auto* inventory = Managers::Manager::UI()->GetPopupUI<UI_Inventory>();
+        if (!inventory) throw std::logic_error("the inventory did not open");
+        return *inventory;
+    }
+    void TapTab(UI_Inventory& inventory, Images tab) { Tap(inventory.Get<engine::ui::Image>(tab)->gameObject()); }
+    // The player far enough for every tab's feature.
+    static void OpenEveryFeature() { Controller::LevelController::Data().MaxStage.SetValue(1000); }
+    static bool Shown(const UI_Inventory& inventory, Objects member) {
+        return inventory.Get<GameObject>(member)->activeInHierarchy();
+    }
+    static std::string SpriteOf(const UI_Inventory& inventory, Images tab) {
+        const engine::Sprite* sprite = inventory.Get<engine::ui::Image>(tab)->sprite;
+        return sprite ? sprite->name : std::string();
+    }
+    void ConfirmYes() {
+        auto* confirm = Managers::Manager::UI()->GetPopupUI<UIs::UI_DefaultPopup>();
+        ASSERT_NE(confirm, nullptr);
+        Tap(*confirm->Get<GameObject>(UIs::UI_DefaultPopup::GameObjects::B_Yes));
+    }
+};
+
+TEST_F(InventoryTest, TheMenuOpensItOnTheWeaponTabAndEachTabShowsItsOwnViews) {
+    struct Case {
+        Images tab;
+        std::vector<Objects> shown;
+        std::vector<Objects> hidden;
+    };
+    const std::vector<Case> cases = {
+        {Images::B_AccessoryTab,
+         {Objects::V_Accessory, Objects::Equipment, Objects::IMG_InventoryBG},
+         {Objects::V_Weapon, Objects::V_Relic, Objects::V_Costume, Objects::IMG_NecklaceBG, Objects::IMG_WisdomBG}},
+        {Images::B_NecklaceTab,
+         {Objects::IMG_NecklaceBG},
+         {Objects::IMG_InventoryBG, Objects::Equipment, Objects::IMG_WisdomBG}},
+        {Images::B_RelicTab,
+         {Objects::V_Relic, Objects::IMG_InventoryBG},
+         {Objects::V_Accessory, Objects::Equipment, Objects::IMG_NecklaceBG}},
+        {Images::B_WisdomTab, {Objects::IMG_WisdomBG}, {Objects::IMG_InventoryBG, Objects::V_Relic}},
+        {Images::B_CostumeTab,
+         {Objects::V_Costume, Objects::V_BodyCostume, Objects::IMG_InventoryBG},
+         {Objects::V_WeaponCostume, Objects::IMG_WisdomBG, Objects::Equipment}},
+        {Images::B_WeaponTab,
+         {Objects::V_Weapon, Objects::Equipment, Objects::IMG_InventoryBG},
+         {Objects::V_Costume, Objects::V_Accessory}},
+    };
+    AtField([&] {
+        OpenEveryFeature();
+        UI_Inventory& inventory = OpenFromMenu();
+        EXPECT_EQ(inventory.curOpened(), Images::B_WeaponTab);
+        EXPECT_TRUE(Shown(inventory, Objects::V_Weapon));
+        EXPECT_FALSE(Shown(inventory, Objects::V_Accessory));
+        EXPECT_EQ(SpriteOf(inventory, Images::B_WeaponTab), UI_Inventory::kTabSelectedSprite);
+        for (const Case& c : cases) {
+            const auto name = engine::ui::BindNames<Images>()[static_cast<std::size_t>(c.tab)];
+            SCOPED_TRACE(std::string(name));
+            const Images before = *inventory.curOpened();
+            TapTab(inventory, c.tab);
+            EXPECT_EQ(inventory.curOpened(), c.tab);
+            for (Objects member : c.shown) EXPECT_TRUE(Shown(inventory, member));
+            for (Objects member : c.hidden) EXPECT_FALSE(Shown(inventory, member));
+            EXPECT_EQ(SpriteOf(inventory, c.tab), UI_Inventory::kTabSelectedSprite);
+            EXPECT_EQ(SpriteOf(inventory, before), UI_Inventory::kTabSprite);
+        }
+    });
+}
+
+TEST_F(InventoryTest, ATabChangeFlipsTheCheckOnceAndTheOpenTabChangesNothing) {
+    AtField([&] {
+        OpenEveryFeature();
+        UI_Inventory& inventory = OpenFromMenu();
+        int changes = 0;
+        const engine::Subscription watch = inventory.Check().ValueChanged.Subscribe([&changes] { ++changes; });
+        const bool start = inventory.Check().Value();
+        TapTab(inventory, Images::B_WeaponTab);
+        EXPECT_EQ(changes, 0);
+        TapTab(inventory, Images::B_RelicTab);
+        EXPECT_EQ(changes, 1);
+        EXPECT_NE(inventory.Check().Value(), start);
+        TapTab(inventory, Images::B_RelicTab);
+        EXPECT_EQ(changes, 1);
+    });
+}
+
+TEST_F(InventoryTest, ALockedTabTellsHowToOpenItAndStaysShut) {
+    AtField([&] {
+        UI_Inventory& inventory = OpenFromMenu();
+        GameObject& relic = inventory.Get<engine::ui::Image>(Images::B_RelicTab)->gameObject();
+        EXPECT_TRUE(relic.FindChild(UI_Inventory::kLockIcon)->activeSelf());
+        TapTab(inventory, Images::B_RelicTab);
+        EXPECT_EQ(inventory.curOpened(), Images::B_WeaponTab);
+        EXPECT_EQ(ToastText(), "Unlocks after clearing stage 200.");
+        // The costume tab has no lock.
+        TapTab(inventory, Images::B_CostumeTab);
+        EXPECT_EQ(inventory.curOpened(), Images::B_CostumeTab);
+    });
+}
+
+TEST_F(InventoryTest, TheCostumeSubTabsSwitchOnlyFromTheOtherOne) {
+    AtField([&] {
+        UI_Inventory& inventory = OpenFromMenu();
+        TapTab(inventory, Images::B_CostumeTab);
+        GameObject& body = inventory.Get<engine::ui::Image>(Images::IMG_BodyCostumeTab)->gameObject();
+        GameObject& weapon = inventory.Get<engine::ui::Image>(Images::IMG_WeaponCostumeTab)->gameObject();
+        Tap(body);
+        EXPECT_TRUE(inventory.isBodyCostume());
+        Tap(weapon);
+        EXPECT_FALSE(inventory.isBodyCostume());
+        EXPECT_TRUE(Shown(inventory, Objects::V_WeaponCostume));
+        EXPECT_FALSE(Shown(inventory, Objects::V_BodyCostume));
+        EXPECT_EQ(SpriteOf(inventory, Images::IMG_WeaponCostumeTab), UI_Inventory::kCostumeTabSelectedSprite);
+        EXPECT_EQ(SpriteOf(inventory, Images::IMG_BodyCostumeTab), UI_Inventory::kCostumeTabSprite);
+        Tap(weapon);
+        EXPECT_FALSE(inventory.isBodyCostume());
+        Tap(body);
+        EXPECT_TRUE(inventory.isBodyCostume());
+        EXPECT_TRUE(Shown(inventory, Objects::V_BodyCostume));
+    });
+}
+
+TEST_F(InventoryTest, MergeAllMergesTheWeaponsOnceAfterTheQuestion) {
+    AtField([&] {
+        Controller::WeaponController::I().Add(1, 12);
+        UI_Inventory& inventory = OpenFromMenu();
+        GameObject& mergeAll = inventory.Get<engine::ui::Image>(Images::B_MergeAll)->gameObject();
+        Tap(mergeAll);
+        ConfirmYes();
+        RunFrames(2);
+        const auto count = [](int id) { return Data::DbUserWeapon::Get(id)->Count.Value(); };
+        EXPECT_LT(count(1), platform::BigInteger(5));
+        EXPECT_GT(count(2), platform::BigInteger(0));
+        EXPECT_EQ(ToastText(), "Merged.");
+        // Nothing is left to merge: the button is grey and a tap asks nothing.
+        Tap(mergeAll);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_DefaultPopup>(), nullptr);
+    });
+}
+
+TEST_F(InventoryTest, RecommendedEquipWearsTheBestOwnedWeaponOrSaysNothingIsBetter) {
+    AtField([&] {
+        Controller::EquipController& equip = Controller::EquipController::I();
+        UI_Inventory& inventory = OpenFromMenu();
+        GameObject* recommend = inventory.gameObject().FindChild(UI_Inventory::kEquipRecommendation);
+        const int before = equip.GetEquipped(Data::EquipmentType::Weapon);
+        Controller::WeaponController::I().Add(7, 1);
+        Tap(*recommend);
+        EXPECT_EQ(equip.GetEquipped(Data::EquipmentType::Weapon), 7);
+        EXPECT_NE(before, 7);
+        Tap(*recommend);
+        EXPECT_EQ(equip.GetEquipped(Data::EquipmentType::Weapon), 7);
+        EXPECT_EQ(ToastText(), "The best items are already equipped.");
+    });
+}
+
+}  // namespace
