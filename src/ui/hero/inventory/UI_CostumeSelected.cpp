@@ -91,6 +91,8 @@ void UI_CostumeSelected::OnDisable() {
 
 void UI_CostumeSelected::Set(std::int32_t id) {
     nowSelected_.SetValue(id);
+    // Shown first: the controls bind only in a shown hierarchy.
+    gameObject().SetActive(true);
     Init();
     meta_ = Data::DbCostume::Get(id);
     if (!meta_) return;
@@ -115,7 +117,6 @@ void UI_CostumeSelected::Set(std::int32_t id) {
         equipEventsManager_ = std::make_unique<Utils::EventsManager>(this, std::move(watch));
     }
     WhenEquipChanged();
-    gameObject().SetActive(true);
 }
 
 void UI_CostumeSelected::WhenEquipChanged() {

@@ -48,7 +48,8 @@ bool UI_Costume_Item::Init() {
 }
 
 void UI_Costume_Item::SetInfo(platform::DateTime now, const Data::DbCostume& costume, UI_CostumeSelected& selected) {
-    Init();
+    // Cells are made under a hidden tab; they bind their marks the first time they show.
+    if (gameObject().activeInHierarchy()) Init();
     costume_ = &costume;
     selectedUI_ = engine::Handle<UI_CostumeSelected>(&selected);
     OnLanguageChanged();

@@ -325,8 +325,8 @@ void UI_Inventory::OpenTab(Images tab) {
         case Images::B_RelicTab: SetActive(GameObjects::V_Relic, true); break;
         case Images::B_WisdomTab: ShowBackground(GameObjects::IMG_WisdomBG); break;
         case Images::B_CostumeTab:
-            OpenCostumePanel();
             SetActive(GameObjects::V_Costume, true);
+            OpenCostumePanel();
             ShowCostumeViews();
             break;
         default: break;
