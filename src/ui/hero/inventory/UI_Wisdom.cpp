@@ -152,7 +152,11 @@ void UI_Wisdom::SetProgress() {
 void UI_Wisdom::SetEquipment() {
     const engine::Sprite* weapon = EquippedWeaponSprite();
     for (Images image : {Images::IMG_WisdomOutline, Images::IMG_Wisdom}) {
-        if (Image* picture = Get<Image>(image)) picture->sprite = weapon;
+        if (Image* picture = Get<Image>(image)) {
+            picture->sprite = weapon;
+            // No weapon worn: nothing to show, rather than a blank block.
+            picture->SetEnabled(weapon != nullptr);
+        }
     }
 }
 

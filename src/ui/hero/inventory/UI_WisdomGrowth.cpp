@@ -284,7 +284,10 @@ void UI_WisdomGrowth::SetEffectColors() {
 }
 
 void UI_WisdomGrowth::SetEquipment() {
-    if (auto* sprite = Get<engine::SpriteRenderer>(Sprites::Sprite_Wisdom)) sprite->sprite = UI_Wisdom::EquippedWeaponSprite();
+    if (auto* sprite = Get<engine::SpriteRenderer>(Sprites::Sprite_Wisdom)) {
+        sprite->sprite = UI_Wisdom::EquippedWeaponSprite();
+        sprite->SetEnabled(sprite->sprite != nullptr);
+    }
 }
 
 }  // namespace UIs
