@@ -15,7 +15,10 @@
 #include "core/UIManager.h"
 #include "core/UI_EventHandler.h"
 #include "engine/ui/PointerEventData.h"
+#include "core/Define.h"
 #include "data/DbWeapon.h"
+#include "data/DbWisdomLevel.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "data/DbWisdomCollection.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -133,11 +136,33 @@ TEST_F(WisdomScreensTest, TheWisdomTabShowsTheLevelItsGaugeAndBonusesAndTheFreeS
         EXPECT_FALSE(Shown(view, UI_Wisdom::GameObjects::IMG_Ad));
         // A new player wears no weapon: the pictures stay blank rather than fail.
         EXPECT_EQ(SpriteName(view.Get<Image>(UI_Wisdom::Images::IMG_Wisdom)), "");
+        EXPECT_FALSE(view.Get<Image>(UI_Wisdom::Images::IMG_Wisdom)->enabled());
 
         Controller::WisdomController::Data().Exp.SetValue(100);
         RunFrames(1);
         EXPECT_EQ(TextOf(view, UI_Wisdom::Texts::T_Progress), "100/400");
         EXPECT_FLOAT_EQ(view.Get<Image>(UI_Wisdom::Images::IMG_ProgressCur)->fillAmount(), 0.25f);
+    });
+}
+
+TEST_F(WisdomScreensTest, TheWornWeaponFloatsOnTheTabAndTheLastLevelReadsItsExperienceOverNothing) {
+    AtField([&] {
+        UI_Inventory& inventory = OpenTab(UI_Inventory::Images::B_WisdomTab);
+        UI_Wisdom& view = WisdomView(inventory);
+        Controller::EquipController::I().Equip(Data::EquipmentType::Weapon, 2);
+        Data::DbUserWisdom& wisdom = Controller::WisdomController::Data();
+        wisdom.Level.SetValue(static_cast<std::int32_t>(Data::DbWisdomLevel::Count()));
+        wisdom.Exp.SetValue(1234);
+        Tap(inventory.Get<Image>(UI_Inventory::Images::B_WeaponTab)->gameObject());
+        Tap(inventory.Get<Image>(UI_Inventory::Images::B_WisdomTab)->gameObject());
+        RunFrames(1);
+        const std::string weapon = Data::DbWeapon::Get(2)->Resource;
+        for (auto picture : {UI_Wisdom::Images::IMG_Wisdom, UI_Wisdom::Images::IMG_WisdomOutline}) {
+            EXPECT_EQ(SpriteName(view.Get<Image>(picture)), weapon);
+            EXPECT_TRUE(view.Get<Image>(picture)->enabled());
+        }
+        EXPECT_EQ(TextOf(view, UI_Wisdom::Texts::T_Progress), "1234/0");
+        EXPECT_FLOAT_EQ(view.Get<Image>(UI_Wisdom::Images::IMG_ProgressCur)->fillAmount(), 1);
     });
 }
 
@@ -245,7 +270,13 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
             for (const auto& item : collections.Shown()) shown.push_back(item.collection->Id);
             return shown;
         };
-        EXPECT_EQ(ids(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+        // The lists by kind, in id order as the table holds them.
+        std::vector<std::int32_t> weapons, others;
+        Data::DbWisdomCollection::ForEach([&](const Data::DbWisdomCollection& row) {
+            (row.EquipmentType == Data::EquipmentType::Weapon ? weapons : others).push_back(row.Id);
+        });
+        ASSERT_EQ(weapons.front(), 1);
+        EXPECT_EQ(ids(), weapons);
         auto& flags = Controller::CollectionController::I().CanRewarded;
         EXPECT_FALSE(flags.at(Data::EquipmentType::Weapon).Value());
 
@@ -272,14 +303,135 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
         EXPECT_TRUE(Data::DbUserCollection::Get(1)->IsRewarded.Value());
         const Data::DbUserWisdom& wisdom = Controller::WisdomController::Data();
         EXPECT_TRUE(wisdom.Level.Value() > 1 || wisdom.Exp.Value() == exp + 200);
-        EXPECT_EQ(ids(), (std::vector<std::int32_t>{2, 3, 4, 5, 6, 7, 1}));
+        std::vector<std::int32_t> claimedLast(weapons.begin() + 1, weapons.end());
+        claimedLast.push_back(1);
+        EXPECT_EQ(ids(), claimedLast);
         RunFrames(2);
         EXPECT_FALSE(flags.at(Data::EquipmentType::Weapon).Value());
 
-        // A second tap on the claimed collection pays nothing more.
+        // The accessory tab shows its own list from its first entry.
+        auto* weaponTab = collections.Get<Image>(UIs::UI_Collection::Images::B_WeaponTab);
+        auto* accessoryTab = collections.Get<Image>(UIs::UI_Collection::Images::B_AccessoryTab);
+        Tap(accessoryTab->gameObject());
+        EXPECT_EQ(ids(), others);
+        EXPECT_EQ(SpriteName(accessoryTab), UIs::UI_Collection::kSelectedTabSprite);
+        EXPECT_EQ(SpriteName(weaponTab), UIs::UI_Collection::kTabSprite);
+        EXPECT_FLOAT_EQ(accessoryTab->gameObject().transform().localPosition.y, UIs::UI_Collection::kSelectedTabY);
+        EXPECT_FLOAT_EQ(weaponTab->gameObject().transform().localPosition.y, UIs::UI_Collection::kTabY);
+        Tap(weaponTab->gameObject());
+        EXPECT_EQ(ids(), claimedLast);
+
+        // A second claim of the claimed collection pays nothing more.
         const std::int64_t after = wisdom.Exp.Value();
         Data::DbUserCollection::Get(1)->GetReward();
         EXPECT_EQ(wisdom.Exp.Value(), after);
+    });
+}
+
+class WisdomGrowthTest : public WisdomScreensTest {
+protected:
+    UIs::UI_WisdomGrowth& OpenGrowth() {
+        return TapOpening<UIs::UI_WisdomGrowth>(WisdomView(OpenTab(UI_Inventory::Images::B_WisdomTab)),
+                                                UI_Wisdom::kLevelUpButton);
+    }
+    static UIs::UI_WisdomHave_Item& Have(UIs::UI_WisdomGrowth& growth, std::int32_t weapon) {
+        for (const auto& row : growth.Haves()) {
+            if (row->Item()->GetEquipmentType() == Data::EquipmentType::Weapon && row->Item()->GetId() == weapon) {
+                return *row;
+            }
+        }
+        throw std::logic_error("no row of weapon " + std::to_string(weapon));
+    }
+    static std::vector<std::int32_t> Selected(const UIs::UI_WisdomGrowth& growth) {
+        std::vector<std::int32_t> ids;
+        for (const auto& use : growth.Uses()) ids.push_back(use->Item()->GetId());
+        return ids;
+    }
+    static std::string ToastText() {
+        GameObject* toast = GameObject::Find("UI_Toast");
+        if (!toast || !toast->activeInHierarchy()) return {};
+        return toast->GetComponent<UIs::UI_Toast>()->Get<Text>(UIs::UI_Toast::Texts::T_Toast)->text;
+    }
+    static constexpr std::int32_t kMythic2 = 32;
+    static constexpr std::int32_t kMythic3 = 33;
+};
+
+TEST_F(WisdomGrowthTest, ASelectedRowLeavesWithItsLastCopyAndComesBackAtTheEnd) {
+    AtField([&] {
+        Data::DbUserWeapon::Get(kMythic2)->Count.SetValue(3);
+        Data::DbUserWeapon::Get(kMythic3)->Count.SetValue(2);
+        UIs::UI_WisdomGrowth& growth = OpenGrowth();
+        Tap(Have(growth, kMythic2).gameObject());
+        Tap(Have(growth, kMythic3).gameObject());
+        EXPECT_EQ(Selected(growth), (std::vector<std::int32_t>{kMythic2, kMythic3}));
+        Tap(growth.Uses()[0]->gameObject());
+        RunFrames(1);
+        EXPECT_EQ(Selected(growth), (std::vector<std::int32_t>{kMythic3}));
+        EXPECT_EQ(Have(growth, kMythic2).Count(), 3);
+        Tap(Have(growth, kMythic2).gameObject());
+        EXPECT_EQ(Selected(growth), (std::vector<std::int32_t>{kMythic3, kMythic2}));
+
+        // The last copy can be selected; a row with none left ignores taps.
+        UIs::UI_WisdomHave_Item& three = Have(growth, kMythic3);
+        Tap(three.gameObject());
+        EXPECT_EQ(three.Count(), 0);
+        EXPECT_TRUE(three.gameObject().FindChild("IMG_Disabled")->activeSelf());
+        Tap(three.gameObject());
+        EXPECT_EQ(growth.Uses()[0]->GetCount(), 2);
+    });
+}
+
+TEST_F(WisdomGrowthTest, SelectAllTakesEveryCopyAndDeselectAllGivesThemBack) {
+    AtField([&] {
+        Data::DbUserWeapon::Get(kMythic2)->Count.SetValue(3);
+        Data::DbUserWeapon::Get(kMythic3)->Count.SetValue(2);
+        UIs::UI_WisdomGrowth& growth = OpenGrowth();
+        Tap(*growth.gameObject().FindChild(UIs::UI_WisdomGrowth::kSelectAll));
+        EXPECT_EQ(Selected(growth), (std::vector<std::int32_t>{kMythic2, kMythic3}));
+        EXPECT_EQ(Have(growth, kMythic2).Count(), 0);
+        EXPECT_EQ(growth.Uses()[0]->GetCount(), 3);
+        Tap(*growth.gameObject().FindChild(UIs::UI_WisdomGrowth::kDeselect));
+        RunFrames(1);
+        EXPECT_TRUE(growth.Uses().empty());
+        EXPECT_EQ(Have(growth, kMythic2).Count(), 3);
+        EXPECT_EQ(Have(growth, kMythic3).Count(), 2);
+        EXPECT_EQ(growth.Get<Text>(UIs::UI_WisdomGrowth::Texts::T_Progress)->text, "0/400");
+    });
+}
+
+TEST_F(WisdomGrowthTest, AtTheLastLevelTheLevelUpIsGreyAndConsumesNothing) {
+    AtField([&] {
+        Data::DbUserWeapon::Get(kMythic2)->Count.SetValue(3);
+        const auto last = static_cast<std::int32_t>(Data::DbWisdomLevel::Count());
+        Controller::WisdomController::Data().Level.SetValue(last);
+        UIs::UI_WisdomGrowth& growth = OpenGrowth();
+        Image& levelUp = *growth.Get<Image>(UIs::UI_WisdomGrowth::Images::B_LevelUp);
+        EXPECT_EQ(levelUp.material, Define::GetUIMaterial(true));
+        Tap(Have(growth, kMythic2).gameObject());
+        Tap(levelUp.gameObject());
+        EXPECT_EQ(ToastText(), "Wisdom is at its highest level.");
+        EXPECT_EQ(Owned(kMythic2), 3);
+        EXPECT_EQ(growth.Uses().size(), 1u) << "the selection stays for the player to take back";
+    });
+}
+
+TEST_F(WisdomGrowthTest, ASelectionPastTheLastLevelWarnsAndTheSurplusStaysAsExperience) {
+    AtField([&] {
+        const auto last = static_cast<std::int32_t>(Data::DbWisdomLevel::Count());
+        Data::DbUserWisdom& wisdom = Controller::WisdomController::Data();
+        wisdom.Level.SetValue(last - 1);
+        const std::int64_t need = Data::DbWisdomLevel::Get(last)->NeedExp;
+        // Enough experience for the last level, then one copy of 1024 more.
+        wisdom.Exp.SetValue(need);
+        Data::DbUserWeapon::Get(kMythic2)->Count.SetValue(1);
+        UIs::UI_WisdomGrowth& growth = OpenGrowth();
+        Tap(Have(growth, kMythic2).gameObject());
+        EXPECT_EQ(ToastText(), "The selection goes beyond the last wisdom level.");
+        EXPECT_EQ(growth.Get<Text>(UIs::UI_WisdomGrowth::Texts::T_Progress)->text, "1024/0");
+        Tap(growth.Get<Image>(UIs::UI_WisdomGrowth::Images::B_LevelUp)->gameObject());
+        EXPECT_EQ(wisdom.Level.Value(), last);
+        EXPECT_EQ(wisdom.Exp.Value(), 1024);
+        EXPECT_EQ(Owned(kMythic2), 0);
     });
 }
 
@@ -326,6 +478,18 @@ TEST_F(CostumeTabTest, TheTabShowsACellPerCostumeAndTheFirstCostumeTellsItsPromo
         // The day change that reaches the start date shows the waiting cell.
         Managers::Manager::DayDiff()->HandleDayDiff(platform::DateTime(2025, 1, 1, 0, 0, 1, 0, platform::DateTimeKind::Utc), 1);
         EXPECT_TRUE(body[2]->activeSelf());
+    });
+}
+
+TEST_F(CostumeTabTest, AWaitingCellLeavesTheDayChangesWhenTheInventoryCloses) {
+    AtField([&] {
+        const std::size_t before = Managers::Manager::DayDiff()->Count();
+        UI_Inventory& inventory = OpenTab(UI_Inventory::Images::B_CostumeTab);
+        EXPECT_GT(Managers::Manager::DayDiff()->Count(), before) << "costume 4 waits for its start date";
+        inventory.ClosePopupUI();
+        RunFrames(2);
+        EXPECT_EQ(Managers::Manager::DayDiff()->Count(), before);
+        Managers::Manager::DayDiff()->HandleDayDiff(platform::DateTime(2025, 1, 2, 0, 0, 0, 0, platform::DateTimeKind::Utc), 1);
     });
 }
 

@@ -45,7 +45,8 @@ public:
     static constexpr const char* kGetReward = "B_GetReward";
     static constexpr const char* kGet = "B_GetReward/T_Get";
     static constexpr const char* kComplete = "IMG_Complete";
-    static constexpr const char* kBadge = "IMG_Badge";
+    // On the claim button, so a claimed row, which hides the button, shows no red dot.
+    static constexpr const char* kBadge = "B_GetReward/IMG_Badge";
 
     static engine::ScreenDecl Declaration();
 

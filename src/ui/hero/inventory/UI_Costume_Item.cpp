@@ -41,6 +41,8 @@ engine::ScreenDecl UI_Costume_Item::Declaration() {
     return decl;
 }
 
+UI_Costume_Item::~UI_Costume_Item() { LeaveDayChanges(); }
+
 bool UI_Costume_Item::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
@@ -155,7 +157,7 @@ void UI_Costume_Item::CheckValidate(platform::DateTime now) {
         LeaveDayChanges();
     } else if (auto* days = Managers::Manager::DayDiff()) {
         days->Add(this);
-        inDayChanges_ = true;
+        dayChanges_ = engine::Handle<Managers::Base::DayDiffManager>(days);
     }
 }
 
@@ -164,10 +166,8 @@ void UI_Costume_Item::HandleDayDiff(platform::DateTime now, int dayDiff) {
 }
 
 void UI_Costume_Item::LeaveDayChanges() {
-    if (!inDayChanges_) return;
-    inDayChanges_ = false;
-    if (!Managers::Manager::Exists()) return;
-    if (auto* days = Managers::Manager::DayDiff()) days->Remove(this);
+    if (auto* days = dayChanges_.Get()) days->Remove(this);
+    dayChanges_ = {};
 }
 
 }  // namespace UIs

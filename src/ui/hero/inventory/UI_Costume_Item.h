@@ -13,6 +13,9 @@
 namespace Data {
 class DbCostume;
 }
+namespace Managers::Base {
+class DayDiffManager;
+}
 
 namespace UIs {
 
@@ -32,6 +35,9 @@ public:
     using Bindings = UIBases::BindingList<UIBases::Binds<engine::GameObject, GameObjects>>;
 
     static engine::ScreenDecl Declaration();
+
+    // A cell destroyed while hidden never wakes, so it also leaves the day changes here.
+    ~UI_Costume_Item() override;
 
     bool Init() override;
     void OnEnable() override;
@@ -58,7 +64,8 @@ private:
     const Data::DbCostume* costume_ = nullptr;
     engine::Handle<UI_CostumeSelected> selectedUI_;
     engine::Subscription languageWatch_;
-    bool inDayChanges_ = false;
+    // The day-change manager while the cell waits for its start date.
+    engine::Handle<Managers::Base::DayDiffManager> dayChanges_;
 };
 
 }  // namespace UIs
