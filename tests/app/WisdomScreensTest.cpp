@@ -10,20 +10,19 @@
 
 #include "FieldRun.h"
 #include "core/DayDiffManager.h"
+#include "core/Define.h"
 #include "core/Manager.h"
 #include "core/SaveTrigger.h"
 #include "core/UIManager.h"
 #include "core/UI_EventHandler.h"
-#include "engine/ui/PointerEventData.h"
-#include "core/Define.h"
 #include "data/DbWeapon.h"
-#include "data/DbWisdomLevel.h"
-#include "ui/hud/notices/UI_Toast.h"
 #include "data/DbWisdomCollection.h"
+#include "data/DbWisdomLevel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "rules/CollectionController.h"
 #include "rules/CurrencyController.h"
@@ -39,6 +38,7 @@
 #include "ui/hero/inventory/UI_WisdomHave_Item.h"
 #include "ui/hero/inventory/UI_WisdomUse_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserCollection.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
@@ -233,7 +233,8 @@ TEST_F(WisdomScreensTest, TheGrowthPopupFeedsTheSelectedCopiesIntoWisdomExperien
         ASSERT_EQ(growth.Haves().size(), UIs::UI_WisdomGrowth::FeedableItems().size());
         UIs::UI_WisdomHave_Item* have = nullptr;
         for (const auto& row : growth.Haves()) {
-            if (row->Item()->GetId() == 32 && row->Item()->GetEquipmentType() == Data::EquipmentType::Weapon) have = row.Get();
+            if (row->Item()->GetId() == 32 && row->Item()->GetEquipmentType() == Data::EquipmentType::Weapon)
+                have = row.Get();
         }
         ASSERT_NE(have, nullptr);
         EXPECT_EQ(have->Count(), 3);
@@ -244,7 +245,8 @@ TEST_F(WisdomScreensTest, TheGrowthPopupFeedsTheSelectedCopiesIntoWisdomExperien
         EXPECT_EQ(growth.Uses()[0]->GetCount(), 2);
         EXPECT_EQ(have->Count(), 1);
         // 2048 experience from level 1 (400 for level 2, 450 for level 3, ...).
-        EXPECT_NE(growth.Get<Text>(UIs::UI_WisdomGrowth::Texts::T_Level)->text.find("<color=#FFD53B> > "), std::string::npos);
+        EXPECT_NE(growth.Get<Text>(UIs::UI_WisdomGrowth::Texts::T_Level)->text.find("<color=#FFD53B> > "),
+                  std::string::npos);
 
         // One copy back, then the level-up takes the one left selected.
         Tap(growth.Uses()[0]->gameObject());
@@ -294,7 +296,8 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
 
         UIs::UI_Collection_Item* first = nullptr;
         collections.Collections().ForEach([&](UIs::UI_Collection_Item& row) {
-            if (row.gameObject().activeSelf() && row.Shown().collection && row.Shown().collection->Id == 1) first = &row;
+            if (row.gameObject().activeSelf() && row.Shown().collection && row.Shown().collection->Id == 1)
+                first = &row;
         });
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(ChildOf<Text>(first->gameObject(), UIs::UI_Collection_Item::kGet)->text, "Claim");
@@ -438,7 +441,9 @@ TEST_F(WisdomGrowthTest, ASelectionPastTheLastLevelWarnsAndTheSurplusStaysAsExpe
 class CostumeTabTest : public WisdomScreensTest {
 protected:
     static UIs::UI_CostumeSelected& Panel(UI_Inventory& inventory) {
-        return *inventory.gameObject().FindChild(UI_Inventory::kCostumeSelected)->GetComponent<UIs::UI_CostumeSelected>();
+        return *inventory.gameObject()
+                    .FindChild(UI_Inventory::kCostumeSelected)
+                    ->GetComponent<UIs::UI_CostumeSelected>();
     }
     static std::string TextOf(UIs::UI_CostumeSelected& panel, UIs::UI_CostumeSelected::Texts text) {
         return panel.Get<Text>(text)->text;
@@ -476,7 +481,8 @@ TEST_F(CostumeTabTest, TheTabShowsACellPerCostumeAndTheFirstCostumeTellsItsPromo
         EXPECT_TRUE(body[0]->FindChild("IMG_Selected")->activeSelf());
 
         // The day change that reaches the start date shows the waiting cell.
-        Managers::Manager::DayDiff()->HandleDayDiff(platform::DateTime(2025, 1, 1, 0, 0, 1, 0, platform::DateTimeKind::Utc), 1);
+        Managers::Manager::DayDiff()->HandleDayDiff(
+            platform::DateTime(2025, 1, 1, 0, 0, 1, 0, platform::DateTimeKind::Utc), 1);
         EXPECT_TRUE(body[2]->activeSelf());
     });
 }
@@ -489,7 +495,8 @@ TEST_F(CostumeTabTest, AWaitingCellLeavesTheDayChangesWhenTheInventoryCloses) {
         inventory.ClosePopupUI();
         RunFrames(2);
         EXPECT_EQ(Managers::Manager::DayDiff()->Count(), before);
-        Managers::Manager::DayDiff()->HandleDayDiff(platform::DateTime(2025, 1, 2, 0, 0, 0, 0, platform::DateTimeKind::Utc), 1);
+        Managers::Manager::DayDiff()->HandleDayDiff(
+            platform::DateTime(2025, 1, 2, 0, 0, 0, 0, platform::DateTimeKind::Utc), 1);
     });
 }
 
@@ -501,20 +508,20 @@ TEST_F(CostumeTabTest, AnOwnedCostumeIsWornAndTakenOffFromThePanelAndItsCellFoll
         using Objects = UIs::UI_CostumeSelected::GameObjects;
         RunFrames(1);
         EXPECT_FALSE(Shown(panel, Objects::IMG_DontHave));
-        EXPECT_EQ(TextOf(panel, UIs::UI_CostumeSelected::Texts::T_Equip), "Wear");
+        EXPECT_EQ(TextOf(panel, UIs::UI_CostumeSelected::Texts::T_Equip), "Equip");
         GameObject& cell = *Cells(inventory, UI_Inventory::kBodyCostumeParent)[0];
         EXPECT_FALSE(cell.FindChild("IMG_DontHave")->activeSelf());
 
         Tap(*panel.Get<GameObject>(Objects::B_Equip));
         RunFrames(1);
         EXPECT_EQ(Controller::EquipController::Data().BodyCostume.Value(), 1);
-        EXPECT_EQ(TextOf(panel, UIs::UI_CostumeSelected::Texts::T_Equip), "Take off");
+        EXPECT_EQ(TextOf(panel, UIs::UI_CostumeSelected::Texts::T_Equip), "Unequip");
         EXPECT_TRUE(cell.FindChild("IMG_Equip")->activeSelf());
 
         Tap(*panel.Get<GameObject>(Objects::B_Equip));
         RunFrames(1);
         EXPECT_EQ(Controller::EquipController::Data().BodyCostume.Value(), 0);
-        EXPECT_EQ(TextOf(panel, UIs::UI_CostumeSelected::Texts::T_Equip), "Wear");
+        EXPECT_EQ(TextOf(panel, UIs::UI_CostumeSelected::Texts::T_Equip), "Equip");
         EXPECT_FALSE(cell.FindChild("IMG_Equip")->activeSelf());
     });
 }

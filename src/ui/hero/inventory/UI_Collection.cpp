@@ -39,8 +39,9 @@ void Sort(std::vector<CollectionItem>& list) {
 
 engine::ScreenDecl UI_Collection::Declaration() {
     engine::ScreenDecl decl = UIBases::DeclareScreen<UI_Collection>(Managers::Base::UIManager::kPopupFolder);
-    decl.children = {engine::Child<Features::DynamicScrollRect>(kScrollView), engine::Child<engine::GameObject>(kDimmed),
-                     engine::Child<engine::ui::Image>(kWeaponBadge), engine::Child<engine::ui::Image>(kAccessoryBadge)};
+    decl.children = {engine::Child<Features::DynamicScrollRect>(kScrollView),
+                     engine::Child<engine::GameObject>(kDimmed), engine::Child<engine::ui::Image>(kWeaponBadge),
+                     engine::Child<engine::ui::Image>(kAccessoryBadge)};
     return decl;
 }
 
@@ -65,7 +66,8 @@ void UI_Collection::Build() {
     SortData(0, false);
     collections_.spacing = 0;
     engine::GameObject* scroll = gameObject().FindChild(kScrollView);
-    collections_.Initiate(scroll ? scroll->GetComponent<Features::DynamicScrollRect>() : nullptr, weaponCollectionData_, -1, kRowTemplate, true);
+    collections_.Initiate(scroll ? scroll->GetComponent<Features::DynamicScrollRect>() : nullptr, weaponCollectionData_,
+                          -1, kRowTemplate, true);
     for (Images tab : {Images::B_WeaponTab, Images::B_AccessoryTab}) {
         if (engine::ui::Image* button = Get<engine::ui::Image>(tab)) {
             Utils::Extension::BindEvent(

@@ -16,7 +16,8 @@
 namespace UIs {
 
 engine::ScreenDecl UI_CollectionEquip_Item::Declaration() {
-    engine::ScreenDecl decl = UIBases::DeclareScreen<UI_CollectionEquip_Item>(Managers::Base::UIManager::kSubItemFolder);
+    engine::ScreenDecl decl =
+        UIBases::DeclareScreen<UI_CollectionEquip_Item>(Managers::Base::UIManager::kSubItemFolder);
     decl.children = {engine::Child<engine::GameObject>(kStars)};
     return decl;
 }

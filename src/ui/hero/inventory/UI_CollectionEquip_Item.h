@@ -25,8 +25,8 @@ public:
 
     IDLE_BIND_ENUM(Images, IMG_Grade, IMG_Equipment)
     IDLE_BIND_ENUM(GameObjects, Disabled)
-    using Bindings =
-        UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>, UIBases::Binds<engine::GameObject, GameObjects>>;
+    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>,
+                                          UIBases::Binds<engine::GameObject, GameObjects>>;
 
     static engine::ScreenDecl Declaration();
 

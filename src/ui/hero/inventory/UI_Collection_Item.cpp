@@ -34,12 +34,12 @@ engine::ScreenDecl UI_Collection_Item::Declaration() {
     using engine::GameObject;
     using engine::ui::Image;
     using engine::ui::Text;
-    return {.className = "UI_Collection_Item",
-            .templatePath = UI_Collection::kRowTemplate,
-            .poolable = true,
-            .children = {Child<GameObject>(kEquipment), Child<Text>(kName), Child<Text>(kReward),
-                         Child<Image>(kGetReward), Child<Text>(kGet), Child<GameObject>(kComplete),
-                         Child<GameObject>(kBadge)}};
+    return {
+        .className = "UI_Collection_Item",
+        .templatePath = UI_Collection::kRowTemplate,
+        .poolable = true,
+        .children = {Child<GameObject>(kEquipment), Child<Text>(kName), Child<Text>(kReward), Child<Image>(kGetReward),
+                     Child<Text>(kGet), Child<GameObject>(kComplete), Child<GameObject>(kBadge)}};
 }
 
 void UI_Collection_Item::Awake() {
@@ -47,8 +47,8 @@ void UI_Collection_Item::Awake() {
     engine::GameObject& row = gameObject();
     if (engine::GameObject* cells = row.FindChild(kEquipment)) {
         for (std::size_t i = 0; i < equipments_.size() && i < cells->childCount(); ++i) {
-            equipments_[i] =
-                engine::Handle<UI_CollectionEquip_Item>(cells->GetChild(i)->GetOrAddComponent<UI_CollectionEquip_Item>());
+            equipments_[i] = engine::Handle<UI_CollectionEquip_Item>(
+                cells->GetChild(i)->GetOrAddComponent<UI_CollectionEquip_Item>());
         }
     }
     isRewarded_ = engine::Handle<engine::GameObject>(row.FindChild(kComplete));

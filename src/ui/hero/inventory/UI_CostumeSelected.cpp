@@ -104,7 +104,8 @@ void UI_CostumeSelected::Set(std::int32_t id) {
     const Data::DbGrade* grade = Data::DbGrade::Get(meta_->Grade);
     SetText(Get<Text>(Texts::T_Grade), grade ? Utils::LocalString::Get(grade->NameId) : std::string());
     SetText(Get<Text>(Texts::T_Name), Utils::LocalString::Get(meta_->NameId));
-    if (engine::GameObject* left = Get<engine::GameObject>(GameObjects::B_LeftMove)) left->SetActive(meta_->PrevId != -1);
+    if (engine::GameObject* left = Get<engine::GameObject>(GameObjects::B_LeftMove))
+        left->SetActive(meta_->PrevId != -1);
     if (engine::GameObject* right = Get<engine::GameObject>(GameObjects::B_RightMove)) {
         right->SetActive(meta_->NextId != -1);
     }

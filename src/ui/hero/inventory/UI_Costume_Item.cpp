@@ -84,16 +84,18 @@ void UI_Costume_Item::Watch() {
         return manager;
     };
     Data::DbUserEquip& equip = Controller::EquipController::Data();
-    equipmentEventsManager_ = make([this] { WhenEquipmentChanged(); }, [](Utils::EventsManager::Config& watch) {
-        watch.updatedField = {&Data::DbUserCurrency::Wallet().Costumes};
-    });
-    equipEventHandler_ = make([this] { WhenEquipChanged(); }, [&equip](Utils::EventsManager::Config& watch) {
-        watch.updatedField = {&equip.BodyCostume, &equip.WeaponCostume};
-    });
+    equipmentEventsManager_ = make(
+        [this] { WhenEquipmentChanged(); },
+        [](Utils::EventsManager::Config& watch) { watch.updatedField = {&Data::DbUserCurrency::Wallet().Costumes}; });
+    equipEventHandler_ = make([this] { WhenEquipChanged(); },
+                              [&equip](Utils::EventsManager::Config& watch) {
+                                  watch.updatedField = {&equip.BodyCostume, &equip.WeaponCostume};
+                              });
     UI_CostumeSelected* panel = selectedUI_.Get();
-    selectedEventHandler_ = make([this] { WhenSelectionChanged(); }, [panel](Utils::EventsManager::Config& watch) {
-        if (panel) watch.updatedUI = {&panel->NowSelected()};
-    });
+    selectedEventHandler_ = make([this] { WhenSelectionChanged(); },
+                                 [panel](Utils::EventsManager::Config& watch) {
+                                     if (panel) watch.updatedUI = {&panel->NowSelected()};
+                                 });
 }
 
 void UI_Costume_Item::OnEnable() {

@@ -9,8 +9,8 @@
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
-#include "core/SoundManager.h"
 #include "core/ServerClock.h"
+#include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "data/DbCostume.h"
 #include "data/NotDefinedExceptions.h"
@@ -176,7 +176,8 @@ void UI_Inventory::MakeCostumeCells() {
         engine::GameObject* grid = Child(path);
         Data::DbCostume::ForEach([&](const Data::DbCostume& row) {
             if (row.Position != position) return;
-            if (auto* cell = Managers::Manager::UI()->MakeSubItem<UI_Costume_Item>(grid)) cell->SetInfo(now, row, panel);
+            auto* cell = Managers::Manager::UI()->MakeSubItem<UI_Costume_Item>(grid);
+            if (cell) cell->SetInfo(now, row, panel);
         });
     }
 }

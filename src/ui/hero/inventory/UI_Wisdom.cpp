@@ -49,9 +49,9 @@ void SetText(Text* text, std::string value) {
 engine::ScreenDecl UI_Wisdom::Declaration() {
     engine::ScreenDecl decl = UIBases::DeclareScreen<UI_Wisdom>(Managers::Base::UIManager::kSubItemFolder);
     decl.templatePath = kTemplate;
-    decl.children = {engine::Child<engine::GameObject>(kLevelUpButton), engine::Child<engine::GameObject>(kSummonButton),
-                     engine::Child<engine::GameObject>(kCollectionButton),
-                     engine::Child<engine::ui::Image>(kCollectionBadge)};
+    decl.children = {
+        engine::Child<engine::GameObject>(kLevelUpButton), engine::Child<engine::GameObject>(kSummonButton),
+        engine::Child<engine::GameObject>(kCollectionButton), engine::Child<engine::ui::Image>(kCollectionBadge)};
     return decl;
 }
 
@@ -88,12 +88,16 @@ bool UI_Wisdom::Init() {
 void UI_Wisdom::BindButtons() {
     const auto bind = [this](const char* name, UIBases::UI_Base::Condition condition, std::function<void()> action) {
         if (engine::GameObject* button = gameObject().FindChild(name)) {
-            Utils::Extension::BindEvent(button, std::move(condition), [action = std::move(action)](auto&) { action(); });
+            Utils::Extension::BindEvent(button, std::move(condition),
+                                        [action = std::move(action)](auto&) { action(); });
         }
     };
-    bind(kLevelUpButton, [] { return true; }, [] { Managers::Manager::UI()->ShowPopupUI<UI_WisdomGrowth>(); });
-    bind(kSummonButton, [this] { return SummonCondition(); }, [this] { TrySummon(); });
-    bind(kCollectionButton, [] { return true; }, [] { Managers::Manager::UI()->ShowPopupUI<UI_Collection>(); });
+    bind(
+        kLevelUpButton, [] { return true; }, [] { Managers::Manager::UI()->ShowPopupUI<UI_WisdomGrowth>(); });
+    bind(
+        kSummonButton, [this] { return SummonCondition(); }, [this] { TrySummon(); });
+    bind(
+        kCollectionButton, [] { return true; }, [] { Managers::Manager::UI()->ShowPopupUI<UI_Collection>(); });
 }
 
 void UI_Wisdom::SetBadges() {
@@ -144,7 +148,8 @@ void UI_Wisdom::SetProgress() {
     }
     SetText(Get<Text>(Texts::T_Level), Utils::FormatText(Utils::LocalString::Get(kLevelText), std::to_string(level)));
     if (const Data::DbWisdomLevel* row = Data::DbWisdomLevel::Get(level)) {
-        SetText(Get<Text>(Texts::T_StatAttack), StringMaker::GetFinalString(Data::StatType::WisdomAttackBonus, row->Attack));
+        SetText(Get<Text>(Texts::T_StatAttack),
+                StringMaker::GetFinalString(Data::StatType::WisdomAttackBonus, row->Attack));
         SetText(Get<Text>(Texts::T_StatHp), StringMaker::GetFinalString(Data::StatType::WisdomHpBonus, row->Hp));
     }
 }
@@ -239,7 +244,8 @@ engine::Routine UI_Wisdom::AdRewardAfterDelay(engine::Handle<UI_Wisdom> view) {
     WisdomController::I().UseAdReward();
     if (UI_Wisdom* shown = view.Get()) {
         shown->adPending_ = false;
-        shown->SetSummonStatus();
+        // A hidden view refreshes when it shows again.
+        if (shown->gameObject().activeInHierarchy()) shown->SetSummonStatus();
     }
     SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::AD);
 }

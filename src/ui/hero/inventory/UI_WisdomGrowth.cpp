@@ -163,7 +163,8 @@ void UI_WisdomGrowth::BindButtons() {
             button, [] { return true; }, [action = std::move(action)](auto&) { action(); }, effect,
             effect != Utils::UIEffectType::None);
     };
-    bind(gameObject().FindChild(kDimmed), [this] { ClosePopupUI(); }, Utils::UIEffectType::None);
+    bind(
+        gameObject().FindChild(kDimmed), [this] { ClosePopupUI(); }, Utils::UIEffectType::None);
     if (Image* levelUp = Get<Image>(Images::B_LevelUp)) bind(&levelUp->gameObject(), [this] { LevelUp(); });
     bind(gameObject().FindChild(kDeselect), [this] { DeselectAll(); });
     bind(gameObject().FindChild(kSelectAll), [this] { SelectAll(); });

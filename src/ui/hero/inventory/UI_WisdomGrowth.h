@@ -31,13 +31,13 @@ class UI_WisdomUse_Item;
 // Where a wisdom experience total would take the wisdom level: the level reached, the two
 // gauges and the experience over the need shown.
 struct WisdomPreview {
-    std::int32_t target = 0;     // the level reached; the current one when nothing is reached
-    float currentFill = 0;       // IMG_ProgressCur
-    float nextFill = 0;          // IMG_ProgressNext
-    std::int64_t rest = 0;       // the experience left inside the level reached
-    std::int64_t need = 0;       // what the level after it needs; 0 at the top
-    bool beyondTop = false;      // experience left over past the last level
-    bool atTop = false;          // the wisdom level is already the last one
+    std::int32_t target = 0;  // the level reached; the current one when nothing is reached
+    float currentFill = 0;    // IMG_ProgressCur
+    float nextFill = 0;       // IMG_ProgressNext
+    std::int64_t rest = 0;    // the experience left inside the level reached
+    std::int64_t need = 0;    // what the level after it needs; 0 at the top
+    bool beyondTop = false;   // experience left over past the last level
+    bool atTop = false;       // the wisdom level is already the last one
 
     // From the wisdom level and its experience, and the total with the selection added.
     static WisdomPreview Of(std::int32_t level, std::int64_t exp, std::int64_t total);
@@ -74,7 +74,8 @@ public:
     using Bindings =
         UIBases::BindingList<UIBases::Binds<engine::GameObject, GameObjects>,
                              UIBases::Binds<engine::SpriteRenderer, Sprites>, UIBases::Binds<engine::ui::Text, Texts>,
-                             UIBases::Binds<engine::ui::Image, Images>, UIBases::Binds<engine::ParticleSystem, Particles>>;
+                             UIBases::Binds<engine::ui::Image, Images>,
+                             UIBases::Binds<engine::ParticleSystem, Particles>>;
 
     // The start colours of Effect1 and Effect2 for each tier of 50 wisdom levels.
     static const std::array<std::pair<engine::Color, engine::Color>, 4> kEffectColors;

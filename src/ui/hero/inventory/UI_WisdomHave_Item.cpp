@@ -47,7 +47,8 @@ void UI_WisdomHave_Item::Set(const Data::IDbEquipment& item, Selected whenSelect
 }
 
 void UI_WisdomHave_Item::ResetCount() {
-    const Data::IDbUserEquipment* owned = Data::DbSelector::GetUserEquipment(equipment_->GetEquipmentType(), equipment_->GetId());
+    const Data::IDbUserEquipment* owned =
+        Data::DbSelector::GetUserEquipment(equipment_->GetEquipmentType(), equipment_->GetId());
     count_ = owned ? owned->GetCount() : 0;
     Refresh();
 }

@@ -30,7 +30,9 @@ Data::DbWisdomLevel Level(std::int32_t id, std::int64_t needExp) {
 // Four levels: 400 experience from level 1 to 2, 450 to 3, 500 to 4.
 class WisdomPreviewTest : public ::testing::Test {
 protected:
-    void SetUp() override { UserDataTest::LoadTable(std::vector{Level(1, 0), Level(2, 400), Level(3, 450), Level(4, 500)}); }
+    void SetUp() override {
+        UserDataTest::LoadTable(std::vector{Level(1, 0), Level(2, 400), Level(3, 450), Level(4, 500)});
+    }
 };
 
 TEST_F(WisdomPreviewTest, TheSelectionShowsTheLevelItReachesAndTheRestOverTheNextNeed) {
