@@ -12,6 +12,7 @@
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -140,6 +141,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
         UI_Inventory::Declaration(),
+        UI_Relic_Item::Declaration(),
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),

@@ -4,20 +4,30 @@
 #include <vector>
 
 #include "FieldRun.h"
+#include "core/Define.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
+#include "core/StringMaker.h"
 #include "core/UIManager.h"
+#include "data/DbCost.h"
+#include "data/DbRelic.h"
+#include "data/DbRelicGrowthProbability.h"
+#include "data/DbRelicLevel.h"
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/WeaponController.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserRelic.h"
 #include "userdata/DbUserWeapon.h"
 
 namespace {
@@ -195,3 +205,100 @@ TEST_F(InventoryTest, RecommendedEquipWearsTheBestOwnedWeaponOrSaysNothingIsBett
 }
 
 }  // namespace
+
+class RelicRowTest : public InventoryTest {
+protected:
+    static constexpr int kRelic = 1;
+    static Data::DbUserRelic& Relic() { return *Data::DbUserRelic::Get(kRelic); }
+    UIs::UI_Relic_Item& OpenRelicRow() {
+        OpenEveryFeature();
+        UI_Inventory& inventory = OpenFromMenu();
+        TapTab(inventory, Images::B_RelicTab);
+        RunFrames(2);
+        GameObject* rows = inventory.gameObject().FindChild(UI_Inventory::kRelicParent);
+        EXPECT_EQ(static_cast<int>(rows->childCount()), Data::DbRelic::Count());
+        return *rows->GetChild(kRelic - 1)->GetComponent<UIs::UI_Relic_Item>();
+    }
+    static std::string TextOf(const UIs::UI_Relic_Item& row, UIs::UI_Relic_Item::Texts member) {
+        return row.Get<engine::ui::Text>(member)->text;
+    }
+    static bool Shown(const UIs::UI_Relic_Item& row, UIs::UI_Relic_Item::GameObjects member) {
+        return row.Get<GameObject>(member)->activeInHierarchy();
+    }
+    static bool Grey(const UIs::UI_Relic_Item& row) {
+        return row.Get<engine::ui::Image>(UIs::UI_Relic_Item::Images::B_LevelUp)->material ==
+               Define::GetUIMaterial(true);
+    }
+};
+
+using RelicTexts = UIs::UI_Relic_Item::Texts;
+using RelicObjects = UIs::UI_Relic_Item::GameObjects;
+
+TEST_F(RelicRowTest, ARelicNeverObtainedShowsTheCoverNoCopiesAGreyButtonAndTheFirstLevelsStat) {
+    AtField([&] {
+        UIs::UI_Relic_Item& row = OpenRelicRow();
+        EXPECT_TRUE(row.isLocked());
+        EXPECT_TRUE(Shown(row, RelicObjects::Locked));
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Cost), "0/1");
+        EXPECT_TRUE(Grey(row));
+        EXPECT_FALSE(Shown(row, RelicObjects::IMG_LevelUpBadge));
+        EXPECT_FALSE(Shown(row, RelicObjects::B_Sell));
+        const Data::DbRelic& meta = *Data::DbRelic::Get(kRelic);
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Stat),
+                  StringMaker::GetIncreaseString(meta.StatType, 0, Data::DbRelicLevel::Get(1)->GetStat(kRelic)));
+        const int chance = Data::DbRelicGrowthProbability::Get(1)->GetPr(kRelic) / 10;
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Probability), "Success chance " + std::to_string(chance) + "%");
+        EXPECT_EQ(TextOf(row, RelicTexts::T_LevelName), "Lv.0 " + Utils::LocalString::Get(meta.NameId));
+        // The first copy lifts the cover for good.
+        Relic().Count.SetValue(platform::BigInteger(1));
+        RunFrames(2);
+        EXPECT_FALSE(Shown(row, RelicObjects::Locked));
+        EXPECT_FALSE(Grey(row));
+        EXPECT_TRUE(Shown(row, RelicObjects::IMG_LevelUpBadge));
+        Relic().Count.SetValue(platform::BigInteger(0));
+        RunFrames(2);
+        EXPECT_FALSE(row.isLocked());
+    });
+}
+
+TEST_F(RelicRowTest, HoldingTheButtonTriesOncePerCopyAndThenStops) {
+    AtField([&] {
+        Relic().Count.SetValue(platform::BigInteger(3));
+        UIs::UI_Relic_Item& row = OpenRelicRow();
+        Hold(*row.Get<GameObject>(RelicObjects::B_LevelUp), 200);
+        RunFrames(2);
+        EXPECT_EQ(Relic().Count.Value(), platform::BigInteger(0));
+        EXPECT_LE(Relic().Level.Value(), 3);
+        EXPECT_TRUE(Grey(row));
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Cost), "0/1");
+        // Without copies a tap tries nothing.
+        const int level = Relic().Level.Value();
+        Tap(*row.Get<GameObject>(RelicObjects::B_LevelUp));
+        EXPECT_EQ(Relic().Level.Value(), level);
+    });
+}
+
+TEST_F(RelicRowTest, AtTheTopLevelTheCopiesSellForDiaOnceAndTheGreyButtonComesBack) {
+    AtField([&] {
+        const int top = UIs::UI_Relic_Item::MaxLevel();
+        Relic().Level.SetValue(top);
+        Relic().Count.SetValue(platform::BigInteger(3));
+        UIs::UI_Relic_Item& row = OpenRelicRow();
+        EXPECT_TRUE(Shown(row, RelicObjects::B_Sell));
+        EXPECT_FALSE(Shown(row, RelicObjects::B_LevelUp));
+        const int price = Data::DbCost::Get(Data::CostType::RelicSellCost)->Cost;
+        EXPECT_EQ(TextOf(row, RelicTexts::T_SellCost), Define::AddUnit(platform::BigInteger(3 * price), 6, 0));
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Cost), "MAX");
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Probability), "Top level reached");
+        auto& dia = Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Dia);
+        const platform::BigInteger before = dia.Value();
+        Tap(*row.Get<GameObject>(RelicObjects::B_Sell));
+        RunFrames(2);
+        EXPECT_EQ(dia.Value(), before + platform::BigInteger(3 * price));
+        EXPECT_EQ(Relic().Count.Value(), platform::BigInteger(0));
+        EXPECT_FALSE(Shown(row, RelicObjects::B_Sell));
+        EXPECT_TRUE(Shown(row, RelicObjects::B_LevelUp));
+        EXPECT_TRUE(Grey(row));
+        EXPECT_EQ(Relic().Level.Value(), top);
+    });
+}

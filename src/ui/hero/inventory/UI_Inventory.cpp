@@ -11,6 +11,7 @@
 #include "core/ScreenDeclaration.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
+#include "data/DbRelic.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
 #include "rules/WisdomController.h"
+#include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Badge.h"
@@ -104,6 +106,11 @@ bool UI_Inventory::Init() {
     weaponParent_ = engine::Handle<engine::GameObject>(Child(kWeaponParent));
     accessoryParent_ = engine::Handle<engine::GameObject>(Child(kAccessoryParent));
     BindButtons();
+    // The cells bind their controls as they are made, so every view is still shown here.
+    MakeGrids();
+    MakeNecklaceSlots();
+    MakeWisdomView();
+    MakeCostumeCells();
     SetActive(GameObjects::V_Accessory, false);
     SetActive(GameObjects::V_Costume, false);
     SetActive(GameObjects::V_Relic, false);
@@ -115,10 +122,6 @@ bool UI_Inventory::Init() {
     tabSprites_[1] = UISprite(kTabSelectedSprite);
     costumeTabSprites_[0] = UISprite(kCostumeTabSprite);
     costumeTabSprites_[1] = UISprite(kCostumeTabSelectedSprite);
-    MakeGrids();
-    MakeNecklaceSlots();
-    MakeWisdomView();
-    MakeCostumeCells();
     SetTabs();
     OnTabClicked(Images::B_WeaponTab);
     SetBadges();
@@ -152,7 +155,13 @@ void UI_Inventory::BindButtons() {
         [](auto&) { NecklaceController::I().GrowthAll(); });
 }
 
-void UI_Inventory::MakeGrids() {}
+void UI_Inventory::MakeGrids() {
+    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    engine::GameObject* relics = Child(kRelicParent);
+    Data::DbRelic::ForEach([&](const Data::DbRelic& row) {
+        if (auto* item = ui.MakeSubItem<UI_Relic_Item>(relics)) item->SetInfo(row);
+    });
+}
 
 void UI_Inventory::MakeNecklaceSlots() {}
 
