@@ -12,6 +12,10 @@
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
+#include "ui/hero/inventory/UI_NecklaceGrowth.h"
+#include "ui/hero/inventory/UI_NecklaceInfo.h"
+#include "ui/hero/inventory/UI_Necklace_Item.h"
 #include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
@@ -142,6 +146,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff_Speed_Item::Declaration(),
         UI_Inventory::Declaration(),
         UI_Relic_Item::Declaration(),
+        UI_Necklace_Item::Declaration(),
+        UI_NecklaceEquip_Item::Declaration(),
+        UI_NecklaceGrowth::Declaration(),
+        UI_NecklaceInfo::Declaration(),
+        UI_NecklaceInfo_Item::Declaration(),
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),

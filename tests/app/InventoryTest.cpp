@@ -10,6 +10,8 @@
 #include "core/StringMaker.h"
 #include "core/UIManager.h"
 #include "data/DbCost.h"
+#include "data/DbNecklace.h"
+#include "data/DbNecklaceAwakening.h"
 #include "data/DbRelic.h"
 #include "data/DbRelicGrowthProbability.h"
 #include "data/DbRelicLevel.h"
@@ -20,13 +22,19 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
+#include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
+#include "ui/hero/inventory/UI_NecklaceGrowth.h"
+#include "ui/hero/inventory/UI_NecklaceInfo.h"
+#include "ui/hero/inventory/UI_Necklace_Item.h"
 #include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserNecklace.h"
 #include "userdata/DbUserRelic.h"
 #include "userdata/DbUserWeapon.h"
 
@@ -204,8 +212,6 @@ TEST_F(InventoryTest, RecommendedEquipWearsTheBestOwnedWeaponOrSaysNothingIsBett
     });
 }
 
-}  // namespace
-
 class RelicRowTest : public InventoryTest {
 protected:
     static constexpr int kRelic = 1;
@@ -302,3 +308,189 @@ TEST_F(RelicRowTest, AtTheTopLevelTheCopiesSellForDiaOnceAndTheGreyButtonComesBa
         EXPECT_EQ(Relic().Level.Value(), top);
     });
 }
+
+class NecklaceTest : public InventoryTest {
+protected:
+    using Necklace = Data::DbUserNecklace;
+    static Necklace& Row(int id) { return *Necklace::Get(id); }
+    // The necklace tab of a popup opened from the menu.
+    UI_Inventory& OpenNecklaces() {
+        OpenEveryFeature();
+        UI_Inventory& inventory = OpenFromMenu();
+        TapTab(inventory, Images::B_NecklaceTab);
+        RunFrames(2);
+        return inventory;
+    }
+    static UIs::UI_Necklace_Item& Cell(UI_Inventory& inventory, int id) {
+        GameObject* cells = inventory.gameObject().FindChild(UI_Inventory::kNecklaceParent);
+        return *cells->GetChild(static_cast<std::size_t>(id - 1))->GetComponent<UIs::UI_Necklace_Item>();
+    }
+    static UIs::UI_NecklaceEquip_Item& Slot(UI_Inventory& inventory, Data::GradeType grade) {
+        GameObject* slots = inventory.gameObject().FindChild(UI_Inventory::kNecklaceSlots);
+        return *slots->FindChild(UI_Inventory::NecklaceSlotName(grade))->GetComponent<UIs::UI_NecklaceEquip_Item>();
+    }
+    UIs::UI_NecklaceGrowth& OpenGrowth(UI_Inventory& inventory, int id) {
+        Tap(Cell(inventory, id).gameObject());
+        auto* popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_NecklaceGrowth>();
+        if (!popup) throw std::logic_error("the necklace popup did not open");
+        return *popup;
+    }
+    static std::string TextOf(const UIs::UI_NecklaceGrowth& popup, UIs::UI_NecklaceGrowth::Texts member) {
+        return popup.Get<engine::ui::Text>(member)->text;
+    }
+    static GameObject& UpgradeButton(const UIs::UI_NecklaceGrowth& popup) {
+        return popup.Get<engine::ui::Image>(UIs::UI_NecklaceGrowth::Images::B_Upgrade)->gameObject();
+    }
+    void TapEquip(const UIs::UI_NecklaceGrowth& popup) {
+        Tap(popup.Get<engine::ui::Image>(UIs::UI_NecklaceGrowth::Images::B_Equip)->gameObject());
+        RunFrames(2);
+    }
+};
+
+using GrowthTexts = UIs::UI_NecklaceGrowth::Texts;
+
+TEST_F(NecklaceTest, TheGridHasACellPerNecklaceAndTheSlotsOnePerGrade) {
+    AtField([&] {
+        UI_Inventory& inventory = OpenNecklaces();
+        GameObject* cells = inventory.gameObject().FindChild(UI_Inventory::kNecklaceParent);
+        EXPECT_EQ(static_cast<int>(cells->childCount()), Data::DbNecklace::Count());
+        for (int grade = 0; grade <= static_cast<int>(Data::GradeType::Mythic); ++grade) {
+            UIs::UI_NecklaceEquip_Item& slot = Slot(inventory, static_cast<Data::GradeType>(grade));
+            EXPECT_EQ(slot.necklace(), nullptr) << grade;
+            EXPECT_TRUE(slot.Get<GameObject>(UIs::UI_NecklaceEquip_Item::GameObjects::T_Empty)->activeSelf());
+        }
+        // A necklace not owned does not open; an empty slot says its grade has nothing worn.
+        UIs::UI_Necklace_Item& cell = Cell(inventory, 1);
+        EXPECT_TRUE(cell.Get<GameObject>(UIs::UI_Necklace_Item::GameObjects::IMG_DontHave)->activeSelf());
+        Tap(cell.gameObject());
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_NecklaceGrowth>(), nullptr);
+        Tap(Slot(inventory, Data::GradeType::Normal).gameObject());
+        EXPECT_EQ(ToastText(), "No Normal necklace is equipped.");
+    });
+}
+
+TEST_F(NecklaceTest, EquippingFillsTheGradesSlotAndASecondNecklaceOfTheGradeReplacesTheFirst) {
+    AtField([&] {
+        Controller::NecklaceController::I().Add(1, 1);
+        Controller::NecklaceController::I().Add(2, 1);
+        UI_Inventory& inventory = OpenNecklaces();
+        UIs::UI_NecklaceEquip_Item& slot = Slot(inventory, Data::GradeType::Normal);
+        const auto slotBadge = [&slot] {
+            return slot.Get<GameObject>(UIs::UI_NecklaceEquip_Item::GameObjects::IMG_Badge)->activeSelf();
+        };
+        EXPECT_TRUE(slotBadge());
+        const auto worn = [&](int id) {
+            return Cell(inventory, id).Get<GameObject>(UIs::UI_Necklace_Item::GameObjects::IMG_Equip)->activeSelf();
+        };
+        UIs::UI_NecklaceGrowth& popup = OpenGrowth(inventory, 1);
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_Equip), "Equip");
+        TapEquip(popup);
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_Equip), "Unequip");
+        EXPECT_EQ(slot.necklace(), &Row(1));
+        EXPECT_FALSE(slotBadge());
+        EXPECT_TRUE(worn(1));
+        // The popup's next button goes to the next owned necklace.
+        Tap(*popup.Get<GameObject>(UIs::UI_NecklaceGrowth::GameObjects::B_Next));
+        EXPECT_EQ(popup.necklace(), &Row(2));
+        TapEquip(popup);
+        EXPECT_EQ(slot.necklace(), &Row(2));
+        EXPECT_FALSE(worn(1));
+        EXPECT_TRUE(worn(2));
+        // Taking it off empties the slot, whose badge pulses again.
+        TapEquip(popup);
+        EXPECT_EQ(slot.necklace(), nullptr);
+        EXPECT_TRUE(slotBadge());
+    });
+}
+
+TEST_F(NecklaceTest, OneTapGrowsOnceAndPaysItsCopiesOnce) {
+    AtField([&] {
+        Controller::NecklaceController::I().Add(1, 10);
+        UI_Inventory& inventory = OpenNecklaces();
+        UIs::UI_NecklaceGrowth& popup = OpenGrowth(inventory, 1);
+        Necklace& necklace = Row(1);
+        const int need = necklace.GetGrowthNeedCount();
+        const int growth = necklace.Growth.Value();
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_UpgradeCost), "10/" + std::to_string(need));
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_Upgrade), "Growth");
+        Tap(UpgradeButton(popup));
+        RunFrames(2);
+        EXPECT_EQ(necklace.Growth.Value(), growth + 1);
+        EXPECT_EQ(necklace.Count.Value(), 10 - need);
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_Level), "Lv." + std::to_string(growth + 1));
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_UpgradeCost), std::to_string(10 - need) + "/" + std::to_string(need));
+    });
+}
+
+TEST_F(NecklaceTest, HoldingGrowsToTheCapThenStopsForASeparateAwakeningTap) {
+    AtField([&] {
+        Necklace& necklace = Row(1);
+        Controller::NecklaceController::I().Add(1, 50);
+        UI_Inventory& inventory = OpenNecklaces();
+        UIs::UI_NecklaceGrowth& popup = OpenGrowth(inventory, 1);
+        const int need = necklace.GetGrowthNeedCount();
+        const int growth = necklace.Growth.Value();
+        Hold(UpgradeButton(popup), 600);
+        RunFrames(2);
+        const int cap = Data::DbNecklaceAwakening::Get(1)->GetLevel(0);
+        EXPECT_EQ(necklace.Growth.Value(), cap);
+        EXPECT_EQ(necklace.Awakening.Value(), 0) << "the hold never awakens";
+        EXPECT_EQ(necklace.Count.Value(), 50 - (cap - growth) * need) << "each level paid once";
+        EXPECT_EQ(necklace.GetNextUpgrade(), Necklace::kAwakening);
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_Upgrade), "Awaken");
+        EXPECT_TRUE(popup.Get<GameObject>(UIs::UI_NecklaceGrowth::GameObjects::UI_Awk_Item)->activeSelf());
+        EXPECT_EQ(popup.Get<engine::ui::Image>(UIs::UI_NecklaceGrowth::Images::B_Upgrade)->color, Define::ColorFFC34F);
+    });
+}
+
+TEST_F(NecklaceTest, GrowthAllGrowsEveryNecklaceAndGreysItsButton) {
+    AtField([&] {
+        Controller::NecklaceController::I().Add(1, 3);
+        Controller::NecklaceController::I().Add(6, 3);
+        UI_Inventory& inventory = OpenNecklaces();
+        engine::ui::Image* growthAll = inventory.Get<engine::ui::Image>(Images::B_GrowthAll);
+        EXPECT_EQ(growthAll->material, Define::GetUIMaterial(false));
+        Tap(growthAll->gameObject());
+        RunFrames(2);
+        EXPECT_GT(Row(1).Growth.Value(), 0);
+        EXPECT_GT(Row(6).Growth.Value(), 0);
+        EXPECT_FALSE(Controller::NecklaceController::I().CanGrowthOrMerge.Value());
+        EXPECT_EQ(growthAll->material, Define::GetUIMaterial(true));
+        // A second tap does nothing more.
+        const int growth = Row(1).Growth.Value();
+        Tap(growthAll->gameObject());
+        EXPECT_EQ(Row(1).Growth.Value(), growth);
+    });
+}
+
+TEST_F(NecklaceTest, TheSummariesSayWhenNothingIsWornOrOwnedAndListTheWornStats) {
+    struct Case {
+        const char* button;
+        const char* title;
+        const char* empty;
+    };
+    const Case cases[] = {{UI_Inventory::kEquipEffect, "Equip effects", "No necklace is equipped."},
+                          {UI_Inventory::kOwnEffect, "Own effects", "No necklace is owned."}};
+    AtField([&] {
+        UI_Inventory& inventory = OpenNecklaces();
+        for (const Case& c : cases) {
+            Tap(*inventory.gameObject().FindChild(c.button));
+            auto* summary = Managers::Manager::UI()->GetPopupUI<UIs::UI_NecklaceInfo>();
+            ASSERT_NE(summary, nullptr) << c.button;
+            EXPECT_EQ(summary->Get<engine::ui::Text>(UIs::UI_NecklaceInfo::Texts::T_Title)->text, c.title);
+            EXPECT_EQ(summary->Get<engine::ui::Text>(UIs::UI_NecklaceInfo::Texts::T_Empty)->text, c.empty);
+            summary->ClosePopupUI();
+            RunFrames(2);
+        }
+        Controller::NecklaceController::I().Add(1, 1);
+        Controller::EquipController::I().EquipNecklace(Row(1));
+        Tap(*inventory.gameObject().FindChild(UI_Inventory::kEquipEffect));
+        auto* summary = Managers::Manager::UI()->GetPopupUI<UIs::UI_NecklaceInfo>();
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->Get<engine::ui::Text>(UIs::UI_NecklaceInfo::Texts::T_Empty)->text, "");
+        ASSERT_EQ(summary->items().size(), 1u);
+        EXPECT_TRUE(summary->items()[0]->gameObject().activeSelf());
+    });
+}
+
+}  // namespace

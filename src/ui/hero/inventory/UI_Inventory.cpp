@@ -11,6 +11,7 @@
 #include "core/ScreenDeclaration.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
+#include "data/DbNecklace.h"
 #include "data/DbRelic.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/Log.h"
@@ -22,6 +23,9 @@
 #include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
 #include "rules/WisdomController.h"
+#include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
+#include "ui/hero/inventory/UI_NecklaceInfo.h"
+#include "ui/hero/inventory/UI_Necklace_Item.h"
 #include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
@@ -149,6 +153,11 @@ void UI_Inventory::BindButtons() {
     if (engine::GameObject* recommend = Child(kEquipRecommendation)) {
         Extension::BindEvent(recommend, always, [this](auto&) { EquipRecommendation(); });
     }
+    auto showSummary = [](bool isEquipStat) {
+        if (auto* summary = Managers::Manager::UI()->ShowPopupUI<UI_NecklaceInfo>()) summary->Set(isEquipStat);
+    };
+    Extension::BindEvent(Child(kEquipEffect), always, [showSummary](auto&) { showSummary(true); });
+    Extension::BindEvent(Child(kOwnEffect), always, [showSummary](auto&) { showSummary(false); });
     Extension::BindEvent(
         &Get<engine::ui::Image>(Images::B_GrowthAll)->gameObject(),
         [] { return NecklaceController::I().CanGrowthOrMerge.Value(); },
@@ -161,9 +170,21 @@ void UI_Inventory::MakeGrids() {
     Data::DbRelic::ForEach([&](const Data::DbRelic& row) {
         if (auto* item = ui.MakeSubItem<UI_Relic_Item>(relics)) item->SetInfo(row);
     });
+    engine::GameObject* necklaces = Child(kNecklaceParent);
+    Data::DbNecklace::ForEach([&](const Data::DbNecklace& row) {
+        if (auto* item = ui.MakeSubItem<UI_Necklace_Item>(necklaces)) item->SetInfo(row);
+    });
 }
 
-void UI_Inventory::MakeNecklaceSlots() {}
+void UI_Inventory::MakeNecklaceSlots() {
+    engine::GameObject* slots = Child(kNecklaceSlots);
+    for (int grade = 0; grade <= static_cast<int>(Data::GradeType::Mythic); ++grade) {
+        const auto gradeType = static_cast<Data::GradeType>(grade);
+        if (engine::GameObject* slot = slots->FindChild(NecklaceSlotName(gradeType))) {
+            Utils::Extension::GetOrAddComponent<UI_NecklaceEquip_Item>(*slot)->Set(gradeType);
+        }
+    }
+}
 
 void UI_Inventory::MakeWisdomView() { engine::Log::Info("UI_Inventory: UI_Wisdom is not built yet"); }
 

@@ -15,7 +15,6 @@
 #include "core/TextFormat.h"
 #include "core/UIManager.h"
 #include "data/DbCost.h"
-#include "data/DbGrade.h"
 #include "data/DbRelic.h"
 #include "data/DbRelicGrowthProbability.h"
 #include "data/DbRelicLevel.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "rules/RelicController.h"
 #include "ui/hero/inventory/ItemEffects.h"
+#include "ui/hud/notices/NoticeParts.h"
 #include "userdata/DbUserRelic.h"
 
 namespace UIs {
@@ -77,7 +77,9 @@ void UI_Relic_Item::SetInfo(const Data::DbRelic& row) {
     Show(GameObjects::Locked, isLocked_);
     SetFixedTexts();
     SetSprite(gameObject(), kRelic, row.Resource);
-    SetSprite(gameObject(), kGradeFrame, Utils::EnumToString(row.Grade));
+    if (engine::GameObject* frame = gameObject().FindChild(kGradeFrame)) {
+        if (auto* image = frame->GetComponent<engine::ui::Image>()) image->sprite = NoticeParts::GradeFrame(row.Grade);
+    }
     Show(GameObjects::B_Sell, false);
     engine::GameObject* levelUp = Get<engine::GameObject>(GameObjects::B_LevelUp);
     Utils::Extension::BindEvent(
@@ -125,10 +127,7 @@ void UI_Relic_Item::SetFixedTexts() {
     if (engine::ui::Text* max = TextAt(gameObject(), kMaxLevel)) {
         max->text = Utils::FormatText(LocalString::Get(kMaxLevelText), std::to_string(MaxLevel()));
     }
-    if (engine::ui::Text* grade = TextAt(gameObject(), kGrade)) {
-        const Data::DbGrade* row = Data::DbGrade::Get(relicMeta_->Grade);
-        grade->text = row ? LocalString::Get(row->NameId) : std::string();
-    }
+    if (engine::ui::Text* grade = TextAt(gameObject(), kGrade)) grade->text = NoticeParts::GradeName(relicMeta_->Grade);
 }
 
 bool UI_Relic_Item::IsMaxLevel() const { return relic_->Level.Value() == MaxLevel(); }
