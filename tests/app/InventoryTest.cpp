@@ -440,6 +440,25 @@ TEST_F(NecklaceTest, HoldingGrowsToTheCapThenStopsForASeparateAwakeningTap) {
         EXPECT_EQ(TextOf(popup, GrowthTexts::T_Upgrade), "Awaken");
         EXPECT_TRUE(popup.Get<GameObject>(UIs::UI_NecklaceGrowth::GameObjects::UI_Awk_Item)->activeSelf());
         EXPECT_EQ(popup.Get<engine::ui::Image>(UIs::UI_NecklaceGrowth::Images::B_Upgrade)->color, Define::ColorFFC34F);
+        // Without stones the awakening is refused; with them one tap pays stones and copies once.
+        Tap(UpgradeButton(popup));
+        EXPECT_EQ(necklace.Awakening.Value(), 0);
+        auto& stones = Controller::CurrencyController::I().GetStoneModel(Data::CurrencyType::AwakeningStone);
+        const std::int64_t stoneCost = necklace.GetAwakeningStoneCount();
+        const int copyCost = necklace.GetAwakeningNeedCount();
+        Controller::CurrencyController::I().GetReward(Data::CurrencyType::AwakeningStone, stoneCost + 5, 0);
+        const platform::BigInteger stonesBefore = stones.Value();
+        const int copiesBefore = necklace.Count.Value();
+        RunFrames(2);
+        Tap(UpgradeButton(popup));
+        RunFrames(2);
+        EXPECT_EQ(necklace.Awakening.Value(), 1);
+        EXPECT_EQ(stones.Value(), stonesBefore - platform::BigInteger(stoneCost));
+        EXPECT_EQ(necklace.Count.Value(), copiesBefore - copyCost);
+        EXPECT_EQ(necklace.GetNextUpgrade(), Necklace::kGrowth);
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_Upgrade), "Growth");
+        GameObject* toast = GameObject::Find("UI_AwakeningToast");
+        EXPECT_TRUE(toast && toast->activeInHierarchy());
     });
 }
 
