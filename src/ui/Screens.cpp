@@ -12,6 +12,8 @@
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
 #include "ui/hero/inventory/UI_NecklaceGrowth.h"
 #include "ui/hero/inventory/UI_NecklaceInfo.h"
@@ -155,6 +157,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_Inventory_Item::Declaration(),
+        UI_InventorySelected::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

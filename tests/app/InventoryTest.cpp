@@ -9,22 +9,26 @@
 #include "core/Manager.h"
 #include "core/StringMaker.h"
 #include "core/UIManager.h"
+#include "data/DbAccessory.h"
 #include "data/DbCost.h"
 #include "data/DbNecklace.h"
 #include "data/DbNecklaceAwakening.h"
 #include "data/DbRelic.h"
 #include "data/DbRelicGrowthProbability.h"
 #include "data/DbRelicLevel.h"
+#include "data/DbWeapon.h"
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/BadgeController.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
 #include "ui/hero/inventory/UI_NecklaceGrowth.h"
 #include "ui/hero/inventory/UI_NecklaceInfo.h"
@@ -33,6 +37,7 @@
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
+#include "userdata/DbUserBadge.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserNecklace.h"
 #include "userdata/DbUserRelic.h"
@@ -206,9 +211,56 @@ TEST_F(InventoryTest, RecommendedEquipWearsTheBestOwnedWeaponOrSaysNothingIsBett
         Tap(*recommend);
         EXPECT_EQ(equip.GetEquipped(Data::EquipmentType::Weapon), 7);
         EXPECT_NE(before, 7);
+        EXPECT_EQ(inventory.Selected()->NowSelected().Value(), 7) << "the panel shows the new weapon";
         Tap(*recommend);
         EXPECT_EQ(equip.GetEquipped(Data::EquipmentType::Weapon), 7);
         EXPECT_EQ(ToastText(), "The best items are already equipped.");
+    });
+}
+
+TEST_F(InventoryTest, TheWeaponAndAccessoryGridsHoldEveryItemAndThePanelRemembersEachTabsChoice) {
+    AtField([&] {
+        OpenEveryFeature();
+        Controller::EquipController& equip = Controller::EquipController::I();
+        UI_Inventory& inventory = OpenFromMenu();
+        GameObject* weapons = inventory.gameObject().FindChild(UI_Inventory::kWeaponParent);
+        GameObject* accessories = inventory.gameObject().FindChild(UI_Inventory::kAccessoryParent);
+        EXPECT_EQ(static_cast<int>(weapons->childCount()), Data::DbWeapon::Count());
+        EXPECT_EQ(static_cast<int>(accessories->childCount()), Data::DbAccessory::Count());
+        const int worn = equip.GetEquipped(Data::EquipmentType::Weapon);
+        EXPECT_EQ(inventory.Selected()->NowSelected().Value(), worn == 0 ? 1 : worn);
+        // A cell chosen on the weapon tab is shown again on the way back, not the equipped one.
+        Tap(*weapons->GetChild(3));
+        EXPECT_EQ(inventory.Selected()->NowSelected().Value(), 4);
+        TapTab(inventory, Images::B_AccessoryTab);
+        const int wornAccessory = equip.GetEquipped(Data::EquipmentType::Accessory);
+        EXPECT_EQ(inventory.Selected()->NowSelected().Value(), wornAccessory == 0 ? 1 : wornAccessory);
+        Tap(*accessories->GetChild(2));
+        TapTab(inventory, Images::B_RelicTab);
+        TapTab(inventory, Images::B_WeaponTab);
+        EXPECT_EQ(inventory.Selected()->NowSelected().Value(), 4);
+        TapTab(inventory, Images::B_AccessoryTab);
+        EXPECT_EQ(inventory.Selected()->NowSelected().Value(), 3);
+    });
+}
+
+TEST_F(InventoryTest, LeavingTheWeaponTabClearsEveryWeaponRedDot) {
+    AtField([&] {
+        OpenEveryFeature();
+        Controller::WeaponController::I().Add(2, 1);
+        Controller::WeaponController::I().Add(3, 1);
+        RunFrames(2);
+        auto& dots = Controller::BadgeController::Data().Weapons;
+        const auto anyOn = [&dots] {
+            for (const auto& dot : dots.Value()) {
+                if (dot->Value()) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(anyOn());
+        UI_Inventory& inventory = OpenFromMenu();
+        TapTab(inventory, Images::B_RelicTab);
+        EXPECT_FALSE(anyOn());
     });
 }
 

@@ -11,18 +11,23 @@
 #include "core/ScreenDeclaration.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
+#include "data/DbAccessory.h"
 #include "data/DbNecklace.h"
 #include "data/DbRelic.h"
+#include "data/DbWeapon.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "rules/BadgeController.h"
 #include "rules/CollectionController.h"
 #include "rules/EquipController.h"
 #include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
 #include "rules/WisdomController.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
 #include "ui/hero/inventory/UI_NecklaceInfo.h"
 #include "ui/hero/inventory/UI_Necklace_Item.h"
@@ -110,6 +115,8 @@ bool UI_Inventory::Init() {
     weaponParent_ = engine::Handle<engine::GameObject>(Child(kWeaponParent));
     accessoryParent_ = engine::Handle<engine::GameObject>(Child(kAccessoryParent));
     BindButtons();
+    selected_ = engine::Handle<UI_InventorySelected>(
+        Utils::Extension::GetOrAddComponent<UI_InventorySelected>(*Child(kSelected)));
     // The cells bind their controls as they are made, so every view is still shown here.
     MakeGrids();
     MakeNecklaceSlots();
@@ -166,6 +173,14 @@ void UI_Inventory::BindButtons() {
 
 void UI_Inventory::MakeGrids() {
     Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    UI_InventorySelected& panel = *selected_;
+    auto makeCells = [&](engine::GameObject* parent) {
+        return [&ui, &panel, parent](const Data::IDbEquipment& row) {
+            if (auto* cell = ui.MakeSubItem<UI_Inventory_Item>(parent)) cell->SetInfo(row, panel);
+        };
+    };
+    Data::DbWeapon::ForEach(makeCells(weaponParent_.Get()));
+    Data::DbAccessory::ForEach(makeCells(accessoryParent_.Get()));
     engine::GameObject* relics = Child(kRelicParent);
     Data::DbRelic::ForEach([&](const Data::DbRelic& row) {
         if (auto* item = ui.MakeSubItem<UI_Relic_Item>(relics)) item->SetInfo(row);
@@ -259,6 +274,7 @@ void UI_Inventory::OnEnable() {
     if (!isInit_) return;
     canGrowthHandler_->Reconnect(true);
     SetMergeBlock();
+    if (selected_) selected_->WhenPopupClosed();
 }
 
 void UI_Inventory::OnDisable() {
@@ -313,10 +329,12 @@ void UI_Inventory::CloseTab(Images tab) {
 void UI_Inventory::OpenTab(Images tab) {
     switch (tab) {
         case Images::B_WeaponTab:
+            ShowInPanel(tab);
             SetActive(GameObjects::V_Weapon, true);
             SetActive(GameObjects::Equipment, true);
             break;
         case Images::B_AccessoryTab:
+            ShowInPanel(tab);
             SetActive(GameObjects::V_Accessory, true);
             SetActive(GameObjects::Equipment, true);
             break;
@@ -335,7 +353,17 @@ void UI_Inventory::OpenTab(Images tab) {
     SetMergeBlock();
 }
 
-void UI_Inventory::SetPrevSelected() {}
+void UI_Inventory::ShowInPanel(Images tab) {
+    const EquipmentType kind = TabToEquipment(tab);
+    const auto remembered = prevSelected_.find(tab);
+    const std::int32_t equipped = EquipController::I().GetEquipped(kind);
+    selected_->Set(kind, remembered != prevSelected_.end() ? remembered->second : (equipped == 0 ? 1 : equipped));
+}
+
+void UI_Inventory::SetPrevSelected() {
+    if (!curOpened_ || !selected_ || selected_->NowSelected().Value() == -1) return;
+    prevSelected_[*curOpened_] = selected_->NowSelected().Value();
+}
 
 void UI_Inventory::ShowCostumeViews() const {
     SetActive(GameObjects::V_BodyCostume, isBodyCostume_);
@@ -387,6 +415,7 @@ void UI_Inventory::MergeAll() {
         }
         ShowToast(kMergedText);
         self->SetMergeBlock();
+        if (self->selected_) self->selected_->WhenPopupClosed();
     });
 }
 
@@ -395,7 +424,11 @@ void UI_Inventory::EquipRecommendation() {
     EquipController& equip = EquipController::I();
     const std::int32_t before = equip.GetEquipped(kind);
     const std::int32_t best = equip.EquipRecommendation(kind);
-    if (best == before) ShowToast(kNothingBetterText);
+    if (best == before) {
+        ShowToast(kNothingBetterText);
+        return;
+    }
+    selected_->Set(kind, best);
 }
 
 void UI_Inventory::SetGrowthAllNecklaceBlock() {
