@@ -18,6 +18,7 @@
 #include "data/DbRelicLevel.h"
 #include "data/DbWeapon.h"
 #include "engine/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -261,6 +262,20 @@ TEST_F(InventoryTest, LeavingTheWeaponTabClearsEveryWeaponRedDot) {
         UI_Inventory& inventory = OpenFromMenu();
         TapTab(inventory, Images::B_RelicTab);
         EXPECT_FALSE(anyOn());
+    });
+}
+
+TEST_F(InventoryTest, TheBackdropClosesItAndPutsTheMenuToRest) {
+    AtField([&] {
+        OpenFromMenu();
+        auto* bottom = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();
+        EXPECT_EQ(bottom->curOpened(), UIs::UI_MainBottom::Buttons::B_Inventory);
+        // Above the panel only the dimmed backdrop lies.
+        TapAt({static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) - 20});
+        RunFrames(2);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Inventory>(), nullptr);
+        EXPECT_FALSE(bottom->curOpened().has_value());
+        EXPECT_FALSE(bottom->Get<GameObject>(UIs::UI_MainBottom::Buttons::B_Close)->activeSelf());
     });
 }
 
