@@ -17,6 +17,13 @@
 #include "ui/hero/inventory/UI_CostumeSelected.h"
 #include "ui/hero/inventory/UI_Costume_Item.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
+#include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
+#include "ui/hero/inventory/UI_NecklaceGrowth.h"
+#include "ui/hero/inventory/UI_NecklaceInfo.h"
+#include "ui/hero/inventory/UI_Necklace_Item.h"
+#include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hero/inventory/UI_Wisdom.h"
 #include "ui/hero/inventory/UI_WisdomGrowth.h"
 #include "ui/hero/inventory/UI_WisdomHave_Item.h"
@@ -149,6 +156,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
         UI_Inventory::Declaration(),
+        UI_Relic_Item::Declaration(),
+        UI_Necklace_Item::Declaration(),
+        UI_NecklaceEquip_Item::Declaration(),
+        UI_NecklaceGrowth::Declaration(),
+        UI_NecklaceInfo::Declaration(),
+        UI_NecklaceInfo_Item::Declaration(),
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
@@ -162,6 +175,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_CollectionEquip_Item::Declaration(),
         UI_CostumeSelected::Declaration(),
         UI_Costume_Item::Declaration(),
+        UI_Inventory_Item::Declaration(),
+        UI_InventorySelected::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

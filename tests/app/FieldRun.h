@@ -33,6 +33,7 @@ class FieldRun : public ::testing::Test {
 protected:
     static constexpr int kFrameLimit = 1200;
     static constexpr int kTestIterations = 1000;
+    static constexpr int kFinger = 0;
 
     FieldRun() {
         engine::PlayerPrefs::SetStore(&preferences_);
@@ -73,6 +74,7 @@ protected:
         engine.RunFrames(60);
         engine_ = &engine;
         touch_.emplace(events);
+        events_ = &events;
         body();
         touch_.reset();
         engine_ = nullptr;
@@ -83,6 +85,13 @@ protected:
         touch_->Press(control);
         engine_->RunFrame();
         touch_->Release(control);
+        engine_->RunFrame();
+    }
+    // A tap at a point of the screen, in pixels from its lower left corner.
+    void TapAt(engine::Vector2 point) {
+        events_->PointerDown(kFinger, point);
+        engine_->RunFrame();
+        events_->PointerUp(kFinger, point);
         engine_->RunFrame();
     }
     // Holds the control down for the frames, then lets go.
@@ -98,6 +107,7 @@ protected:
     engine::test::TestFolder folder_;
     engine::Engine* engine_ = nullptr;
     std::optional<Game::Touch> touch_;
+    engine::ui::EventSystem* events_ = nullptr;
 };
 
 }  // namespace AppTest

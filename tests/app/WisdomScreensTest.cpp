@@ -541,6 +541,11 @@ TEST_F(CostumeTabTest, AShopCostumeOnSaleLeadsToTheShopThroughTheBottomMenu) {
         Tap(second);
         EXPECT_EQ(panel.NowSelected().Value(), 2);
 
+        // Leaving the tab and coming back shows the costume the panel showed.
+        Tap(inventory.Get<Image>(UI_Inventory::Images::B_WeaponTab)->gameObject());
+        Tap(inventory.Get<Image>(UI_Inventory::Images::B_CostumeTab)->gameObject());
+        EXPECT_EQ(panel.NowSelected().Value(), 2);
+
         engine::LogCapture log;
         Tap(*panel.Get<GameObject>(UIs::UI_CostumeSelected::GameObjects::B_Equip));
         RunFrames(2);

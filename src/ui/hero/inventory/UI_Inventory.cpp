@@ -12,11 +12,16 @@
 #include "core/ServerClock.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
+#include "data/DbAccessory.h"
 #include "data/DbCostume.h"
+#include "data/DbNecklace.h"
+#include "data/DbRelic.h"
+#include "data/DbWeapon.h"
 #include "data/NotDefinedExceptions.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "rules/BadgeController.h"
 #include "rules/CollectionController.h"
 #include "rules/EquipController.h"
@@ -25,6 +30,12 @@
 #include "rules/WisdomController.h"
 #include "ui/hero/inventory/UI_CostumeSelected.h"
 #include "ui/hero/inventory/UI_Costume_Item.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
+#include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
+#include "ui/hero/inventory/UI_NecklaceInfo.h"
+#include "ui/hero/inventory/UI_Necklace_Item.h"
+#include "ui/hero/inventory/UI_Relic_Item.h"
 #include "ui/hero/inventory/UI_Wisdom.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
@@ -110,6 +121,13 @@ bool UI_Inventory::Init() {
     weaponParent_ = engine::Handle<engine::GameObject>(Child(kWeaponParent));
     accessoryParent_ = engine::Handle<engine::GameObject>(Child(kAccessoryParent));
     BindButtons();
+    selected_ = engine::Handle<UI_InventorySelected>(
+        Utils::Extension::GetOrAddComponent<UI_InventorySelected>(*Child(kSelected)));
+    // The cells bind their controls as they are made, so every view is still shown here.
+    MakeGrids();
+    MakeNecklaceSlots();
+    MakeWisdomView();
+    MakeCostumeCells();
     SetActive(GameObjects::V_Accessory, false);
     SetActive(GameObjects::V_Costume, false);
     SetActive(GameObjects::V_Relic, false);
@@ -121,10 +139,6 @@ bool UI_Inventory::Init() {
     tabSprites_[1] = UISprite(kTabSelectedSprite);
     costumeTabSprites_[0] = UISprite(kCostumeTabSprite);
     costumeTabSprites_[1] = UISprite(kCostumeTabSelectedSprite);
-    MakeGrids();
-    MakeNecklaceSlots();
-    MakeWisdomView();
-    MakeCostumeCells();
     SetTabs();
     OnTabClicked(Images::B_WeaponTab);
     SetBadges();
@@ -152,15 +166,46 @@ void UI_Inventory::BindButtons() {
     if (engine::GameObject* recommend = Child(kEquipRecommendation)) {
         Extension::BindEvent(recommend, always, [this](auto&) { EquipRecommendation(); });
     }
+    auto showSummary = [](bool isEquipStat) {
+        if (auto* summary = Managers::Manager::UI()->ShowPopupUI<UI_NecklaceInfo>()) summary->Set(isEquipStat);
+    };
+    Extension::BindEvent(Child(kEquipEffect), always, [showSummary](auto&) { showSummary(true); });
+    Extension::BindEvent(Child(kOwnEffect), always, [showSummary](auto&) { showSummary(false); });
     Extension::BindEvent(
         &Get<engine::ui::Image>(Images::B_GrowthAll)->gameObject(),
         [] { return NecklaceController::I().CanGrowthOrMerge.Value(); },
         [](auto&) { NecklaceController::I().GrowthAll(); });
 }
 
-void UI_Inventory::MakeGrids() {}
+void UI_Inventory::MakeGrids() {
+    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    UI_InventorySelected& panel = *selected_;
+    auto makeCells = [&](engine::GameObject* parent) {
+        return [&ui, &panel, parent](const Data::IDbEquipment& row) {
+            if (auto* cell = ui.MakeSubItem<UI_Inventory_Item>(parent)) cell->SetInfo(row, panel);
+        };
+    };
+    Data::DbWeapon::ForEach(makeCells(weaponParent_.Get()));
+    Data::DbAccessory::ForEach(makeCells(accessoryParent_.Get()));
+    engine::GameObject* relics = Child(kRelicParent);
+    Data::DbRelic::ForEach([&](const Data::DbRelic& row) {
+        if (auto* item = ui.MakeSubItem<UI_Relic_Item>(relics)) item->SetInfo(row);
+    });
+    engine::GameObject* necklaces = Child(kNecklaceParent);
+    Data::DbNecklace::ForEach([&](const Data::DbNecklace& row) {
+        if (auto* item = ui.MakeSubItem<UI_Necklace_Item>(necklaces)) item->SetInfo(row);
+    });
+}
 
-void UI_Inventory::MakeNecklaceSlots() {}
+void UI_Inventory::MakeNecklaceSlots() {
+    engine::GameObject* slots = Child(kNecklaceSlots);
+    for (int grade = 0; grade <= static_cast<int>(Data::GradeType::Mythic); ++grade) {
+        const auto gradeType = static_cast<Data::GradeType>(grade);
+        if (engine::GameObject* slot = slots->FindChild(NecklaceSlotName(gradeType))) {
+            Utils::Extension::GetOrAddComponent<UI_NecklaceEquip_Item>(*slot)->Set(gradeType);
+        }
+    }
+}
 
 void UI_Inventory::MakeWisdomView() {
     if (engine::GameObject* view = Child(kWisdomView)) view->GetOrAddComponent<UI_Wisdom>();
@@ -258,6 +303,7 @@ void UI_Inventory::OnEnable() {
     if (!isInit_) return;
     canGrowthHandler_->Reconnect(true);
     SetMergeBlock();
+    if (selected_) selected_->WhenPopupClosed();
 }
 
 void UI_Inventory::OnDisable() {
@@ -312,10 +358,12 @@ void UI_Inventory::CloseTab(Images tab) {
 void UI_Inventory::OpenTab(Images tab) {
     switch (tab) {
         case Images::B_WeaponTab:
+            ShowInPanel(tab);
             SetActive(GameObjects::V_Weapon, true);
             SetActive(GameObjects::Equipment, true);
             break;
         case Images::B_AccessoryTab:
+            ShowInPanel(tab);
             SetActive(GameObjects::V_Accessory, true);
             SetActive(GameObjects::Equipment, true);
             break;
@@ -335,7 +383,20 @@ void UI_Inventory::OpenTab(Images tab) {
     SetMergeBlock();
 }
 
-void UI_Inventory::SetPrevSelected() {}
+void UI_Inventory::ShowInPanel(Images tab) {
+    const EquipmentType kind = TabToEquipment(tab);
+    const auto remembered = prevSelected_.find(tab);
+    const std::int32_t equipped = EquipController::I().GetEquipped(kind);
+    selected_->Set(kind, remembered != prevSelected_.end() ? remembered->second : (equipped == 0 ? 1 : equipped));
+}
+
+void UI_Inventory::SetPrevSelected() {
+    if (!curOpened_ || !selected_ || selected_->NowSelected().Value() == -1) return;
+    // The costume tab remembers its own panel's costume.
+    engine::GameObject* costumes = *curOpened_ == Images::B_CostumeTab ? Child(kCostumeSelected) : nullptr;
+    auto* panel = costumes ? costumes->GetComponent<UI_CostumeSelected>() : nullptr;
+    prevSelected_[*curOpened_] = panel ? panel->NowSelected().Value() : selected_->NowSelected().Value();
+}
 
 void UI_Inventory::ShowCostumeViews() const {
     SetActive(GameObjects::V_BodyCostume, isBodyCostume_);
@@ -387,6 +448,7 @@ void UI_Inventory::MergeAll() {
         }
         ShowToast(kMergedText);
         self->SetMergeBlock();
+        if (self->selected_) self->selected_->WhenPopupClosed();
     });
 }
 
@@ -395,7 +457,11 @@ void UI_Inventory::EquipRecommendation() {
     EquipController& equip = EquipController::I();
     const std::int32_t before = equip.GetEquipped(kind);
     const std::int32_t best = equip.EquipRecommendation(kind);
-    if (best == before) ShowToast(kNothingBetterText);
+    if (best == before) {
+        ShowToast(kNothingBetterText);
+        return;
+    }
+    selected_->Set(kind, best);
 }
 
 void UI_Inventory::SetGrowthAllNecklaceBlock() {

@@ -21,6 +21,8 @@ class Image;
 
 namespace UIs {
 
+class UI_InventorySelected;
+
 // The popup of the owned items: weapon and accessory grids beside their detail panel with the
 // merge-all and recommended-equip actions, the necklace grid and slots, the relic rows, the
 // wisdom view and the costume grids. A tab is named by its button's image index.
@@ -93,6 +95,8 @@ public:
     void SetGrowthAllNecklaceBlock();
 
     std::optional<Images> curOpened() const { return curOpened_; }
+    // The weapon and accessory panel; the guide reads what it shows.
+    UI_InventorySelected* Selected() const { return selected_.Get(); }
     bool isBodyCostume() const { return isBodyCostume_; }
     // Flips at every tab change; its change event is what listeners want. Its listeners are
     // let go when the popup is hidden.
@@ -116,12 +120,15 @@ private:
     void CloseTab(Images tab);
     void OpenTab(Images tab);
     void SetPrevSelected();
+    // The remembered item of the weapon or accessory tab, else the equipped one, else item 1.
+    void ShowInPanel(Images tab);
     void ShowCostumeViews() const;
     engine::ui::Image* TabImage(Images tab) const { return Get<engine::ui::Image>(tab); }
 
     std::optional<Images> curOpened_;
     const engine::Sprite* tabSprites_[2]{};
     const engine::Sprite* costumeTabSprites_[2]{};
+    engine::Handle<UI_InventorySelected> selected_;
     std::map<Images, int> prevSelected_;
     engine::Handle<engine::GameObject> weaponParent_;
     engine::Handle<engine::GameObject> accessoryParent_;
