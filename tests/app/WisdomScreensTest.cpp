@@ -281,6 +281,23 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
         EXPECT_EQ(ids(), weapons);
         auto& flags = Controller::CollectionController::I().CanRewarded;
         EXPECT_FALSE(flags.at(Data::EquipmentType::Weapon).Value());
+        const auto rowOf = [&](std::int32_t id) {
+            UIs::UI_Collection_Item* found = nullptr;
+            collections.Collections().ForEach([&](UIs::UI_Collection_Item& row) {
+                if (row.gameObject().activeSelf() && row.Shown().collection && row.Shown().collection->Id == id) {
+                    found = &row;
+                }
+            });
+            if (!found) throw std::logic_error("no row shows collection " + std::to_string(id));
+            return found;
+        };
+        // Incomplete: a grey button that says so, every item covered, no red dot.
+        GameObject& open = rowOf(1)->gameObject();
+        EXPECT_EQ(ChildOf<Text>(open, UIs::UI_Collection_Item::kGet)->text, "Not complete");
+        EXPECT_EQ(ChildOf<Image>(open, UIs::UI_Collection_Item::kGetReward)->material, Define::GetUIMaterial(true));
+        EXPECT_FALSE(open.FindChild(UIs::UI_Collection_Item::kBadge)->activeSelf());
+        GameObject& cell = *open.FindChild(UIs::UI_Collection_Item::kEquipment)->GetChild(0);
+        EXPECT_TRUE(cell.FindChild("Disabled")->activeSelf());
 
         // Every Normal weapon awakened once completes collection 1.
         Data::DbWeapon::ForEach([](const Data::DbWeapon& row) {
@@ -294,13 +311,12 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
         EXPECT_TRUE(flags.at(Data::EquipmentType::Weapon).Value());
         collections.Collections().ForceUpdateList();
 
-        UIs::UI_Collection_Item* first = nullptr;
-        collections.Collections().ForEach([&](UIs::UI_Collection_Item& row) {
-            if (row.gameObject().activeSelf() && row.Shown().collection && row.Shown().collection->Id == 1)
-                first = &row;
-        });
-        ASSERT_NE(first, nullptr);
+        UIs::UI_Collection_Item* first = rowOf(1);
         EXPECT_EQ(ChildOf<Text>(first->gameObject(), UIs::UI_Collection_Item::kGet)->text, "Claim");
+        EXPECT_EQ(ChildOf<Image>(first->gameObject(), UIs::UI_Collection_Item::kGetReward)->material,
+                  Define::GetUIMaterial(false));
+        EXPECT_TRUE(first->gameObject().FindChild(UIs::UI_Collection_Item::kBadge)->activeSelf());
+        EXPECT_FALSE(cell.FindChild("Disabled")->activeSelf());
         const std::int64_t exp = Controller::WisdomController::Data().Exp.Value();
         Tap(*first->gameObject().FindChild(UIs::UI_Collection_Item::kGetReward));
         EXPECT_TRUE(Data::DbUserCollection::Get(1)->IsRewarded.Value());
