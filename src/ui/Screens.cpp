@@ -11,6 +11,11 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/inventory/UI_Collection.h"
+#include "ui/hero/inventory/UI_CollectionEquip_Item.h"
+#include "ui/hero/inventory/UI_Collection_Item.h"
+#include "ui/hero/inventory/UI_CostumeSelected.h"
+#include "ui/hero/inventory/UI_Costume_Item.h"
 #include "ui/hero/inventory/UI_Inventory.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
@@ -19,6 +24,10 @@
 #include "ui/hero/inventory/UI_NecklaceInfo.h"
 #include "ui/hero/inventory/UI_Necklace_Item.h"
 #include "ui/hero/inventory/UI_Relic_Item.h"
+#include "ui/hero/inventory/UI_Wisdom.h"
+#include "ui/hero/inventory/UI_WisdomGrowth.h"
+#include "ui/hero/inventory/UI_WisdomHave_Item.h"
+#include "ui/hero/inventory/UI_WisdomUse_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -159,6 +168,15 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_NetworkError::Declaration(),
         UI_Inventory_Item::Declaration(),
         UI_InventorySelected::Declaration(),
+        UI_Wisdom::Declaration(),
+        UI_WisdomGrowth::Declaration(),
+        UI_WisdomHave_Item::Declaration(),
+        UI_WisdomUse_Item::Declaration(),
+        UI_Collection::Declaration(),
+        UI_Collection_Item::Declaration(),
+        UI_CollectionEquip_Item::Declaration(),
+        UI_CostumeSelected::Declaration(),
+        UI_Costume_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -9,9 +9,11 @@
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
+#include "core/ServerClock.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "data/DbAccessory.h"
+#include "data/DbCostume.h"
 #include "data/DbNecklace.h"
 #include "data/DbRelic.h"
 #include "data/DbWeapon.h"
@@ -26,17 +28,21 @@
 #include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
 #include "rules/WisdomController.h"
+#include "ui/hero/inventory/UI_CostumeSelected.h"
+#include "ui/hero/inventory/UI_Costume_Item.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
 #include "ui/hero/inventory/UI_NecklaceInfo.h"
 #include "ui/hero/inventory/UI_Necklace_Item.h"
 #include "ui/hero/inventory/UI_Relic_Item.h"
+#include "ui/hero/inventory/UI_Wisdom.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Badge.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "ui/hud/widgets/UI_Locked.h"
+#include "userdata/DbUserEquip.h"
 
 namespace UIs {
 namespace {
@@ -201,10 +207,33 @@ void UI_Inventory::MakeNecklaceSlots() {
     }
 }
 
-void UI_Inventory::MakeWisdomView() { engine::Log::Info("UI_Inventory: UI_Wisdom is not built yet"); }
+void UI_Inventory::MakeWisdomView() {
+    if (engine::GameObject* view = Child(kWisdomView)) view->GetOrAddComponent<UI_Wisdom>();
+}
 
 void UI_Inventory::MakeCostumeCells() {
-    engine::Log::Info("UI_Inventory: UI_Costume_Item and UI_CostumeSelected are not built yet");
+    engine::GameObject* panelObject = Child(kCostumeSelected);
+    if (!panelObject) return;
+    UI_CostumeSelected& panel = *panelObject->GetOrAddComponent<UI_CostumeSelected>();
+    const platform::DateTime now = ServerClock::Now();
+    for (auto [position, path] : {std::pair{Data::CostumePositionType::Body, kBodyCostumeParent},
+                                  std::pair{Data::CostumePositionType::Weapon, kWeaponCostumeParent}}) {
+        engine::GameObject* grid = Child(path);
+        Data::DbCostume::ForEach([&](const Data::DbCostume& row) {
+            if (row.Position != position) return;
+            auto* cell = Managers::Manager::UI()->MakeSubItem<UI_Costume_Item>(grid);
+            if (cell) cell->SetInfo(now, row, panel);
+        });
+    }
+}
+
+void UI_Inventory::OpenCostumePanel() {
+    engine::GameObject* panelObject = Child(kCostumeSelected);
+    auto* panel = panelObject ? panelObject->GetComponent<UI_CostumeSelected>() : nullptr;
+    if (!panel) return;
+    const auto remembered = prevSelected_.find(Images::B_CostumeTab);
+    const std::int32_t worn = EquipController::Data().BodyCostume.Value();
+    panel->Set(remembered != prevSelected_.end() ? remembered->second : (worn == 0 ? 1 : worn));
 }
 
 void UI_Inventory::SetTabs() {
@@ -346,6 +375,7 @@ void UI_Inventory::OpenTab(Images tab) {
         case Images::B_WisdomTab: ShowBackground(GameObjects::IMG_WisdomBG); break;
         case Images::B_CostumeTab:
             SetActive(GameObjects::V_Costume, true);
+            OpenCostumePanel();
             ShowCostumeViews();
             break;
         default: break;
@@ -362,7 +392,14 @@ void UI_Inventory::ShowInPanel(Images tab) {
 
 void UI_Inventory::SetPrevSelected() {
     if (!curOpened_ || !selected_ || selected_->NowSelected().Value() == -1) return;
-    prevSelected_[*curOpened_] = selected_->NowSelected().Value();
+    if (*curOpened_ != Images::B_CostumeTab) {
+        prevSelected_[*curOpened_] = selected_->NowSelected().Value();
+        return;
+    }
+    engine::GameObject* panelObject = Child(kCostumeSelected);
+    if (auto* costumes = panelObject ? panelObject->GetComponent<UI_CostumeSelected>() : nullptr) {
+        prevSelected_[*curOpened_] = costumes->NowSelected().Value();
+    }
 }
 
 void UI_Inventory::ShowCostumeViews() const {

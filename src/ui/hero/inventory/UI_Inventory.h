@@ -46,6 +46,7 @@ public:
     static constexpr const char* kWeaponCostumeParent =
         "Panel/IMG_InventoryBG/V_Costume/V_WeaponCostume/Viewport/G_WeaponCostumeParent";
     static constexpr const char* kCostumeSelected = "Panel/IMG_InventoryBG/V_Costume/UI_CostumeSelected";
+    static constexpr const char* kWisdomView = "Panel/IMG_WisdomBG/UI_Wisdom";
     static constexpr const char* kSelected = "Panel/IMG_InventoryBG/Equipment/UI_InventorySelected";
     static constexpr const char* kEquipRecommendation = "Panel/IMG_InventoryBG/Equipment/B_EquipRecommendation";
     static constexpr const char* kNecklaceParent = "Panel/IMG_NecklaceBG/V_Necklace/Viewport/G_NecklaceParent";
@@ -109,6 +110,8 @@ private:
     void MakeWisdomView();
     // The body and weapon costume cells, with the costume panel as their panel.
     void MakeCostumeCells();
+    // The remembered costume, else the worn body costume, else costume 1.
+    void OpenCostumePanel();
     void SetTabs();
     void SetBadges();
     void ShowBackground(GameObjects shown);
