@@ -28,6 +28,7 @@
 #include "rules/LevelController.h"
 #include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
+#include "ui/hero/inventory/UI_CostumeSelected.h"
 #include "ui/hero/inventory/UI_Inventory.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
@@ -39,6 +40,7 @@
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_DefaultPopup.h"
 #include "userdata/DbUserBadge.h"
+#include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserNecklace.h"
 #include "userdata/DbUserRelic.h"
@@ -276,6 +278,22 @@ TEST_F(InventoryTest, TheBackdropClosesItAndPutsTheMenuToRest) {
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Inventory>(), nullptr);
         EXPECT_FALSE(bottom->curOpened().has_value());
         EXPECT_FALSE(bottom->Get<GameObject>(UIs::UI_MainBottom::Buttons::B_Close)->activeSelf());
+    });
+}
+
+TEST_F(InventoryTest, TheCostumeTabShowsTheWornBodyCostumeAndThenTheOneLastChosen) {
+    AtField([&] {
+        UI_Inventory& inventory = OpenFromMenu();
+        TapTab(inventory, Images::B_CostumeTab);
+        auto* panel =
+            inventory.gameObject().FindChild(UI_Inventory::kCostumeSelected)->GetComponent<UIs::UI_CostumeSelected>();
+        ASSERT_NE(panel, nullptr);
+        const int worn = Controller::EquipController::Data().BodyCostume.Value();
+        EXPECT_EQ(panel->NowSelected().Value(), worn == 0 ? 1 : worn);
+        panel->Set(3);
+        TapTab(inventory, Images::B_WeaponTab);
+        TapTab(inventory, Images::B_CostumeTab);
+        EXPECT_EQ(panel->NowSelected().Value(), 3);
     });
 }
 

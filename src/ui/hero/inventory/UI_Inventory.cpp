@@ -392,10 +392,14 @@ void UI_Inventory::ShowInPanel(Images tab) {
 
 void UI_Inventory::SetPrevSelected() {
     if (!curOpened_ || !selected_ || selected_->NowSelected().Value() == -1) return;
-    // The costume tab remembers its own panel's costume.
-    engine::GameObject* costumes = *curOpened_ == Images::B_CostumeTab ? Child(kCostumeSelected) : nullptr;
-    auto* panel = costumes ? costumes->GetComponent<UI_CostumeSelected>() : nullptr;
-    prevSelected_[*curOpened_] = panel ? panel->NowSelected().Value() : selected_->NowSelected().Value();
+    if (*curOpened_ != Images::B_CostumeTab) {
+        prevSelected_[*curOpened_] = selected_->NowSelected().Value();
+        return;
+    }
+    engine::GameObject* panelObject = Child(kCostumeSelected);
+    if (auto* costumes = panelObject ? panelObject->GetComponent<UI_CostumeSelected>() : nullptr) {
+        prevSelected_[*curOpened_] = costumes->NowSelected().Value();
+    }
 }
 
 void UI_Inventory::ShowCostumeViews() const {
