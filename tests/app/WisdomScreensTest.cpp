@@ -13,14 +13,17 @@
 #include "core/Define.h"
 #include "core/Manager.h"
 #include "core/SaveTrigger.h"
+#include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "core/UI_EventHandler.h"
+#include "data/DbInGameShop.h"
 #include "data/DbWeapon.h"
 #include "data/DbWisdomCollection.h"
 #include "data/DbWisdomLevel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/template/ScreenCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -37,6 +40,7 @@
 #include "ui/hero/inventory/UI_WisdomGrowth.h"
 #include "ui/hero/inventory/UI_WisdomHave_Item.h"
 #include "ui/hero/inventory/UI_WisdomUse_Item.h"
+#include "ui/hud/main/HudPopups.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserCollection.h"
@@ -454,6 +458,49 @@ TEST_F(WisdomGrowthTest, ASelectionPastTheLastLevelWarnsAndTheSurplusStaysAsExpe
     });
 }
 
+// The shop's place on the stack for the tests: it resets the menu when it closes, as a menu
+// popup does.
+class UI_ShopTestPopup final : public UIBases::UI_Popup {
+public:
+    IDLE_BIND_ENUM(Objects, Panel)
+    using Bindings = UIBases::BindingList<UIBases::Binds<GameObject, Objects>>;
+    bool NeedRaycast() override { return false; }
+    void WhenPopupClosed() override {
+        if (auto* bottom = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>()) bottom->CloseInnerPopup();
+    }
+};
+
+// Shows the test shop for the shop button and notes the tabs asked of it; the other buttons go
+// to the start-up's popups.
+class ShopRecorder final : public UIs::IHudPopups {
+public:
+    ShopRecorder() : real_(*UIs::HudPopups().Get()) { UIs::HudPopups().Install(*this); }
+    ~ShopRecorder() override { UIs::HudPopups().Install(real_); }
+    ShopRecorder(const ShopRecorder&) = delete;
+    ShopRecorder& operator=(const ShopRecorder&) = delete;
+
+    UIBases::UI_Popup* ShowMenuPopup(UIs::UI_MainBottom::Buttons button) override {
+        if (button != UIs::UI_MainBottom::Buttons::B_Shop) return real_.ShowMenuPopup(button);
+        shop = Managers::Manager::UI()->ShowPopupUI<UI_ShopTestPopup>();
+        return shop;
+    }
+    void SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) override {
+        real_.SetPanelOrder(button, popup, order);
+    }
+    void OpenShopTab(UIBases::UI_Popup& popup, Data::ShopCategoryType tab) override {
+        if (&popup == shop) tabs.push_back(tab);
+    }
+    void ShowPlayerInfo() override { real_.ShowPlayerInfo(); }
+    void ShowTrainingHud() override { real_.ShowTrainingHud(); }
+    void CloseTrainingHud() override { real_.CloseTrainingHud(); }
+
+    UIBases::UI_Popup* shop = nullptr;
+    std::vector<Data::ShopCategoryType> tabs;
+
+private:
+    UIs::IHudPopups& real_;
+};
+
 class CostumeTabTest : public WisdomScreensTest {
 protected:
     static UIs::UI_CostumeSelected& Panel(UI_Inventory& inventory) {
@@ -567,6 +614,25 @@ TEST_F(CostumeTabTest, AShopCostumeOnSaleLeadsToTheShopThroughTheBottomMenu) {
         RunFrames(2);
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Inventory>(), nullptr);
         EXPECT_TRUE(HasLine(log, "UI_MainBottom: UI_Shop is not built yet"));
+    });
+}
+
+TEST_F(CostumeTabTest, TheShopOpensOnTheTabOfTheCostumesProduct) {
+    engine::ScreenCatalog::Shared().Register(
+        UIBases::DeclareScreen<UI_ShopTestPopup>(Managers::Base::UIManager::kPopupFolder));
+    AtField([&] {
+        ShopRecorder shops;
+        UI_Inventory& inventory = OpenTab(UI_Inventory::Images::B_CostumeTab);
+        UIs::UI_CostumeSelected& panel = Panel(inventory);
+        panel.Set(2);
+        Tap(*panel.Get<GameObject>(UIs::UI_CostumeSelected::GameObjects::B_Equip));
+        RunFrames(2);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Inventory>(), nullptr);
+        ASSERT_NE(shops.shop, nullptr);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_ShopTestPopup>(), shops.shop);
+        EXPECT_EQ(shops.tabs, std::vector<Data::ShopCategoryType>{Data::DbInGameShop::Get(1010)->Category});
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>()->curOpened(),
+                  UIs::UI_MainBottom::Buttons::B_Shop);
     });
 }
 
