@@ -10,6 +10,7 @@
 #include "field/FieldManager.h"
 #include "field/Player.h"
 #include "ui/hero/character/UI_Character.h"
+#include "ui/hero/inventory/UI_Inventory.h"
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
@@ -74,7 +75,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
     switch (button) {
         case Buttons::B_Shop: break;
 
-        case Buttons::B_Inventory: break;
+        case Buttons::B_Inventory: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Inventory>();
 
         case Buttons::B_Character: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Character>();
 
