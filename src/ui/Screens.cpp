@@ -205,7 +205,6 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_EquipSkillPreset_Item::Declaration(),
         UI_Inventory_Item::Declaration(),
         UI_InventorySelected::Declaration(),
-    std::vector<engine::ScreenDecl> declarations{
         UI_EquipGrowth::Declaration(),
         UI_EquipGrowthSP::Declaration(),
         UI_EquipAwakening::Declaration(),
@@ -219,7 +218,6 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_CollectionEquip_Item::Declaration(),
         UI_CostumeSelected::Declaration(),
         UI_Costume_Item::Declaration(),
-    };
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
