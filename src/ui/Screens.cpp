@@ -16,6 +16,10 @@
 #include "ui/hero/inventory/UI_Collection_Item.h"
 #include "ui/hero/inventory/UI_CostumeSelected.h"
 #include "ui/hero/inventory/UI_Costume_Item.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowth.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
+#include "ui/hero/inventory/UI_EquipMerge.h"
 #include "ui/hero/inventory/UI_Inventory.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
@@ -177,6 +181,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_CollectionEquip_Item::Declaration(),
         UI_CostumeSelected::Declaration(),
         UI_Costume_Item::Declaration(),
+        UI_EquipGrowth::Declaration(),
+        UI_EquipGrowthSP::Declaration(),
+        UI_EquipAwakening::Declaration(),
+        UI_EquipMerge::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

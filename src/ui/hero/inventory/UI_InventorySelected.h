@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/EventsManager.h"
@@ -79,6 +80,11 @@ private:
     void BindButtons();
     void Watch();
     void MoveTo(int id);
+    // Opens the popup on the shown item; its close brings the buttons here up to date.
+    template <class Popup>
+    void OpenPopup();
+    // What a popup opened from here runs when it closes: this panel's WhenPopupClosed, while it exists.
+    std::function<void()> ClosedAction();
     std::string EffectText(Data::StatType stat, std::int32_t base, std::int32_t perLevel) const;
     engine::ui::Text* TextOf(Texts text) const { return Get<engine::ui::Text>(text); }
     engine::ui::Image* ImageOf(Images image) const { return Get<engine::ui::Image>(image); }
