@@ -114,8 +114,11 @@ TEST_F(InventoryTest, TheMenuOpensItOnTheWeaponTabAndEachTabShowsItsOwnViews) {
     };
     AtField([&] {
         OpenEveryFeature();
+        // Something to merge on the weapon tab, so the other tabs' grey button says something.
+        Controller::WeaponController::I().Add(1, 6);
         UI_Inventory& inventory = OpenFromMenu();
         EXPECT_EQ(inventory.curOpened(), Images::B_WeaponTab);
+        EXPECT_EQ(inventory.Get<engine::ui::Image>(Images::B_MergeAll)->material, Define::GetUIMaterial(false));
         EXPECT_TRUE(Shown(inventory, Objects::V_Weapon));
         EXPECT_FALSE(Shown(inventory, Objects::V_Accessory));
         EXPECT_EQ(SpriteOf(inventory, Images::B_WeaponTab), UI_Inventory::kTabSelectedSprite);
@@ -129,6 +132,12 @@ TEST_F(InventoryTest, TheMenuOpensItOnTheWeaponTabAndEachTabShowsItsOwnViews) {
             for (Objects member : c.hidden) EXPECT_FALSE(Shown(inventory, member));
             EXPECT_EQ(SpriteOf(inventory, c.tab), UI_Inventory::kTabSelectedSprite);
             EXPECT_EQ(SpriteOf(inventory, before), UI_Inventory::kTabSprite);
+            // Merge-all belongs to the weapon and accessory tabs only.
+            const bool gearTab = c.tab == Images::B_WeaponTab || c.tab == Images::B_AccessoryTab;
+            EXPECT_EQ(inventory.ConditionMergeAll(), c.tab == Images::B_WeaponTab);
+            if (!gearTab) {
+                EXPECT_EQ(inventory.Get<engine::ui::Image>(Images::B_MergeAll)->material, Define::GetUIMaterial(true));
+            }
         }
     });
 }
