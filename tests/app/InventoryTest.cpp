@@ -18,6 +18,7 @@
 #include "data/DbRelicLevel.h"
 #include "data/DbWeapon.h"
 #include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -361,6 +362,19 @@ TEST_F(RelicRowTest, ARelicNeverObtainedShowsTheCoverNoCopiesAGreyButtonAndTheFi
     });
 }
 
+TEST_F(RelicRowTest, ALanguageChangeRewritesTheRowsFixedTexts) {
+    AtField([&] {
+        UIs::UI_Relic_Item& row = OpenRelicRow();
+        GameObject& maxLevel = *row.gameObject().FindChild(UIs::UI_Relic_Item::kMaxLevel);
+        const std::string top = std::to_string(UIs::UI_Relic_Item::MaxLevel());
+        EXPECT_EQ(maxLevel.GetComponent<engine::ui::Text>()->text, "Max Lv." + top);
+        engine::Localization::Current().SetLocale("ko");
+        RunFrames(1);
+        EXPECT_EQ(maxLevel.GetComponent<engine::ui::Text>()->text, "최대 Lv." + top);
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Probability).rfind("성공 확률 ", 0), 0u);
+    });
+}
+
 TEST_F(RelicRowTest, HoldingTheButtonTriesOncePerCopyAndThenStops) {
     AtField([&] {
         Relic().Count.SetValue(platform::BigInteger(3));
@@ -524,6 +538,11 @@ TEST_F(NecklaceTest, HoldingGrowsToTheCapThenStopsForASeparateAwakeningTap) {
         UIs::UI_NecklaceGrowth& popup = OpenGrowth(inventory, 1);
         const int need = necklace.GetGrowthNeedCount();
         const int growth = necklace.Growth.Value();
+        using GrowthObjects = UIs::UI_NecklaceGrowth::GameObjects;
+        const auto shown = [&popup](GrowthObjects member) { return popup.Get<GameObject>(member)->activeSelf(); };
+        // Before any awakening, a growth step shows the lock and no awakening lines.
+        EXPECT_TRUE(shown(GrowthObjects::IMG_AwkLock));
+        EXPECT_FALSE(shown(GrowthObjects::Awk0));
         Hold(UpgradeButton(popup), 600);
         RunFrames(2);
         const int cap = Data::DbNecklaceAwakening::Get(1)->GetLevel(0);
@@ -532,6 +551,13 @@ TEST_F(NecklaceTest, HoldingGrowsToTheCapThenStopsForASeparateAwakeningTap) {
         EXPECT_EQ(necklace.Count.Value(), 50 - (cap - growth) * need) << "each level paid once";
         EXPECT_EQ(necklace.GetNextUpgrade(), Necklace::kAwakening);
         EXPECT_EQ(TextOf(popup, GrowthTexts::T_Upgrade), "Awaken");
+        // The awakening step previews the first option from 0.
+        const Data::DbNecklaceAwakening& awakening = *Data::DbNecklaceAwakening::Get(1);
+        EXPECT_FALSE(shown(GrowthObjects::IMG_AwkLock));
+        EXPECT_TRUE(shown(GrowthObjects::Awk0));
+        EXPECT_FALSE(shown(GrowthObjects::Awk1));
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_AwkStat0),
+                  StringMaker::GetIncreaseString(awakening.GetOption(1), 0, awakening.GetStat(1)));
         EXPECT_TRUE(popup.Get<GameObject>(UIs::UI_NecklaceGrowth::GameObjects::UI_Awk_Item)->activeSelf());
         EXPECT_EQ(popup.Get<engine::ui::Image>(UIs::UI_NecklaceGrowth::Images::B_Upgrade)->color, Define::ColorFFC34F);
         // Without stones the awakening is refused; with them one tap pays stones and copies once.
