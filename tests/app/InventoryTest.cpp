@@ -136,6 +136,9 @@ TEST_F(InventoryTest, TheMenuOpensItOnTheWeaponTabAndEachTabShowsItsOwnViews) {
             // Merge-all belongs to the weapon and accessory tabs only.
             const bool gearTab = c.tab == Images::B_WeaponTab || c.tab == Images::B_AccessoryTab;
             EXPECT_EQ(inventory.ConditionMergeAll(), c.tab == Images::B_WeaponTab);
+            // So recommended equip is never asked for another kind of item.
+            EXPECT_EQ(inventory.gameObject().FindChild(UI_Inventory::kEquipRecommendation)->activeInHierarchy(),
+                      gearTab);
             if (!gearTab) {
                 EXPECT_EQ(inventory.Get<engine::ui::Image>(Images::B_MergeAll)->material, Define::GetUIMaterial(true));
             }
