@@ -83,6 +83,19 @@ TEST_F(UI_InventorySelectedTest, ACellShowsItsLevelCopiesAndStarsAndMarksWhatIsN
     }
 }
 
+TEST_F(UI_InventorySelectedTest, ACellFollowsTheLanguageWhileItExistsAndNoLonger) {
+    Build(2);
+    const auto grade = [](const Cell& cell) { return cell.Get<engine::ui::Text>(Cell::kGrade)->text; };
+    EXPECT_EQ(grade(*grid[0]), "Normal");
+    localization_->SetLocale("ko");
+    EXPECT_EQ(grade(*grid[0]), "일반");
+    // A cell gone from the grid hears of no later change.
+    engine::GameObject::Destroy(&grid[1]->gameObject());
+    engine_.RunFrame();
+    localization_->SetLocale("en");
+    EXPECT_EQ(grade(*grid[0]), "Normal");
+}
+
 TEST_F(UI_InventorySelectedTest, TappingACellSelectsItOnceAndMovesTheMark) {
     Own(EquipmentType::Weapon, 1, 3);
     Build();
