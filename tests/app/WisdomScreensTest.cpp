@@ -13,14 +13,17 @@
 #include "core/Define.h"
 #include "core/Manager.h"
 #include "core/SaveTrigger.h"
+#include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "core/UI_EventHandler.h"
+#include "data/DbInGameShop.h"
 #include "data/DbWeapon.h"
 #include "data/DbWisdomCollection.h"
 #include "data/DbWisdomLevel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/template/ScreenCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -37,6 +40,7 @@
 #include "ui/hero/inventory/UI_WisdomGrowth.h"
 #include "ui/hero/inventory/UI_WisdomHave_Item.h"
 #include "ui/hero/inventory/UI_WisdomUse_Item.h"
+#include "ui/hud/main/HudPopups.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserCollection.h"
@@ -281,6 +285,23 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
         EXPECT_EQ(ids(), weapons);
         auto& flags = Controller::CollectionController::I().CanRewarded;
         EXPECT_FALSE(flags.at(Data::EquipmentType::Weapon).Value());
+        const auto rowOf = [&](std::int32_t id) {
+            UIs::UI_Collection_Item* found = nullptr;
+            collections.Collections().ForEach([&](UIs::UI_Collection_Item& row) {
+                if (row.gameObject().activeSelf() && row.Shown().collection && row.Shown().collection->Id == id) {
+                    found = &row;
+                }
+            });
+            if (!found) throw std::logic_error("no row shows collection " + std::to_string(id));
+            return found;
+        };
+        // Incomplete: a grey button that says so, every item covered, no red dot.
+        GameObject& open = rowOf(1)->gameObject();
+        EXPECT_EQ(ChildOf<Text>(open, UIs::UI_Collection_Item::kGet)->text, "Not complete");
+        EXPECT_EQ(ChildOf<Image>(open, UIs::UI_Collection_Item::kGetReward)->material, Define::GetUIMaterial(true));
+        EXPECT_FALSE(open.FindChild(UIs::UI_Collection_Item::kBadge)->activeSelf());
+        GameObject& cell = *open.FindChild(UIs::UI_Collection_Item::kEquipment)->GetChild(0);
+        EXPECT_TRUE(cell.FindChild("Disabled")->activeSelf());
 
         // Every Normal weapon awakened once completes collection 1.
         Data::DbWeapon::ForEach([](const Data::DbWeapon& row) {
@@ -294,13 +315,12 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
         EXPECT_TRUE(flags.at(Data::EquipmentType::Weapon).Value());
         collections.Collections().ForceUpdateList();
 
-        UIs::UI_Collection_Item* first = nullptr;
-        collections.Collections().ForEach([&](UIs::UI_Collection_Item& row) {
-            if (row.gameObject().activeSelf() && row.Shown().collection && row.Shown().collection->Id == 1)
-                first = &row;
-        });
-        ASSERT_NE(first, nullptr);
+        UIs::UI_Collection_Item* first = rowOf(1);
         EXPECT_EQ(ChildOf<Text>(first->gameObject(), UIs::UI_Collection_Item::kGet)->text, "Claim");
+        EXPECT_EQ(ChildOf<Image>(first->gameObject(), UIs::UI_Collection_Item::kGetReward)->material,
+                  Define::GetUIMaterial(false));
+        EXPECT_TRUE(first->gameObject().FindChild(UIs::UI_Collection_Item::kBadge)->activeSelf());
+        EXPECT_FALSE(cell.FindChild("Disabled")->activeSelf());
         const std::int64_t exp = Controller::WisdomController::Data().Exp.Value();
         Tap(*first->gameObject().FindChild(UIs::UI_Collection_Item::kGetReward));
         EXPECT_TRUE(Data::DbUserCollection::Get(1)->IsRewarded.Value());
@@ -438,6 +458,49 @@ TEST_F(WisdomGrowthTest, ASelectionPastTheLastLevelWarnsAndTheSurplusStaysAsExpe
     });
 }
 
+// The shop's place on the stack for the tests: it resets the menu when it closes, as a menu
+// popup does.
+class UI_ShopTestPopup final : public UIBases::UI_Popup {
+public:
+    IDLE_BIND_ENUM(Objects, Panel)
+    using Bindings = UIBases::BindingList<UIBases::Binds<GameObject, Objects>>;
+    bool NeedRaycast() override { return false; }
+    void WhenPopupClosed() override {
+        if (auto* bottom = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>()) bottom->CloseInnerPopup();
+    }
+};
+
+// Shows the test shop for the shop button and notes the tabs asked of it; the other buttons go
+// to the start-up's popups.
+class ShopRecorder final : public UIs::IHudPopups {
+public:
+    ShopRecorder() : real_(*UIs::HudPopups().Get()) { UIs::HudPopups().Install(*this); }
+    ~ShopRecorder() override { UIs::HudPopups().Install(real_); }
+    ShopRecorder(const ShopRecorder&) = delete;
+    ShopRecorder& operator=(const ShopRecorder&) = delete;
+
+    UIBases::UI_Popup* ShowMenuPopup(UIs::UI_MainBottom::Buttons button) override {
+        if (button != UIs::UI_MainBottom::Buttons::B_Shop) return real_.ShowMenuPopup(button);
+        shop = Managers::Manager::UI()->ShowPopupUI<UI_ShopTestPopup>();
+        return shop;
+    }
+    void SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) override {
+        real_.SetPanelOrder(button, popup, order);
+    }
+    void OpenShopTab(UIBases::UI_Popup& popup, Data::ShopCategoryType tab) override {
+        if (&popup == shop) tabs.push_back(tab);
+    }
+    void ShowPlayerInfo() override { real_.ShowPlayerInfo(); }
+    void ShowTrainingHud() override { real_.ShowTrainingHud(); }
+    void CloseTrainingHud() override { real_.CloseTrainingHud(); }
+
+    UIBases::UI_Popup* shop = nullptr;
+    std::vector<Data::ShopCategoryType> tabs;
+
+private:
+    UIs::IHudPopups& real_;
+};
+
 class CostumeTabTest : public WisdomScreensTest {
 protected:
     static UIs::UI_CostumeSelected& Panel(UI_Inventory& inventory) {
@@ -541,11 +604,35 @@ TEST_F(CostumeTabTest, AShopCostumeOnSaleLeadsToTheShopThroughTheBottomMenu) {
         Tap(second);
         EXPECT_EQ(panel.NowSelected().Value(), 2);
 
+        // Leaving the tab and coming back shows the costume the panel showed.
+        Tap(inventory.Get<Image>(UI_Inventory::Images::B_WeaponTab)->gameObject());
+        Tap(inventory.Get<Image>(UI_Inventory::Images::B_CostumeTab)->gameObject());
+        EXPECT_EQ(panel.NowSelected().Value(), 2);
+
         engine::LogCapture log;
         Tap(*panel.Get<GameObject>(UIs::UI_CostumeSelected::GameObjects::B_Equip));
         RunFrames(2);
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Inventory>(), nullptr);
         EXPECT_TRUE(HasLine(log, "UI_MainBottom: UI_Shop is not built yet"));
+    });
+}
+
+TEST_F(CostumeTabTest, TheShopOpensOnTheTabOfTheCostumesProduct) {
+    engine::ScreenCatalog::Shared().Register(
+        UIBases::DeclareScreen<UI_ShopTestPopup>(Managers::Base::UIManager::kPopupFolder));
+    AtField([&] {
+        ShopRecorder shops;
+        UI_Inventory& inventory = OpenTab(UI_Inventory::Images::B_CostumeTab);
+        UIs::UI_CostumeSelected& panel = Panel(inventory);
+        panel.Set(2);
+        Tap(*panel.Get<GameObject>(UIs::UI_CostumeSelected::GameObjects::B_Equip));
+        RunFrames(2);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Inventory>(), nullptr);
+        ASSERT_NE(shops.shop, nullptr);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_ShopTestPopup>(), shops.shop);
+        EXPECT_EQ(shops.tabs, std::vector<Data::ShopCategoryType>{Data::DbInGameShop::Get(1010)->Category});
+        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>()->curOpened(),
+                  UIs::UI_MainBottom::Buttons::B_Shop);
     });
 }
 
