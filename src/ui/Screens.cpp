@@ -12,6 +12,9 @@
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/character/UI_Character.h"
+#include "ui/hero/character/UI_StatLocked.h"
+#include "ui/hero/character/UI_StatUpCount.h"
+#include "ui/hero/character/UI_Stat_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -144,6 +147,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
         UI_Character::Declaration(),
+        UI_Stat_Item::Declaration(),
+        UI_StatLocked::Declaration(),
+        UI_StatUpCount::Declaration(),
+        UI_LevelUpCount::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -5,22 +5,36 @@
 
 #include "FieldFixture.h"
 #include "core/Define.h"
+#include "core/EnumNames.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
+#include "core/SaveTrigger.h"
 #include "core/UIManager.h"
+#include "data/DbGoldStat.h"
 #include "data/DbLock.h"
+#include "data/DbStat.h"
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/BadgeController.h"
+#include "rules/CurrencyController.h"
+#include "rules/DesignRow.h"
 #include "rules/LevelController.h"
+#include "rules/SettingController.h"
+#include "rules/StatController.h"
 #include "ui/hero/character/UI_Character.h"
+#include "ui/hero/character/UI_StatLocked.h"
+#include "ui/hero/character/UI_StatUpCount.h"
+#include "ui/hero/character/UI_Stat_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserBadge.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/Info.h"
+#include "userdata/UserInfo.h"
 
 namespace {
 
@@ -214,6 +228,156 @@ TEST_F(CharacterPopupTest, EachTabBadgeLightsForItsOwnFlags) {
         flags.Stats.SetValue(static_cast<int>(flags.Stats.Count()) - 1, true);
         RunFrames(2);
         EXPECT_TRUE(lit(UI_Character::kStatBadge)) << "any stat's flag lights the stat tab";
+    });
+}
+
+// The stat tab's rows, by stat.
+UIs::UI_Stat_Item& StatRow(UI_Character& popup, Data::StatType stat) {
+    GameObject* row = popup.gameObject().FindChild(std::string(UI_Character::kStatParent) + "/UI_Stat_Item_" +
+                                                   Utils::EnumToString(stat));
+    if (!row) throw std::logic_error("no stat row of " + Utils::EnumToString(stat));
+    return *row->GetComponent<UIs::UI_Stat_Item>();
+}
+
+template <class E>
+std::string TextOf(const UIBases::UI_Base& screen, E member) {
+    return screen.Get<engine::ui::Text>(member)->text;
+}
+
+bool Greyed(const Image& image) { return image.material == Define::GetUIMaterial(true); }
+
+void SetGold(const platform::BigInteger& gold) {
+    Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Gold).SetValue(gold);
+}
+
+class StatTabTest : public CharacterPopupTest {
+protected:
+    static Controller::StatController::StatLevel& Stat(Data::StatType type) {
+        return Controller::StatController::I().Get(type);
+    }
+    // Presses the control and keeps it held for the frames, then lets go.
+    void Hold(GameObject& control, int frames) {
+        touch_->Press(control);
+        RunFrames(frames);
+        touch_->Release(control);
+        RunFrames(1);
+    }
+};
+
+TEST_F(StatTabTest, OneRowPerGoldStatInTableOrderCoveredUntilItsConditionHolds) {
+    AtField([this] {
+        UI_Character& popup = OpenFromMenu();
+        GameObject& parent = *popup.gameObject().FindChild(UI_Character::kStatParent);
+        std::size_t i = 0;
+        Data::DbGoldStat::ForEach([&](const Data::DbGoldStat& stat) {
+            const std::string name = Utils::EnumToString(stat.Id);
+            SCOPED_TRACE(name);
+            ASSERT_LT(i, parent.childCount());
+            GameObject& row = *parent.GetChild(i++);
+            EXPECT_EQ(row.Name(), "UI_Stat_Item_" + name);
+            auto& item = *row.GetComponent<UIs::UI_Stat_Item>();
+            EXPECT_EQ(item.Get<Image>(UIs::UI_Stat_Item::Images::IMG_Stat)->sprite->name, "Stat_icon_" + name);
+            EXPECT_EQ(row.FindChild(UIs::UI_Stat_Item::kName)->GetComponent<engine::ui::Text>()->text,
+                      Utils::LocalString::Get(Controller::DesignRow<Data::DbStat>(stat.Id).StaticNameId));
+            const bool locked = Controller::LevelController::I().CheckIsLocked(stat.Condition, stat.Goal);
+            EXPECT_EQ(row.FindChild(UIs::UI_Stat_Item::kLock)->activeSelf(), locked);
+        });
+        EXPECT_EQ(i, parent.childCount());
+
+        // Critical chance opens at attack level 100, while the popup is open.
+        const Data::DbGoldStat& critical = *Data::DbGoldStat::Get(Data::StatType::CriticalProbability);
+        ASSERT_EQ(critical.Condition, Data::StatConditionType::AttackLevel);
+        GameObject& cover = *StatRow(popup, critical.Id).gameObject().FindChild(UIs::UI_Stat_Item::kLock);
+        ASSERT_TRUE(cover.activeSelf());
+        EXPECT_EQ(cover.FindChild(UIs::UI_StatLocked::kGoal)->GetComponent<engine::ui::Text>()->text,
+                  "Opens at attack level " + std::to_string(critical.Goal));
+        Stat(Data::StatType::Attack).Level().SetValue(critical.Goal - 1);
+        RunFrames(2);
+        EXPECT_TRUE(cover.activeSelf());
+        Stat(Data::StatType::Attack).Level().SetValue(critical.Goal);
+        RunFrames(2);
+        EXPECT_FALSE(cover.activeSelf());
+        // Open now, the row follows the gold.
+        auto& row = StatRow(popup, critical.Id);
+        SetGold(Stat(critical.Id).GetNeedGoldForLevelUp(1));
+        RunFrames(2);
+        EXPECT_FALSE(Greyed(*row.Get<Image>(UIs::UI_Stat_Item::Images::B_LevelUp)));
+        SetGold(platform::BigInteger(0));
+        RunFrames(2);
+        EXPECT_TRUE(Greyed(*row.Get<Image>(UIs::UI_Stat_Item::Images::B_LevelUp)));
+    });
+}
+
+// Attack with gold for three more levels: what each step shows and whether it can be bought.
+TEST_F(StatTabTest, TheChosenStepDecidesTheLevelsShownTheirCostAndTheButton) {
+    struct Case {
+        UIs::UI_UpCount::Images choice;
+        int affordable;   // levels the gold pays for
+        int shownLevels;  // levels the cost and the arrow are for
+        bool arrow;
+        bool can;
+    };
+    const Case cases[] = {
+        {UIs::UI_UpCount::Images::B_X10, 3, 10, false, false}, {UIs::UI_UpCount::Images::B_Max, 3, 3, true, true},
+        {UIs::UI_UpCount::Images::B_Max, 0, 0, true, false},   {UIs::UI_UpCount::Images::B_X1, 1, 1, false, true},
+        {UIs::UI_UpCount::Images::B_X1, 0, 1, false, false},
+    };
+    AtField([&] {
+        UI_Character& popup = OpenFromMenu();
+        auto& selector = *popup.gameObject().FindChild(UI_Character::kStatUpCount)->GetComponent<UIs::UI_StatUpCount>();
+        auto& row = StatRow(popup, Data::StatType::Attack);
+        auto& attack = Stat(Data::StatType::Attack);
+        const int level = attack.Level().Value();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                std::string(engine::ui::BindNames<UIs::UI_UpCount::Images>()[static_cast<std::size_t>(c.choice)]) +
+                " with gold for " + std::to_string(c.affordable));
+            SetGold(attack.GetNeedGoldForLevelUp(c.affordable));
+            Tap(selector.Get<Image>(c.choice)->gameObject());
+            RunFrames(2);
+            const int next = level + c.shownLevels;
+            EXPECT_EQ(TextOf(row, UIs::UI_Stat_Item::Texts::T_Level),
+                      c.arrow ? "Lv." + std::to_string(level) + "<color=#F9EF66> >> Lv." + std::to_string(next)
+                              : "Lv." + std::to_string(level));
+            EXPECT_EQ(TextOf(row, UIs::UI_Stat_Item::Texts::T_Cost),
+                      Define::AddUnit(attack.GetNeedGoldForLevelUp(c.shownLevels), 3, 2));
+            EXPECT_EQ(Greyed(*row.Get<Image>(UIs::UI_Stat_Item::Images::B_LevelUp)), !c.can);
+            EXPECT_EQ(row.Get<engine::ui::Text>(UIs::UI_Stat_Item::Texts::T_Cost)->color,
+                      c.can ? engine::Color::White() : Define::ColorFF454A);
+            for (const auto check :
+                 {UIs::UI_UpCount::GameObjects::IMG_X1Check, UIs::UI_UpCount::GameObjects::IMG_X10Check,
+                  UIs::UI_UpCount::GameObjects::IMG_MaxCheck}) {
+                EXPECT_EQ(selector.Get<GameObject>(check)->activeSelf(),
+                          static_cast<int>(check) == static_cast<int>(c.choice));
+            }
+        }
+        EXPECT_EQ(attack.Level().Value(), level) << "showing buys nothing";
+    });
+}
+
+TEST_F(StatTabTest, HoldingTheButtonBuysOneLevelARepeatUntilTheGoldRunsOutAndSavesEachTime) {
+    AtField([this] {
+        UI_Character& popup = OpenFromMenu();
+        auto& attack = Stat(Data::StatType::Attack);
+        Controller::SettingController::I().ChangeStatUpCount(1);
+        // Levels this high cost far more than the run earns meanwhile.
+        attack.Level().SetValue(500);
+        const int level = attack.Level().Value();
+        SetGold(attack.GetNeedGoldForLevelUp(5));
+        auto& row = StatRow(popup, Data::StatType::Attack);
+        RunFrames(2);
+        AppTest::SaveSpy saves;
+        // Long enough for many more repeats than the gold pays for.
+        Hold(row.Get<Image>(UIs::UI_Stat_Item::Images::B_LevelUp)->gameObject(), 300);
+        RunFrames(2);
+        EXPECT_EQ(attack.Level().Value(), level + 5);
+        EXPECT_LT(Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Gold).Value(),
+                  attack.GetNeedGoldForLevelUp(1));
+        EXPECT_EQ(saves.Count(FORCESAVE::STAT_LEVEL_UP), 5);
+        EXPECT_TRUE(Greyed(*row.Get<Image>(UIs::UI_Stat_Item::Images::B_LevelUp)));
+        ASSERT_TRUE(Data::UserInfo::saved.info && Data::UserInfo::saved.info->stat);
+        EXPECT_EQ(Data::UserInfo::saved.info->stat->attackLevel, level + 5);
+        EXPECT_EQ(TextOf(row, UIs::UI_Stat_Item::Texts::T_Level), "Lv." + std::to_string(level + 5));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "core/Extension.h"
 #include "core/Functions.h"
 #include "core/Manager.h"
@@ -9,7 +10,10 @@
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
+#include "data/DbGoldStat.h"
 #include "rules/BadgeController.h"
+#include "ui/hero/character/UI_StatUpCount.h"
+#include "ui/hero/character/UI_Stat_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/widgets/UI_Badge.h"
 #include "ui/hud/widgets/UI_Locked.h"
@@ -52,6 +56,7 @@ engine::ScreenDecl UI_Character::Declaration() {
 bool UI_Character::Init() {
     if (!UI_Popup::Init()) return false;
     BindAll(Bindings{});
+    AttachTabs();
     Utils::Extension::BindEvent(
         At(kDimmed), Functions::TrueCondition, [this](engine::ui::PointerEventData&) { ClosePopupUI(); },
         Utils::UIEffectType::None, true);
@@ -60,10 +65,28 @@ bool UI_Character::Init() {
     for (Views view : {Views::V_Level, Views::V_Title, Views::V_Promotion, Views::V_Ability}) {
         Get<engine::GameObject>(view)->SetActive(false);
     }
+    MakeRows();
     BindTabs();
     SetBadges();
     OnTabClicked(Tabs::B_StatTab);
     return true;
+}
+
+void UI_Character::AttachTabs() {
+    Utils::Extension::GetOrAddComponent<UI_StatUpCount>(*At(kStatUpCount));
+    Utils::Extension::GetOrAddComponent<UI_LevelUpCount>(*At(kLevelUpCount));
+}
+
+void UI_Character::MakeRows() {
+    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    engine::GameObject* statParent = At(kStatParent);
+    Data::DbGoldStat::ForEach([&](const Data::DbGoldStat& stat) {
+        UI_Stat_Item* row = ui.MakeSubItem<UI_Stat_Item>(statParent);
+        if (!row) return;
+        row->SetInfo(stat);
+        // The guide finds a stat's row by its stat.
+        row->gameObject().SetName(row->gameObject().Name() + "_" + Utils::EnumToString(stat.Id));
+    });
 }
 
 void UI_Character::WhenPopupClosed() {

@@ -69,6 +69,9 @@ public:
 private:
     engine::GameObject* At(const char* path) { return gameObject().FindChild(path); }
     engine::GameObject& TabButton(Tabs tab) const;
+    // The components of the tabs' headers and count selectors.
+    void AttachTabs();
+    void MakeRows();
     void BindTabs();
     void BindTab(Tabs tab);
     void LockTab(Tabs tab, Data::LockType lock);
