@@ -12,6 +12,9 @@
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/character/UI_Character.h"
+#include "ui/hero/character/UI_Level.h"
+#include "ui/hero/character/UI_LevelPoint_Item.h"
+#include "ui/hero/character/UI_ResetLevelPoint.h"
 #include "ui/hero/character/UI_StatLocked.h"
 #include "ui/hero/character/UI_StatUpCount.h"
 #include "ui/hero/character/UI_Stat_Item.h"
@@ -151,6 +154,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_StatLocked::Declaration(),
         UI_StatUpCount::Declaration(),
         UI_LevelUpCount::Declaration(),
+        UI_Level::Declaration(),
+        UI_LevelPoint_Item::Declaration(),
+        UI_ResetLevelPoint::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -10,10 +10,13 @@
 #include "core/Manager.h"
 #include "core/SaveTrigger.h"
 #include "core/UIManager.h"
+#include "data/DbCharacterLevel.h"
 #include "data/DbGoldStat.h"
+#include "data/DbLevelPoint.h"
 #include "data/DbLock.h"
 #include "data/DbStat.h"
 #include "engine/GameObject.h"
+#include "engine/localization/NumberFormat.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,9 +25,13 @@
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
 #include "rules/LevelController.h"
+#include "rules/LevelPointController.h"
 #include "rules/SettingController.h"
 #include "rules/StatController.h"
 #include "ui/hero/character/UI_Character.h"
+#include "ui/hero/character/UI_Level.h"
+#include "ui/hero/character/UI_LevelPoint_Item.h"
+#include "ui/hero/character/UI_ResetLevelPoint.h"
 #include "ui/hero/character/UI_StatLocked.h"
 #include "ui/hero/character/UI_StatUpCount.h"
 #include "ui/hero/character/UI_Stat_Item.h"
@@ -378,6 +385,179 @@ TEST_F(StatTabTest, HoldingTheButtonBuysOneLevelARepeatUntilTheGoldRunsOutAndSav
         ASSERT_TRUE(Data::UserInfo::saved.info && Data::UserInfo::saved.info->stat);
         EXPECT_EQ(Data::UserInfo::saved.info->stat->attackLevel, level + 5);
         EXPECT_EQ(TextOf(row, UIs::UI_Stat_Item::Texts::T_Level), "Lv." + std::to_string(level + 5));
+    });
+}
+
+// The level tab, opened from the menu.
+class LevelTabTest : public StatTabTest {
+protected:
+    UI_Character& OpenLevelTab() {
+        UI_Character& popup = OpenFromMenu();
+        Tap(TabOf(popup, Tabs::B_LevelTab));
+        RunFrames(2);
+        if (popup.CurOpened() != Tabs::B_LevelTab) throw std::logic_error("the level tab did not open");
+        return popup;
+    }
+    static UIs::UI_Level& Header(UI_Character& popup) {
+        return *popup.gameObject().FindChild(UI_Character::kLevel)->GetComponent<UIs::UI_Level>();
+    }
+    // The row of a level-point stat: rows follow the table's order.
+    static UIs::UI_LevelPoint_Item& PointRow(UI_Character& popup, Data::StatType stat) {
+        GameObject& parent = *popup.gameObject().FindChild(UI_Character::kLevelParent);
+        std::size_t at = 0;
+        std::size_t i = 0;
+        Data::DbLevelPoint::ForEach([&](const Data::DbLevelPoint& row) {
+            if (row.Id == stat) at = i;
+            ++i;
+        });
+        return *parent.GetChild(at)->GetComponent<UIs::UI_LevelPoint_Item>();
+    }
+    static Controller::LevelPointController::LevelPointLevel& Points(Data::StatType stat) {
+        return Controller::LevelPointController::I().Get(*Data::DbLevelPoint::Get(stat));
+    }
+    static Data::DbField<std::int32_t>& Unspent() {
+        return Controller::CurrencyController::I().GetEtcModel(Data::CurrencyType::LevelPoint);
+    }
+    static platform::BigInteger NeedFor(int level) { return Data::DbCharacterLevel::Get(level)->NeedExp; }
+};
+
+// The hero's level-up is the player's: full experience lights the header, and the button takes
+// one level, pays its level point and saves it.
+TEST_F(LevelTabTest, TheLevelUpButtonLevelsTheHeroPaysTheLevelPointAndSavesIt) {
+    AtField([this] {
+        UI_Character& popup = OpenLevelTab();
+        UIs::UI_Level& header = Header(popup);
+        Data::DbUserLevel& level = Level();
+        const int before = level.Level.Value();
+        const int unspent = Unspent().Value();
+        const platform::BigInteger surplus(5);
+        level.Exp.SetValue(NeedFor(before + 1) * 3 + surplus);
+        RunFrames(2);
+        EXPECT_EQ(TextOf(header, UIs::UI_Level::Texts::T_ExpPercentage), "100%") << "never more than full";
+        EXPECT_FLOAT_EQ(header.Get<GameObject>(UIs::UI_Level::GameObjects::IMG_Exp)->transform().localScale.x, 1.f);
+        EXPECT_TRUE(header.Get<GameObject>(UIs::UI_Level::GameObjects::IMG_Badge)->activeSelf());
+        EXPECT_TRUE(header.Get<GameObject>(UIs::UI_Level::GameObjects::IMG_Exp100Icon)->activeSelf());
+        EXPECT_FALSE(Greyed(*header.Get<Image>(UIs::UI_Level::Images::B_LevelUp)));
+
+        level.Exp.SetValue(NeedFor(before + 1) + surplus);
+        RunFrames(2);
+        AppTest::SaveSpy saves;
+        Tap(header.Get<Image>(UIs::UI_Level::Images::B_LevelUp)->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(level.Level.Value(), before + 1);
+        EXPECT_EQ(level.Exp.Value(), surplus);
+        EXPECT_EQ(Unspent().Value(), unspent + Data::DbCharacterLevel::Get(before + 1)->RewardCount);
+        EXPECT_EQ(TextOf(header, UIs::UI_Level::Texts::T_Level), "Lv." + std::to_string(before + 1));
+        EXPECT_EQ(TextOf(header, UIs::UI_Level::Texts::T_LevelPoint),
+                  "Level points: " + std::to_string(Unspent().Value()));
+        EXPECT_EQ(saves.Count(FORCESAVE::LEVEL_UP), 1);
+        ASSERT_TRUE(Data::UserInfo::saved.info && Data::UserInfo::saved.info->level);
+        EXPECT_EQ(Data::UserInfo::saved.info->level->level, before + 1);
+        EXPECT_FALSE(header.Get<GameObject>(UIs::UI_Level::GameObjects::IMG_Badge)->activeSelf());
+        EXPECT_TRUE(Greyed(*header.Get<Image>(UIs::UI_Level::Images::B_LevelUp)));
+
+        // Short of the next level, a touch does nothing.
+        Tap(header.Get<Image>(UIs::UI_Level::Images::B_LevelUp)->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(level.Level.Value(), before + 1);
+        EXPECT_EQ(saves.Count(FORCESAVE::LEVEL_UP), 1);
+    });
+}
+
+TEST_F(LevelTabTest, HoldingTheLevelUpButtonTakesOneLevelARepeatUntilTheExperienceIsShort) {
+    AtField([this] {
+        UI_Character& popup = OpenLevelTab();
+        UIs::UI_Level& header = Header(popup);
+        Data::DbUserLevel& level = Level();
+        // Needs this high are far above what the run earns meanwhile.
+        level.Level.SetValue(99);
+        level.Exp.SetValue(NeedFor(100) + NeedFor(101) + NeedFor(102));
+        RunFrames(2);
+        AppTest::SaveSpy saves;
+        Hold(header.Get<Image>(UIs::UI_Level::Images::B_LevelUp)->gameObject(), 300);
+        EXPECT_EQ(level.Level.Value(), 102);
+        EXPECT_EQ(saves.Count(FORCESAVE::LEVEL_UP), 3);
+    });
+}
+
+// With Max chosen and 7 points, a stat 3 levels below its top shows and takes 3 levels.
+TEST_F(LevelTabTest, ALevelPointRowSpendsTheChosenStepAndItsSelectorIsItsOwn) {
+    AtField([this] {
+        UI_Character& popup = OpenLevelTab();
+        auto& attack = Points(Data::StatType::Attack);
+        const int top = attack.meta().MaxLevel;
+        attack.Level().SetValue(top - 3);
+        Unspent().SetValue(7);
+        Controller::SettingController::I().ChangeStatUpCount(1);
+        auto& selector =
+            *popup.gameObject().FindChild(UI_Character::kLevelUpCount)->GetComponent<UIs::UI_LevelUpCount>();
+        Tap(selector.Get<Image>(UIs::UI_UpCount::Images::B_Max)->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(Controller::SettingController::Data().LevelUpCount.Value(), -1);
+        EXPECT_EQ(Controller::SettingController::Data().StatUpCount.Value(), 1) << "the stat tab keeps its own step";
+        auto& row = PointRow(popup, Data::StatType::Attack);
+        EXPECT_EQ(TextOf(row, UIs::UI_LevelPoint_Item::Texts::T_Level),
+                  "Lv." + std::to_string(top - 3) + "<color=#F9EF66> >> Lv." + std::to_string(top));
+        EXPECT_TRUE(row.Get<GameObject>(UIs::UI_LevelPoint_Item::GameObjects::IMG_Badge)->activeSelf());
+        AppTest::SaveSpy saves;
+        Tap(row.Get<Image>(UIs::UI_LevelPoint_Item::Images::B_LevelUp)->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(attack.Level().Value(), top);
+        EXPECT_EQ(Unspent().Value(), 4);
+        EXPECT_EQ(saves.Count(FORCESAVE::ALEVEL_UP), 1);
+        ASSERT_TRUE(Data::UserInfo::saved.info && Data::UserInfo::saved.info->levelPoint);
+        EXPECT_EQ(Data::UserInfo::saved.info->levelPoint->attackLevel, top);
+        // At the top nothing more can be bought.
+        EXPECT_TRUE(Greyed(*row.Get<Image>(UIs::UI_LevelPoint_Item::Images::B_LevelUp)));
+        EXPECT_EQ(TextOf(row, UIs::UI_LevelPoint_Item::Texts::T_Level),
+                  "Lv." + std::to_string(top) + "<color=#F9EF66> >> Lv." + std::to_string(top));
+    });
+}
+
+TEST_F(LevelTabTest, AResetCostsItsPriceOnceAndGivesBackThatStatsPointsOnly) {
+    AtField([this] {
+        UI_Character& popup = OpenLevelTab();
+        auto& attack = Points(Data::StatType::Attack);
+        auto& hp = Points(Data::StatType::Hp);
+        attack.Level().SetValue(25);
+        hp.Level().SetValue(7);
+        Unspent().SetValue(2);
+        const platform::BigInteger cost(UIs::UI_ResetLevelPoint::Cost());
+        auto& dia = Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Dia);
+        dia.SetValue(cost - platform::BigInteger(1));
+        RunFrames(2);
+        auto& row = PointRow(popup, Data::StatType::Attack);
+        Tap(row.Get<Image>(UIs::UI_LevelPoint_Item::Images::B_Reset)->gameObject());
+        RunFrames(2);
+        auto* reset = Managers::Manager::UI()->GetPopupUI<UIs::UI_ResetLevelPoint>();
+        ASSERT_NE(reset, nullptr);
+        EXPECT_EQ(reset->gameObject().FindChild(UIs::UI_ResetLevelPoint::kCost)->GetComponent<engine::ui::Text>()->text,
+                  engine::FormatNumber(UIs::UI_ResetLevelPoint::Cost(), 0));
+        GameObject& confirm = reset->Get<Image>(UIs::UI_ResetLevelPoint::Images::B_Reset)->gameObject();
+        EXPECT_TRUE(Greyed(*reset->Get<Image>(UIs::UI_ResetLevelPoint::Images::B_Reset)));
+        Tap(confirm);
+        EXPECT_EQ(attack.Level().Value(), 25) << "one dia short: nothing happens";
+        EXPECT_EQ(dia.Value(), cost - platform::BigInteger(1));
+
+        dia.SetValue(cost);
+        RunFrames(2);
+        EXPECT_FALSE(Greyed(*reset->Get<Image>(UIs::UI_ResetLevelPoint::Images::B_Reset)));
+        AppTest::SaveSpy saves;
+        Tap(confirm);
+        RunFrames(2);
+        EXPECT_EQ(dia.Value(), platform::BigInteger(0));
+        EXPECT_EQ(attack.Level().Value(), 0);
+        EXPECT_EQ(hp.Level().Value(), 7);
+        EXPECT_EQ(Unspent().Value(), 2 + 25);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_ResetLevelPoint>(), nullptr);
+        EXPECT_EQ(saves.Count(FORCESAVE::RESET_LEVEL), 1);
+        EXPECT_EQ(Shown(), &popup) << "the character popup stays";
+
+        // At level 0 the row's reset is grey and opens nothing.
+        EXPECT_TRUE(Greyed(*row.Get<Image>(UIs::UI_LevelPoint_Item::Images::B_Reset)));
+        Tap(row.Get<Image>(UIs::UI_LevelPoint_Item::Images::B_Reset)->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_ResetLevelPoint>(), nullptr);
     });
 }
 

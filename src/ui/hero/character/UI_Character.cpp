@@ -11,7 +11,10 @@
 #include "core/UIManager.h"
 #include "core/Util.h"
 #include "data/DbGoldStat.h"
+#include "data/DbLevelPoint.h"
 #include "rules/BadgeController.h"
+#include "ui/hero/character/UI_Level.h"
+#include "ui/hero/character/UI_LevelPoint_Item.h"
 #include "ui/hero/character/UI_StatUpCount.h"
 #include "ui/hero/character/UI_Stat_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
@@ -62,10 +65,11 @@ bool UI_Character::Init() {
         Utils::UIEffectType::None, true);
     Managers::Base::ResourceManager& resource = *Managers::Manager::Resource();
     tabSprites_ = {resource.Load<engine::Sprite>(kTabSprite), resource.Load<engine::Sprite>(kOpenTabSprite)};
+    // Rows bind their controls while their views are still shown.
+    MakeRows();
     for (Views view : {Views::V_Level, Views::V_Title, Views::V_Promotion, Views::V_Ability}) {
         Get<engine::GameObject>(view)->SetActive(false);
     }
-    MakeRows();
     BindTabs();
     SetBadges();
     OnTabClicked(Tabs::B_StatTab);
@@ -73,6 +77,7 @@ bool UI_Character::Init() {
 }
 
 void UI_Character::AttachTabs() {
+    Utils::Extension::GetOrAddComponent<UI_Level>(*At(kLevel));
     Utils::Extension::GetOrAddComponent<UI_StatUpCount>(*At(kStatUpCount));
     Utils::Extension::GetOrAddComponent<UI_LevelUpCount>(*At(kLevelUpCount));
 }
@@ -86,6 +91,10 @@ void UI_Character::MakeRows() {
         row->SetInfo(stat);
         // The guide finds a stat's row by its stat.
         row->gameObject().SetName(row->gameObject().Name() + "_" + Utils::EnumToString(stat.Id));
+    });
+    engine::GameObject* levelParent = At(kLevelParent);
+    Data::DbLevelPoint::ForEach([&](const Data::DbLevelPoint& levelPoint) {
+        if (UI_LevelPoint_Item* row = ui.MakeSubItem<UI_LevelPoint_Item>(levelParent)) row->SetInfo(levelPoint);
     });
 }
 
