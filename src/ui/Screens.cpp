@@ -17,6 +17,8 @@
 #include "ui/hero/character/UI_ResetLevelPoint.h"
 #include "ui/hero/character/UI_StatLocked.h"
 #include "ui/hero/character/UI_StatUpCount.h"
+#include "ui/hero/character/UI_Title.h"
+#include "ui/hero/character/UI_Title_Item.h"
 #include "ui/hero/character/UI_Stat_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
@@ -157,6 +159,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Level::Declaration(),
         UI_LevelPoint_Item::Declaration(),
         UI_ResetLevelPoint::Declaration(),
+        UI_Title::Declaration(),
+        UI_Title_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

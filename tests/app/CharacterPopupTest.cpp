@@ -1,7 +1,10 @@
 // The character popup in the running game: opened by the bottom menu, its tabs, locks and badges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FieldFixture.h"
 #include "core/Define.h"
@@ -15,6 +18,7 @@
 #include "data/DbLevelPoint.h"
 #include "data/DbLock.h"
 #include "data/DbStat.h"
+#include "data/DbTitle.h"
 #include "engine/GameObject.h"
 #include "engine/localization/NumberFormat.h"
 #include "engine/render/Sprite.h"
@@ -24,6 +28,7 @@
 #include "rules/BadgeController.h"
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
+#include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/LevelPointController.h"
 #include "rules/SettingController.h"
@@ -35,11 +40,15 @@
 #include "ui/hero/character/UI_StatLocked.h"
 #include "ui/hero/character/UI_StatUpCount.h"
 #include "ui/hero/character/UI_Stat_Item.h"
+#include "ui/hero/character/UI_Title.h"
+#include "ui/hero/character/UI_Title_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserBadge.h"
+#include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
+#include "userdata/DbUserTitle.h"
 #include "userdata/Info.h"
 #include "userdata/UserInfo.h"
 
@@ -558,6 +567,149 @@ TEST_F(LevelTabTest, AResetCostsItsPriceOnceAndGivesBackThatStatsPointsOnly) {
         Tap(row.Get<Image>(UIs::UI_LevelPoint_Item::Images::B_Reset)->gameObject());
         RunFrames(2);
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_ResetLevelPoint>(), nullptr);
+    });
+}
+
+// The title tab, opened from the menu once the titles' progress is set.
+class TitleTabTest : public StatTabTest {
+protected:
+    using Item = UIs::UI_Title_Item;
+
+    UI_Character& OpenTitleTab() {
+        UI_Character& popup = OpenFromMenu();
+        Tap(TabOf(popup, Tabs::B_TitleTab));
+        RunFrames(2);
+        if (popup.CurOpened() != Tabs::B_TitleTab) throw std::logic_error("the title tab did not open");
+        return popup;
+    }
+    static Data::DbUserTitle& Title(int id) { return *Data::DbUserTitle::Get(id); }
+    static const Data::DbTitle& Meta(int id) { return *Data::DbTitle::Get(id); }
+    static GameObject& Parent(UI_Character& popup) { return *popup.gameObject().FindChild(UI_Character::kTitleParent); }
+    // A title's row, known by its coloured name.
+    static Item& Row(UI_Character& popup, int id) {
+        GameObject& parent = Parent(popup);
+        const std::string name = Meta(id).GetNameWithColor() + " ";
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            auto* row = parent.GetChild(i)->GetComponent<Item>();
+            if (TextOf(*row, Item::Texts::T_LevelName).starts_with(name)) return *row;
+        }
+        throw std::logic_error("no row of title " + std::to_string(id));
+    }
+    static int IndexOf(UI_Character& popup, int id) { return Row(popup, id).gameObject().GetSiblingIndex(); }
+    static UIs::UI_Title& Header(UI_Character& popup) {
+        return *popup.gameObject().FindChild(UI_Character::kMyTitle)->GetComponent<UIs::UI_Title>();
+    }
+    static bool Shows(Item& row, Item::GameObjects part) { return row.Get<GameObject>(part)->activeSelf(); }
+};
+
+TEST_F(TitleTabTest, OwnedTitlesComeFirstAndASecretGoalStaysHiddenUntilItIsMet) {
+    AtField([this] {
+        constexpr int kSecret = 3;
+        ASSERT_TRUE(Meta(kSecret).IsSecret);
+        Title(5).Level.SetValue(1);
+        Title(kSecret).DoCount.SetValue(Meta(kSecret).Goal[0] - 1);
+        UI_Character& popup = OpenTitleTab();
+        GameObject& parent = Parent(popup);
+        ASSERT_EQ(static_cast<int>(parent.childCount()), Data::DbTitle::Count());
+        EXPECT_EQ(IndexOf(popup, 5), 0) << "the owned title leads";
+        // The others by their order, ties in table order.
+        std::vector<std::pair<int, int>> expected;  // order, id
+        std::vector<int> shown(parent.childCount());
+        Data::DbTitle::ForEach([&](const Data::DbTitle& title) {
+            expected.emplace_back(Title(title.Id).GetOrder(), title.Id);
+            shown[static_cast<std::size_t>(IndexOf(popup, title.Id))] = title.Id;
+        });
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(shown[i], expected[i].second) << i;
+        Item& secret = Row(popup, kSecret);
+        EXPECT_EQ(TextOf(secret, Item::Texts::T_Goal), "Hidden goal");
+        EXPECT_FLOAT_EQ(secret.Get<Image>(Item::Images::IMG_ProgressBar)->fillAmount(), 0.f);
+        EXPECT_TRUE(Shows(secret, Item::GameObjects::Progress));
+        EXPECT_FALSE(Shows(secret, Item::GameObjects::IMG_Get));
+
+        Title(kSecret).DoCount.SetValue(Meta(kSecret).Goal[0]);
+        RunFrames(2);
+        EXPECT_TRUE(Shows(secret, Item::GameObjects::IMG_Get));
+        EXPECT_FALSE(Shows(secret, Item::GameObjects::Progress));
+        EXPECT_EQ(IndexOf(popup, kSecret), Title(kSecret).GetOrder()) << "an obtainable title moves up";
+    });
+}
+
+TEST_F(TitleTabTest, ObtainingATitleToastsItAndMovesItAmongTheOwned) {
+    AtField([this] {
+        constexpr int kAttend = 4;
+        Title(5).Level.SetValue(1);
+        Title(kAttend).DoCount.SetValue(Meta(kAttend).Goal[0]);
+        UI_Character& popup = OpenTitleTab();
+        Item& row = Row(popup, kAttend);
+        EXPECT_EQ(TextOf(row, Item::Texts::T_LevelName), Meta(kAttend).GetNameWithColor() + " ");
+        Tap(*row.Get<GameObject>(Item::GameObjects::B_Unlock));
+        RunFrames(2);
+        EXPECT_EQ(Title(kAttend).Level.Value(), 1);
+        EXPECT_EQ(ToastText(), "Title obtained: " + Meta(kAttend).GetNameWithColor());
+        EXPECT_EQ(IndexOf(popup, kAttend), 0) << "owned titles by id: 4 before 5";
+        EXPECT_EQ(IndexOf(popup, 5), 1);
+        EXPECT_FALSE(Shows(row, Item::GameObjects::B_Unlock));
+        EXPECT_EQ(TextOf(row, Item::Texts::T_LevelName), Meta(kAttend).GetNameWithColor() + " Lv.1");
+        // A second touch finds nothing to obtain.
+        Tap(*row.Get<GameObject>(Item::GameObjects::B_Unlock));
+        EXPECT_EQ(Title(kAttend).Level.Value(), 1);
+    });
+}
+
+// Attendance goals 7, 30, 100 and 365: with 120 days at level 1, holding raises the title to 3.
+TEST_F(TitleTabTest, HoldingLevelUpRaisesTheTitleUntilTheCountFallsShort) {
+    AtField([this] {
+        constexpr int kAttend = 4;
+        const Data::DbTitle& meta = Meta(kAttend);
+        ASSERT_GE(meta.Goal.size(), 4u);
+        Title(kAttend).Level.SetValue(1);
+        Title(kAttend).DoCount.SetValue(120);
+        ASSERT_LT(120, meta.Goal[3]);
+        ASSERT_GE(120, meta.Goal[2]);
+        UI_Character& popup = OpenTitleTab();
+        Item& row = Row(popup, kAttend);
+        EXPECT_EQ(TextOf(row, Item::Texts::T_Cost), Define::AddUnit(platform::BigInteger(120), 3, 1) + "/" +
+                                                        Define::AddUnit(platform::BigInteger(meta.Goal[1]), 3, 1));
+        EXPECT_TRUE(Shows(row, Item::GameObjects::IMG_Badge));
+        AppTest::SaveSpy saves;
+        Hold(row.Get<Image>(Item::Images::B_LevelUp)->gameObject(), 300);
+        EXPECT_EQ(Title(kAttend).Level.Value(), 3);
+        EXPECT_FALSE(Shows(row, Item::GameObjects::IMG_Badge));
+        EXPECT_TRUE(Greyed(*row.Get<Image>(Item::Images::B_LevelUp)));
+        EXPECT_TRUE(saves.reasons.empty()) << "title levels are written by the next save of any cause";
+    });
+}
+
+TEST_F(TitleTabTest, WearingTogglesTheWornTitleAndAnUnownedTitleCannotBeWorn) {
+    AtField([this] {
+        Title(5).Level.SetValue(2);
+        UI_Character& popup = OpenTitleTab();
+        UIs::UI_Title& header = Header(popup);
+        EXPECT_EQ(TextOf(header, UIs::UI_Title::Texts::T_MyTitleInfo), "No title");
+        Item& owned = Row(popup, 5);
+        Tap(*owned.Get<GameObject>(Item::GameObjects::B_Equip));
+        RunFrames(2);
+        EXPECT_EQ(Controller::EquipController::Data().Title.Value(), 5);
+        EXPECT_EQ(TextOf(header, UIs::UI_Title::Texts::T_MyTitleInfo), Meta(5).GetNameWithColor());
+        EXPECT_EQ(TextOf(header, UIs::UI_Title::Texts::T_MyTitleLevel), "Lv.2");
+        EXPECT_EQ(TextOf(owned, Item::Texts::T_Equip), "Worn");
+        EXPECT_TRUE(Shows(owned, Item::GameObjects::IMG_Equip));
+
+        Tap(*owned.Get<GameObject>(Item::GameObjects::B_Equip));
+        RunFrames(2);
+        EXPECT_EQ(Controller::EquipController::Data().Title.Value(), 0);
+        EXPECT_EQ(TextOf(header, UIs::UI_Title::Texts::T_MyTitleInfo), "No title");
+        EXPECT_EQ(TextOf(header, UIs::UI_Title::Texts::T_MyTitleLevel), "");
+        EXPECT_EQ(TextOf(owned, Item::Texts::T_Equip), "Wear");
+
+        Item& unowned = Row(popup, 6);
+        ASSERT_EQ(Title(6).Level.Value(), 0);
+        EXPECT_FALSE(unowned.EquipCondition());
+        Tap(*unowned.Get<GameObject>(Item::GameObjects::B_Equip));
+        RunFrames(2);
+        EXPECT_EQ(Controller::EquipController::Data().Title.Value(), 0) << "a title not owned is never worn";
     });
 }
 

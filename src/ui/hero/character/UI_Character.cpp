@@ -12,15 +12,19 @@
 #include "core/Util.h"
 #include "data/DbGoldStat.h"
 #include "data/DbLevelPoint.h"
+#include "data/DbTitle.h"
 #include "rules/BadgeController.h"
 #include "ui/hero/character/UI_Level.h"
 #include "ui/hero/character/UI_LevelPoint_Item.h"
 #include "ui/hero/character/UI_StatUpCount.h"
 #include "ui/hero/character/UI_Stat_Item.h"
+#include "ui/hero/character/UI_Title.h"
+#include "ui/hero/character/UI_Title_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/widgets/UI_Badge.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserBadge.h"
+#include "userdata/DbUserTitle.h"
 
 namespace UIs {
 namespace {
@@ -78,6 +82,7 @@ bool UI_Character::Init() {
 
 void UI_Character::AttachTabs() {
     Utils::Extension::GetOrAddComponent<UI_Level>(*At(kLevel));
+    Utils::Extension::GetOrAddComponent<UI_Title>(*At(kMyTitle));
     Utils::Extension::GetOrAddComponent<UI_StatUpCount>(*At(kStatUpCount));
     Utils::Extension::GetOrAddComponent<UI_LevelUpCount>(*At(kLevelUpCount));
 }
@@ -96,6 +101,12 @@ void UI_Character::MakeRows() {
     Data::DbLevelPoint::ForEach([&](const Data::DbLevelPoint& levelPoint) {
         if (UI_LevelPoint_Item* row = ui.MakeSubItem<UI_LevelPoint_Item>(levelParent)) row->SetInfo(levelPoint);
     });
+    // Owned titles first.
+    engine::GameObject* titleParent = At(kTitleParent);
+    Data::DbTitle::ForEach([](std::int32_t id, const Data::DbTitle&) { return Data::DbUserTitle::Get(id)->GetOrder(); },
+                           [&](const Data::DbTitle& title) {
+                               if (UI_Title_Item* row = ui.MakeSubItem<UI_Title_Item>(titleParent)) row->SetInfo(title);
+                           });
 }
 
 void UI_Character::WhenPopupClosed() {
