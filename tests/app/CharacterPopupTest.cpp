@@ -13,6 +13,7 @@
 #include "core/Manager.h"
 #include "core/SaveTrigger.h"
 #include "core/UIManager.h"
+#include "core/Util.h"
 #include "data/DbCharacterLevel.h"
 #include "data/DbGoldStat.h"
 #include "data/DbLevelPoint.h"
@@ -20,6 +21,7 @@
 #include "data/DbStat.h"
 #include "data/DbTitle.h"
 #include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/localization/NumberFormat.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -90,6 +92,25 @@ std::string ToastText() {
     return toast->GetComponent<UIs::UI_Toast>()->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
 }
 
+// The stat tab's rows, by stat.
+UIs::UI_Stat_Item& StatRow(UI_Character& popup, Data::StatType stat) {
+    GameObject* row = popup.gameObject().FindChild(std::string(UI_Character::kStatParent) + "/UI_Stat_Item_" +
+                                                   Utils::EnumToString(stat));
+    if (!row) throw std::logic_error("no stat row of " + Utils::EnumToString(stat));
+    return *row->GetComponent<UIs::UI_Stat_Item>();
+}
+
+template <class E>
+std::string TextOf(const UIBases::UI_Base& screen, E member) {
+    return screen.Get<engine::ui::Text>(member)->text;
+}
+
+bool Greyed(const Image& image) { return image.material == Define::GetUIMaterial(true); }
+
+void SetGold(const platform::BigInteger& gold) {
+    Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Gold).SetValue(gold);
+}
+
 class CharacterPopupTest : public AppTest::FieldFixture {
 protected:
     static Data::DbUserLevel& Level() { return Controller::LevelController::Data(); }
@@ -144,6 +165,66 @@ TEST_F(CharacterPopupTest, TheMenuButtonOpensThePopupOnTheStatTabAndTheBackdropC
         TapBackdrop(popup);
         EXPECT_EQ(Shown(), nullptr);
         EXPECT_FALSE(Menu().curOpened().has_value()) << "the menu is back at rest";
+    });
+}
+
+// The tutorial guide points at these names, each looked up in the popup as it finds them.
+TEST_F(CharacterPopupTest, TheControlsTheGuidePointsAtAreThereWhenTheirTabIsOpen) {
+    struct Case {
+        Tabs tab;
+        std::vector<const char*> path;  // each name looked up inside the one before
+    };
+    const std::vector<Case> cases = {
+        {Tabs::B_StatTab, {"T_Stat"}},
+        {Tabs::B_StatTab, {"T_Level"}},
+        {Tabs::B_StatTab, {"T_Promotion"}},
+        {Tabs::B_StatTab, {"UI_Stat_Item_Attack", "B_LevelUp"}},
+        {Tabs::B_StatTab, {"UI_Stat_Item_Hp", "B_LevelUp"}},
+        {Tabs::B_LevelTab, {"Level", "B_LevelUp"}},
+        {Tabs::B_LevelTab, {"LevelParent", "B_LevelUp"}},
+    };
+    AtField([&] {
+        UI_Character& popup = OpenFromMenu();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.path.front()) + " on " + NameOf(c.tab));
+            if (popup.CurOpened() != c.tab) Tap(TabOf(popup, c.tab));
+            GameObject* at = &popup.gameObject();
+            for (const char* name : c.path) {
+                at = Util::FindChild(at, name, true);
+                ASSERT_NE(at, nullptr) << name;
+            }
+        }
+        // The tab labels come before any row's texts of the same names.
+        EXPECT_EQ(Util::FindChild(&popup.gameObject(), "T_Level", true)->parent(), &TabOf(popup, Tabs::B_LevelTab));
+    });
+}
+
+// Row names follow the language; a popup closed before a change is not reached by it.
+TEST_F(CharacterPopupTest, ALanguageChangeRenamesTheRowsOfTheOpenPopupOnly) {
+    AtField([this] {
+        UI_Character& popup = OpenFromMenu();
+        const int nameId = Controller::DesignRow<Data::DbStat>(Data::StatType::Attack).StaticNameId;
+        GameObject& row = StatRow(popup, Data::StatType::Attack).gameObject();
+        engine::Localization& localization = engine::Localization::Current();
+        localization.SetLocale("ko");
+        RunFrames(1);
+        EXPECT_EQ(row.FindChild(UIs::UI_Stat_Item::kName)->GetComponent<engine::ui::Text>()->text,
+                  Utils::LocalString::Get(nameId));
+        EXPECT_EQ(row.FindChild(UIs::UI_Stat_Item::kMaxLevel)->GetComponent<engine::ui::Text>()->text.rfind("최대", 0),
+                  0u);
+        TapBackdrop(popup);
+        RunFrames(2);
+        ASSERT_EQ(Shown(), nullptr);
+        localization.SetLocale("en");
+        RunFrames(1);
+        // Opened again, it is built in the new language.
+        UI_Character& again = OpenFromMenu();
+        EXPECT_EQ(StatRow(again, Data::StatType::Attack)
+                      .gameObject()
+                      .FindChild(UIs::UI_Stat_Item::kName)
+                      ->GetComponent<engine::ui::Text>()
+                      ->text,
+                  "Attack");
     });
 }
 
@@ -245,25 +326,6 @@ TEST_F(CharacterPopupTest, EachTabBadgeLightsForItsOwnFlags) {
         RunFrames(2);
         EXPECT_TRUE(lit(UI_Character::kStatBadge)) << "any stat's flag lights the stat tab";
     });
-}
-
-// The stat tab's rows, by stat.
-UIs::UI_Stat_Item& StatRow(UI_Character& popup, Data::StatType stat) {
-    GameObject* row = popup.gameObject().FindChild(std::string(UI_Character::kStatParent) + "/UI_Stat_Item_" +
-                                                   Utils::EnumToString(stat));
-    if (!row) throw std::logic_error("no stat row of " + Utils::EnumToString(stat));
-    return *row->GetComponent<UIs::UI_Stat_Item>();
-}
-
-template <class E>
-std::string TextOf(const UIBases::UI_Base& screen, E member) {
-    return screen.Get<engine::ui::Text>(member)->text;
-}
-
-bool Greyed(const Image& image) { return image.material == Define::GetUIMaterial(true); }
-
-void SetGold(const platform::BigInteger& gold) {
-    Controller::CurrencyController::I().GetMoneyModel(Data::CurrencyType::Gold).SetValue(gold);
 }
 
 class StatTabTest : public CharacterPopupTest {
