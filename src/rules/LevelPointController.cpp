@@ -47,7 +47,8 @@ std::int32_t UnspentPoints() {
 
 }  // namespace
 
-LevelPointController::LevelPointLevel::LevelPointLevel(StatType type, BoughtLevels::Level Data::DbUserLevelPoint::*level,
+LevelPointController::LevelPointLevel::LevelPointLevel(StatType type,
+                                                       BoughtLevels::Level Data::DbUserLevelPoint::*level,
                                                        float multiply_, std::string form_)
     : multiply(multiply_), form(std::move(form_)), type_(type), level_(level) {
     SetValueByLevel();

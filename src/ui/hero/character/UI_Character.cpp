@@ -1,6 +1,5 @@
 #include "ui/hero/character/UI_Character.h"
 
-
 #include "core/EnumNames.h"
 #include "core/Extension.h"
 #include "core/Functions.h"
