@@ -386,6 +386,25 @@ TEST_F(StatTabTest, OneRowPerGoldStatInTableOrderCoveredUntilItsConditionHolds) 
     });
 }
 
+// A row's dot follows its own stat's flag, which the red-dot rules keep: here only health can rise.
+TEST_F(StatTabTest, EachRowsDotFollowsItsOwnStatFlag) {
+    AtField([this] {
+        UI_Character& popup = OpenFromMenu();
+        const auto dot = [&](Data::StatType stat) {
+            return StatRow(popup, stat).Get<GameObject>(UIs::UI_Stat_Item::GameObjects::IMG_Badge)->activeSelf();
+        };
+        auto& attack = Stat(Data::StatType::Attack);
+        attack.Level().SetValue(attack.MaxLevel());
+        SetGold(Stat(Data::StatType::Hp).GetNeedGoldForLevelUp(1));
+        RunFrames(2);
+        EXPECT_TRUE(dot(Data::StatType::Hp));
+        EXPECT_FALSE(dot(Data::StatType::Attack));
+        SetGold(platform::BigInteger(0));
+        RunFrames(2);
+        EXPECT_FALSE(dot(Data::StatType::Hp));
+    });
+}
+
 // Attack with gold for three more levels: what each step shows and whether it can be bought.
 TEST_F(StatTabTest, TheChosenStepDecidesTheLevelsShownTheirCostAndTheButton) {
     struct Case {
