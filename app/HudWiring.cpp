@@ -106,6 +106,22 @@ void HudAbsenceScreens::RemoveTrainingStage() {
     if (UIs::UI_MainStage* panel = StagePanel()) panel->RemoveTrainingStage();
 }
 
+bool CharacterIsChangingAbility() {
+    Managers::Base::UIManager* ui = Managers::Manager::UI();
+    const UIs::UI_Character* character = ui ? ui->GetPopupUI<UIs::UI_Character>() : nullptr;
+    return character && character->IsChangingAbility();
+}
+
+void FailedShortcuts::OpenBottomPopup(UIs::UI_StageFailed::Buttons button) {
+    using Buttons = UIs::UI_StageFailed::Buttons;
+    using Menu = UIs::UI_MainBottom::Buttons;
+    UIs::UI_MainBottom* menu = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();
+    if (!menu) return;
+    menu->OpenPopup(button == Buttons::B_Character ? Menu::B_Character
+                    : button == Buttons::B_Summon  ? Menu::B_Summon
+                                                   : Menu::B_Inventory);
+}
+
 void ShowOfflineReward(platform::TimeSpan away) {
     if (auto* popup = Managers::Manager::UI()->ShowPopupUI<UIs::UI_OfflineReward>()) popup->Set(away);
 }

@@ -48,6 +48,14 @@
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hero/skill/UI_SkillInventorySelected.h"
 #include "ui/hero/skill/UI_UnlockSKillPreset.h"
+#include "ui/hero/character/UI_Level.h"
+#include "ui/hero/character/UI_LevelPoint_Item.h"
+#include "ui/hero/character/UI_ResetLevelPoint.h"
+#include "ui/hero/character/UI_StatLocked.h"
+#include "ui/hero/character/UI_StatUpCount.h"
+#include "ui/hero/character/UI_Stat_Item.h"
+#include "ui/hero/character/UI_Title.h"
+#include "ui/hero/character/UI_Title_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -218,6 +226,15 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_CollectionEquip_Item::Declaration(),
         UI_CostumeSelected::Declaration(),
         UI_Costume_Item::Declaration(),
+        UI_Stat_Item::Declaration(),
+        UI_StatLocked::Declaration(),
+        UI_StatUpCount::Declaration(),
+        UI_LevelUpCount::Declaration(),
+        UI_Level::Declaration(),
+        UI_LevelPoint_Item::Declaration(),
+        UI_ResetLevelPoint::Declaration(),
+        UI_Title::Declaration(),
+        UI_Title_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
