@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "field/FieldManager.h"
 #include "field/Player.h"
+#include "ui/hero/pet/UI_PetInventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
 #include "ui/hud/main/UI_MainRight.h"
@@ -80,12 +81,17 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
         case Buttons::B_Skill: break;
 
-        case Buttons::B_Pet: break;
+        case Buttons::B_Pet: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_PetInventory>();
 
         case Buttons::B_Close: break;
     }
     NotBuilt("UI_MainBottom", MenuPopupName(button));
     return nullptr;
+}
+
+void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) {
+    if (auto* pets = dynamic_cast<UIs::UI_PetInventory*>(&popup); pets && button == UIs::UI_MainBottom::Buttons::B_Pet)
+        pets->SetOrder(order);
 }
 
 void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }

@@ -12,6 +12,7 @@
 #include "LoginWiring.h"
 #include "MakerKit.h"
 #include "NoticeWiring.h"
+#include "PetWiring.h"
 #include "QuitWiring.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
@@ -107,6 +108,7 @@ private:
     NotBuiltHudPopups hudPopups_;
     NotBuiltTrainingScreens trainingScreens_;
     LoggedHudScreens hudScreens_;
+    NotBuiltPetScreens petScreens_;
 };
 
 }  // namespace Game

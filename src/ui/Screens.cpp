@@ -11,6 +11,12 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/pet/UI_Bible.h"
+#include "ui/hero/pet/UI_Book_Item.h"
+#include "ui/hero/pet/UI_EquipPet.h"
+#include "ui/hero/pet/UI_Pet.h"
+#include "ui/hero/pet/UI_PetInventory.h"
+#include "ui/hero/pet/UI_Pet_Item.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -142,6 +148,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_PetInventory::Declaration(),
+        UI_Pet_Item::Declaration(),
+        UI_Book_Item::Declaration(),
+        UI_Bible::Declaration(),
+        UI_EquipPet::Declaration(),
+        UI_Pet::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

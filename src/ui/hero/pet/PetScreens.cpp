@@ -1,0 +1,10 @@
+#include "ui/hero/pet/PetScreens.h"
+
+namespace UIs {
+
+Utils::Seam<IPetScreens>& PetScreens() {
+    static Utils::Seam<IPetScreens> seam("UIs::PetScreens");
+    return seam;
+}
+
+}  // namespace UIs
