@@ -11,6 +11,8 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/pet/UI_Bible.h"
 #include "ui/hero/pet/UI_Book_Item.h"
 #include "ui/hero/pet/UI_EquipPet.h"
@@ -148,6 +150,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_Inventory_Item::Declaration(),
+        UI_InventorySelected::Declaration(),
         UI_PetInventory::Declaration(),
         UI_Pet_Item::Declaration(),
         UI_Book_Item::Declaration(),
