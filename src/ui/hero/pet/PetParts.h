@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,25 +9,15 @@
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
-#include "data/Enums.h"
 #include "engine/template/ScreenCatalog.h"
-
-namespace Data {
-class DbPet;
-}
-namespace engine::ui {
-class Image;
-class Text;
-}  // namespace engine::ui
 
 namespace UIs {
 
-// What the pet screens show alike of a pet: its level and copies, its icon and grade frame.
+// What the pet screens share: where the pet popup's panels sit and their change watchers.
 class PetParts {
 public:
     PetParts() = delete;
 
-    static constexpr int kLevelText = 210041;
     // The pet popup's template and where its panels sit in it.
     static constexpr const char* kPopupTemplate = "UI_PetInventory";
     static constexpr const char* kBiblePath = "Panel/V_Pet/Bible";
@@ -44,14 +33,6 @@ public:
         return decl;
     }
 
-    // "Lv.{0}" with the growth level.
-    static std::string LevelText(std::int32_t growth);
-    // Copies as short big-number text.
-    static std::string CountText(std::int32_t count);
-    // The pet's icon and its grade frame; a missing image is left alone.
-    static void ShowIcon(engine::ui::Image* image, const Data::DbPet& pet);
-    static void ShowGrade(engine::ui::Image* image, Data::GradeType grade);
-    static void SetText(engine::ui::Text* text, const std::string& value);
     // A change watcher of the fields for the owner, with the handler as its refresh.
     static std::unique_ptr<Utils::EventsManager> Watch(engine::Component* owner, std::function<void()> handler,
                                                        std::vector<Utils::WatchedField> fields = {});

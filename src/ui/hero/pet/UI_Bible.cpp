@@ -1,6 +1,5 @@
 #include "ui/hero/pet/UI_Bible.h"
 
-#include "core/Define.h"
 #include "core/Extension.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
@@ -15,6 +14,7 @@
 #include "rules/DesignRow.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
+#include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/pet/PetParts.h"
 #include "userdata/DbUserEquip.h"
 
@@ -91,16 +91,17 @@ void UI_Bible::Growth() {
 }
 
 void UI_Bible::WhenEquipChanged() {
-    PetParts::SetText(TextOf(Texts::T_HpPlus), std::to_string(Controller::EquipController::I().GetPetHpBonus()) + "%");
+    EquipmentView::SetText(TextOf(Texts::T_HpPlus),
+                           std::to_string(Controller::EquipController::I().GetPetHpBonus()) + "%");
 }
 
 void UI_Bible::WhenLevelChanged() {
     const std::int32_t level = BibleLevel();
     const Data::DbBibleLevel& current = Controller::DesignRow<Data::DbBibleLevel>(level);
     const Data::DbBibleLevel* next = NextRow();
-    PetParts::SetText(TextOf(Texts::T_Level), PetParts::LevelText(level));
-    PetParts::SetText(TextOf(Texts::T_Attack), IncreaseText(current.Attack, next ? &next->Attack : nullptr));
-    PetParts::SetText(TextOf(Texts::T_Hp), IncreaseText(current.Hp, next ? &next->Hp : nullptr));
+    EquipmentView::SetText(TextOf(Texts::T_Level), EquipmentView::GrowthLevel(level));
+    EquipmentView::SetText(TextOf(Texts::T_Attack), IncreaseText(current.Attack, next ? &next->Attack : nullptr));
+    EquipmentView::SetText(TextOf(Texts::T_Hp), IncreaseText(current.Hp, next ? &next->Hp : nullptr));
     WhenStoneChanged();
 }
 
@@ -108,17 +109,17 @@ void UI_Bible::WhenStoneChanged() {
     const Data::DbBibleLevel* next = NextRow();
     engine::ui::Image* button = Get<engine::ui::Image>(Images::B_Growth);
     if (!next) {
-        PetParts::SetText(TextOf(Texts::T_GrowthCost), Utils::LocalString::Get(kLastLevelText));
-        button->material = Define::GetUIMaterial(true);
+        EquipmentView::SetText(TextOf(Texts::T_GrowthCost), Utils::LocalString::Get(kLastLevelText));
+        EquipmentView::Grey(button, true);
         return;
     }
     const platform::BigInteger owned = OwnedStones();
     const bool enough = owned >= next->SpendCount;
-    const std::string ownedText = Define::AddUnit(owned, 3, 2);
-    const std::string price = Define::AddUnit(next->SpendCount, 3, 2);
-    PetParts::SetText(TextOf(Texts::T_GrowthCost),
-                      enough ? ownedText + "/" + price : kLackColor + ownedText + "</color>/" + price);
-    button->material = Define::GetUIMaterial(!enough);
+    const std::string ownedText = EquipmentView::Amount(owned);
+    const std::string price = EquipmentView::Amount(next->SpendCount);
+    EquipmentView::SetText(TextOf(Texts::T_GrowthCost),
+                           enough ? ownedText + "/" + price : kLackColor + ownedText + "</color>/" + price);
+    EquipmentView::Grey(button, !enough);
 }
 
 }  // namespace UIs

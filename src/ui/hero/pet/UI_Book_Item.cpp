@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
+#include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/PetScreens.h"
 #include "ui/hud/notices/NoticeParts.h"
@@ -58,8 +59,8 @@ void UI_Book_Item::Set(const Data::DbBook& book) {
 
 void UI_Book_Item::WhenCountChanged() {
     if (!book_) return;
-    PetParts::SetText(Get<engine::ui::Text>(Texts::T_Count),
-                      PetParts::CountText(Controller::CurrencyController::I().GetBookModel(book_->Id).Value()));
+    EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Count),
+                           EquipmentView::Amount(Controller::CurrencyController::I().GetBookModel(book_->Id).Value()));
 }
 
 }  // namespace UIs

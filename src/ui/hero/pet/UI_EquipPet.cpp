@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/EquipController.h"
+#include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/UI_Pet.h"
 #include "ui/hud/guide/GuideManager.h"
@@ -162,18 +163,18 @@ void UI_EquipPet::ShowSlot(int slot) {
     const Data::DbUserPet* pet = Data::DbUserPet::Get(SlotField(slot).Value());
     engine::ui::Image* icon = Get<engine::ui::Image>(Nth(Images::IMG_Pet1, slot));
     if (pet) {
-        PetParts::ShowIcon(icon, *pet->Meta);
+        EquipmentView::ShowIcon(icon, *pet->Meta);
     } else {
         NoticeParts::Show(*icon, Managers::Manager::Resource()->Load<engine::Sprite>(Define::EmptySprite));
     }
-    PetParts::ShowGrade(Get<engine::ui::Image>(Nth(Images::IMG_Grade1, slot)),
-                        pet ? pet->Meta->Grade : Data::GradeType::Normal);
-    PetParts::SetText(Get<engine::ui::Text>(Nth(Texts::T_Count1, slot)),
-                      pet ? PetParts::CountText(pet->Count.Value()) : std::string());
-    PetParts::SetText(Get<engine::ui::Text>(Nth(Texts::T_Grade1, slot)),
-                      pet ? NoticeParts::GradeName(pet->Meta->Grade) : std::string());
-    PetParts::SetText(Get<engine::ui::Text>(Nth(Texts::T_Level1, slot)),
-                      pet ? PetParts::LevelText(pet->Growth.Value()) : std::string());
+    EquipmentView::ShowGradeFrame(Get<engine::ui::Image>(Nth(Images::IMG_Grade1, slot)),
+                                  pet ? pet->Meta->Grade : Data::GradeType::Normal);
+    EquipmentView::SetText(Get<engine::ui::Text>(Nth(Texts::T_Count1, slot)),
+                           pet ? EquipmentView::Amount(pet->Count.Value()) : std::string());
+    EquipmentView::SetText(Get<engine::ui::Text>(Nth(Texts::T_Grade1, slot)),
+                           pet ? EquipmentView::GradeName(pet->Meta->Grade) : std::string());
+    EquipmentView::SetText(Get<engine::ui::Text>(Nth(Texts::T_Level1, slot)),
+                           pet ? EquipmentView::GrowthLevel(pet->Growth.Value()) : std::string());
     if (UI_Star* star = stars_[static_cast<std::size_t>(slot)].Get()) star->Set(pet ? pet->Awakening.Value() : 0);
 }
 

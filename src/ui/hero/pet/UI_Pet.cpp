@@ -20,11 +20,11 @@
 #include "field/FieldManager.h"
 #include "rules/DesignRow.h"
 #include "rules/EquipController.h"
+#include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/PetScreens.h"
 #include "ui/hero/pet/UI_EquipPet.h"
 #include "ui/hero/pet/UI_PetInventory.h"
-#include "ui/hud/notices/NoticeParts.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Star.h"
 #include "userdata/DbUserPet.h"
@@ -85,12 +85,12 @@ void UI_Pet::Set(Data::DbUserPet& pet) {
     Get<engine::ui::Image>(Images::B_Equip)->color = equipped ? Define::ColorFF454A : Define::Color49FFE9;
     TextOf(Texts::T_Equip).text = Utils::LocalString::Get(equipped ? kUnequipText : kEquipText);
     const Data::DbPet& meta = *pet.Meta;
-    TextOf(Texts::T_Level).text = PetParts::LevelText(pet.Growth.Value());
+    TextOf(Texts::T_Level).text = EquipmentView::GrowthLevel(pet.Growth.Value());
     TextOf(Texts::T_Name).text = Utils::LocalString::Get(meta.NameId);
     if (UI_Star* star = starUI_.Get()) star->Set(pet.Awakening.Value());
-    TextOf(Texts::T_Grade).text = NoticeParts::GradeName(meta.Grade);
-    PetParts::ShowIcon(Get<engine::ui::Image>(Images::IMG_Equipment), meta);
-    PetParts::ShowGrade(Get<engine::ui::Image>(Images::IMG_Grade), meta.Grade);
+    TextOf(Texts::T_Grade).text = EquipmentView::GradeName(meta.Grade);
+    EquipmentView::ShowIcon(Get<engine::ui::Image>(Images::IMG_Equipment), meta);
+    EquipmentView::ShowGradeFrame(Get<engine::ui::Image>(Images::IMG_Grade), meta.Grade);
     ShowStats();
 }
 
@@ -103,7 +103,7 @@ void UI_Pet::ShowStats() {
     TextOf(Texts::T_EquipHp).text =
         StringMaker::GetFinalString(Data::StatType::PetHpBonus, meta.EquipHp + grown * meta.EquipGrowthHp);
     TextOf(Texts::T_BibleHp).text = Utils::FormatText(
-        Utils::LocalString::Get(kBibleHpText), NoticeParts::GradeName(meta.Grade), std::to_string(meta.BibleHpBonus));
+        Utils::LocalString::Get(kBibleHpText), EquipmentView::GradeName(meta.Grade), std::to_string(meta.BibleHpBonus));
     TextOf(Texts::T_BattleStatus).text = StringMaker::GetFinalString(Data::StatType::Attack, meta.BattleAttack);
     const auto& awakening = Controller::DesignRow<Data::DbPetAwakening>(meta.Awakening);
     const std::int32_t level = pet_->Awakening.Value();

@@ -15,9 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/EquipController.h"
+#include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/UI_Pet.h"
-#include "ui/hud/notices/NoticeParts.h"
 #include "ui/hud/widgets/UI_Star.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserPet.h"
@@ -65,8 +65,8 @@ void UI_Pet_Item::Set(const Data::DbPet& pet) {
     pet_ = Data::DbUserPet::Get(pet.Id);
     if (!pet_) return;
     OnLanguageChanged({});
-    PetParts::ShowIcon(DirectChild<engine::ui::Image>(kIcon), pet);
-    PetParts::ShowGrade(DirectChild<engine::ui::Image>(kGradeImage), pet.Grade);
+    EquipmentView::ShowIcon(DirectChild<engine::ui::Image>(kIcon), pet);
+    EquipmentView::ShowGradeFrame(DirectChild<engine::ui::Image>(kGradeImage), pet.Grade);
     Utils::Extension::BindEvent(&gameObject(), Functions::TrueCondition, [this](engine::ui::PointerEventData&) {
         if (auto* detail = Managers::Manager::UI()->ShowPopupUI<UI_Pet>()) detail->Set(*pet_);
     });
@@ -88,12 +88,12 @@ void UI_Pet_Item::Set(const Data::DbPet& pet) {
 
 void UI_Pet_Item::OnLanguageChanged(const std::string&) {
     if (!pet_) return;
-    PetParts::SetText(DirectChild<engine::ui::Text>(kGradeText), NoticeParts::GradeName(pet_->Meta->Grade));
+    EquipmentView::SetText(DirectChild<engine::ui::Text>(kGradeText), EquipmentView::GradeName(pet_->Meta->Grade));
 }
 
 void UI_Pet_Item::WhenPetChanged() {
-    PetParts::SetText(Get<engine::ui::Text>(Texts::T_Level), PetParts::LevelText(pet_->Growth.Value()));
-    PetParts::SetText(Get<engine::ui::Text>(Texts::T_Count), PetParts::CountText(pet_->Count.Value()));
+    EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Level), EquipmentView::GrowthLevel(pet_->Growth.Value()));
+    EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Count), EquipmentView::Amount(pet_->Count.Value()));
     Get<engine::GameObject>(GameObjects::IMG_DontHave)->SetActive(!pet_->Have.Value());
     Get<engine::GameObject>(GameObjects::IMG_Badge)->SetActive(false);
     Get<engine::GameObject>(GameObjects::IMG_Selected)->SetActive(false);
