@@ -4,8 +4,6 @@
 
 namespace Game {
 
-void NotBuiltPetScreens::ShowBook(const Data::DbBook&) { engine::Log::Info("UI_Book_Item: UI_Book is not built yet"); }
-
 void NotBuiltPetScreens::ShowGrowth(Data::DbUserPet&) {
     engine::Log::Info("UI_Pet: UI_EquipGrowthSP is not built yet");
 }

@@ -4,11 +4,10 @@
 
 namespace Game {
 
-// Until the book, growth and awakening popups exist, opening one from the pet screens logs that it
+// Until the growth and awakening popups exist, opening one from the pet screens logs that it
 // is not built and shows nothing.
 class NotBuiltPetScreens final : public UIs::IPetScreens {
 public:
-    void ShowBook(const Data::DbBook& book) override;
     void ShowGrowth(Data::DbUserPet& pet) override;
     void ShowAwakening(Data::DbUserPet& pet) override;
 };

@@ -9,7 +9,12 @@
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
+#include "data/Enums.h"
 #include "engine/template/ScreenCatalog.h"
+
+namespace engine::ui {
+class Image;
+}
 
 namespace UIs {
 
@@ -22,6 +27,7 @@ public:
     static constexpr const char* kPopupTemplate = "UI_PetInventory";
     static constexpr const char* kBiblePath = "Panel/V_Pet/Bible";
     static constexpr const char* kEquipPetPath = "Panel/UI_EquipPet";
+    static constexpr const char* kBookshelfPath = "Panel/V_Book/Bookshelf";
 
     // The declaration of a panel that lives at objectPath inside the pet popup's template.
     template <class Panel>
@@ -33,6 +39,8 @@ public:
         return decl;
     }
 
+    // The book's icon, the sprite its currency row names.
+    static void ShowBookIcon(engine::ui::Image* image, Data::CurrencyType book);
     // A change watcher of the fields for the owner, with the handler as its refresh.
     static std::unique_ptr<Utils::EventsManager> Watch(engine::Component* owner, std::function<void()> handler,
                                                        std::vector<Utils::WatchedField> fields = {});

@@ -3,7 +3,6 @@
 #include "core/Seam.h"
 
 namespace Data {
-class DbBook;
 class DbUserPet;
 }  // namespace Data
 
@@ -13,8 +12,6 @@ namespace UIs {
 class IPetScreens {
 public:
     virtual ~IPetScreens() = default;
-    // UI_Book for a book of the list.
-    virtual void ShowBook(const Data::DbBook& book) = 0;
     // UI_EquipGrowthSP and UI_EquipAwakening for the pet.
     virtual void ShowGrowth(Data::DbUserPet& pet) = 0;
     virtual void ShowAwakening(Data::DbUserPet& pet) = 0;

@@ -5,20 +5,16 @@
 #include "core/Extension.h"
 #include "core/Functions.h"
 #include "core/Manager.h"
-#include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "data/DbBook.h"
-#include "data/DbCurrency.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
-#include "rules/DesignRow.h"
 #include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/pet/PetParts.h"
-#include "ui/hero/pet/PetScreens.h"
-#include "ui/hud/notices/NoticeParts.h"
+#include "ui/hero/pet/UI_Book.h"
 
 namespace UIs {
 
@@ -30,7 +26,8 @@ bool UI_Book_Item::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
     Utils::Extension::BindEvent(&gameObject(), Functions::TrueCondition, [this](engine::ui::PointerEventData&) {
-        if (book_) PetScreens().Call(&IPetScreens::ShowBook, *book_);
+        if (!book_) return;
+        if (auto* popup = Managers::Manager::UI()->ShowPopupUI<UI_Book>()) popup->Set(*book_);
     });
     bookCountEventHandler_ = PetParts::Watch(this, [this] { WhenCountChanged(); });
     return true;
@@ -49,9 +46,7 @@ void UI_Book_Item::OnDisable() {
 void UI_Book_Item::Set(const Data::DbBook& book) {
     Init();
     book_ = &book;
-    const std::string& icon = Controller::DesignRow<Data::DbCurrency>(book.Id).Resource;
-    NoticeParts::Show(*Get<engine::ui::Image>(Images::IMG_Book),
-                      Managers::Manager::Resource()->Load<engine::Sprite>(icon));
+    PetParts::ShowBookIcon(Get<engine::ui::Image>(Images::IMG_Book), book.Id);
     bookCountEventHandler_->Set(
         [this] { WhenCountChanged(); },
         std::vector<Utils::WatchedField>{&Controller::CurrencyController::I().GetBookModel(book.Id)});

@@ -19,6 +19,7 @@
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/UI_Bible.h"
 #include "ui/hero/pet/UI_Book_Item.h"
+#include "ui/hero/pet/UI_Bookshelf.h"
 #include "ui/hero/pet/UI_EquipPet.h"
 #include "ui/hero/pet/UI_Pet_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
@@ -41,6 +42,7 @@ engine::ScreenDecl UI_PetInventory::Declaration() {
     engine::ScreenDecl decl = UIBases::DeclareScreen<UI_PetInventory>(UIManager::kPopupFolder);
     decl.children = {engine::Child<engine::GameObject>(PetParts::kBiblePath),
                      engine::Child<engine::GameObject>(PetParts::kEquipPetPath),
+                     engine::Child<engine::GameObject>(PetParts::kBookshelfPath),
                      engine::Child<engine::GameObject>(kDimmedPath), engine::Child<engine::GameObject>(kPetParentPath)};
     return decl;
 }
@@ -51,6 +53,7 @@ bool UI_PetInventory::Init() {
     gameObject().FindChild(PetParts::kBiblePath)->GetOrAddComponent<UI_Bible>()->Init();
     equipUI_ = gameObject().FindChild(PetParts::kEquipPetPath)->GetOrAddComponent<UI_EquipPet>();
     equipUI_->Init();
+    gameObject().FindChild(PetParts::kBookshelfPath)->GetOrAddComponent<UI_Bookshelf>()->Init();
     Utils::Extension::BindEvent(
         gameObject().FindChild(kDimmedPath), Functions::TrueCondition,
         [this](engine::ui::PointerEventData&) { ClosePopupUI(); }, Utils::UIEffectType::None, false);
