@@ -11,6 +11,9 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowth.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
 #include "ui/hero/inventory/UI_Inventory_Item.h"
 #include "ui/hero/pet/UI_Bible.h"
@@ -157,6 +160,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_NetworkError::Declaration(),
         UI_Inventory_Item::Declaration(),
         UI_InventorySelected::Declaration(),
+        UI_EquipGrowth::Declaration(),
+        UI_EquipGrowthSP::Declaration(),
+        UI_EquipAwakening::Declaration(),
         UI_PetInventory::Declaration(),
         UI_Pet_Item::Declaration(),
         UI_Book_Item::Declaration(),

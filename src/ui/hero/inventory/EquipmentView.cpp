@@ -4,6 +4,7 @@
 #include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
+#include "core/StringMaker.h"
 #include "core/TextFormat.h"
 #include "data/IDbEquipment.h"
 #include "engine/GameObject.h"
@@ -38,6 +39,12 @@ std::string EquipmentView::AwakeningLevel(int awakening) {
 }
 
 std::string EquipmentView::Amount(const platform::BigInteger& count) { return Define::AddUnit(count, 3, 2); }
+
+std::string EquipmentView::StatLine(Data::StatType stat, std::int64_t base, std::int64_t perLevel, int growth,
+                                    bool atCap) {
+    const std::int64_t now = base + perLevel * (growth - 1);
+    return atCap ? StringMaker::GetFinalString(stat, now) : StringMaker::GetIncreaseString(stat, now, now + perLevel);
+}
 
 void EquipmentView::SetText(engine::ui::Text* text, const std::string& value) {
     if (text) text->text = value;

@@ -41,6 +41,10 @@ public:
     // A count of copies or stones: three digits and two decimals at most.
     static std::string Amount(const platform::BigInteger& count);
 
+    // An effect at a growth level: base + perLevel x (growth - 1); below the cap followed by the
+    // next level's value in colour.
+    static std::string StatLine(Data::StatType stat, std::int64_t base, std::int64_t perLevel, int growth, bool atCap);
+
     static void SetText(engine::ui::Text* text, const std::string& value);
     static void SetActive(engine::GameObject* go, bool active);
     // The grey look; it refuses nothing by itself.

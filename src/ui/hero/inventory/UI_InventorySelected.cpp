@@ -7,7 +7,6 @@
 #include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ScreenDeclaration.h"
-#include "core/StringMaker.h"
 #include "core/UIManager.h"
 #include "data/DbSelector.h"
 #include "data/IDbEquipment.h"
@@ -18,6 +17,8 @@
 #include "rules/BadgeController.h"
 #include "rules/EquipController.h"
 #include "ui/hero/inventory/EquipmentView.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowth.h"
 #include "ui/hud/guide/GuideManager.h"
 #include "ui/hud/widgets/UI_Star.h"
 #include "userdata/DbUserEquip.h"
@@ -38,8 +39,7 @@ bool UI_InventorySelected::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
     BindButtons();
-    if (engine::GameObject* star = gameObject().FindInChildren(kStar, true))
-        starUI_ = star->GetOrAddComponent<UI_Star>();
+    if (engine::GameObject* star = gameObject().FindChild(kStar)) starUI_ = star->GetOrAddComponent<UI_Star>();
     return true;
 }
 
@@ -133,8 +133,7 @@ bool UI_InventorySelected::AwakeningCondition() const {
 
 std::string UI_InventorySelected::EffectText(Data::StatType stat, std::int32_t base, std::int32_t perLevel) const {
     // An item not owned yet shows what its first level gives.
-    const std::int64_t level = std::max(equipment_->GetGrowth(), 1);
-    return StringMaker::GetFinalString(stat, base + static_cast<std::int64_t>(perLevel) * (level - 1));
+    return EquipmentView::StatLine(stat, base, perLevel, std::max(equipment_->GetGrowth(), 1), true);
 }
 
 void UI_InventorySelected::WhenEquipmentChanged() {
@@ -193,11 +192,21 @@ void UI_InventorySelected::TryMerge() {
 }
 
 void UI_InventorySelected::TryGrowth() {
-    if (Owned()) engine::Log::Info("UI_InventorySelected: UI_EquipGrowth is not built yet");
+    if (Owned()) OpenPopup<UI_EquipGrowth>();
 }
 
 void UI_InventorySelected::TryAwakening() {
-    if (Owned()) engine::Log::Info("UI_InventorySelected: UI_EquipAwakening is not built yet");
+    if (Owned()) OpenPopup<UI_EquipAwakening>();
+}
+
+template <class Popup>
+void UI_InventorySelected::OpenPopup() {
+    Popup* popup = Managers::Manager::UI()->ShowPopupUI<Popup>();
+    if (!popup) return;
+    popup->Set(meta_->GetEquipmentType(), *equipment_);
+    popup->closedPopup = [panel = engine::Handle<UI_InventorySelected>(this)] {
+        if (UI_InventorySelected* shown = panel.Get()) shown->WhenPopupClosed();
+    };
 }
 
 }  // namespace UIs

@@ -79,6 +79,9 @@ private:
     void BindButtons();
     void Watch();
     void MoveTo(int id);
+    // Opens the popup on the shown item; its close brings the buttons here up to date.
+    template <class Popup>
+    void OpenPopup();
     std::string EffectText(Data::StatType stat, std::int32_t base, std::int32_t perLevel) const;
     engine::ui::Text* TextOf(Texts text) const { return Get<engine::ui::Text>(text); }
     engine::ui::Image* ImageOf(Images image) const { return Get<engine::ui::Image>(image); }

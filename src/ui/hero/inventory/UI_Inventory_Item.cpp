@@ -37,8 +37,7 @@ bool UI_Inventory_Item::Init() {
     BindAll(Bindings{});
     if (engine::GameObject* badge = Get<engine::GameObject>(GameObjects::IMG_Badge))
         badge->GetOrAddComponent<Features::RepeatingScale>();
-    if (engine::GameObject* star = gameObject().FindInChildren(kStar, true))
-        starUI_ = star->GetOrAddComponent<UI_Star>();
+    if (engine::GameObject* star = gameObject().FindChild(kStar)) starUI_ = star->GetOrAddComponent<UI_Star>();
     return true;
 }
 

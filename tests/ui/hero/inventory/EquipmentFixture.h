@@ -9,7 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "core/SaveRecorder.h"
 #include "core/StringMaker.h"
+#include "core/UI_EventHandler.h"
+#include "core/UI_Popup.h"
 #include "data/DbLoadChecker.h"
 #include "data/DbSelector.h"
 #include "data/DbStat.h"
@@ -17,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "rules/BadgeController.h"
 #include "rules/CurrencyController.h"
@@ -110,6 +114,30 @@ protected:
         Click(screen.template Get<engine::GameObject>(member));
     }
 
+    static UIBases::UI_EventHandler& Handler(engine::GameObject* control) {
+        return *control->GetComponent<UIBases::UI_EventHandler>();
+    }
+    // A finger down on the control and up again, as the event system delivers them.
+    static void Press(engine::GameObject* control) {
+        engine::ui::PointerEventData data;
+        Handler(control).OnPointerDown(data);
+    }
+    static void Release(engine::GameObject* control) {
+        engine::ui::PointerEventData data;
+        Handler(control).OnPointerUp(data);
+        Handler(control).OnPointerClick(data);
+    }
+    static void Touch(engine::GameObject* control) {
+        Press(control);
+        Release(control);
+    }
+    template <class Screen, class E>
+    static void Touch(const Screen& screen, E member) {
+        Touch(&screen.template Get<engine::ui::Image>(member)->gameObject());
+    }
+    // The popup's dimmed backdrop, which closes it.
+    static void TouchBackdrop(UIBases::UI_Popup& popup) { Click(popup.gameObject().FindChild("IMG_Dimmed")); }
+
     WalletTest::FakeStats stats_;
     WalletTest::QuestRecorder quests_;
     WalletTest::ItemRecorder items_;
@@ -117,6 +145,8 @@ protected:
     WalletTest::SaveRecorder save_;
     WalletTest::SummonRecorder summons_;
     UserDataTest::RulesRecorder rowRules_;
+    // Pets save when they grow.
+    CoreTest::SaveRecorder localSaves_;
     UserDataTest::StatRulesRecorder rowStats_;
     engine::GameObject* canvas_ = nullptr;
 };
