@@ -172,7 +172,6 @@ Startup::~Startup() {
     UIs::HudPopups().Uninstall();
     UIs::UI_MainStage_Training::Screens().Uninstall();
     UIs::HudScreens().Uninstall();
-    UIs::PetScreens().Uninstall();
     UninstallUnitRules();
     UnwireUnits();
     Managers::ZorvikManager::SetConnection(nullptr);
@@ -223,7 +222,6 @@ void Startup::InstallSeams() {
     UIs::HudPopups().Install(hudPopups_);
     UIs::UI_MainStage_Training::Screens().Install(trainingScreens_);
     UIs::HudScreens().Install(hudScreens_);
-    UIs::PetScreens().Install(petScreens_);
     InstallUnitRules();
     Managers::ZorvikManager::SetConnection(&connection_);
 }

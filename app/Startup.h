@@ -12,7 +12,6 @@
 #include "LoginWiring.h"
 #include "MakerKit.h"
 #include "NoticeWiring.h"
-#include "PetWiring.h"
 #include "QuitWiring.h"
 #include "SeasonWiring.h"
 #include "StandIns.h"
@@ -108,7 +107,6 @@ private:
     NotBuiltHudPopups hudPopups_;
     NotBuiltTrainingScreens trainingScreens_;
     LoggedHudScreens hudScreens_;
-    NotBuiltPetScreens petScreens_;
 };
 
 }  // namespace Game

@@ -27,6 +27,8 @@
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/UI_Bible.h"
 #include "ui/hero/pet/UI_Book_Item.h"
@@ -484,24 +486,19 @@ TEST_F(PetScreensTest, EquippingInThePetDungeonIsRefusedWithAToast) {
     });
 }
 
-TEST_F(PetScreensTest, TheGrowthAndAwakeningButtonsCloseTheDetailForPopupsNotBuiltYet) {
-    struct Case {
-        const char* button;
-        const char* line;
-    };
-    const Case cases[] = {{UI_Pet::kGrowthPath, "UI_Pet: UI_EquipGrowthSP is not built yet"},
-                          {UI_Pet::kAwakeningPath, "UI_Pet: UI_EquipAwakening is not built yet"}};
-    AtField([&] {
+// Growth and awakening close the detail and open the shared popups for the pet shown.
+TEST_F(PetScreensTest, TheGrowthAndAwakeningButtonsOpenTheirPopupsForThePet) {
+    AtField([this] {
         const std::int32_t id = FirstPet().Id;
         OwnPet(id);
         UI_PetInventory& pets = OpenPets();
-        for (const Case& c : cases) {
-            UI_Pet& detail = OpenDetail(pets, id);
-            engine::LogCapture log;
-            Tap(*detail.gameObject().FindChild(c.button));
-            EXPECT_TRUE(HasLine(log, c.line)) << c.line;
-            EXPECT_EQ(UI().GetPopupUI<UI_Pet>(), nullptr);
-        }
+        Tap(*OpenDetail(pets, id).gameObject().FindChild(UI_Pet::kGrowthPath));
+        EXPECT_EQ(UI().GetPopupUI<UI_Pet>(), nullptr);
+        ASSERT_NE(UI().GetPopupUI<UIs::UI_EquipGrowthSP>(), nullptr);
+        UI().ClosePopupUI();
+        Tap(*OpenDetail(pets, id).gameObject().FindChild(UI_Pet::kAwakeningPath));
+        EXPECT_EQ(UI().GetPopupUI<UI_Pet>(), nullptr);
+        EXPECT_NE(UI().GetPopupUI<UIs::UI_EquipAwakening>(), nullptr);
     });
 }
 

@@ -21,8 +21,9 @@
 #include "rules/DesignRow.h"
 #include "rules/EquipController.h"
 #include "ui/hero/inventory/EquipmentView.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
 #include "ui/hero/pet/PetParts.h"
-#include "ui/hero/pet/PetScreens.h"
 #include "ui/hero/pet/UI_EquipPet.h"
 #include "ui/hero/pet/UI_PetInventory.h"
 #include "ui/hud/notices/UI_Toast.h"
@@ -129,18 +130,16 @@ void UI_Pet::TryEquip() {
     }
 }
 
-void UI_Pet::OpenGrowthPopup() {
+template <class Popup>
+void UI_Pet::OpenPopup() {
     if (!Have()) return;
     Data::DbUserPet& pet = *pet_;
     ClosePopupUI();
-    PetScreens().Call(&IPetScreens::ShowGrowth, pet);
+    if (auto* popup = Managers::Manager::UI()->ShowPopupUI<Popup>()) popup->Set(Data::EquipmentType::Pet, pet);
 }
 
-void UI_Pet::OpenAwakeningPopup() {
-    if (!Have()) return;
-    Data::DbUserPet& pet = *pet_;
-    ClosePopupUI();
-    PetScreens().Call(&IPetScreens::ShowAwakening, pet);
-}
+void UI_Pet::OpenGrowthPopup() { OpenPopup<UI_EquipGrowthSP>(); }
+
+void UI_Pet::OpenAwakeningPopup() { OpenPopup<UI_EquipAwakening>(); }
 
 }  // namespace UIs

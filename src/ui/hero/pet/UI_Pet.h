@@ -57,6 +57,9 @@ public:
 
 private:
     void BindButton(engine::GameObject* button, void (UI_Pet::*action)());
+    // Closes the detail, then shows the popup for the pet.
+    template <class Popup>
+    void OpenPopup();
     void ShowStats();
     engine::ui::Text& TextOf(Texts text) const;
 
