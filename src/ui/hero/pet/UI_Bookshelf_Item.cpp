@@ -44,8 +44,6 @@ platform::BigInteger Dia() { return CurrencyController::I().GetMoneyModel(Curren
 
 std::int32_t CostPerMinute() { return Controller::DesignRow<Data::DbCost>(Data::CostType::BookUnsealingDia).Cost; }
 
-std::string TwoDigits(std::int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 }  // namespace
 
 engine::ScreenDecl UI_Bookshelf_Item::Declaration() {
@@ -171,11 +169,7 @@ engine::Routine UI_Bookshelf_Item::CountDown() {
             SetStatus(false);
             co_return;
         }
-        const std::int32_t h = t / 3600;
-        const std::int32_t m = t % 3600 / 60;
-        const std::int32_t s = t % 60;
-        EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Time),
-                               TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s));
+        EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Time), StringMaker::SecondsToTimeFull(t));
         needDia_ = OpenNowPrice(t, CostPerMinute());
         EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_DiaOpenCost),
                                engine::FormatNumber(std::int64_t{needDia_}, 0));
