@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FieldGame.h"
+#include "core/BackgroundManager.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
@@ -283,6 +284,30 @@ TEST_F(BookScreensTest, AReadyBookOpensOnceAtTheEndOfItsAnimation) {
         EXPECT_LE(gained, BigInteger(row.MaxStoneCount)) << "one book's stones, not two";
         RunFrames(2);
         EXPECT_TRUE(Shows(shelf, Shelf::Empty));
+    });
+}
+
+// Shown shelves hear of the time away and count on from the record; hidden or gone, they hear nothing.
+TEST_F(BookScreensTest, AShownShelfCatchesUpAfterTheBackgroundAndAHiddenOneIsNotTold) {
+    AtField([this] {
+        UI_PetInventory& pets = OpenBooks();
+        Managers::Base::BackgroundManager& background = *Managers::Manager::Background();
+        UI_Bookshelf_Item& shelf = Place(pets, CurrencyType::SealedBook1);
+        const int before = shelf.Shelf()->LeftTime;
+        engine_->SimulateBackground(60);
+        RunFrames(2);
+        const int left = shelf.Shelf()->LeftTime;
+        EXPECT_LE(left, before - 60);
+        EXPECT_EQ(shelf.Get<Text>(UI_Bookshelf_Item::Texts::T_Time)->text, StringMaker::SecondsToTimeFull(left));
+
+        const std::size_t shown = background.Count();
+        Tap(pets.Get<Image>(UI_PetInventory::Images::B_PetTab)->gameObject());
+        EXPECT_EQ(background.Count(), shown - UIs::UI_Bookshelf::kShelfCount);
+        pets.ClosePopupUI();
+        RunFrames(2);
+        EXPECT_EQ(background.Count(), shown - UIs::UI_Bookshelf::kShelfCount);
+        engine_->SimulateBackground(30);
+        RunFrames(2);
     });
 }
 

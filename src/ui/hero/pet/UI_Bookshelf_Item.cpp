@@ -90,19 +90,30 @@ void UI_Bookshelf_Item::OnEnable() {
     if (!bookChangeHandler_) return;
     SetStatus(false);
     bookChangeHandler_->Reconnect(false);
-    Managers::Manager::Background()->Add(this);
+    if (auto* background = Managers::Manager::Background()) background->Add(this);
 }
 
 void UI_Bookshelf_Item::OnDisable() {
     if (bookChangeHandler_) bookChangeHandler_->Dispose();
     if (diaChangeHandler_) diaChangeHandler_->Dispose();
     // A row going with the scene must not make the hub anew.
-    if (Managers::Manager::Exists()) Managers::Manager::Background()->Remove(this);
+    if (auto* background = Managers::Manager::Exists() ? Managers::Manager::Background() : nullptr) {
+        background->Remove(this);
+    }
     if (engine::Engine::HasCurrent()) engine::Engine::Current().scheduler().Kill(timeRoutine_);
     UI_Base::OnDisable();
 }
 
-void UI_Bookshelf_Item::WhenBackFromBackground(platform::TimeSpan, platform::DateTime) { SetStatus(false); }
+// The shelf's record may be told of the time away after this row, when it was placed later: the row
+// refreshes once every checker has run.
+void UI_Bookshelf_Item::WhenBackFromBackground(platform::TimeSpan, platform::DateTime) {
+    engine::Engine::Current().scheduler().Start(RefreshAfterCatchUp(), {}, Life());
+}
+
+engine::Routine UI_Bookshelf_Item::RefreshAfterCatchUp() {
+    co_await engine::WaitForEndOfFrame();
+    SetStatus(false);
+}
 
 engine::GameObject* UI_Bookshelf_Item::ObjectOf(GameObjects object) const { return Get<engine::GameObject>(object); }
 

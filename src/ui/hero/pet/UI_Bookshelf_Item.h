@@ -71,6 +71,7 @@ private:
     void Unlock();
     engine::Routine CountDown();
     engine::Routine CutAfterDelay();
+    engine::Routine RefreshAfterCatchUp();
     engine::GameObject* ObjectOf(GameObjects object) const;
 
     Data::DbUserBookshelf* bookshelf_ = nullptr;
