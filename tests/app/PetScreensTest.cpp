@@ -15,9 +15,11 @@
 #include "data/DbLock.h"
 #include "data/DbPet.h"
 #include "engine/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "field/FieldManager.h"
 #include "field/Pet.h"
@@ -173,6 +175,20 @@ TEST_F(PetScreensTest, ThePetButtonOpensThePetTabWithEveryPetAndTheSlotsAboveThe
         EXPECT_EQ(OrderOf(slots), OrderOf(pets) + 2);
         EXPECT_EQ(OrderOf(Bottom()), OrderOf(pets) + 1);
         EXPECT_EQ(slots.CurMode(), UI_EquipPet::Mode::Show);
+
+        // What the player touches lies on the screen with nothing over it.
+        std::vector<GameObject*> controls{
+            &pets.Get<Image>(Tab::B_PetTab)->gameObject(), &pets.Get<Image>(Tab::B_BookTab)->gameObject(),
+            &pets.Get<Image>(Tab::B_SyntheticTab)->gameObject(), &rows.front()->gameObject()};
+        for (int slot = 0; slot < UI_EquipPet::kSlotCount; ++slot) controls.push_back(&SlotObject(slots, slot));
+        for (GameObject* control : controls) {
+            const engine::Vector2 centre = engine::ui::ScreenCentre(*control);
+            EXPECT_GT(centre.x, 0) << control->Name();
+            EXPECT_LT(centre.x, engine::Screen::width()) << control->Name();
+            EXPECT_GT(centre.y, 0) << control->Name();
+            EXPECT_LT(centre.y, engine::Screen::height()) << control->Name();
+            EXPECT_TRUE(Reaches(*control)) << control->Name();
+        }
 
         pets.ClosePopupUI();
         RunFrames(1);
