@@ -61,19 +61,11 @@ bool UI_EquipPet::Init() {
     Utils::Extension::BindEvent(
         Get<engine::GameObject>(GameObjects::IMG_PetCover), Functions::TrueCondition,
         [this](engine::ui::PointerEventData&) { CloseEquipChange(); }, Utils::UIEffectType::None, true);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        engine::GameObject* slotObject = gameObject().FindChild(SlotPath(slot));
-        if (slot == 0) {
-            BindSlot(slot);
-        } else {
-            Utils::Extension::GetOrAddComponent<UI_Locked>(*slotObject)
-                ->Set(kSlotLocks[slot - 1], nullptr, Util::FindChild(slotObject, kLockName, false), nullptr,
-                      [this, slot] { BindSlot(slot); });
-        }
-        stars_[static_cast<std::size_t>(slot)] = gameObject().FindChild(StarPath(slot))->GetOrAddComponent<UI_Star>();
-    }
     std::vector<Utils::WatchedField> slots;
-    for (int slot = 0; slot < kSlotCount; ++slot) slots.emplace_back(&SlotField(slot));
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SetUpSlot(slot);
+        slots.emplace_back(&SlotField(slot));
+    }
     equipEventsManager_ = PetParts::Watch(
         this, [this] { WhenEquipChanged(true); }, std::move(slots));
     petEventsManager_ = PetParts::Watch(this, [this] { WhenEquipChanged(false); });
@@ -92,6 +84,19 @@ void UI_EquipPet::OnDisable() {
     if (equipEventsManager_) equipEventsManager_->Dispose();
     if (petEventsManager_) petEventsManager_->Dispose();
     UI_Base::OnDisable();
+}
+
+// The first slot always takes touches; the others once their locks open, whose toast answers until then.
+void UI_EquipPet::SetUpSlot(int slot) {
+    engine::GameObject* slotObject = gameObject().FindChild(SlotPath(slot));
+    if (slot == 0) {
+        BindSlot(slot);
+    } else {
+        Utils::Extension::GetOrAddComponent<UI_Locked>(*slotObject)
+            ->Set(kSlotLocks[slot - 1], nullptr, Util::FindChild(slotObject, kLockName, false), nullptr,
+                  [this, slot] { BindSlot(slot); });
+    }
+    stars_[static_cast<std::size_t>(slot)] = gameObject().FindChild(StarPath(slot))->GetOrAddComponent<UI_Star>();
 }
 
 void UI_EquipPet::BindSlot(int slot) {

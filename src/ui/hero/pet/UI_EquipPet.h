@@ -65,6 +65,7 @@ public:
     void WhenEquipChanged(bool isEquippedChanged);
 
 private:
+    void SetUpSlot(int slot);
     void BindSlot(int slot);
     void ShowSlot(int slot);
     void ShowEditMode(bool edit);

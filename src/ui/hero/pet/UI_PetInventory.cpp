@@ -50,10 +50,7 @@ engine::ScreenDecl UI_PetInventory::Declaration() {
 bool UI_PetInventory::Init() {
     if (!UI_Popup::Init()) return false;
     BindAll(Bindings{});
-    gameObject().FindChild(PetParts::kBiblePath)->GetOrAddComponent<UI_Bible>()->Init();
-    equipUI_ = gameObject().FindChild(PetParts::kEquipPetPath)->GetOrAddComponent<UI_EquipPet>();
-    equipUI_->Init();
-    gameObject().FindChild(PetParts::kBookshelfPath)->GetOrAddComponent<UI_Bookshelf>()->Init();
+    AttachPanels();
     Utils::Extension::BindEvent(
         gameObject().FindChild(kDimmedPath), Functions::TrueCondition,
         [this](engine::ui::PointerEventData&) { ClosePopupUI(); }, Utils::UIEffectType::None, false);
@@ -62,6 +59,26 @@ bool UI_PetInventory::Init() {
     petParent_ = gameObject().FindChild(kPetParentPath);
     Get<engine::GameObject>(GameObjects::V_Book)->SetActive(false);
     Get<engine::GameObject>(GameObjects::V_Synthetic)->SetActive(false);
+    MakeLists();
+    WatchBooks();
+    for (Images tab : {Images::B_PetTab, Images::B_BookTab, Images::B_SyntheticTab}) {
+        Utils::Extension::BindEvent(&Get<engine::ui::Image>(tab)->gameObject(), Functions::TrueCondition,
+                                    [this, tab](engine::ui::PointerEventData&) { OnTabClicked(tab); });
+    }
+    OnTabClicked(Images::B_PetTab);
+    RefreshBadge();
+    return true;
+}
+
+// Set up while every view is still active, so each panel binds its controls.
+void UI_PetInventory::AttachPanels() {
+    gameObject().FindChild(PetParts::kBiblePath)->GetOrAddComponent<UI_Bible>()->Init();
+    equipUI_ = gameObject().FindChild(PetParts::kEquipPetPath)->GetOrAddComponent<UI_EquipPet>();
+    equipUI_->Init();
+    gameObject().FindChild(PetParts::kBookshelfPath)->GetOrAddComponent<UI_Bookshelf>()->Init();
+}
+
+void UI_PetInventory::MakeLists() {
     // Every pet has its row, owned or not, in table order, for as long as the popup lives.
     Data::DbPet::ForEach([this](const Data::DbPet& pet) {
         if (auto* row = Managers::Manager::UI()->MakeSubItem<UI_Pet_Item>(petParent_.Get(), UI_Pet_Item::kTemplateName))
@@ -71,19 +88,15 @@ bool UI_PetInventory::Init() {
         if (BookCount(book) > 0) MakeBookRow(book);
     });
     Get<engine::GameObject>(GameObjects::T_NoBook)->SetActive(books_.empty());
+}
+
+void UI_PetInventory::WatchBooks() {
     std::vector<Utils::WatchedField> counts;
     for (auto* count : Controller::CurrencyController::I().GetAllBookModels()) counts.emplace_back(count);
     bookEventManager_ = PetParts::Watch(
         this, [this] { RefreshBooks(); }, std::move(counts));
     bookBadgeEventManager_ =
         PetParts::Watch(this, [this] { RefreshBadge(); }, {&Controller::BadgeController::Data().Book});
-    for (Images tab : {Images::B_PetTab, Images::B_BookTab, Images::B_SyntheticTab}) {
-        Utils::Extension::BindEvent(&Get<engine::ui::Image>(tab)->gameObject(), Functions::TrueCondition,
-                                    [this, tab](engine::ui::PointerEventData&) { OnTabClicked(tab); });
-    }
-    OnTabClicked(Images::B_PetTab);
-    RefreshBadge();
-    return true;
 }
 
 void UI_PetInventory::OnEnable() {

@@ -63,6 +63,9 @@ public:
     Data::UIField<bool> Check{false};
 
 private:
+    void AttachPanels();
+    void MakeLists();
+    void WatchBooks();
     void MakeBookRow(const Data::DbBook& book);
     void RefreshBooks();
     void RefreshBadge();
