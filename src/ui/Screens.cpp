@@ -48,6 +48,17 @@
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hero/skill/UI_SkillInventorySelected.h"
 #include "ui/hero/skill/UI_UnlockSKillPreset.h"
+#include "ui/hero/pet/UI_Bible.h"
+#include "ui/hero/pet/UI_Book.h"
+#include "ui/hero/pet/UI_Book_Item.h"
+#include "ui/hero/pet/UI_Bookshelf.h"
+#include "ui/hero/pet/UI_Bookshelf_Item.h"
+#include "ui/hero/pet/UI_EquipPet.h"
+#include "ui/hero/pet/UI_Pet.h"
+#include "ui/hero/pet/UI_PetInventory.h"
+#include "ui/hero/pet/UI_PetSummonEffect.h"
+#include "ui/hero/pet/UI_Pet_Item.h"
+#include "ui/hero/pet/UI_UnlockBookshelf.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -205,7 +216,6 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_EquipSkillPreset_Item::Declaration(),
         UI_Inventory_Item::Declaration(),
         UI_InventorySelected::Declaration(),
-    std::vector<engine::ScreenDecl> declarations{
         UI_EquipGrowth::Declaration(),
         UI_EquipGrowthSP::Declaration(),
         UI_EquipAwakening::Declaration(),
@@ -219,7 +229,17 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_CollectionEquip_Item::Declaration(),
         UI_CostumeSelected::Declaration(),
         UI_Costume_Item::Declaration(),
-    };
+        UI_PetInventory::Declaration(),
+        UI_Pet_Item::Declaration(),
+        UI_Book_Item::Declaration(),
+        UI_Bible::Declaration(),
+        UI_EquipPet::Declaration(),
+        UI_Pet::Declaration(),
+        UI_Book::Declaration(),
+        UI_Bookshelf::Declaration(),
+        UI_Bookshelf_Item::Declaration(),
+        UI_UnlockBookshelf::Declaration(),
+        UI_PetSummonEffect::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
