@@ -9,13 +9,10 @@
 #include "engine/Log.h"
 #include "field/FieldManager.h"
 #include "field/Player.h"
-<<<<<<< HEAD
 #include "ui/hero/character/UI_Character.h"
 #include "ui/hero/inventory/UI_Inventory.h"
-#include "ui/hero/skill/UI_SkillInventory.h"
-=======
 #include "ui/hero/pet/UI_PetInventory.h"
->>>>>>> pet
+#include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
 #include "ui/hud/main/UI_MainRight.h"
@@ -96,13 +93,11 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 }
 
 void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) {
-<<<<<<< HEAD
-    if (button != UIs::UI_MainBottom::Buttons::B_Skill) return;
-    if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
-=======
-    if (auto* pets = dynamic_cast<UIs::UI_PetInventory*>(&popup); pets && button == UIs::UI_MainBottom::Buttons::B_Pet)
-        pets->SetOrder(order);
->>>>>>> pet
+    if (button == UIs::UI_MainBottom::Buttons::B_Skill) {
+        if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
+    } else if (button == UIs::UI_MainBottom::Buttons::B_Pet) {
+        if (auto* pets = dynamic_cast<UIs::UI_PetInventory*>(&popup)) pets->SetOrder(order);
+    }
 }
 
 void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }
