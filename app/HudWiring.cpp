@@ -11,6 +11,7 @@
 #include "field/Player.h"
 #include "ui/hero/character/UI_Character.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/pet/UI_PetInventory.h"
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
@@ -83,7 +84,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
         case Buttons::B_Skill: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_SkillInventory>();
 
-        case Buttons::B_Pet: break;
+        case Buttons::B_Pet: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_PetInventory>();
 
         case Buttons::B_Close: break;
     }
@@ -92,8 +93,11 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 }
 
 void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) {
-    if (button != UIs::UI_MainBottom::Buttons::B_Skill) return;
-    if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
+    if (button == UIs::UI_MainBottom::Buttons::B_Skill) {
+        if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
+    } else if (button == UIs::UI_MainBottom::Buttons::B_Pet) {
+        if (auto* pets = dynamic_cast<UIs::UI_PetInventory*>(&popup)) pets->SetOrder(order);
+    }
 }
 
 void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }
