@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,8 @@
 #include "data/DbBook.h"
 #include "data/DbLock.h"
 #include "data/DbPet.h"
+#include "data/TableRowsSupport.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -635,29 +634,6 @@ class SynthesisTest : public PetScreensTest {
 protected:
     using Objects = UI_PetInventory::GameObjects;
 
-    // The draws of one synthesis in order, with nothing run in between: the grade weight, then
-    // the roll between the grade's first and second pet.
-    class SynthesisDraws final : public engine::Random {
-    public:
-        explicit SynthesisDraws(std::deque<int> draws) : draws_(std::move(draws)) { SetShared(this); }
-        ~SynthesisDraws() override { SetShared(nullptr); }
-        SynthesisDraws(const SynthesisDraws&) = delete;
-        SynthesisDraws& operator=(const SynthesisDraws&) = delete;
-
-        using engine::Random::Range;
-        int Range(int minInclusive, int maxExclusive) override {
-            ranges.emplace_back(minInclusive, maxExclusive);
-            if (draws_.empty()) return minInclusive;
-            const int draw = draws_.front();
-            draws_.pop_front();
-            return draw;
-        }
-        std::vector<std::pair<int, int>> ranges;
-
-    private:
-        std::deque<int> draws_;
-    };
-
     UI_PetInventory& OpenSynthesis() {
         UI_PetInventory& pets = OpenPets();
         Tap(pets.Get<Image>(Tab::B_SyntheticTab)->gameObject());
@@ -726,8 +702,9 @@ TEST_F(SynthesisTest, TwoChosenPetsEachLoseACopyAndTheDrawnPetIsGranted) {
                   Utils::LocalString::Get(UI_PetInventory::kConfirmText));
         EXPECT_EQ(OrderOf(box), OrderOf(pets) + 2);
         {
-            // Two Normal pets draw from Normal to Magic (weights 400 and 300): 400 is Magic.
-            SynthesisDraws draws({400, 0});
+            // Two Normal pets draw from Normal to Magic (weights 400 and 300): 400 is Magic; then
+            // the roll 0 takes the grade's first pet.
+            DataTest::ScriptedRandom draws({400, 0});
             box.OnAction();
             EXPECT_EQ(draws.ranges, (std::vector<std::pair<int, int>>{{0, 700}, {0, 100}}));
         }
@@ -768,7 +745,7 @@ TEST_F(SynthesisTest, TwoCopiesOfAnEquippedPetFillBothSlotsAndAreBothUsed) {
         ASSERT_EQ(pets.SelectedPet(1), Data::DbUserPet::Get(pet.Id));
         Tap(Control(pets, Objects::B_Synthestic));
         {
-            SynthesisDraws draws({0, 49});  // Normal, its first pet: the inputs' own kind
+            DataTest::ScriptedRandom draws({0, 49});  // Normal, its first pet: the inputs' own kind
             pets.MessageBoxUI()->OnAction();
         }
         EXPECT_EQ(Copies(pet.Id), 1);
@@ -790,7 +767,7 @@ TEST_F(SynthesisTest, TwoCopiesOfAnEquippedPetFillBothSlotsAndAreBothUsed) {
         Pick(pets, 1, pet.Id);
         Tap(Control(pets, Objects::B_Synthestic));
         {
-            SynthesisDraws draws({400, 0});
+            DataTest::ScriptedRandom draws({400, 0});
             pets.MessageBoxUI()->OnAction();
         }
         EXPECT_EQ(Copies(pet.Id), 0);

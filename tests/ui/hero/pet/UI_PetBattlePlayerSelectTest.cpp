@@ -1,41 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "data/TableRowsSupport.h"
 #include "engine/Random.h"
 #include "ui/hero/pet/UI_PetBattlePlayerSelect.h"
 
 namespace {
 
+using DataTest::ScriptedRandom;
 using UIs::UI_PetBattlePlayerSelect;
-
-// Integer draws from the script, with the bounds asked for.
-class ScriptedDraws final : public engine::Random {
-public:
-    explicit ScriptedDraws(std::deque<int> draws) : draws_(std::move(draws)) { SetShared(this); }
-    ~ScriptedDraws() override { SetShared(nullptr); }
-    ScriptedDraws(const ScriptedDraws&) = delete;
-    ScriptedDraws& operator=(const ScriptedDraws&) = delete;
-
-    using engine::Random::Range;
-    int Range(int minInclusive, int maxExclusive) override {
-        ranges.emplace_back(minInclusive, maxExclusive);
-        const int draw = draws_.front();
-        draws_.pop_front();
-        return draw;
-    }
-    std::vector<std::pair<int, int>> ranges;
-
-private:
-    std::deque<int> draws_;
-};
 
 // Each draw takes a position from those left, whose place the last one left takes.
 TEST(UI_PetBattlePlayerSelectTest, EachDrawTakesFromThePositionsLeft) {
-    ScriptedDraws draws({7, 0, 0, 0});
+    ScriptedRandom draws({7, 0, 0, 0});
     EXPECT_EQ(UI_PetBattlePlayerSelect::Draw(8), (std::array<int, 4>{7, 0, 6, 5}));
     EXPECT_EQ(draws.ranges, (std::vector<std::pair<int, int>>{{0, 8}, {0, 7}, {0, 6}, {0, 5}}));
 }
