@@ -817,6 +817,20 @@ TEST_F(SynthesisTest, EmptySlotsAreRefusedAndCancellingOrLeavingTheTabEmptiesThe
         EXPECT_EQ(Copies(first), 1);
         EXPECT_EQ(Copies(second), 1);
 
+        // Copies gone since the choice are not taken again.
+        Pick(pets, 0, first);
+        Pick(pets, 1, second);
+        Data::DbUserPet::Get(second)->Count.SetValue(0);
+        Tap(Control(pets, Objects::B_Synthestic));
+        pets.MessageBoxUI()->OnAction();
+        EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_PetInventory::kTooFewCopiesToast));
+        EXPECT_EQ(Copies(first), 1);
+        EXPECT_EQ(Copies(second), 0);
+        EXPECT_FALSE(pets.ResultUI()->gameObject().activeSelf());
+        EXPECT_EQ(pets.SelectedPet(0), nullptr);
+        Data::DbUserPet::Get(second)->Count.SetValue(1);
+        RunFrames(1);
+
         // Touching a filled slot empties it for a new choice.
         Pick(pets, 0, first);
         Tap(Control(pets, Objects::B_SyntheticBG_0));

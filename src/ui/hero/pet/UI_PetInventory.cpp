@@ -320,6 +320,11 @@ void UI_PetInventory::SyntheticProcess() {
     Data::DbUserPet* first = selectedPets_[0];
     Data::DbUserPet* second = selectedPets_[1];
     if (!first || !second) return;
+    // Copies spent elsewhere since the choice are not taken twice.
+    if (first->Count.Value() < (first == second ? 2 : 1) || second->Count.Value() < 1) {
+        ShowToast(kTooFewCopiesToast);
+        return;
+    }
     const Data::DbPet* made = Data::DbPetSyncRate::GetSyntheticPet(first->Meta->Grade, second->Meta->Grade);
     if (!made) return;
     first->Count.SetValue(first->Count.Value() - 1);
