@@ -12,6 +12,7 @@
 #include "ui/hero/inventory/EquipmentView.h"
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/UI_PetBattle.h"
+#include "ui/hud/notices/NoticeParts.h"
 
 namespace UIs {
 
@@ -39,7 +40,7 @@ void UI_PetBattlePlayer_Item::Set(const PlayerPetBattleInfo& info, bool isRank) 
     EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Power), info.PowerText());
     EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Score), std::to_string(info.Score));
     if (auto* picture = Get<engine::ui::Image>(Images::IMG_MemberProfile)) {
-        picture->sprite = Managers::Manager::Resource()->Load<engine::Sprite>(info.ProfileSprite());
+        NoticeParts::Show(*picture, Managers::Manager::Resource()->Load<engine::Sprite>(info.ProfileSprite()));
     }
 }
 
