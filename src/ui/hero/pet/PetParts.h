@@ -22,6 +22,7 @@ class Text;
 
 namespace UIs {
 
+struct PlayerPetBattleInfo;
 class UI_Star;
 
 // The controls that show one pet in a slot; any may be missing from a template.
@@ -33,8 +34,6 @@ struct PetView {
     UI_Star* stars = nullptr;
 };
 
-struct PlayerPetBattleInfo;
-
 // The controls that show who an arena participant is.
 struct ParticipantView {
     engine::ui::Text* rank = nullptr;
@@ -43,7 +42,8 @@ struct ParticipantView {
     engine::ui::Image* medal = nullptr;
 };
 
-// What the pet screens share: where the pet popup's panels sit and their change watchers.
+// What the pet screens share: where the pet popup's panels sit, how a pet and an arena participant
+// are shown, and their change watchers.
 class PetParts {
 public:
     PetParts() = delete;
