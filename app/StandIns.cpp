@@ -16,6 +16,7 @@
 #include "field/FieldManager.h"
 #include "rules/SettingController.h"
 #include "services/ZorvikManager.h"
+#include "ui/hero/pet/UI_PetBattle.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/login/UI_PowerSaving.h"
 #include "ui/hud/notices/UI_BossStage.h"
@@ -84,6 +85,10 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
     }
     if (popup == UIs::HudPopup::UI_AdBuff) {
         Managers::Manager::UI()->ShowPopupUI<UIs::UI_AdBuff>();
+        return;
+    }
+    if (popup == UIs::HudPopup::UI_PetBattle) {
+        if (auto* arena = Managers::Manager::UI()->ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();
         return;
     }
     engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");

@@ -63,9 +63,19 @@
 #include "ui/hero/pet/UI_Bookshelf_Item.h"
 #include "ui/hero/pet/UI_EquipPet.h"
 #include "ui/hero/pet/UI_Pet.h"
+#include "ui/hero/pet/UI_PetBattle.h"
+#include "ui/hero/pet/UI_PetBattlePlayerInfo.h"
+#include "ui/hero/pet/UI_PetBattlePlayerSelect.h"
+#include "ui/hero/pet/UI_PetBattlePlayer_Item.h"
+#include "ui/hero/pet/UI_PetBattlePlaying.h"
+#include "ui/hero/pet/UI_PetBattleResult.h"
+#include "ui/hero/pet/UI_PetBattleReward_Item.h"
 #include "ui/hero/pet/UI_PetInventory.h"
 #include "ui/hero/pet/UI_PetSummonEffect.h"
+#include "ui/hero/pet/UI_PetSyntheticResult.h"
 #include "ui/hero/pet/UI_Pet_Item.h"
+#include "ui/hero/pet/UI_Pet_MessageBox.h"
+#include "ui/hero/pet/UI_Pet_Synthetic_Item.h"
 #include "ui/hero/pet/UI_UnlockBookshelf.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
@@ -140,6 +150,9 @@ void RegisterAnimation(engine::ComponentRegistry& components) {
 void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalog& screens) {
     Features::RegisterScrollViewComponents(components);
     RegisterAnimation(components);
+    // Rows that the arena's templates place themselves, so its screens bind them by kind.
+    components.Register<UI_PetBattlePlayer_Item>("UI_PetBattlePlayer_Item");
+    components.Register<UI_PetBattleReward_Item>("UI_PetBattleReward_Item");
     std::vector<engine::ScreenDecl> declarations{
         Scenes::CIScene::Declaration(),
         UI_Login::Declaration(),
@@ -257,6 +270,16 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Bookshelf_Item::Declaration(),
         UI_UnlockBookshelf::Declaration(),
         UI_PetSummonEffect::Declaration(),
+        UI_Pet_Synthetic_Item::Declaration(),
+        UI_Pet_MessageBox::Declaration(),
+        UI_PetSyntheticResult::Declaration(),
+        UI_PetBattle::Declaration(),
+        UI_PetBattlePlayer_Item::Declaration(),
+        UI_PetBattleReward_Item::Declaration(),
+        UI_PetBattlePlayerSelect::Declaration(),
+        UI_PetBattlePlayerInfo::Declaration(),
+        UI_PetBattlePlaying::Declaration(),
+        UI_PetBattleResult::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

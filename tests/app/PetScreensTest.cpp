@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "DrawnFrame.h"
 #include "FieldGame.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
@@ -14,6 +16,7 @@
 #include "data/DbBook.h"
 #include "data/DbLock.h"
 #include "data/DbPet.h"
+#include "data/TableRowsSupport.h"
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -37,7 +40,10 @@
 #include "ui/hero/pet/UI_EquipPet.h"
 #include "ui/hero/pet/UI_Pet.h"
 #include "ui/hero/pet/UI_PetInventory.h"
+#include "ui/hero/pet/UI_PetSyntheticResult.h"
 #include "ui/hero/pet/UI_Pet_Item.h"
+#include "ui/hero/pet/UI_Pet_MessageBox.h"
+#include "ui/hero/pet/UI_Pet_Synthetic_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/NoticeParts.h"
 #include "ui/hud/notices/UI_Toast.h"
@@ -620,6 +626,247 @@ TEST_F(BibleTest, ThePetBonusFollowsTheSlotsOnTheNextFrame) {
         Controller::EquipController::I().RemovePetEquip(*Data::DbUserPet::Get(pet.Id));
         RunFrames(2);
         EXPECT_EQ(TextOf(bible, UI_Bible::Texts::T_HpPlus), "0%");
+    });
+}
+
+// Synthesis on the Synthetic tab.
+class SynthesisTest : public PetScreensTest {
+protected:
+    using Objects = UI_PetInventory::GameObjects;
+
+    UI_PetInventory& OpenSynthesis() {
+        UI_PetInventory& pets = OpenPets();
+        Tap(pets.Get<Image>(Tab::B_SyntheticTab)->gameObject());
+        RunFrames(1);
+        return pets;
+    }
+    static std::vector<std::int32_t> ListedPets(UI_PetInventory& pets) {
+        GameObject* parent = pets.gameObject().FindChild(UI_PetInventory::kHavePetParentPath);
+        std::vector<std::int32_t> ids;
+        for (std::size_t i = 0; i < parent->childCount(); ++i) {
+            ids.push_back(parent->GetChild(i)->GetComponent<UIs::UI_Pet_Synthetic_Item>()->Pet()->Id());
+        }
+        return ids;
+    }
+    static UIs::UI_Pet_Synthetic_Item& ListedRow(UI_PetInventory& pets, std::int32_t id) {
+        GameObject* parent = pets.gameObject().FindChild(UI_PetInventory::kHavePetParentPath);
+        for (std::size_t i = 0; i < parent->childCount(); ++i) {
+            auto* row = parent->GetChild(i)->GetComponent<UIs::UI_Pet_Synthetic_Item>();
+            if (row->Pet()->Id() == id) return *row;
+        }
+        throw std::logic_error("the synthesis list has no row for the pet");
+    }
+    static GameObject& Control(UI_PetInventory& pets, Objects object) { return *pets.Get<GameObject>(object); }
+    static Objects Nth(Objects first, int slot) { return static_cast<Objects>(static_cast<int>(first) + slot); }
+    // A touch on the input slot, then on the pet's row.
+    void Pick(UI_PetInventory& pets, int slot, std::int32_t id) {
+        Tap(Control(pets, Nth(Objects::B_SyntheticBG_0, slot)));
+        EXPECT_TRUE(pets.IsSyntheticSelect());
+        Tap(ListedRow(pets, id).gameObject());
+    }
+    static std::int32_t Copies(std::int32_t id) { return Data::DbUserPet::Get(id)->Count.Value(); }
+    static const Data::DbPet& PetAt(Data::GradeType grade, std::size_t index) {
+        return *Data::DbPet::GradeToPets.at(grade).at(index);
+    }
+};
+
+// Two owned pets picked into the slots and confirmed: each loses a copy, one copy of the drawn
+// pet is granted and shown over the popup, the slots empty and the list follows the copies left.
+TEST_F(SynthesisTest, TwoChosenPetsEachLoseACopyAndTheDrawnPetIsGranted) {
+    AtField([this] {
+        const Data::DbPet& first = PetAt(Data::GradeType::Normal, 0);
+        const Data::DbPet& second = PetAt(Data::GradeType::Normal, 1);
+        const Data::DbPet& made = PetAt(Data::GradeType::Magic, 0);
+        OwnPet(first.Id);
+        OwnPet(second.Id, 2);
+        ASSERT_EQ(Copies(made.Id), 0);
+        UI_PetInventory& pets = OpenSynthesis();
+        EXPECT_EQ(ListedPets(pets), (std::vector<std::int32_t>{first.Id, second.Id}));
+        EXPECT_FALSE(Control(pets, Objects::T_NoItem).activeSelf());
+
+        Pick(pets, 0, first.Id);
+        EXPECT_FALSE(pets.IsSyntheticSelect());
+        EXPECT_TRUE(Control(pets, Objects::ActivePet_0).activeSelf());
+        EXPECT_EQ(SpriteOf(*pets.Get<Image>(UI_PetInventory::Images::IMG_Pet_0)), first.Resource);
+        EXPECT_EQ(pets.Get<Text>(UI_PetInventory::Texts::T_Grade_0)->text, UIs::NoticeParts::GradeName(first.Grade));
+        EXPECT_EQ(pets.Get<Text>(UI_PetInventory::Texts::T_Count_0)->text, "1");
+        EXPECT_EQ(pets.Get<Text>(UI_PetInventory::Texts::T_Level_0)->text,
+                  Lv(Data::DbUserPet::Get(first.Id)->Growth.Value()));
+        Pick(pets, 1, second.Id);
+        EXPECT_EQ(pets.Get<Text>(UI_PetInventory::Texts::T_Count_1)->text, "2");
+
+        Tap(Control(pets, Objects::B_Synthestic));
+        UIs::UI_Pet_MessageBox& box = *pets.MessageBoxUI();
+        ASSERT_TRUE(box.gameObject().activeSelf());
+        EXPECT_EQ(box.Get<Text>(UIs::UI_Pet_MessageBox::Texts::T_Message)->text,
+                  Utils::LocalString::Get(UI_PetInventory::kConfirmText));
+        EXPECT_EQ(OrderOf(box), OrderOf(pets) + 2);
+        {
+            // Two Normal pets draw from Normal to Magic (weights 400 and 300): 400 is Magic; then
+            // the roll 0 takes the grade's first pet.
+            DataTest::ScriptedRandom draws({400, 0});
+            box.OnAction();
+            EXPECT_EQ(draws.ranges, (std::vector<std::pair<int, int>>{{0, 700}, {0, 100}}));
+        }
+        EXPECT_EQ(Copies(first.Id), 0);
+        EXPECT_TRUE(Data::DbUserPet::Get(first.Id)->Have.Value()) << "a pet used up stays owned";
+        EXPECT_EQ(Copies(second.Id), 1);
+        EXPECT_EQ(Copies(made.Id), 1);
+        EXPECT_FALSE(box.gameObject().activeSelf());
+
+        UIs::UI_PetSyntheticResult& result = *pets.ResultUI();
+        EXPECT_TRUE(result.gameObject().activeSelf());
+        EXPECT_EQ(OrderOf(result), OrderOf(pets) + 2);
+        EXPECT_EQ(SpriteOf(*result.Get<Image>(UIs::UI_PetSyntheticResult::Images::IMG_Pet)), made.Resource);
+        EXPECT_EQ(result.Get<Text>(UIs::UI_PetSyntheticResult::Texts::T_Grade)->text,
+                  UIs::NoticeParts::GradeName(made.Grade));
+        for (int slot = 0; slot < UI_PetInventory::kSyntheticSlots; ++slot) {
+            EXPECT_FALSE(Control(pets, Nth(Objects::ActivePet_0, slot)).activeSelf());
+            EXPECT_EQ(pets.SelectedPet(slot), nullptr);
+        }
+        RunFrames(1);
+        EXPECT_EQ(ListedPets(pets), (std::vector<std::int32_t>{second.Id, made.Id}));
+        Tap(*result.Get<GameObject>(UIs::UI_PetSyntheticResult::GameObjects::B_Enter));
+        EXPECT_FALSE(result.gameObject().activeSelf());
+    });
+}
+
+// Two copies of one pet in a pet slot fill both inputs and are both used: the pet stays owned, in
+// its slot, and leaves the list; a result of the same kind counts after the inputs are taken.
+TEST_F(SynthesisTest, TwoCopiesOfAnEquippedPetFillBothSlotsAndAreBothUsed) {
+    AtField([this] {
+        const Data::DbPet& pet = PetAt(Data::GradeType::Normal, 0);
+        OwnPet(pet.Id, 2);
+        Controller::EquipController::I().ChangePetEquip(0, pet.Id);
+        UI_PetInventory& pets = OpenSynthesis();
+        EXPECT_TRUE(ListedRow(pets, pet.Id).Get<GameObject>(UIs::UI_PetRow::GameObjects::IMG_Equip)->activeSelf());
+        Pick(pets, 0, pet.Id);
+        Pick(pets, 1, pet.Id);
+        ASSERT_EQ(pets.SelectedPet(1), Data::DbUserPet::Get(pet.Id));
+        Tap(Control(pets, Objects::B_Synthestic));
+        {
+            DataTest::ScriptedRandom draws({0, 49});  // Normal, its first pet: the inputs' own kind
+            pets.MessageBoxUI()->OnAction();
+        }
+        EXPECT_EQ(Copies(pet.Id), 1);
+        EXPECT_TRUE(Data::DbUserPet::Get(pet.Id)->Have.Value());
+        EXPECT_EQ(SlotValue(0), pet.Id);
+        Tap(*pets.ResultUI()->Get<GameObject>(UIs::UI_PetSyntheticResult::GameObjects::B_Enter));
+
+        // One copy cannot fill both slots.
+        Pick(pets, 0, pet.Id);
+        Pick(pets, 1, pet.Id);
+        EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_PetInventory::kTooFewCopiesToast));
+        EXPECT_EQ(pets.SelectedPet(1), nullptr);
+        EXPECT_FALSE(Control(pets, Objects::ActivePet_1).activeSelf());
+        RunFrames(1);
+        EXPECT_EQ(ListedPets(pets), std::vector<std::int32_t>{pet.Id});
+        pets.ClearSelected();
+        OwnPet(pet.Id);
+        Pick(pets, 0, pet.Id);
+        Pick(pets, 1, pet.Id);
+        Tap(Control(pets, Objects::B_Synthestic));
+        {
+            DataTest::ScriptedRandom draws({400, 0});
+            pets.MessageBoxUI()->OnAction();
+        }
+        EXPECT_EQ(Copies(pet.Id), 0);
+        EXPECT_EQ(SlotValue(0), pet.Id) << "a used-up pet stays in its slot";
+        RunFrames(1);
+        EXPECT_EQ(ListedPets(pets), std::vector<std::int32_t>{PetAt(Data::GradeType::Magic, 0).Id});
+    });
+}
+
+// What is refused, and what empties the slots: a synthesis with an empty slot, a touch on a row
+// while no slot is chosen, the cover that stops choosing, the cancel of the confirmation and
+// leaving the tab.
+TEST_F(SynthesisTest, EmptySlotsAreRefusedAndCancellingOrLeavingTheTabEmptiesTheSlots) {
+    AtField([this] {
+        const std::int32_t first = PetAt(Data::GradeType::Normal, 0).Id;
+        const std::int32_t second = PetAt(Data::GradeType::Normal, 1).Id;
+        UI_PetInventory& pets = OpenSynthesis();
+        EXPECT_TRUE(ListedPets(pets).empty());
+        EXPECT_TRUE(Control(pets, Objects::T_NoItem).activeSelf());
+        OwnPet(first);
+        OwnPet(second);
+        Tap(pets.Get<Image>(Tab::B_PetTab)->gameObject());
+        Tap(pets.Get<Image>(Tab::B_SyntheticTab)->gameObject());
+        EXPECT_EQ(ListedPets(pets), (std::vector<std::int32_t>{first, second})) << "the tab rebuilds the list";
+        EXPECT_FALSE(Control(pets, Objects::T_NoItem).activeSelf());
+
+        Tap(ListedRow(pets, first).gameObject());
+        EXPECT_EQ(pets.SelectedPet(0), nullptr) << "no slot was being chosen";
+        Tap(Control(pets, Objects::B_Synthestic));
+        EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_PetInventory::kEmptySlotToast));
+        EXPECT_FALSE(pets.MessageBoxUI()->gameObject().activeSelf());
+
+        Tap(Control(pets, Objects::B_SyntheticBG_0));
+        EXPECT_TRUE(Control(pets, Objects::IMG_SelectCover).activeSelf());
+        Tap(Control(pets, Objects::IMG_SelectCover));
+        EXPECT_FALSE(pets.IsSyntheticSelect());
+        EXPECT_FALSE(Control(pets, Objects::IMG_SelectCover).activeSelf());
+
+        Pick(pets, 0, first);
+        Pick(pets, 1, second);
+        Tap(Control(pets, Objects::B_Synthestic));
+        Tap(*pets.MessageBoxUI()->Get<GameObject>(UIs::UI_Pet_MessageBox::GameObjects::B_Cancel));
+        EXPECT_FALSE(pets.MessageBoxUI()->gameObject().activeSelf());
+        EXPECT_EQ(pets.SelectedPet(0), nullptr);
+        EXPECT_EQ(pets.SelectedPet(1), nullptr);
+        EXPECT_FALSE(Control(pets, Objects::ActivePet_1).activeSelf());
+        EXPECT_EQ(Copies(first), 1);
+        EXPECT_EQ(Copies(second), 1);
+
+        // Copies gone since the choice are not taken again.
+        Pick(pets, 0, first);
+        Pick(pets, 1, second);
+        Data::DbUserPet::Get(second)->Count.SetValue(0);
+        Tap(Control(pets, Objects::B_Synthestic));
+        pets.MessageBoxUI()->OnAction();
+        EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_PetInventory::kTooFewCopiesToast));
+        EXPECT_EQ(Copies(first), 1);
+        EXPECT_EQ(Copies(second), 0);
+        EXPECT_FALSE(pets.ResultUI()->gameObject().activeSelf());
+        EXPECT_EQ(pets.SelectedPet(0), nullptr);
+        Data::DbUserPet::Get(second)->Count.SetValue(1);
+        RunFrames(1);
+
+        // Touching a filled slot empties it for a new choice.
+        Pick(pets, 0, first);
+        Tap(Control(pets, Objects::B_SyntheticBG_0));
+        EXPECT_EQ(pets.SelectedPet(0), nullptr);
+        EXPECT_FALSE(Control(pets, Objects::ActivePet_0).activeSelf());
+        Tap(Control(pets, Objects::IMG_SelectCover));
+
+        // Pets chosen before the tab is left are dropped with the slots that showed them.
+        Pick(pets, 0, first);
+        Tap(pets.Get<Image>(Tab::B_BookTab)->gameObject());
+        Tap(pets.Get<Image>(Tab::B_SyntheticTab)->gameObject());
+        EXPECT_EQ(pets.SelectedPet(0), nullptr);
+        EXPECT_FALSE(Control(pets, Objects::ActivePet_0).activeSelf());
+    });
+}
+
+// The tab draws inside the screen with its slots, button and list within reach while choosing.
+// IDLE_SYNTHESIS_SCREENSHOT names a file to keep the frame in.
+TEST_F(SynthesisTest, TheSyntheticTabLiesOnTheScreen) {
+    AtField([this] {
+        OwnPet(PetAt(Data::GradeType::Normal, 0).Id);
+        OwnPet(PetAt(Data::GradeType::Magic, 0).Id);
+        UI_PetInventory& pets = OpenSynthesis();
+        Pick(pets, 0, PetAt(Data::GradeType::Normal, 0).Id);
+        for (Objects control : {Objects::B_SyntheticBG_0, Objects::B_SyntheticBG_1, Objects::B_Synthestic}) {
+            GameObject& shown = Control(pets, control);
+            const engine::Vector2 centre = engine::ui::ScreenCentre(shown);
+            EXPECT_GT(centre.y, 0) << shown.Name();
+            EXPECT_LT(centre.y, engine::Screen::height()) << shown.Name();
+            EXPECT_TRUE(Reaches(shown)) << shown.Name();
+        }
+        Tap(Control(pets, Objects::B_SyntheticBG_1));
+        EXPECT_TRUE(Reaches(ListedRow(pets, PetAt(Data::GradeType::Magic, 0).Id).gameObject()))
+            << "the cover leaves the list to choose from";
+        RunFrames(2);
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_SYNTHESIS_SCREENSHOT"));
     });
 }
 

@@ -504,6 +504,20 @@ TEST(DesignRules, LinksToEarlierTablesFailWhenBroken) {
              LoadRows(a, std::vector{With<DbPet>([](auto& r) { r.Grade = GradeType::Normal; })});
              LoadRows(a, std::vector{Book(CurrencyType::NormalBook1, {"Normal:50", "Heroic:50"})});
          }), "gives Heroic pets, and there are none"},
+        {"synthesis grades have two pets", Links<DbPetSyncRate>([](const auto& a) {
+             LoadRows(a, std::vector{With<DbPet>([](auto& r) { r.Id = 1; r.Grade = GradeType::Normal; }),
+                                     With<DbPet>([](auto& r) { r.Id = 2; r.Grade = GradeType::Normal; }),
+                                     With<DbPet>([](auto& r) { r.Id = 3; r.Grade = GradeType::Magic; })});
+             std::vector<DbPetSyncRate> rows;
+             for (const auto& grade : Utils::EnumMembers<GradeType>()) {
+                 rows.push_back(With<DbPetSyncRate>([&](auto& r) {
+                     r.Id = 1 + static_cast<int>(grade.value);
+                     r.Grade = grade.value;
+                     r.SyncRate = grade.value == GradeType::Magic ? 1 : 0;
+                 }));
+             }
+             LoadRows(a, rows);
+         }), "DbPetSyncRate row 2: synthesis can make Magic pets, and fewer than two pets have that grade"},
     });
 }
 

@@ -215,6 +215,43 @@ TEST_F(Synthesis, DrawsFromTheLowerGradeToOneAboveTheHigher) {
     }
 }
 
+// The roll picks the first pet of the drawn grade up to 49 and the second from 50; a grade of one
+// pet gives that one, and a draw that gives nothing keeps the lower input grade.
+TEST_F(Synthesis, MakesTheFirstOrSecondPetOfTheDrawnGrade) {
+    LoadRows(assets_, std::vector{Pet(1, GradeType::Normal), Pet(2, GradeType::Normal), Pet(3, GradeType::Magic),
+                                  Pet(4, GradeType::Mythic), Pet(5, GradeType::Mythic)});
+    struct Case {
+        GradeType g0;
+        GradeType g1;
+        std::vector<int> draws;  // the grade draw, then the roll
+        std::int32_t pet;
+    };
+    const Case cases[] = {
+        {GradeType::Normal, GradeType::Normal, {0, 49}, 1},
+        {GradeType::Normal, GradeType::Normal, {399, 50}, 2},
+        {GradeType::Normal, GradeType::Normal, {400, 0}, 3},
+        {GradeType::Magic, GradeType::Normal, {699, 99}, 3},
+        {GradeType::Mythic, GradeType::Mythic, {4, 99}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pet);
+        ScriptedRandom random(c.draws);
+        const DbPet* made = DbPetSyncRate::GetSyntheticPet(c.g0, c.g1);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Id, c.pet);
+        EXPECT_EQ(random.ranges.back(), std::pair(0, 100));
+    }
+
+    LoadRows(assets_, std::vector{Rate(1, GradeType::Normal, 400), Rate(2, GradeType::Magic, 300),
+                                  Rate(3, GradeType::Rare, 150), Rate(4, GradeType::Unique, 80),
+                                  Rate(5, GradeType::Heroic, 45), Rate(6, GradeType::Legendary, 20),
+                                  Rate(7, GradeType::Mythic, 0)});
+    ScriptedRandom random({0});
+    const DbPet* made = DbPetSyncRate::GetSyntheticPet(GradeType::Mythic, GradeType::Mythic);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Grade, GradeType::Mythic) << "two Mythic pets never make a Normal one";
+}
+
 TEST_F(Synthesis, SeededDrawsStayWithinTheirGrades) {
     engine::Random seeded(7);
     engine::Random::SetShared(&seeded);

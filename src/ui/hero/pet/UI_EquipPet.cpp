@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/Define.h"
 #include "core/Extension.h"
 #include "core/Functions.h"
 #include "core/Manager.h"
@@ -20,7 +19,6 @@
 #include "ui/hero/pet/PetParts.h"
 #include "ui/hero/pet/UI_Pet.h"
 #include "ui/hud/guide/GuideManager.h"
-#include "ui/hud/notices/NoticeParts.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "ui/hud/widgets/UI_Star.h"
 #include "userdata/DbUserEquip.h"
@@ -166,21 +164,13 @@ void UI_EquipPet::WhenEquipChanged(bool isEquippedChanged) {
 
 void UI_EquipPet::ShowSlot(int slot) {
     const Data::DbUserPet* pet = Data::DbUserPet::Get(SlotField(slot).Value());
-    engine::ui::Image* icon = Get<engine::ui::Image>(Nth(Images::IMG_Pet1, slot));
-    if (pet) {
-        EquipmentView::ShowIcon(icon, *pet->Meta);
-    } else {
-        NoticeParts::Show(*icon, Managers::Manager::Resource()->Load<engine::Sprite>(Define::EmptySprite));
-    }
-    EquipmentView::ShowGradeFrame(Get<engine::ui::Image>(Nth(Images::IMG_Grade1, slot)),
-                                  pet ? pet->Meta->Grade : Data::GradeType::Normal);
+    const PetView view{Get<engine::ui::Image>(Nth(Images::IMG_Pet1, slot)),
+                       Get<engine::ui::Image>(Nth(Images::IMG_Grade1, slot)),
+                       Get<engine::ui::Text>(Nth(Texts::T_Grade1, slot)),
+                       Get<engine::ui::Text>(Nth(Texts::T_Level1, slot)), stars_[static_cast<std::size_t>(slot)].Get()};
+    PetParts::ShowPet(view, pet ? pet->Meta : nullptr, pet ? pet->Growth.Value() : 0, pet ? pet->Awakening.Value() : 0);
     EquipmentView::SetText(Get<engine::ui::Text>(Nth(Texts::T_Count1, slot)),
                            pet ? EquipmentView::Amount(pet->Count.Value()) : std::string());
-    EquipmentView::SetText(Get<engine::ui::Text>(Nth(Texts::T_Grade1, slot)),
-                           pet ? EquipmentView::GradeName(pet->Meta->Grade) : std::string());
-    EquipmentView::SetText(Get<engine::ui::Text>(Nth(Texts::T_Level1, slot)),
-                           pet ? EquipmentView::GrowthLevel(pet->Growth.Value()) : std::string());
-    if (UI_Star* star = stars_[static_cast<std::size_t>(slot)].Get()) star->Set(pet ? pet->Awakening.Value() : 0);
 }
 
 }  // namespace UIs
