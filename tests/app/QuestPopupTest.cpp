@@ -19,6 +19,7 @@
 #include "data/DbQuest.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -163,6 +164,14 @@ TEST_F(QuestPopupTest, TheSubMenuOpensItOnTheRepeatTabWithARowPerQuestAndEachTab
         // The open tab's button changes nothing.
         TapTab(popup, Images::B_RepeatTab);
         EXPECT_TRUE(popup.Get<GameObject>(Objects::V_Repeat)->activeSelf());
+
+        // The rows follow the language.
+        Row& first = *Rows(popup, UI_Quest::kRepeatParent)[0];
+        const std::string english = TextOf(first, Row::Texts::T_Name);
+        engine::Localization::Current().SetLocale("ko");
+        EXPECT_NE(TextOf(first, Row::Texts::T_Name), english);
+        EXPECT_EQ(TextOf(first, Row::Texts::T_Name), Utils::LocalString::Get(first.Quest()->Meta()->NameId));
+        engine::Localization::Current().SetLocale("en");
 
         // The backdrop around the panel closes it.
         TapAt({5, 5});
