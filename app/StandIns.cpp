@@ -25,6 +25,8 @@
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/story/UI_Story.h"
 #include "ui/shop/UI_AdBuff.h"
+#include "ui/world/mail/UI_Mail.h"
+#include "ui/world/quest/UI_Quest.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -79,13 +81,15 @@ void HudStoryScreens::ShowPromotionClear() {
 }
 
 void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
-    if (popup == UIs::HudPopup::UI_StageMove) {
-        if (auto* stageMove = Managers::Manager::UI()->ShowPopupUI<UIs::UI_StageMove>()) stageMove->Open();
-        return;
-    }
-    if (popup == UIs::HudPopup::UI_AdBuff) {
-        Managers::Manager::UI()->ShowPopupUI<UIs::UI_AdBuff>();
-        return;
+    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    switch (popup) {
+        case UIs::HudPopup::UI_StageMove:
+            if (auto* stageMove = ui.ShowPopupUI<UIs::UI_StageMove>()) stageMove->Open();
+            return;
+        case UIs::HudPopup::UI_AdBuff: ui.ShowPopupUI<UIs::UI_AdBuff>(); return;
+        case UIs::HudPopup::UI_Quest: ui.ShowPopupUI<UIs::UI_Quest>(); return;
+        case UIs::HudPopup::UI_Mail: ui.ShowPopupUI<UIs::UI_Mail>(); return;
+        default: break;
     }
     if (popup == UIs::HudPopup::UI_PetBattle) {
         if (auto* arena = Managers::Manager::UI()->ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();

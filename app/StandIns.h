@@ -98,8 +98,9 @@ public:
     void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
-// The stage-move popup and the quest's reward fly-in; until the popups of the later screens
-// exist, opening one logs that it is missing, and no such popup is ever open.
+// The stage-move, advertisement-buff, quest and mail popups and the quest's reward fly-in; until
+// the popups of the later screens exist, opening one logs that it is missing, and no such popup
+// is ever open.
 class LoggedHudScreens final : public UIs::IHudScreens {
 public:
     void Open(std::string_view caller, UIs::HudPopup popup) override;

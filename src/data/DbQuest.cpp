@@ -17,6 +17,14 @@ const platform::nrbf::RowBinding<DbQuest>& DbQuest::Binding() {
     return binding;
 }
 
+std::vector<RowProblem> DbQuest::CheckRows(const RowList<DbQuest>& rows) {
+    std::vector<RowProblem> problems;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]->Goal <= 0) problems.push_back({i, "Goal", "a quest needs a goal above 0"});
+    }
+    return problems;
+}
+
 DesignTable DbQuestEntry() {
     return RuledTable<DbQuest>();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/DbModel.h"
+#include "data/RowRules.h"
 
 namespace Data {
 
@@ -17,6 +19,8 @@ public:
     QuestType ToDo{};
 
     static const platform::nrbf::RowBinding<DbQuest>& Binding();
+    // Progress is read against the goal, and a repeat quest pays once per goal reached.
+    static std::vector<RowProblem> CheckRows(const RowList<DbQuest>& rows);
 };
 
 }  // namespace Data

@@ -85,8 +85,11 @@ bool CanRewardQuest(std::int32_t id) {
     return quest && quest->CanRewarded();
 }
 
+// One flag per quest id from 0 to the largest id, as the flags are read by id.
 std::vector<bool> QuestFlags() {
-    std::vector<bool> flags(static_cast<std::size_t>(Data::DbQuest::Count()), false);
+    std::int32_t largest = -1;
+    Data::DbQuest::ForEach([&largest](const Data::DbQuest& quest) { largest = std::max(largest, quest.Id); });
+    std::vector<bool> flags(static_cast<std::size_t>(largest + 1), false);
     for (std::size_t id = 0; id < flags.size(); ++id) flags[id] = CanRewardQuest(static_cast<std::int32_t>(id));
     return flags;
 }

@@ -215,7 +215,8 @@ public:
     // first: a refused post stays unclaimed and the others are paid once. True when it granted a
     // line.
     bool GetAllMailRewardServer();
-    // Both claims, always both; true only when both granted a line.
+    // Both claims, always both; true when either granted a line, so that a box holding only one
+    // kind of mail is not reported as having nothing to claim.
     bool GetAllMailReward();
     // Hides every claimed mail; the entries stay.
     void DeleteAllRewardedMail();

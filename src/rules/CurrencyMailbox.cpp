@@ -94,7 +94,7 @@ bool CurrencyController::GetAllMailRewardServer() {
 bool CurrencyController::GetAllMailReward() {
     const bool local = GetAllMailRewardLocal();
     const bool server = GetAllMailRewardServer();
-    return local && server;
+    return local || server;
 }
 
 void CurrencyController::DeleteAllRewardedMail() {

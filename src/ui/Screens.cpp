@@ -126,6 +126,12 @@
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
 #include "ui/world/UI_OfflineReward.h"
+#include "ui/world/mail/UI_Mail.h"
+#include "ui/world/mail/UI_MailInfo.h"
+#include "ui/world/mail/UI_MailReward_Item.h"
+#include "ui/world/mail/UI_Mail_Item.h"
+#include "ui/world/quest/UI_Quest.h"
+#include "ui/world/quest/UI_Quest_Item.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_NetworkError.h"
@@ -280,6 +286,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_PetBattlePlayerInfo::Declaration(),
         UI_PetBattlePlaying::Declaration(),
         UI_PetBattleResult::Declaration(),
+        UI_Quest::Declaration(),
+        UI_Quest_Item::Declaration(),
+        UI_Mail::Declaration(),
+        UI_Mail_Item::Declaration(),
+        UI_MailInfo::Declaration(),
+        UI_MailReward_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -4,11 +4,15 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "GameScenes.h"
 #include "SkipStories.h"
 #include "Startup.h"
 #include "Touch.h"
+#include "core/Manager.h"
+#include "core/UIManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,11 +23,13 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Screen.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "ui/hud/main/UI_MainRight.h"
 
 namespace AppTest {
 
@@ -73,10 +79,12 @@ protected:
         SkipStories();
         engine.RunFrames(60);
         engine_ = &engine;
+        core_ = &core;
         touch_.emplace(events);
         events_ = &events;
         body();
         touch_.reset();
+        core_ = nullptr;
         engine_ = nullptr;
     }
 
@@ -94,6 +102,18 @@ protected:
         events_->PointerUp(kFinger, point);
         engine_->RunFrame();
     }
+    // Opens the popup from an entry of the HUD's sub-menu, as the player does.
+    template <class Popup>
+    Popup& OpenFromSubMenu(UIs::UI_MainRight::Buttons entry) {
+        auto* right = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainRight>();
+        if (!right) throw std::logic_error("the HUD has no right column");
+        Tap(right->Get<engine::ui::Button>(UIs::UI_MainRight::Buttons::B_SubMenu)->gameObject());
+        Tap(right->Get<engine::ui::Button>(entry)->gameObject());
+        RunFrames(2);
+        auto* popup = Managers::Manager::UI()->GetPopupUI<Popup>();
+        if (!popup) throw std::logic_error(Managers::Base::UIManager::ClassName(typeid(Popup)) + " did not open");
+        return *popup;
+    }
     // Holds the control down for the frames, then lets go.
     void Hold(engine::GameObject& control, int frames) {
         touch_->Press(control);
@@ -106,6 +126,8 @@ protected:
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
     engine::Engine* engine_ = nullptr;
+    // The game's own service, for what only an operator does (posting mail).
+    platform::backend::ServiceCore* core_ = nullptr;
     std::optional<Game::Touch> touch_;
     engine::ui::EventSystem* events_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnFrame.h"
 #include "FieldWiring.h"
 #include "NoticeWiring.h"
 #include "GameScenes.h"
@@ -99,12 +100,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/TemplateLibrary.h"
-#include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -244,18 +242,7 @@ struct Start {
     DateTime fieldNow;  // the server time once the field runs
 };
 
-// Draws the frame in software; a file named keeps it as a PNG, drawn with its texts in their fonts.
-void DrawFrame(engine::Engine& engine, const char* keepIn) {
-    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-    ASSERT_TRUE(target.valid());
-    if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-    if (keepIn) {
-        engine::ui::TextRenderer::Install(nullptr);
-        std::string error;
-        EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-    }
-}
+using AppTest::DrawFrame;
 
 // The whole game started headless on a data folder of the test's own: preferences and the
 // backend's file survive from one start to the next, as they do on disk.
@@ -1565,15 +1552,7 @@ TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) 
         engine.RunFrames(40);
         // IDLE_WIDGETS_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
         DrawFrame(engine, std::getenv("IDLE_WIDGETS_SCREENSHOT"));
-        for (const char* control : {"B_Yes", "B_No", "T_Toast", "T_Power", "T_AddPower"}) {
-            engine::GameObject* shown = engine::GameObject::Find(control);
-            ASSERT_NE(shown, nullptr) << control;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << control;
-            EXPECT_LT(centre.x, engine::Screen::width()) << control;
-            EXPECT_GT(centre.y, 0) << control;
-            EXPECT_LT(centre.y, engine::Screen::height()) << control;
-        }
+        AppTest::ExpectInsideScreen(nullptr, {"B_Yes", "B_No", "T_Toast", "T_Power", "T_AddPower"});
     });
     ASSERT_TRUE(start.reachedField);
 }
@@ -1869,11 +1848,13 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
         const char* button;
         const char* popup;
         bool closesMenu;
+        bool built;
     };
-    const Entry entries[] = {{"B_Quest", "UI_Quest", true},       {"B_Setting", "UI_Setting", true},
-                             {"B_Ranking", "UI_Ranking", true},   {"B_Pass", "UI_Pass", true},
-                             {"B_Mail", "UI_Mail", true},         {"B_Attend", "UI_Attend", true}};
+    const Entry entries[] = {{"B_Quest", "UI_Quest", true, true},       {"B_Setting", "UI_Setting", true, false},
+                             {"B_Ranking", "UI_Ranking", true, false},   {"B_Pass", "UI_Pass", true, false},
+                             {"B_Mail", "UI_Mail", true, true},         {"B_Attend", "UI_Attend", true, false}};
     std::vector<bool> openAfter;
+    std::vector<bool> popupShown;
     bool openedByButton = false, closedByClose = false, closedByBackdrop = false;
     bool stageMoveShown = false, stageMoveClosedMenu = false;
     const Start start = StartGame([&](engine::Engine& engine) {
@@ -1890,6 +1871,9 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
             right.OpenMenu(true);
             Click(Child(right, entry.button));
             openAfter.push_back(IsShown(right, "P_SubMenu"));
+            popupShown.push_back(engine::GameObject::Find(entry.popup) != nullptr);
+            Managers::Manager::UI()->CloseAllPopupUI(false);
+            engine.RunFrames(2);
         }
         // The stage move is built: its entry opens the popup.
         right.OpenMenu(true);
@@ -1904,8 +1888,9 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
     EXPECT_TRUE(closedByClose);
     EXPECT_TRUE(closedByBackdrop);
     for (std::size_t i = 0; i < std::size(entries); ++i) {
-        EXPECT_TRUE(Contains(start.allLines, std::string("UI_MainRight: ") + entries[i].popup + " is not built yet"))
-            << entries[i].button;
+        const bool logged = Contains(start.allLines, std::string("UI_MainRight: ") + entries[i].popup + " is not built yet");
+        EXPECT_EQ(logged, !entries[i].built) << entries[i].button;
+        EXPECT_EQ(popupShown[i], entries[i].built) << entries[i].button;
         EXPECT_EQ(openAfter[i], !entries[i].closesMenu) << entries[i].button;
     }
 }

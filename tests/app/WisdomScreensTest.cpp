@@ -33,6 +33,7 @@
 #include "rules/EquipController.h"
 #include "rules/LevelController.h"
 #include "rules/WisdomController.h"
+#include "ui/TabLook.h"
 #include "ui/hero/inventory/UI_Collection.h"
 #include "ui/hero/inventory/UI_CostumeSelected.h"
 #include "ui/hero/inventory/UI_Costume_Item.h"
@@ -323,10 +324,10 @@ TEST_F(WisdomScreensTest, TheCollectionPopupListsWeaponCollectionsByIdAndAClaimM
         auto* accessoryTab = collections.Get<Image>(UIs::UI_Collection::Images::B_AccessoryTab);
         Tap(accessoryTab->gameObject());
         EXPECT_EQ(ids(), others);
-        EXPECT_EQ(SpriteName(accessoryTab), UIs::UI_Collection::kSelectedTabSprite);
-        EXPECT_EQ(SpriteName(weaponTab), UIs::UI_Collection::kTabSprite);
-        EXPECT_FLOAT_EQ(accessoryTab->gameObject().transform().localPosition.y, UIs::UI_Collection::kSelectedTabY);
-        EXPECT_FLOAT_EQ(weaponTab->gameObject().transform().localPosition.y, UIs::UI_Collection::kTabY);
+        EXPECT_EQ(SpriteName(accessoryTab), UIs::TabLook::kOpenSprite);
+        EXPECT_EQ(SpriteName(weaponTab), UIs::TabLook::kSprite);
+        EXPECT_FLOAT_EQ(accessoryTab->gameObject().transform().localPosition.y, UIs::TabLook::kOpenHeight);
+        EXPECT_FLOAT_EQ(weaponTab->gameObject().transform().localPosition.y, UIs::TabLook::kHeight);
         Tap(weaponTab->gameObject());
         EXPECT_EQ(ids(), claimedLast);
 

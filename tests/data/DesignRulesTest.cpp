@@ -44,6 +44,7 @@
 #include "data/DbPlay.h"
 #include "data/DbProfile.h"
 #include "data/DbPromotion.h"
+#include "data/DbQuest.h"
 #include "data/DbRandomScript.h"
 #include "data/DbRelic.h"
 #include "data/DbRelicGrowthProbability.h"
@@ -340,6 +341,7 @@ TEST(DesignRules, QuestStoryAndEventRowsFailWhenBroken) {
          }, "the table has no row 2003"},
         {"two random lines", [] { return Findings(std::vector{Keyed<DbRandomScript>(1)}); }, "the table has one row"},
         {"random lines from 1", [] { return Findings(std::vector{Keyed<DbRandomScript>(0), Keyed<DbRandomScript>(1)}); }, "ids must run 1, 2"},
+        {"quest goal", [] { return Findings(std::vector{Keyed<DbQuest>(1)}); }, "Goal: a quest needs a goal above 0"},
         {"attendance length", [] { return Findings(std::vector{With<DbAttendEvent>([](auto& r) { r.RewardIds = {1}; })}); },
          "Duration: an event needs a length above 0"},
         {"attendance rewards", [] { return Findings(std::vector{With<DbAttendEvent>([](auto& r) { r.Duration = 7; })}); },

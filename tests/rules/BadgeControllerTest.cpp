@@ -313,6 +313,17 @@ TEST_F(BadgeTest, TheQuestDotOfACycleLooksOnlyAtQuestsOfThatCycle) {
     EXPECT_FALSE(Badges().IsQuestBadgeOn(QuestCycleType::Repeat));
 }
 
+// The shipped table numbers its quests from 1: the dot of the largest id is read and written too.
+TEST_F(BadgeTest, EveryQuestIdHasItsDotWhenTheIdsStartAtOne) {
+    UserDataTest::LoadTable(std::vector{Quest(1, QuestCycleType::Daily, 5), Quest(2, QuestCycleType::Repeat, 5)});
+    Data::DbUserQuest().Set(std::nullopt);
+    Badges().Init();
+    QuestRow(2).Count.SetValue(5);
+    EXPECT_TRUE(Badges().IsQuestBadgeOn(2));
+    EXPECT_TRUE(Badges().IsQuestBadgeOn(QuestCycleType::Repeat));
+    EXPECT_FALSE(Badges().IsQuestBadgeOn(1));
+}
+
 TEST_F(BadgeTest, ATitleOwnedAtInitIsNotWatchedAndAnotherReRunsTheRuleForAll) {
     TitleRow(1).Level.SetValue(1);
     Badges().Init();

@@ -76,8 +76,8 @@ TEST_F(MailboxTest, LocalMailIsPaidTogetherInOneToastAndOneDiaRecord) {
     const BigInteger gained = WalletRow().DiaGain;
     const BigInteger dia = Money(CurrencyType::Dia);
 
-    // No server mail: the server half finds nothing, so the whole claim answers false.
-    EXPECT_FALSE(Wallet().GetAllMailReward());
+    // No server mail: the server half finds nothing, yet the claim paid, so it answers true.
+    EXPECT_TRUE(Wallet().GetAllMailReward());
     EXPECT_EQ(Money(CurrencyType::Dia), dia + 300);
     EXPECT_EQ(WalletRow().DiaGain, gained + 300);
     ASSERT_EQ(toasts.size(), 1u);

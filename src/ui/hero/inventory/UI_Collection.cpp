@@ -6,15 +6,14 @@
 #include "core/DynamicScrollRect.h"
 #include "core/Extension.h"
 #include "core/Manager.h"
-#include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "data/DbWisdomCollection.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "rules/CollectionController.h"
+#include "ui/TabLook.h"
 #include "ui/hud/widgets/UI_Badge.h"
 #include "userdata/DbUserCollection.h"
 
@@ -104,10 +103,7 @@ void UI_Collection::SortData(int select, bool needRefresh) {
 }
 
 void UI_Collection::SetTab(Images tab, bool selected) {
-    engine::ui::Image* button = Get<engine::ui::Image>(tab);
-    if (!button) return;
-    button->gameObject().transform().localPosition.y = selected ? kSelectedTabY : kTabY;
-    button->sprite = Managers::Manager::Resource()->Load<engine::Sprite>(selected ? kSelectedTabSprite : kTabSprite);
+    if (engine::ui::Image* button = Get<engine::ui::Image>(tab)) TabLook::Show(*button, selected);
 }
 
 void UI_Collection::OnTabClicked(Images tab) {

@@ -23,10 +23,6 @@ namespace UIs {
 class UI_Collection : public UIBases::UI_Popup {
 public:
     static constexpr const char* kRowTemplate = "Prefabs/UI/SubItem/UI_Collection_Item";
-    static constexpr const char* kTabSprite = "UI_TAB_Btn";
-    static constexpr const char* kSelectedTabSprite = "UI_TAB_Btn_Selected";
-    static constexpr float kTabY = 22.83f;
-    static constexpr float kSelectedTabY = 7.92f;
 
     // Children read by path.
     static constexpr const char* kScrollView = "Panel/Scroll View";
