@@ -115,6 +115,15 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/shop/shop/UI_BuyPopup.h"
+#include "ui/shop/shop/UI_PackageCells.h"
+#include "ui/shop/shop/UI_Shop.h"
+#include "ui/shop/shop/UI_ShopNormal_Item.h"
+#include "ui/shop/shop/UI_ShopPackage_Item.h"
+#include "ui/shop/shop/UI_Shop_Item.h"
+#include "ui/shop/shop/UI_VIP_Grade.h"
+#include "ui/shop/shop/UI_VIP_Item.h"
+#include "ui/world/UI_Normal_Item.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
@@ -257,6 +266,18 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Bookshelf_Item::Declaration(),
         UI_UnlockBookshelf::Declaration(),
         UI_PetSummonEffect::Declaration(),
+        UI_Shop::Declaration(),
+        UI_ShopDiaNormal_Item::Declaration(),
+        UI_ShopDiaSale_Item::Declaration(),
+        UI_ShopMileage_Item::Declaration(),
+        UI_ShopNormal_Item::Declaration(),
+        UI_ShopPackage_Item::Declaration(),
+        UI_Package_Item::Declaration(),
+        UI_PackageEquip_Item::Declaration(),
+        UI_BuyPopup::Declaration(),
+        UI_VIP_Grade::Declaration(),
+        UI_VIP_Item::Declaration(),
+        UI_Normal_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
