@@ -2,6 +2,8 @@
 // its cards and what buying through them does, the VIP panels and the VIP grade list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,9 +16,15 @@
 #include "core/UI_EventHandler.h"
 #include "data/DbInAppShop.h"
 #include "engine/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/FontTextRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
@@ -115,6 +123,28 @@ protected:
         return shop.Get<GameObject>(member)->activeSelf();
     }
     static void SetVipPoint(float point) { Controller::LevelController::Data().TotalVIPPoint.SetValue(point); }
+    // Draws the frame, kept as the PNG keepIn names when it is given, and checks that the named
+    // controls lie inside the screen.
+    void ExpectDrawnInside(UI_Shop& shop, const char* keepIn, std::initializer_list<const char*> names) {
+        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
+        ASSERT_TRUE(target.valid());
+        if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
+        engine::RenderSystem::DrawFrame(engine_->world(), target.painter());
+        if (keepIn) {
+            engine::ui::TextRenderer::Install(nullptr);
+            std::string error;
+            EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
+        }
+        for (const char* name : names) {
+            GameObject* shown = shop.gameObject().FindInChildren(name);
+            ASSERT_NE(shown, nullptr) << name;
+            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
+            EXPECT_GT(centre.x, 0) << name;
+            EXPECT_LT(centre.x, engine::Screen::width()) << name;
+            EXPECT_GT(centre.y, 0) << name;
+            EXPECT_LT(centre.y, engine::Screen::height()) << name;
+        }
+    }
 };
 
 TEST_F(ShopTest, TheShopButtonOpensThePackageTabWithEachRowInTheListOfItsCategory) {
@@ -465,6 +495,21 @@ TEST_F(ShopTest, ARewardCellFramesItemsAndCostumesAndCountsCurrencies) {
         EXPECT_EQ(count()->text, "1");
         EXPECT_TRUE(shown(Objects::T_Grade));
         EXPECT_FALSE(cell->Get<Text>(UIs::UI_Normal_Item::Texts::T_Grade)->text.empty());
+    });
+}
+
+// The package and VIP tabs drawn over the field. IDLE_SHOP_SCREENSHOT and
+// IDLE_SHOP_VIP_SCREENSHOT name files to keep the frames in.
+TEST_F(ShopTest, ThePackageAndVipTabsDrawInsideTheScreen) {
+    AtField([&] {
+        UI_Shop& shop = OpenShop();
+        RunFrames(30);
+        ExpectDrawnInside(shop, std::getenv("IDLE_SHOP_SCREENSHOT"),
+                          {"T_TitleShop", "B_PackageTab", "B_VIPTab", "G_PackageParent", "T_Mileage", "B_Detail"});
+        shop.OpenTab(Data::ShopCategoryType::VIP);
+        RunFrames(5);
+        ExpectDrawnInside(shop, std::getenv("IDLE_SHOP_VIP_SCREENSHOT"),
+                          {"V_AccumulateSlider", "B_VIPPackageBuy", "B_SVIPPackageBuy", "B_ViewSVipGrade"});
     });
 }
 
