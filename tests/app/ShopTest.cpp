@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "DrawnInside.h"
 #include "FieldRun.h"
 #include "core/DayDiffManager.h"
 #include "core/Define.h"
@@ -16,15 +16,9 @@
 #include "core/UI_EventHandler.h"
 #include "data/DbInAppShop.h"
 #include "engine/GameObject.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/FontTextRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
@@ -123,28 +117,6 @@ protected:
         return shop.Get<GameObject>(member)->activeSelf();
     }
     static void SetVipPoint(float point) { Controller::LevelController::Data().TotalVIPPoint.SetValue(point); }
-    // Draws the frame, kept as the PNG keepIn names when it is given, and checks that the named
-    // controls lie inside the screen.
-    void ExpectDrawnInside(UI_Shop& shop, const char* keepIn, std::initializer_list<const char*> names) {
-        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(target.valid());
-        if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-        engine::RenderSystem::DrawFrame(engine_->world(), target.painter());
-        if (keepIn) {
-            engine::ui::TextRenderer::Install(nullptr);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-        }
-        for (const char* name : names) {
-            GameObject* shown = shop.gameObject().FindInChildren(name);
-            ASSERT_NE(shown, nullptr) << name;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << name;
-            EXPECT_LT(centre.x, engine::Screen::width()) << name;
-            EXPECT_GT(centre.y, 0) << name;
-            EXPECT_LT(centre.y, engine::Screen::height()) << name;
-        }
-    }
 };
 
 TEST_F(ShopTest, TheShopButtonOpensThePackageTabWithEachRowInTheListOfItsCategory) {
@@ -447,7 +419,8 @@ TEST_F(ShopTest, TheCostumeConfirmationBuysOnlyFromItsBuyButtonAndOnlyOnce) {
         Managers::Base::UIManager& ui = *Managers::Manager::UI();
         const Data::DbReward knight(CurrencyType::Costume, 1, 2);
         auto* popup = ui.ShowPopupUI<UIs::UI_BuyPopup>();
-        popup->Set(knight, [&] { ++bought; }, 3000);
+        popup->Set(
+            knight, [&] { ++bought; }, 3000);
         RunFrames(1);
         EXPECT_EQ(popup->Get<Text>(UIs::UI_BuyPopup::Texts::T_Name)->text, "Knight Armour");
         EXPECT_EQ(popup->Get<Text>(UIs::UI_BuyPopup::Texts::T_DiaCost)->text, "3,000");
@@ -458,7 +431,8 @@ TEST_F(ShopTest, TheCostumeConfirmationBuysOnlyFromItsBuyButtonAndOnlyOnce) {
         EXPECT_EQ(bought, 0);
 
         popup = ui.ShowPopupUI<UIs::UI_BuyPopup>();
-        popup->Set(knight, [&] { ++bought; }, 3000);
+        popup->Set(
+            knight, [&] { ++bought; }, 3000);
         RunFrames(1);
         popup->Buy();
         popup->Buy();
@@ -504,12 +478,13 @@ TEST_F(ShopTest, ThePackageAndVipTabsDrawInsideTheScreen) {
     AtField([&] {
         UI_Shop& shop = OpenShop();
         RunFrames(30);
-        ExpectDrawnInside(shop, std::getenv("IDLE_SHOP_SCREENSHOT"),
-                          {"T_TitleShop", "B_PackageTab", "B_VIPTab", "G_PackageParent", "T_Mileage", "B_Detail"});
+        AppTest::ExpectDrawnInside(
+            engine_->world(), shop.gameObject(), std::getenv("IDLE_SHOP_SCREENSHOT"),
+            {"T_TitleShop", "B_PackageTab", "B_VIPTab", "G_PackageParent", "T_Mileage", "B_Detail"});
         shop.OpenTab(Data::ShopCategoryType::VIP);
         RunFrames(5);
-        ExpectDrawnInside(shop, std::getenv("IDLE_SHOP_VIP_SCREENSHOT"),
-                          {"V_AccumulateSlider", "B_VIPPackageBuy", "B_SVIPPackageBuy", "B_ViewSVipGrade"});
+        AppTest::ExpectDrawnInside(engine_->world(), shop.gameObject(), std::getenv("IDLE_SHOP_VIP_SCREENSHOT"),
+                                   {"V_AccumulateSlider", "B_VIPPackageBuy", "B_SVIPPackageBuy", "B_ViewSVipGrade"});
     });
 }
 

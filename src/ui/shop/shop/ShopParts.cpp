@@ -69,7 +69,8 @@ void ShopParts::GreySaveButton() {
 }
 
 void ShopParts::ShowRewardToast(int titleId, const std::vector<Data::DbReward>& rewards) {
-    if (auto* toast = Managers::Manager::UI()->ShowSingleUI<UI_RewardToast>()) toast->SetReward(titleId, rewards, false);
+    if (auto* toast = Managers::Manager::UI()->ShowSingleUI<UI_RewardToast>())
+        toast->SetReward(titleId, rewards, false);
 }
 
 void ShopParts::GrantProduct(const Data::IDbShop& row, const std::function<void()>& afterGrant) {

@@ -24,9 +24,9 @@ public:
     IDLE_BIND_ENUM(Images, IMG_Reward)
     IDLE_BIND_ENUM(Particles, P_MagicDust0)
     IDLE_BIND_ENUM(Texts, T_Reward)
-    using Bindings =
-        UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>,
-                             UIBases::Binds<engine::ParticleSystem, Particles>, UIBases::Binds<engine::ui::Text, Texts>>;
+    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>,
+                                          UIBases::Binds<engine::ParticleSystem, Particles>,
+                                          UIBases::Binds<engine::ui::Text, Texts>>;
 
     static engine::ScreenDecl Declaration();
 
@@ -40,9 +40,9 @@ public:
     IDLE_BIND_ENUM(Images, IMG_Grade, IMG_Equip)
     IDLE_BIND_ENUM(Particles, P_MagicDust4)
     IDLE_BIND_ENUM(Texts, T_Grade, T_Reward)
-    using Bindings =
-        UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>,
-                             UIBases::Binds<engine::ParticleSystem, Particles>, UIBases::Binds<engine::ui::Text, Texts>>;
+    using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>,
+                                          UIBases::Binds<engine::ParticleSystem, Particles>,
+                                          UIBases::Binds<engine::ui::Text, Texts>>;
 
     static engine::ScreenDecl Declaration();
 

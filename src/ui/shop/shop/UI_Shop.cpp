@@ -48,9 +48,9 @@ using Data::CurrencyType;
 using Data::ShopCategoryType;
 using Tab = UI_Shop::Tab;
 
-constexpr UI_Shop::Images kTabButtons[UI_Shop::kTabs] = {
-    UI_Shop::Images::B_PackageTab, UI_Shop::Images::B_CostumeTab, UI_Shop::Images::B_DiaTab,
-    UI_Shop::Images::B_NormalTab,  UI_Shop::Images::B_MileageTab, UI_Shop::Images::B_VIPTab};
+constexpr UI_Shop::Images kTabButtons[UI_Shop::kTabs] = {UI_Shop::Images::B_PackageTab, UI_Shop::Images::B_CostumeTab,
+                                                         UI_Shop::Images::B_DiaTab,     UI_Shop::Images::B_NormalTab,
+                                                         UI_Shop::Images::B_MileageTab, UI_Shop::Images::B_VIPTab};
 constexpr UI_Shop::Objects kTabViews[UI_Shop::kTabs] = {UI_Shop::Objects::V_Package, UI_Shop::Objects::V_Special,
                                                         UI_Shop::Objects::V_Dia,     UI_Shop::Objects::V_Normal,
                                                         UI_Shop::Objects::V_Mileage, UI_Shop::Objects::V_VIP};
@@ -209,11 +209,14 @@ bool UI_Shop::Init() {
     bind(Get<engine::GameObject>(Objects::B_ViewVVipGrade), always, [this] { OpenVVipGrade(); });
     bind(Get<engine::GameObject>(Objects::B_ViewSVipGrade), always, [this] { OpenSVipGrade(); });
     // A refused press does nothing: each package button takes clicks only while its panel is usable.
-    bind(Get<engine::GameObject>(Objects::B_VIPPackageBuy), [this] { return usable_[1]; }, [this] { OpenVipBuy(); });
-    bind(Get<engine::GameObject>(Objects::B_VVIPPackageBuy), [this] { return usable_[2]; },
-         [this] { BuyVipPackage(2); });
-    bind(Get<engine::GameObject>(Objects::B_SVIPPackageBuy), [this] { return usable_[3]; },
-         [this] { BuyVipPackage(3); });
+    bind(
+        Get<engine::GameObject>(Objects::B_VIPPackageBuy), [this] { return usable_[1]; }, [this] { OpenVipBuy(); });
+    bind(
+        Get<engine::GameObject>(Objects::B_VVIPPackageBuy), [this] { return usable_[2]; },
+        [this] { BuyVipPackage(2); });
+    bind(
+        Get<engine::GameObject>(Objects::B_SVIPPackageBuy), [this] { return usable_[3]; },
+        [this] { BuyVipPackage(3); });
     // The cards bind their controls as they are made, so every view is still shown here.
     MakeCards(ServerClock::Now());
     for (Objects hidden : {Objects::IMG_BuyCompleteVIP, Objects::IMG_BuyCompleteVVIP, Objects::IMG_BuyCompleteSVIP,
@@ -235,8 +238,8 @@ bool UI_Shop::Init() {
     WhenVIPPointChanged();
 
     if (engine::Localization::HasCurrent()) {
-        languageWatch_ = engine::Localization::Current().SubscribeLocaleChanged(
-            [this](const std::string&) { OnLanguageChanged(); });
+        languageWatch_ =
+            engine::Localization::Current().SubscribeLocaleChanged([this](const std::string&) { OnLanguageChanged(); });
     }
     return true;
 }
@@ -304,9 +307,7 @@ void UI_Shop::MakeCard(platform::DateTime now, const Data::IDbShop& row) {
         case ShopCategoryType::Special:
             if (auto* card = MakeCardUnder<UI_ShopPackage_Item>(ListParent(Tab::Costume))) card->SetInfo(now, row, {});
             return;
-        case ShopCategoryType::Costume:
-            engine::Log::Info("UI_Shop: UI_ShopCostume_Item is not built yet");
-            return;
+        case ShopCategoryType::Costume: engine::Log::Info("UI_Shop: UI_ShopCostume_Item is not built yet"); return;
         case ShopCategoryType::Dia:
             if (row.GetBuyLimit() != 0) {
                 if (auto* card = MakeCardUnder<UI_ShopDiaSale_Item>(ListParent(Tab::Dia))) card->SetInfo(row);
@@ -325,7 +326,8 @@ void UI_Shop::MakeCard(platform::DateTime now, const Data::IDbShop& row) {
 }
 
 void UI_Shop::WhenMileageChanged() {
-    SetText(Texts::T_Mileage, Define::AddUnit(CurrencyController::I().GetMoneyModel(CurrencyType::Mileage).Value(), 4, 0));
+    SetText(Texts::T_Mileage,
+            Define::AddUnit(CurrencyController::I().GetMoneyModel(CurrencyType::Mileage).Value(), 4, 0));
 }
 
 void UI_Shop::WhenVIPPointChanged() {
@@ -342,8 +344,8 @@ void UI_Shop::PointGage() {
                          grade == 0 ? std::string(kNoVipSprite) : LevelController::VipRow(grade).Resources);
     SetText(Texts::T_VIPLevel, Formatted(kGradeText, std::to_string(grade)));
     // The gauge aims at the next grade's goal; only the top grade, which has none, reads MAX.
-    const Data::DbVIPGrade* goal = Data::DbVIPGrade::Get(
-        [next = grade + 1](const Data::DbVIPGrade& row) { return row.Grade == next; });
+    const Data::DbVIPGrade* goal =
+        Data::DbVIPGrade::Get([next = grade + 1](const Data::DbVIPGrade& row) { return row.Grade == next; });
     auto* gauge = Get<engine::ui::Slider>(Sliders::V_AccumulateSlider);
     if (grade >= LevelController::kMaxVipGrade || !goal || goal->GoalPoint <= 0) {
         SetText(Texts::T_Accumulate, Localized(kPointText) + kMax);
@@ -382,8 +384,7 @@ void UI_Shop::ShowPanel(const Panel& panel, bool usable, bool bought) {
         if (auto* image = button->GetComponent<engine::ui::Image>()) image->material = Define::GetUIMaterial(!usable);
     }
     SetShown(panel.boughtMark, bought);
-    SetText(panel.packageTitle,
-            next > 9 ? Localized(kTopPackageText) : Formatted(kPackageText, std::to_string(next)));
+    SetText(panel.packageTitle, next > 9 ? Localized(kTopPackageText) : Formatted(kPackageText, std::to_string(next)));
     ShopParts::SetSprite(Get<engine::ui::Image>(panel.image), panel.badge(next));
     const std::vector<std::string> current = panel.lines(cur);
     const std::vector<std::string> package = panel.lines(next);
@@ -454,7 +455,9 @@ void UI_Shop::ShowResetTime() {
     }
 }
 
-void UI_Shop::SetShown(Objects member, bool shown) const { ShopParts::SetShown(Get<engine::GameObject>(member), shown); }
+void UI_Shop::SetShown(Objects member, bool shown) const {
+    ShopParts::SetShown(Get<engine::GameObject>(member), shown);
+}
 
 void UI_Shop::SetText(Texts member, const std::string& text) const {
     ShopParts::SetText(Get<engine::ui::Text>(member), text);

@@ -69,11 +69,10 @@ public:
                    B_VIPPackageBuy, B_VVIPPackageBuy, B_SVIPPackageBuy, IMG_BuyCompleteVIP, IMG_BuyCompleteVVIP,
                    IMG_BuyCompleteSVIP, B_ViewVipGrade, B_ViewVVipGrade, B_ViewSVipGrade)
     IDLE_BIND_ENUM(Texts, T_TitleShop, T_Info, T_Mileage, T_Accumulate, T_PackageBuy, T_VIPLevel, T_SVIP,
-                   T_VIPRewardTitle, T_VVIPRewardTitle, T_SVIPRewardTitle, T_VIPReward1, T_VVIPReward1,
-                   T_VVIPReward2, T_SVIPReward1, T_SVIPReward2, T_VIPPackageTitle, T_VIPPacakgeReward1,
-                   T_VIPPacakgeReward2, T_VIPPackageBuy, T_VVIPPackageTitle, T_VVIPPacakgeReward1,
-                   T_VVIPPacakgeReward2, T_VVIPPackageBuy, T_SVIPPackageTitle, T_SVIPPacakgeReward1,
-                   T_SVIPPacakgeReward2, T_SVIPPackageBuy)
+                   T_VIPRewardTitle, T_VVIPRewardTitle, T_SVIPRewardTitle, T_VIPReward1, T_VVIPReward1, T_VVIPReward2,
+                   T_SVIPReward1, T_SVIPReward2, T_VIPPackageTitle, T_VIPPacakgeReward1, T_VIPPacakgeReward2,
+                   T_VIPPackageBuy, T_VVIPPackageTitle, T_VVIPPacakgeReward1, T_VVIPPacakgeReward2, T_VVIPPackageBuy,
+                   T_SVIPPackageTitle, T_SVIPPacakgeReward1, T_SVIPPacakgeReward2, T_SVIPPackageBuy)
     IDLE_BIND_ENUM(Sliders, V_AccumulateSlider)
     using Bindings =
         UIBases::BindingList<UIBases::Binds<engine::ui::Image, Images>, UIBases::Binds<engine::GameObject, Objects>,

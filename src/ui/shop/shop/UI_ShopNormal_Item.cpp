@@ -87,9 +87,12 @@ void UI_ShopNormal_Item::Buy() {
         return;
     }
     if (auto* popup = Managers::Manager::UI()->ShowPopupUI<UI_BuyPopup>()) {
-        popup->Set(*costume_, [card = engine::Handle<UI_ShopNormal_Item>(this)] {
-            if (UI_ShopNormal_Item* alive = card.Get()) alive->RealBuy();
-        }, Row()->GetPrice());
+        popup->Set(
+            *costume_,
+            [card = engine::Handle<UI_ShopNormal_Item>(this)] {
+                if (UI_ShopNormal_Item* alive = card.Get()) alive->RealBuy();
+            },
+            Row()->GetPrice());
     }
 }
 

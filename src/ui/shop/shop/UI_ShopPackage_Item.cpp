@@ -43,9 +43,9 @@ bool IsEquipReward(CurrencyType type) {
 engine::ScreenDecl UI_ShopPackage_Item::Declaration() {
     engine::ScreenDecl decl = UIBases::DeclareScreen<UI_ShopPackage_Item>(Managers::Base::UIManager::kSubItemFolder);
     using engine::Child;
-    decl.children = {Child<engine::ui::Image>(kBg), Child<engine::ui::Image>(kItem), Child<engine::ui::Image>(kBuy),
-                     Child<engine::GameObject>(kRewards), Child<engine::ui::Text>(kName),
-                     Child<engine::ui::Text>(kValue)};
+    decl.children = {Child<engine::ui::Image>(kBg),  Child<engine::ui::Image>(kItem),
+                     Child<engine::ui::Image>(kBuy), Child<engine::GameObject>(kRewards),
+                     Child<engine::ui::Text>(kName), Child<engine::ui::Text>(kValue)};
     return decl;
 }
 
@@ -95,9 +95,9 @@ void UI_ShopPackage_Item::MakeRewardCells() {
         if (IsEquipReward(reward.currencyType)) {
             const Data::IDbEquipment* row = Data::DbSelector::GetEquipment(reward.currencyType, reward.id);
             if (!row) {
-                throw Controller::MissingDesignRowException("package " + std::to_string(item_->GetId()) +
-                                                            " rewards an item without a row: " +
-                                                            std::to_string(reward.id));
+                throw Controller::MissingDesignRowException(
+                    "package " + std::to_string(item_->GetId()) +
+                    " rewards an item without a row: " + std::to_string(reward.id));
             }
             if (auto* cell = ui.MakeSubItem<UI_PackageEquip_Item>(parent)) {
                 cell->Set(icon, reward.count, row->GetGrade(), true);
@@ -172,8 +172,9 @@ void UI_ShopPackage_Item::OnLanguageChanged() {
     if (!item_) return;
     ShopParts::SetText(ShopParts::TextAt(gameObject(), kName), Utils::LocalString::Get(item_->GetNameId()));
     if (item_->GetValue() > 0) {
-        ShopParts::SetText(ShopParts::TextAt(gameObject(), kValue),
-                           Utils::FormatText(Utils::LocalString::Get(kValueText), ShopParts::ValueText(item_->GetValue())));
+        ShopParts::SetText(
+            ShopParts::TextAt(gameObject(), kValue),
+            Utils::FormatText(Utils::LocalString::Get(kValueText), ShopParts::ValueText(item_->GetValue())));
     }
     ShopParts::SetText(Get<engine::ui::Text>(Texts::T_Count), StringMaker::GetBuyLimitText(*item_));
 }

@@ -58,9 +58,7 @@ void UI_Shop_Item::OnDisable() {
 
 int UI_Shop_Item::GetToastId() const { return ShopParts::kBuyToastText; }
 
-bool UI_Shop_Item::BuyCondition() const {
-    return item_ && !buyPending_ && CurrencyController::I().CanBuy(*item_);
-}
+bool UI_Shop_Item::BuyCondition() const { return item_ && !buyPending_ && CurrencyController::I().CanBuy(*item_); }
 
 void UI_Shop_Item::SetInfo(const Data::IDbShop& row) {
     Init();
