@@ -16,6 +16,7 @@
 #include "core/UI_EventHandler.h"
 #include "data/DbInAppShop.h"
 #include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -175,6 +176,24 @@ TEST_F(ShopTest, TabsSwitchTheirViewsAndTheMileageTabSwapsTheTermsLinkForItsInfo
         shop.OpenTab(Data::ShopCategoryType::Costume);
         EXPECT_EQ(shop.curOpened(), Tab::Costume);
         EXPECT_TRUE(Shown(shop, UI_Shop::Objects::V_Special));
+    });
+}
+
+TEST_F(ShopTest, TheShopAndItsCardsFollowTheLanguage) {
+    AtField([&] {
+        UI_Shop& shop = OpenShop();
+        auto& diaCard = CardOf<UIs::UI_ShopDiaSale_Item>(shop, UI_Shop::kDiaParent, 2002);
+        auto& package = CardOf<UIs::UI_ShopPackage_Item>(shop, UI_Shop::kPackageParent, 2005);
+        engine::Localization::Current().SetLocale("ko");
+        RunFrames(2);
+        EXPECT_EQ(TextOf(shop, UI_Shop::Texts::T_Info), "상점 구매에는 이용 약관이 적용됩니다.");
+        EXPECT_EQ(TextAt(shop.gameObject(), UI_Shop::kResetTime), "구매 제한은 매일 0시에 초기화됩니다");
+        EXPECT_EQ(TextOf(shop, UI_Shop::Texts::T_VIPLevel), "VIP 0");
+        EXPECT_EQ(TextAt(diaCard.gameObject(), "IMG_Sale/T_Sale"), "10% 추가");
+        EXPECT_EQ(package.Get<Text>(UIs::UI_ShopPackage_Item::Texts::T_Count)->text, "1회 한정 (1/1)");
+        engine::Localization::Current().SetLocale("en");
+        RunFrames(2);
+        EXPECT_EQ(TextAt(diaCard.gameObject(), "IMG_Sale/T_Sale"), "10% more");
     });
 }
 
