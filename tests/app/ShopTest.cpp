@@ -86,6 +86,42 @@ private:
     UI_Shop::ITermsPage& real_;
 };
 
+// A shop row of the test's own, for the cases the shipped tables hold no row for.
+class TestRow final : public Data::IDbShop {
+public:
+    std::int32_t id = 9001;
+    bool inAppTable = false;
+    std::string productId = "0";
+    Data::ShopCategoryType category = Data::ShopCategoryType::Normal;
+    Data::RenewalType renewal = Data::RenewalType::Daily;
+    std::int32_t buyLimit = 1;
+    CurrencyType priceType = CurrencyType::Dia;
+    std::int32_t price = 0;
+    std::vector<Data::DbReward> rewards{Data::DbReward(CurrencyType::Dia, 20, 0)};
+
+    std::string GetProductId() const override { return productId; }
+    std::int32_t GetId() const override { return id; }
+    bool IsInApp() const override { return inAppTable && productId != "0"; }
+    std::int32_t GetNameId() const override { return 310105; }
+    Data::ShopCategoryType GetCategory() const override { return category; }
+    std::string GetResource() const override { return "Shop_Gold"; }
+    std::string GetBackgroundResource() const override { return "ShopBg_Package"; }
+    Data::RenewalType GetRenewalInterval() const override { return renewal; }
+    std::int32_t GetBuyLimit() const override { return buyLimit; }
+    CurrencyType GetPriceType() const override { return IsInApp() || inAppTable ? CurrencyType::None : priceType; }
+    std::int32_t GetPrice() const override { return inAppTable ? 0 : price; }
+    std::int32_t GetIncreasePrice() const override { return 0; }
+    std::string GetDisplayPrice() const override { return {}; }
+    std::int32_t GetMileage() const override { return 0; }
+    std::int32_t GetDuration() const override { return 0; }
+    platform::DateTime GetStartTime() const override { return {}; }
+    bool GetIsBest() const override { return false; }
+    bool GetIsNew() const override { return true; }
+    bool GetIsLimited() const override { return false; }
+    float GetValue() const override { return 0; }
+    const std::vector<Data::DbReward>& GetRewards() const override { return rewards; }
+};
+
 class ShopTest : public AppTest::FieldRun {
 protected:
     UI_Shop& OpenShop() {
@@ -194,6 +230,85 @@ TEST_F(ShopTest, TheShopAndItsCardsFollowTheLanguage) {
         engine::Localization::Current().SetLocale("en");
         RunFrames(2);
         EXPECT_EQ(TextAt(diaCard.gameObject(), "IMG_Sale/T_Sale"), "10% more");
+    });
+}
+
+// Rows outlive the cards: the engine, and with it every card, ends before the test's locals.
+TEST_F(ShopTest, AnAdvertisedRowPaysOnceHoweverQuicklyItIsTappedAgain) {
+    TestRow row;
+    row.priceType = CurrencyType::Ad;
+    AtField([&] {
+        // The advertisement removal skips the advertisement, so the reward follows 0.1 s later.
+        CurrencyController::I().GetReward(CurrencyType::AdSkip, 1, 0);
+        auto* card = Managers::Manager::UI()->MakeSubItem<UIs::UI_ShopNormal_Item>();
+        card->SetInfo(platform::DateTime{}, row);
+        EXPECT_EQ(card->Get<Text>(UIs::UI_Shop_Item::Texts::T_Cost)->text, "Watch ad");
+        EXPECT_EQ(SpriteName(card->Get<Image>(UIs::UI_Shop_Item::Images::IMG_Cost)), "UI_gift");
+        const std::int64_t dia = Money(CurrencyType::Dia);
+        Click(*card->gameObject().FindChild("B_Buy"));
+        Click(*card->gameObject().FindChild("B_Buy"));
+        RunFrames(10);
+        EXPECT_EQ(Money(CurrencyType::Dia), dia + 20);
+        EXPECT_EQ(ToastText(), "");
+        EXPECT_TRUE(card->Get<GameObject>(UIs::UI_Shop_Item::Objects::IMG_SoldOutBG)->activeSelf());
+    });
+}
+
+TEST_F(ShopTest, AFreePackageIsClaimedOnceWithItsRewardToastAndTheCallersStep) {
+    TestRow row;
+    row.inAppTable = true;
+    row.category = Data::ShopCategoryType::Package;
+    row.renewal = Data::RenewalType::OnlyOnce;
+    AtField([&] {
+        int afterBuy = 0;
+        auto* card = Managers::Manager::UI()->MakeSubItem<UIs::UI_ShopPackage_Item>();
+        card->SetInfo(platform::DateTime{}, row, [&] { ++afterBuy; });
+        using Objects = UIs::UI_ShopPackage_Item::Objects;
+        EXPECT_EQ(card->Get<Text>(UIs::UI_ShopPackage_Item::Texts::T_Cost)->text, "Free");
+        EXPECT_TRUE(card->Get<GameObject>(Objects::IMG_NewTag)->activeSelf());
+        const std::int64_t dia = Money(CurrencyType::Dia);
+        Click(*card->gameObject().FindChild("B_Buy"));
+        RunFrames(2);
+        EXPECT_EQ(Money(CurrencyType::Dia), dia + 20);
+        EXPECT_EQ(afterBuy, 1);
+        GameObject* toast = GameObject::Find("UI_RewardToast");
+        ASSERT_NE(toast, nullptr);
+        EXPECT_TRUE(toast->activeInHierarchy());
+        EXPECT_TRUE(card->Get<GameObject>(Objects::IMG_SoldOutBG)->activeSelf());
+        EXPECT_FALSE(card->Get<GameObject>(Objects::IMG_NewTag)->activeSelf());
+
+        Click(*card->gameObject().FindChild("B_Buy"));
+        RunFrames(2);
+        EXPECT_EQ(Money(CurrencyType::Dia), dia + 20);
+        EXPECT_EQ(afterBuy, 1);
+    });
+}
+
+TEST_F(ShopTest, ANormalCostumeRowIsBoughtThroughItsConfirmationAtItsTablePrice) {
+    TestRow row;
+    row.renewal = Data::RenewalType::OnlyOnce;
+    row.price = 3000;
+    row.rewards = {Data::DbReward(CurrencyType::Costume, 1, 2)};
+    AtField([&] {
+        CurrencyController::I().GetReward(CurrencyType::Dia, 5000, 0);
+        auto* card = Managers::Manager::UI()->MakeSubItem<UIs::UI_ShopNormal_Item>();
+        card->SetInfo(platform::DateTime{}, row);
+        EXPECT_EQ(TextAt(card->gameObject(), "T_Name"), "Knight Armour");
+        EXPECT_FALSE(card->gameObject().FindChild("IMG_Item")->activeSelf());
+        EXPECT_TRUE(card->gameObject().FindChild(UIs::UI_ShopNormal_Item::kCell)->activeSelf());
+        EXPECT_FALSE(card->Get<Text>(UIs::UI_Shop_Item::Texts::T_Count)->gameObject().activeSelf());
+        EXPECT_FALSE(card->gameObject().FindChild(UIs::UI_ShopNormal_Item::kTime)->activeSelf());
+
+        Click(*card->gameObject().FindChild("B_Buy"));
+        RunFrames(2);
+        auto* popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_BuyPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Get<Text>(UIs::UI_BuyPopup::Texts::T_DiaCost)->text, "3,000");
+        EXPECT_FALSE(CurrencyController::I().HaveCostume(2)) << "nothing is bought before the confirmation";
+        popup->Buy();
+        RunFrames(2);
+        EXPECT_TRUE(CurrencyController::I().HaveCostume(2));
+        EXPECT_EQ(Money(CurrencyType::Dia), 2000);
     });
 }
 
