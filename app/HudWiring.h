@@ -17,7 +17,7 @@ void ShowHud();
 // The field's stage panel; none before the field scene shows its HUD.
 UIs::UI_MainStage* StagePanel();
 
-// The bottom menu's popups and the training ground's layers; until the summon, pet and
+// The bottom menu's popups and the training ground's layers; until the summon and
 // player-information screens exist, opening one logs that it is not built and shows nothing.
 class NotBuiltHudPopups final : public UIs::IHudPopups {
 public:
