@@ -22,6 +22,7 @@
 #include "ui/hud/main/UI_MainTop.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/widgets/UI_FloatingJoystick.h"
+#include "ui/shop/shop/UI_Shop.h"
 
 namespace Game {
 
@@ -74,7 +75,7 @@ UIs::UI_MainStage* StagePanel() {
 UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons button) {
     using Buttons = UIs::UI_MainBottom::Buttons;
     switch (button) {
-        case Buttons::B_Shop: break;
+        case Buttons::B_Shop: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Shop>();
 
         case Buttons::B_Inventory: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Inventory>();
 
@@ -98,6 +99,10 @@ void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBase
     } else if (button == UIs::UI_MainBottom::Buttons::B_Pet) {
         if (auto* pets = dynamic_cast<UIs::UI_PetInventory*>(&popup)) pets->SetOrder(order);
     }
+}
+
+void NotBuiltHudPopups::OpenShopTab(UIBases::UI_Popup& shop, Data::ShopCategoryType tab) {
+    if (auto* popup = shop.gameObject().GetComponent<UIs::UI_Shop>()) popup->OpenTab(tab);
 }
 
 void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }

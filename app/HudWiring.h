@@ -17,13 +17,13 @@ void ShowHud();
 // The field's stage panel; none before the field scene shows its HUD.
 UIs::UI_MainStage* StagePanel();
 
-// The training ground's layers; until the shop, summon, growth and player-information screens
-// exist, opening one logs that it is not built and shows nothing.
+// The bottom menu's popups and the training ground's layers; until the summon and
+// player-information screens exist, opening one logs that it is not built and shows nothing.
 class NotBuiltHudPopups final : public UIs::IHudPopups {
 public:
     UIBases::UI_Popup* ShowMenuPopup(UIs::UI_MainBottom::Buttons button) override;
     void SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) override;
-    void OpenShopTab(UIBases::UI_Popup&, Data::ShopCategoryType) override {}
+    void OpenShopTab(UIBases::UI_Popup& shop, Data::ShopCategoryType tab) override;
     void ShowPlayerInfo() override;
     void ShowTrainingHud() override;
     void CloseTrainingHud() override;

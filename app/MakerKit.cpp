@@ -43,6 +43,8 @@ void MakerLoginKit::ProcessTerms(engine::GameObject& terms, std::function<void()
     consent->ProcessTerms(std::move(accepted));
 }
 
+void MakerTermsPage::OpenTermsOfService() { browser_.Open(Managers::TermsPages{IDLE_MAKER_SITE}.TermsOfService()); }
+
 engine::Routine MakerLoginKit::CheckForUpdate() { return update_.CheckForUpdate(); }
 
 void MakerLoginKit::SetUpNotifications() {

@@ -9,6 +9,7 @@
 #include "services/QuillfenKit.h"
 #include "services/Terms.h"
 #include "ui/hud/login/UI_Login.h"
+#include "ui/shop/shop/UI_Shop.h"
 
 namespace Game {
 
@@ -33,6 +34,16 @@ private:
     QuillfenKit::InAppUpdateManager update_;
     QuillfenKit::LocalPushManager localPush_;
     QuillfenKit::PushMessagingManager push_;
+};
+
+// The shop's terms-of-service link: the maker's page in the desktop's browser.
+class MakerTermsPage final : public UIs::UI_Shop::ITermsPage {
+public:
+    explicit MakerTermsPage(platform::browser::IWebPages& browser) : browser_(browser) {}
+    void OpenTermsOfService() override;
+
+private:
+    platform::browser::IWebPages& browser_;
 };
 
 }  // namespace Game

@@ -170,6 +170,7 @@ Startup::~Startup() {
     UIs::UI_OfflineReward::Neighbours().Uninstall();
     UIs::UI_Story::Screens().Uninstall();
     UIs::HudPopups().Uninstall();
+    UIs::UI_Shop::TermsPage().Uninstall();
     UIs::UI_MainStage_Training::Screens().Uninstall();
     UIs::HudScreens().Uninstall();
     UninstallUnitRules();
@@ -220,6 +221,7 @@ void Startup::InstallSeams() {
     UIs::UI_OfflineReward::Neighbours().Install(offlineRewardNeighbours_);
     UIs::UI_Story::Screens().Install(storyScreens_);
     UIs::HudPopups().Install(hudPopups_);
+    UIs::UI_Shop::TermsPage().Install(termsPage_);
     UIs::UI_MainStage_Training::Screens().Install(trainingScreens_);
     UIs::HudScreens().Install(hudScreens_);
     InstallUnitRules();

@@ -79,6 +79,7 @@ private:
     platform::kit::DesktopKit device_;
     platform::browser::XdgOpenPages browser_;
     MakerLoginKit loginKit_{device_, browser_};
+    MakerTermsPage termsPage_{browser_};
     EquipItemRules itemRules_;
     // The desktop's placeholder advertisements.
     platform::ads::LocalAdClient adClient_;

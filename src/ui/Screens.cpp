@@ -125,6 +125,15 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/shop/shop/UI_BuyPopup.h"
+#include "ui/shop/shop/UI_PackageCells.h"
+#include "ui/shop/shop/UI_Shop.h"
+#include "ui/shop/shop/UI_ShopNormal_Item.h"
+#include "ui/shop/shop/UI_ShopPackage_Item.h"
+#include "ui/shop/shop/UI_Shop_Item.h"
+#include "ui/shop/shop/UI_VIP_Grade.h"
+#include "ui/shop/shop/UI_VIP_Item.h"
+#include "ui/world/UI_Normal_Item.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/mail/UI_MailInfo.h"
@@ -292,6 +301,18 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Mail_Item::Declaration(),
         UI_MailInfo::Declaration(),
         UI_MailReward_Item::Declaration(),
+        UI_Shop::Declaration(),
+        UI_ShopDiaNormal_Item::Declaration(),
+        UI_ShopDiaSale_Item::Declaration(),
+        UI_ShopMileage_Item::Declaration(),
+        UI_ShopNormal_Item::Declaration(),
+        UI_ShopPackage_Item::Declaration(),
+        UI_Package_Item::Declaration(),
+        UI_PackageEquip_Item::Declaration(),
+        UI_BuyPopup::Declaration(),
+        UI_VIP_Grade::Declaration(),
+        UI_VIP_Item::Declaration(),
+        UI_Normal_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

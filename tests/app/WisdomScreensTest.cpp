@@ -45,6 +45,7 @@
 #include "ui/hud/main/HudPopups.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/shop/shop/UI_Shop.h"
 #include "userdata/DbUserCollection.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
@@ -74,11 +75,6 @@ std::string SpriteName(const Image* image) { return image && image->sprite ? ima
 void Click(GameObject& control) {
     engine::ui::PointerEventData data;
     control.GetComponent<UIBases::UI_EventHandler>()->OnClickHandler.Invoke(data);
-}
-
-bool HasLine(const engine::LogCapture& log, const std::string& text) {
-    const auto lines = log.Lines();
-    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
 }
 
 class WisdomScreensTest : public AppTest::FieldRun {
@@ -596,11 +592,12 @@ TEST_F(CostumeTabTest, AShopCostumeOnSaleLeadsToTheShopThroughTheBottomMenu) {
         Tap(inventory.Get<Image>(UI_Inventory::Images::B_CostumeTab)->gameObject());
         EXPECT_EQ(panel.NowSelected().Value(), 2);
 
-        engine::LogCapture log;
         Tap(*panel.Get<GameObject>(UIs::UI_CostumeSelected::GameObjects::B_Equip));
         RunFrames(2);
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Inventory>(), nullptr);
-        EXPECT_TRUE(HasLine(log, "UI_MainBottom: UI_Shop is not built yet"));
+        auto* shop = Managers::Manager::UI()->GetPopupUI<UIs::UI_Shop>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->curOpened(), UIs::UI_Shop::Tab::Costume);
     });
 }
 
