@@ -24,14 +24,11 @@
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/story/UI_Story.h"
 #include "ui/shop/UI_AdBuff.h"
+#include "ui/world/dungeon/UI_Dungeon.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
 namespace Game {
-
-void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
-    engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
-}
 
 namespace {
 
@@ -84,6 +81,10 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
     }
     if (popup == UIs::HudPopup::UI_AdBuff) {
         Managers::Manager::UI()->ShowPopupUI<UIs::UI_AdBuff>();
+        return;
+    }
+    if (popup == UIs::HudPopup::UI_Dungeon) {
+        Managers::Manager::UI()->ShowPopupUI<UIs::UI_Dungeon>();
         return;
     }
     engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");

@@ -116,6 +116,13 @@
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
 #include "ui/world/UI_OfflineReward.h"
+#include "ui/world/dungeon/UI_Dungeon.h"
+#include "ui/world/dungeon/UI_DungeonClear.h"
+#include "ui/world/dungeon/UI_DungeonEntranceSkillPreset_Item.h"
+#include "ui/world/dungeon/UI_DungeonStage.h"
+#include "ui/world/dungeon/UI_DungeonStageReward_Item.h"
+#include "ui/world/dungeon/UI_DungeonStage_Item.h"
+#include "ui/world/dungeon/UI_Dungeon_Item.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_NetworkError.h"
@@ -257,6 +264,13 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Bookshelf_Item::Declaration(),
         UI_UnlockBookshelf::Declaration(),
         UI_PetSummonEffect::Declaration(),
+        UI_Dungeon::Declaration(),
+        UI_Dungeon_Item::Declaration(),
+        UI_DungeonStage::Declaration(),
+        UI_DungeonStage_Item::Declaration(),
+        UI_DungeonStageReward_Item::Declaration(),
+        UI_DungeonEntranceSkillPreset_Item::Declaration(),
+        UI_DungeonClear::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
