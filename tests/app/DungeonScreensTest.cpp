@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnFrame.h"
 #include "FieldFixture.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
@@ -15,12 +16,8 @@
 #include "data/DbSkill.h"
 #include "data/IDbDungeonReward.h"
 #include "engine/GameObject.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/FontTextRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -339,25 +336,10 @@ TEST_F(DungeonScreensTest, TheEntranceDrawsInsideTheScreen) {
         OpenList();
         UI_DungeonStage& entrance = OpenEntrance(FieldType::Pet);
         RunFrames(30);
-        const char* keepIn = std::getenv("IDLE_DUNGEON_SCREENSHOT");
-        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(target.valid());
-        if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-        engine::RenderSystem::DrawFrame(engine_->world(), target.painter());
-        if (keepIn) {
-            engine::ui::TextRenderer::Install(nullptr);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-        }
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_DUNGEON_SCREENSHOT"));
         for (const char* name : {"T_Title", "T_TicketCount", "B_Enter", "B_Clear", "V_Stage", "RewardParent",
                                  "T_BookHp", "T_Power", "B_SkillPreset1", "B_SkillPreset5", "IMG_Skill4"}) {
-            GameObject* shown = entrance.gameObject().FindInChildren(name);
-            ASSERT_NE(shown, nullptr) << name;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << name;
-            EXPECT_LT(centre.x, engine::Screen::width()) << name;
-            EXPECT_GT(centre.y, 0) << name;
-            EXPECT_LT(centre.y, engine::Screen::height()) << name;
+            AppTest::ExpectOnScreen(entrance.gameObject().FindInChildren(name), name);
         }
         // The pet dungeon shows the book's health and how many draws a clear makes.
         EXPECT_TRUE(entrance.Get<GameObject>(UI_DungeonStage::Objects::BookHp)->activeSelf());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnFrame.h"
 #include "FieldFixture.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
@@ -577,25 +578,10 @@ TEST_F(SkillInventoryTest, ThePopupDrawsInsideTheScreen) {
         Slot(0, 1).SetValue(3);
         UI_SkillInventory& popup = Open();
         RunFrames(30);
-        const char* keepIn = std::getenv("IDLE_SKILL_SCREENSHOT");
-        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(target.valid());
-        if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-        engine::RenderSystem::DrawFrame(engine_->world(), target.painter());
-        if (keepIn) {
-            engine::ui::TextRenderer::Install(nullptr);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-        }
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_SKILL_SCREENSHOT"));
         for (const char* name : {"T_Name", "B_Equip", "B_Growth", "B_Awakening", "ActiveSkill1", "ActiveSkill4",
                                  "B_SkillPreset1", "B_SkillPreset5", "B_BossPreset", "G_SkillParent"}) {
-            GameObject* shown = popup.gameObject().FindInChildren(name);
-            ASSERT_NE(shown, nullptr) << name;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << name;
-            EXPECT_LT(centre.x, engine::Screen::width()) << name;
-            EXPECT_GT(centre.y, 0) << name;
-            EXPECT_LT(centre.y, engine::Screen::height()) << name;
+            AppTest::ExpectOnScreen(popup.gameObject().FindInChildren(name), name);
         }
     });
 }

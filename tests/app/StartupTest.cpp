@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnFrame.h"
 #include "FieldWiring.h"
 #include "NoticeWiring.h"
 #include "GameScenes.h"
@@ -161,6 +162,7 @@
 
 namespace {
 
+using AppTest::DrawFrame;
 using platform::DateTime;
 using platform::TimeSpan;
 using Lines = std::vector<std::string>;
@@ -243,19 +245,6 @@ struct Start {
     std::set<Data::StoryType> storyTypes;  // the kinds of story read by taps
     DateTime fieldNow;  // the server time once the field runs
 };
-
-// Draws the frame in software; a file named keeps it as a PNG, drawn with its texts in their fonts.
-void DrawFrame(engine::Engine& engine, const char* keepIn) {
-    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-    ASSERT_TRUE(target.valid());
-    if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-    if (keepIn) {
-        engine::ui::TextRenderer::Install(nullptr);
-        std::string error;
-        EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-    }
-}
 
 // The whole game started headless on a data folder of the test's own: preferences and the
 // backend's file survive from one start to the next, as they do on disk.
@@ -1566,13 +1555,7 @@ TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) 
         // IDLE_WIDGETS_SCREENSHOT names a file to keep the drawn frame in, with its texts in their fonts.
         DrawFrame(engine, std::getenv("IDLE_WIDGETS_SCREENSHOT"));
         for (const char* control : {"B_Yes", "B_No", "T_Toast", "T_Power", "T_AddPower"}) {
-            engine::GameObject* shown = engine::GameObject::Find(control);
-            ASSERT_NE(shown, nullptr) << control;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << control;
-            EXPECT_LT(centre.x, engine::Screen::width()) << control;
-            EXPECT_GT(centre.y, 0) << control;
-            EXPECT_LT(centre.y, engine::Screen::height()) << control;
+            AppTest::ExpectOnScreen(engine::GameObject::Find(control), control);
         }
     });
     ASSERT_TRUE(start.reachedField);

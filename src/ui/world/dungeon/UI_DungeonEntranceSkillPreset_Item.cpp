@@ -1,7 +1,5 @@
 #include "ui/world/dungeon/UI_DungeonEntranceSkillPreset_Item.h"
 
-#include <utility>
-
 #include "core/Define.h"
 #include "core/Extension.h"
 #include "core/ResourceManager.h"
@@ -35,13 +33,11 @@ bool UI_DungeonEntranceSkillPreset_Item::Init() {
 
 void UI_DungeonEntranceSkillPreset_Item::OnEnable() {
     UI_Base::OnEnable();
-    if (selectionEventsManager_) selectionEventsManager_->Reconnect(true);
-    if (bossPresetEventsManager_) bossPresetEventsManager_->Reconnect(true);
+    watchers_.Reconnect();
 }
 
 void UI_DungeonEntranceSkillPreset_Item::OnDisable() {
-    if (selectionEventsManager_) selectionEventsManager_->Dispose();
-    if (bossPresetEventsManager_) bossPresetEventsManager_->Dispose();
+    watchers_.Dispose();
     UI_Base::OnDisable();
 }
 
@@ -54,14 +50,7 @@ void UI_DungeonEntranceSkillPreset_Item::Set(int idx, UI_DungeonEntrance* select
         [this](auto&) {
             if (UI_DungeonEntrance* entrance = selected_.Get()) entrance->ChangeSkillPreset(idx_);
         });
-    Utils::EventsManager::Config selection;
-    selection.handler = [this] { WhenSelectionChanged(); };
-    selection.updatedUI = {&selected->Preset()};
-    selectionEventsManager_ = std::make_unique<Utils::EventsManager>(this, std::move(selection));
-    Utils::EventsManager::Config boss;
-    boss.handler = [this] { WhenBossPresetChanged(); };
-    boss.updatedField = {&Controller::SettingController::Data().BossSkillPreset};
-    bossPresetEventsManager_ = std::make_unique<Utils::EventsManager>(this, std::move(boss));
+    watchers_.Watch(*this, selected->Preset(), [this] { WhenSelectionChanged(); }, [this] { WhenBossPresetChanged(); });
     WhenSelectionChanged();
     WhenBossPresetChanged();
 }

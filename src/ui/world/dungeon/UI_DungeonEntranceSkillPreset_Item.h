@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-
-#include "core/EventsManager.h"
 #include "core/UI_Base.h"
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/skill/SkillPresetWatchers.h"
 
 namespace engine::ui {
 class Image;
@@ -38,8 +36,7 @@ public:
 
 private:
     engine::Handle<UI_DungeonEntrance> selected_;
-    std::unique_ptr<Utils::EventsManager> selectionEventsManager_;
-    std::unique_ptr<Utils::EventsManager> bossPresetEventsManager_;
+    SkillPresetWatchers watchers_;
     engine::Handle<engine::ui::Image> btn_;
     int idx_ = 0;
 };
