@@ -226,6 +226,13 @@ TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwep
         RunFrames(2);
         UI_DungeonClear* sweep = UI().GetPopupUI<UI_DungeonClear>();
         ASSERT_NE(sweep, nullptr);
+        // IDLE_SWEEP_SCREENSHOT names a file to keep the popup's frame in.
+        RunFrames(30);
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_SWEEP_SCREENSHOT"));
+        for (const char* path : {UI_DungeonClear::kMin, UI_DungeonClear::kMinus, UI_DungeonClear::kPlus,
+                                 UI_DungeonClear::kMax, UI_DungeonClear::kClear}) {
+            AppTest::ExpectOnScreen(sweep->gameObject().FindChild(path), path);
+        }
         EXPECT_EQ(SweepText(*sweep, UI_DungeonClear::Texts::T_Ticket), "3");
         EXPECT_EQ(SweepText(*sweep, UI_DungeonClear::Texts::T_ClearCount), "1");
         Tap(SweepControl(*sweep, UI_DungeonClear::kMinus));
