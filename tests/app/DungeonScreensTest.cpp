@@ -16,6 +16,7 @@
 #include "data/DbSkill.h"
 #include "data/IDbDungeonReward.h"
 #include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -162,6 +163,18 @@ TEST_F(DungeonScreensTest, TheDungeonButtonListsEveryDungeonAndAnOpenCardOpensIt
         EXPECT_EQ(cardText(FieldType::RaidDungeon), "") << "a dungeon without tickets shows no ticket line";
         EXPECT_EQ(list.gameObject().FindChild(UI_Dungeon::kDungeonInfo)->GetComponent<Text>()->text.find("{"),
                   std::string::npos);
+        // The names and the recharge line follow the language.
+        const auto cardName = [&](FieldType dungeon) {
+            return Card(list, dungeon).FindChild(UIs::UI_Dungeon_Item::kName)->GetComponent<Text>()->text;
+        };
+        const std::string info = list.gameObject().FindChild(UI_Dungeon::kDungeonInfo)->GetComponent<Text>()->text;
+        EXPECT_EQ(cardName(FieldType::SkillGrowth), "Skill Growth Dungeon");
+        engine::Localization::Current().SetLocale("ko");
+        RunFrames(2);
+        EXPECT_EQ(cardName(FieldType::SkillGrowth), "스킬 강화 던전");
+        EXPECT_NE(list.gameObject().FindChild(UI_Dungeon::kDungeonInfo)->GetComponent<Text>()->text, info);
+        engine::Localization::Current().SetLocale("en");
+        RunFrames(2);
         // A ticket gained while the list is open shows on its card.
         Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(2);
         RunFrames(2);
@@ -244,6 +257,16 @@ TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwep
         Tap(SweepControl(*sweep, UI_DungeonClear::kMinus));
         EXPECT_EQ(SweepText(*sweep, UI_DungeonClear::Texts::T_ClearCount), "2");
 
+        // Tickets spent elsewhere while the popup is open: the sweep spends, pays and shows nothing.
+        Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(1);
+        Tap(SweepControl(*sweep, UI_DungeonClear::kClear));
+        RunFrames(2);
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonClear>(), sweep);
+        EXPECT_EQ(Tickets(CurrencyType::SkillGrowthDungeonTicket).Value(), 1);
+        EXPECT_EQ(Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value(), stoneBefore);
+        EXPECT_EQ(quest.Count.Value(), counted);
+        Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(3);
+
         const std::int64_t earn =
             Controller::TotalStatController::I().GetStat(Data::StatType::SkillGrowthDungeonEarn);
         std::int64_t expected = 0;
@@ -260,6 +283,19 @@ TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwep
         EXPECT_EQ(quest.Count.Value(), counted + 2) << "each clear counts for the quests";
         EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_TicketCount), "1/3") << "the entrance follows the tickets";
         EXPECT_EQ(UI().GetPopupUI<UI_DungeonStage>(), &entrance);
+
+        // Past the last stage: the last one is chosen, and it was cleared before.
+        const int last = Data::DbSelector::GetMaxStage(FieldType::SkillGrowth);
+        Controller::LevelController::Data().SkillGrowthDungeonStage.SetValue(last + 1);
+        entrance.ClosePopupUI();
+        RunFrames(2);
+        ASSERT_EQ(UI().GetPopupUI<UI_DungeonStage>(), nullptr);
+        UI().OpenDungeonEntrance(FieldType::SkillGrowth, true);
+        RunFrames(2);
+        UI_DungeonStage& reopened = *UI().GetPopupUI<UI_DungeonStage>();
+        EXPECT_EQ(reopened.CurStage.Value(), last);
+        EXPECT_FALSE(IsGrey(ImageOf(reopened, Entrance::Images::B_Clear)));
+        EXPECT_TRUE(reopened.CanClear());
     });
 }
 
