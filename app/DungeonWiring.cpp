@@ -1,17 +1,14 @@
 #include "DungeonWiring.h"
 
+#include "HudWiring.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "engine/Log.h"
-#include "ui/hero/character/UI_Character.h"
 #include "ui/world/dungeon/UI_DungeonStage.h"
 
 namespace Game {
 
-bool DungeonEntrances::IsBusy() const {
-    const auto* character = Managers::Manager::UI()->GetPopupUI<UIs::UI_Character>();
-    return character && character->IsChangingAbility();
-}
+bool DungeonEntrances::IsBusy() const { return CharacterIsChangingAbility(); }
 
 void DungeonEntrances::Show(std::string_view popup, Data::FieldType field, bool forceRefresh) {
     if (popup != Managers::Base::UIManager::ClassName(typeid(UIs::UI_DungeonStage))) {

@@ -90,8 +90,8 @@ public:
     void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
-// The stage-move, buff and dungeon-list popups and the quest's reward fly-in; until the popups of the later screens
-// exist, opening one logs that it is missing, and no such popup is ever open.
+// The stage-move, buff and dungeon-list popups and the quest's reward fly-in; until the popups of
+// the later screens exist, opening one logs that it is missing, and no such popup is ever open.
 class LoggedHudScreens final : public UIs::IHudScreens {
 public:
     void Open(std::string_view caller, UIs::HudPopup popup) override;

@@ -108,7 +108,8 @@ protected:
         return *entrance;
     }
     static GameObject& Card(UI_Dungeon& list, FieldType dungeon) {
-        GameObject* card = list.gameObject().FindInChildren(UIs::UI_Dungeon_Item::kNamePrefix + Utils::EnumToString(dungeon));
+        GameObject* card =
+            list.gameObject().FindInChildren(UIs::UI_Dungeon_Item::kNamePrefix + Utils::EnumToString(dungeon));
         if (!card) throw std::logic_error("no card for " + Utils::EnumToString(dungeon));
         return *card;
     }
@@ -127,7 +128,9 @@ protected:
         if (!found) throw std::logic_error("no row shows stage " + std::to_string(stage));
         return *found->FindChild(UIs::UI_DungeonStage_Item::kEnter);
     }
-    static GameObject& SweepControl(UI_DungeonClear& sweep, const char* path) { return *sweep.gameObject().FindChild(path); }
+    static GameObject& SweepControl(UI_DungeonClear& sweep, const char* path) {
+        return *sweep.gameObject().FindChild(path);
+    }
     static std::string SweepText(UI_DungeonClear& sweep, UI_DungeonClear::Texts member) {
         return sweep.Get<Text>(member)->text;
     }
@@ -155,10 +158,14 @@ TEST_F(DungeonScreensTest, TheDungeonButtonListsEveryDungeonAndAnOpenCardOpensIt
                                                    "UI_Dungeon_Item_AccessoryGrowth", "UI_Dungeon_Item_TrainingDungeon",
                                                    "UI_Dungeon_Item_UnlimitedDungeon", "UI_Dungeon_Item_RaidDungeon"}));
         const auto cardText = [&](FieldType dungeon) {
-            return Card(list, dungeon).GetComponent<UIs::UI_Dungeon_Item>()->Get<Text>(UIs::UI_Dungeon_Item::Texts::T_TicketCount)->text;
+            return Card(list, dungeon)
+                .GetComponent<UIs::UI_Dungeon_Item>()
+                ->Get<Text>(UIs::UI_Dungeon_Item::Texts::T_TicketCount)
+                ->text;
         };
         EXPECT_EQ(cardText(FieldType::SkillGrowth), "3/3");
-        EXPECT_EQ(cardText(FieldType::TrainingDungeon).rfind("Resets in ", 0), 0u) << cardText(FieldType::TrainingDungeon);
+        EXPECT_EQ(cardText(FieldType::TrainingDungeon).rfind("Resets in ", 0), 0u)
+            << cardText(FieldType::TrainingDungeon);
         EXPECT_EQ(cardText(FieldType::UnlimitedDungeon).rfind("Resets in ", 0), 0u);
         EXPECT_EQ(cardText(FieldType::RaidDungeon), "") << "a dungeon without tickets shows no ticket line";
         EXPECT_EQ(list.gameObject().FindChild(UI_Dungeon::kDungeonInfo)->GetComponent<Text>()->text.find("{"),
@@ -234,7 +241,8 @@ TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwep
 
         auto& quest = *Data::DbUserQuest::Get(kWeeklyDungeonQuest);
         const int counted = quest.Count.Value();
-        const auto stoneBefore = Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value();
+        const auto stoneBefore =
+            Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value();
         Tap(Button(entrance, Entrance::Images::B_Clear));
         RunFrames(2);
         UI_DungeonClear* sweep = UI().GetPopupUI<UI_DungeonClear>();
@@ -263,12 +271,12 @@ TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwep
         RunFrames(2);
         EXPECT_EQ(UI().GetPopupUI<UI_DungeonClear>(), sweep);
         EXPECT_EQ(Tickets(CurrencyType::SkillGrowthDungeonTicket).Value(), 1);
-        EXPECT_EQ(Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value(), stoneBefore);
+        EXPECT_EQ(Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value(),
+                  stoneBefore);
         EXPECT_EQ(quest.Count.Value(), counted);
         Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(3);
 
-        const std::int64_t earn =
-            Controller::TotalStatController::I().GetStat(Data::StatType::SkillGrowthDungeonEarn);
+        const std::int64_t earn = Controller::TotalStatController::I().GetStat(Data::StatType::SkillGrowthDungeonEarn);
         std::int64_t expected = 0;
         for (const Data::DbReward& line : row.GetRewards()) {
             if (line.currencyType == CurrencyType::SkillGrowthStone) expected += earn * line.count * 2 / 100;
@@ -278,8 +286,9 @@ TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwep
         RunFrames(2);
         EXPECT_EQ(UI().GetPopupUI<UI_DungeonClear>(), nullptr) << "a sweep that paid closes its popup";
         EXPECT_EQ(Tickets(CurrencyType::SkillGrowthDungeonTicket).Value(), 1);
-        EXPECT_EQ(Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value() - stoneBefore,
-                  platform::BigInteger(expected));
+        EXPECT_EQ(
+            Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value() - stoneBefore,
+            platform::BigInteger(expected));
         EXPECT_EQ(quest.Count.Value(), counted + 2) << "each clear counts for the quests";
         EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_TicketCount), "1/3") << "the entrance follows the tickets";
         EXPECT_EQ(UI().GetPopupUI<UI_DungeonStage>(), &entrance);

@@ -106,8 +106,8 @@ std::vector<Data::DbReward> UI_DungeonClear::SweepRewards(FieldType dungeon, Dat
 void UI_DungeonClear::Bind(const char* path, std::function<void()> action, bool needSound) {
     if (engine::GameObject* button = gameObject().FindChild(path)) {
         Utils::Extension::BindEvent(
-            button, [] { return true; }, [action = std::move(action)](auto&) { action(); },
-            Utils::UIEffectType::Bounce, needSound);
+            button, [] { return true; }, [action = std::move(action)](auto&) { action(); }, Utils::UIEffectType::Bounce,
+            needSound);
     }
 }
 
@@ -118,11 +118,24 @@ bool UI_DungeonClear::Init() {
         Utils::Extension::BindEvent(
             dimmed, [] { return true; }, [this](auto&) { ClosePopupUI(); }, Utils::UIEffectType::None, false);
     }
-    Bind(kMin, [this] { if (maxCount_ > 0) ChangeClearCount(1); }, true);
-    Bind(kMax, [this] { if (maxCount_ > 0) ChangeClearCount(maxCount_); }, true);
-    Bind(kMinus, [this] { ChangeClearCount(curCount_ - 1); }, true);
-    Bind(kPlus, [this] { ChangeClearCount(curCount_ + 1); }, true);
-    Bind(kClear, [this] { ClearStage(); }, false);
+    Bind(
+        kMin,
+        [this] {
+            if (maxCount_ > 0) ChangeClearCount(1);
+        },
+        true);
+    Bind(
+        kMax,
+        [this] {
+            if (maxCount_ > 0) ChangeClearCount(maxCount_);
+        },
+        true);
+    Bind(
+        kMinus, [this] { ChangeClearCount(curCount_ - 1); }, true);
+    Bind(
+        kPlus, [this] { ChangeClearCount(curCount_ + 1); }, true);
+    Bind(
+        kClear, [this] { ClearStage(); }, false);
     return true;
 }
 
@@ -133,7 +146,8 @@ void UI_DungeonClear::Set(const Data::DbDungeonMeta& dungeon, int stage) {
     swept_ = false;
     curCount_ = 1;
     maxCount_ = Controller::CurrencyController::I().GetTicketModel(dungeon.Use).Value();
-    if (auto* ticket = Get<engine::ui::Text>(Texts::T_Ticket)) ticket->text = engine::FormatNumber(static_cast<std::int64_t>(maxCount_), 0);
+    if (auto* ticket = Get<engine::ui::Text>(Texts::T_Ticket))
+        ticket->text = engine::FormatNumber(static_cast<std::int64_t>(maxCount_), 0);
     if (auto* title = Get<engine::ui::Text>(Texts::T_Title)) {
         title->text = Utils::FormatText(Utils::LocalString::Get(kTitleText), std::to_string(stage));
     }
@@ -169,8 +183,7 @@ void UI_DungeonClear::ClearStage() {
     if (!currency.TryUse(dungeon_->Use, curCount_)) return;
     swept_ = true;
     const Data::StatType stat = EarnStatOf(kind);
-    const std::int64_t earn =
-        stat == Data::StatType::None ? 100 : Controller::TotalStatController::I().GetStat(stat);
+    const std::int64_t earn = stat == Data::StatType::None ? 100 : Controller::TotalStatController::I().GetStat(stat);
     std::vector<Data::DbReward> rewards = SweepRewards(kind, *reward, curCount_, RecordOf(kind), earn);
     if (!IsGrowth(kind)) currency.VVipAddDungeonReward(rewards);
     currency.GetRewards(rewards);

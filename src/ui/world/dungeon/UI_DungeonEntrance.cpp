@@ -83,8 +83,9 @@ void UI_DungeonEntrance::SetFieldType(Data::FieldType fieldType, bool) {
     Init();
     fieldType_ = fieldType;
     dungeonMeta_ = &Controller::DesignRow<Data::DbDungeonMeta>(fieldType);
-    ticketEventHandler_->Set([this] { WhenTicketChanged(); },
-                             std::vector<Utils::WatchedField>{&CurrencyController::I().GetTicketModel(dungeonMeta_->Use)});
+    ticketEventHandler_->Set(
+        [this] { WhenTicketChanged(); },
+        std::vector<Utils::WatchedField>{&CurrencyController::I().GetTicketModel(dungeonMeta_->Use)});
     if (engine::ui::Text* title = TextOf(Texts::T_Title)) title->text = Utils::LocalString::Get(dungeonMeta_->NameId);
     SetSprite(Images::IMG_DungeonIcon, dungeonMeta_->Resource);
     const std::string ticket = Controller::DesignRow<Data::DbCurrency>(dungeonMeta_->Use).Resource;

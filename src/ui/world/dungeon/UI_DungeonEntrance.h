@@ -34,8 +34,8 @@ public:
                    T_BookHp, T_ResetTime, T_PrevRecord, T_Power_dummy, T_Record)
     IDLE_BIND_ENUM(Images, IMG_Skill1, IMG_Skill2, IMG_Skill3, IMG_Skill4, IMG_DungeonIcon, B_Clear, B_Enter,
                    IMG_Ticket1, IMG_Ticket2, IMG_Reward, IMG_PowerBG)
-    using BaseBindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
-                                              UIBases::Binds<engine::ui::Image, Images>>;
+    using BaseBindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>>;
 
     // "10" of the ticket line "3/10": the charging maximum in its shortest text.
     static std::string TicketLine(int tickets);
@@ -63,8 +63,8 @@ public:
 protected:
     // The full list of a subclass's controls starts with the base's.
     template <class... B>
-    using EntranceBindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
-                                                  UIBases::Binds<engine::ui::Image, Images>, B...>;
+    using EntranceBindings =
+        UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>, B...>;
 
     void SetSkillPreset();
     engine::ui::Text* TextOf(Texts text) const { return Get<engine::ui::Text>(text); }

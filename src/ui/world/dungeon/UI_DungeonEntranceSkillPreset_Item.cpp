@@ -50,7 +50,8 @@ void UI_DungeonEntranceSkillPreset_Item::Set(int idx, UI_DungeonEntrance* select
         [this](auto&) {
             if (UI_DungeonEntrance* entrance = selected_.Get()) entrance->ChangeSkillPreset(idx_);
         });
-    watchers_.Watch(*this, selected->Preset(), [this] { WhenSelectionChanged(); }, [this] { WhenBossPresetChanged(); });
+    watchers_.Watch(
+        *this, selected->Preset(), [this] { WhenSelectionChanged(); }, [this] { WhenBossPresetChanged(); });
     WhenSelectionChanged();
     WhenBossPresetChanged();
 }

@@ -52,8 +52,8 @@ engine::ScreenDecl UI_DungeonStage::Declaration() {
     engine::ScreenDecl decl = UIBases::DeclareScreen<UI_DungeonStage>(Managers::Base::UIManager::kPopupFolder);
     decl.children = {engine::Child<engine::GameObject>(kDimmed)};
     for (int index = 1; index <= kPresetCount; ++index) {
-        decl.children.push_back(engine::Child<engine::ui::Image>("Panel/Presets/" + std::string(kPresetButton) +
-                                                                 std::to_string(index)));
+        decl.children.push_back(
+            engine::Child<engine::ui::Image>("Panel/Presets/" + std::string(kPresetButton) + std::to_string(index)));
     }
     return decl;
 }
@@ -117,7 +117,8 @@ void UI_DungeonStage::ClearStage() {
         ShowToast(kNotClearedToast);
         return;
     }
-    if (auto* sweep = Managers::Manager::UI()->ShowPopupUI<UI_DungeonClear>()) sweep->Set(*dungeonMeta_, CurStage.Value());
+    if (auto* sweep = Managers::Manager::UI()->ShowPopupUI<UI_DungeonClear>())
+        sweep->Set(*dungeonMeta_, CurStage.Value());
 }
 
 void UI_DungeonStage::SetStage(int stage) {
@@ -163,11 +164,12 @@ void UI_DungeonStage::SetRewards(bool canClear) {
             const std::vector<Data::DbReward>& regular = reward->GetRewards();
             lines.insert(lines.end(), regular.begin(), regular.end());
             for (std::size_t i = 0; i < lines.size(); ++i) {
-                place(i < first.size(), lines[i].currencyType,
-                      Define::AddUnit(BigInteger(lines[i].count), 3, 2), canClear);
+                place(i < first.size(), lines[i].currencyType, Define::AddUnit(BigInteger(lines[i].count), 3, 2),
+                      canClear);
             }
         } else {
-            for (const Data::DbReward& line : first) place(true, line.currencyType, std::to_string(line.count), canClear);
+            for (const Data::DbReward& line : first)
+                place(true, line.currencyType, std::to_string(line.count), canClear);
             for (const auto& chance : reward->GetProbabilities()) {
                 place(false, chance.category, std::to_string(chance.probability) + "%", false);
             }

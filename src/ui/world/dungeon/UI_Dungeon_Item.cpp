@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
+#include "core/BackgroundManager.h"
 #include "core/Define.h"
 #include "core/EnumNames.h"
 #include "core/Extension.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
-#include "core/BackgroundManager.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
 #include "core/ServerClock.h"
@@ -63,8 +63,12 @@ engine::ScreenDecl UI_Dungeon_Item::Declaration() {
     engine::ScreenDecl decl = UIBases::DeclareScreen<UI_Dungeon_Item>(Managers::Base::UIManager::kSubItemFolder);
     using engine::Child;
     using engine::ui::Image;
-    decl.children = {Child<Image>(kGate),  Child<Image>(kBackground), Child<engine::ui::Text>(kName),
-                     Child<engine::GameObject>(kLockIcon), Child<Image>(kGlow), Child<engine::GameObject>(kPortal),
+    decl.children = {Child<Image>(kGate),
+                     Child<Image>(kBackground),
+                     Child<engine::ui::Text>(kName),
+                     Child<engine::GameObject>(kLockIcon),
+                     Child<Image>(kGlow),
+                     Child<engine::GameObject>(kPortal),
                      Child<Image>(kTicket)};
     return decl;
 }
@@ -110,8 +114,8 @@ void UI_Dungeon_Item::Set(const Data::DbDungeonMeta& dungeon) {
     }
     engine::GameObject* lockIcon = gameObject().FindInChildren(kLockIcon, true);
     if (const auto lock = LockOf(dungeon.Id)) {
-        gameObject().GetOrAddComponent<UI_Locked>()->Set(*lock, gameObject().GetComponent<engine::ui::Image>(), lockIcon,
-                                                         nullptr, [this] { BindTap(); });
+        gameObject().GetOrAddComponent<UI_Locked>()->Set(*lock, gameObject().GetComponent<engine::ui::Image>(),
+                                                         lockIcon, nullptr, [this] { BindTap(); });
     } else {
         if (lockIcon) lockIcon->SetActive(false);
         BindTap();
@@ -164,7 +168,8 @@ void UI_Dungeon_Item::WhenTicketCountChanged() {
 }
 
 void UI_Dungeon_Item::OnLanguageChanged(const std::string&) {
-    if (engine::ui::Text* name = TextAt(kName); name && dungeon_) name->text = Utils::LocalString::Get(dungeon_->NameId);
+    if (engine::ui::Text* name = TextAt(kName); name && dungeon_)
+        name->text = Utils::LocalString::Get(dungeon_->NameId);
 }
 
 void UI_Dungeon_Item::OnEnable() {
