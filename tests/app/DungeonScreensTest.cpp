@@ -10,6 +10,7 @@
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
+#include "core/ServerClock.h"
 #include "core/UIManager.h"
 #include "data/DbLock.h"
 #include "data/DbSelector.h"
@@ -39,6 +40,7 @@
 #include "userdata/DbUserEquip.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserQuest.h"
+#include "userdata/UserInfo.h"
 
 namespace {
 
@@ -51,6 +53,13 @@ using UIs::UI_Dungeon;
 using UIs::UI_DungeonClear;
 using UIs::UI_DungeonStage;
 using Entrance = UIs::UI_DungeonEntrance;
+
+// A server clock the test sets.
+class SetClock final : public IServerTimeSource {
+public:
+    platform::DateTime now;
+    platform::DateTime Now() const override { return now; }
+};
 
 // The weekly quest that counts dungeon clears.
 constexpr int kWeeklyDungeonQuest = 10;
@@ -211,6 +220,39 @@ TEST_F(DungeonScreensTest, TheDungeonButtonListsEveryDungeonAndAnOpenCardOpensIt
         Tap(*list.gameObject().FindChild(UI_Dungeon::kClose));
         RunFrames(2);
         EXPECT_EQ(UI().GetPopupUI<UI_Dungeon>(), nullptr);
+    });
+}
+
+TEST_F(DungeonScreensTest, TheGroundCardsCountDownToTheirResetsAndCountAgainPastThem) {
+    AtDungeonField([this] {
+        constexpr auto utc = platform::DateTimeKind::Utc;
+        SetClock clock;
+        // A Monday, the training ground's reset day, two seconds before the server's midnight.
+        clock.now = platform::DateTime(2024, 5, 6, 23, 59, 58, 0, utc);
+        AppTest::Replaced<const IServerTimeSource> installed(ServerClock::Source(), clock);
+        UI_Dungeon& list = OpenList();
+        const auto card = [&](FieldType dungeon) -> UIs::UI_Dungeon_Item& {
+            return *Card(list, dungeon).GetComponent<UIs::UI_Dungeon_Item>();
+        };
+        const auto line = [&](FieldType dungeon) {
+            return card(dungeon).Get<Text>(UIs::UI_Dungeon_Item::Texts::T_TicketCount)->text;
+        };
+        EXPECT_EQ(line(FieldType::UnlimitedDungeon), "Resets in 1m");
+        EXPECT_EQ(line(FieldType::TrainingDungeon), "Resets in 6d") << "on its reset day the next one is a week away";
+
+        // Past midnight the unlimited card waits a second, then counts from the server's new day.
+        clock.now = platform::DateTime(2024, 5, 7, 0, 0, 3, 0, utc);
+        RunFrames(5 * 60);
+        EXPECT_EQ(line(FieldType::UnlimitedDungeon), "Resets in 23h59m");
+        ASSERT_TRUE(Data::UserInfo::saved.info);
+        EXPECT_EQ(Data::UserInfo::saved.info->unlimitedResetDate, platform::DateTime(2024, 5, 7, 0, 0, 3, 0, utc));
+
+        // Back from the background, both count again from the server time at once.
+        clock.now = platform::DateTime(2024, 5, 7, 12, 30, 0, 0, utc);
+        card(FieldType::TrainingDungeon).WhenBackFromBackground(platform::TimeSpan(), clock.now);
+        card(FieldType::UnlimitedDungeon).WhenBackFromBackground(platform::TimeSpan(), clock.now);
+        EXPECT_EQ(line(FieldType::TrainingDungeon), "Resets in 5d11h");
+        EXPECT_EQ(line(FieldType::UnlimitedDungeon), "Resets in 11h30m");
     });
 }
 
