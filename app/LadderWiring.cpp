@@ -8,7 +8,6 @@
 #include "FieldWiring.h"
 #include "NoticeWiring.h"
 #include "StoryWiring.h"
-#include "core/EnumNames.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "data/DbCurrency.h"
@@ -35,8 +34,7 @@ namespace {
 using Controller::LevelController;
 using Data::FieldType;
 
-// What the ladder asks of the wallet, the maker's kit and the screens; the dungeon entrances are
-// not built yet and say in the log what they would show.
+// What the ladder asks of the wallet, the maker's kit and the screens.
 class LadderNeighbours final : public Controller::ILadderNeighbours {
 public:
     void CheckEventPackage(std::int32_t stage) override {
@@ -59,9 +57,8 @@ public:
     void ShowStageFailed(FieldType type) override {
         if (auto* failed = Managers::Manager::UI()->ShowSingleUI<UIs::UI_StageFailed>()) failed->Set(type);
     }
-    void OpenDungeonEntrance(FieldType type) override {
-        engine::Log::Info("Dungeon entrance: ", Utils::EnumToString(type));
-    }
+    // The player lands back on the entrance of the dungeon just played.
+    void OpenDungeonEntrance(FieldType type) override { Managers::Manager::UI()->OpenDungeonEntrance(type, true); }
     void EndRunForMove() override {
         Managers::Base::FieldRun().Call(&Managers::Base::IFieldRun::GameOver, Utils::GameOverType::StageMove, 2,
                                         FieldType::Stage);

@@ -27,14 +27,11 @@
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/quest/UI_Quest.h"
+#include "ui/world/dungeon/UI_Dungeon.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
 namespace Game {
-
-void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
-    engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
-}
 
 namespace {
 
@@ -89,11 +86,11 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
         case UIs::HudPopup::UI_AdBuff: ui.ShowPopupUI<UIs::UI_AdBuff>(); return;
         case UIs::HudPopup::UI_Quest: ui.ShowPopupUI<UIs::UI_Quest>(); return;
         case UIs::HudPopup::UI_Mail: ui.ShowPopupUI<UIs::UI_Mail>(); return;
+        case UIs::HudPopup::UI_Dungeon: ui.ShowPopupUI<UIs::UI_Dungeon>(); return;
+        case UIs::HudPopup::UI_PetBattle:
+            if (auto* arena = ui.ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();
+            return;
         default: break;
-    }
-    if (popup == UIs::HudPopup::UI_PetBattle) {
-        if (auto* arena = Managers::Manager::UI()->ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();
-        return;
     }
     engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");
 }

@@ -33,14 +33,6 @@ public:
     void Attach(engine::GameObject& screen) override;
 };
 
-// Until the dungeon entrance screens exist showing one logs that it is missing; a forced refresh
-// waits while the character popup rerolls abilities (the summon result popup is not built yet).
-class NoDungeonEntrance final : public Managers::Base::IDungeonEntrance {
-public:
-    bool IsBusy() const override { return CharacterIsChangingAbility(); }
-    void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
-};
-
 // The field scene's screens: the fade, the HUD, the story, the guide, the offline reward and the
 // maker's promotion are there; until the attendance popup exists the first run starts at once
 // in its place, with a line.
@@ -98,9 +90,9 @@ public:
     void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
-// The stage-move, advertisement-buff, quest and mail popups and the quest's reward fly-in; until
-// the popups of the later screens exist, opening one logs that it is missing, and no such popup
-// is ever open.
+// The stage-move, advertisement-buff, quest, mail, dungeon-list and pet-arena popups and the
+// quest's reward fly-in; until the popups of the later screens exist, opening one logs that it is
+// missing, and no such popup is ever open.
 class LoggedHudScreens final : public UIs::IHudScreens {
 public:
     void Open(std::string_view caller, UIs::HudPopup popup) override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DungeonWiring.h"
 #include "FieldWiring.h"
 #include "GuideWiring.h"
 #include "HudWiring.h"
@@ -94,7 +95,7 @@ private:
     bool exitSaved_ = false;
     HubQuit quit_{[this] { SaveOnExit(); }};
     MinutePlay playMinute_;
-    NoDungeonEntrance dungeonEntrance_;
+    DungeonEntrances dungeonEntrance_;
     HubFieldRun fieldRun_;
     HeroStatRules heroRules_;
     HudAbsenceScreens absenceScreens_;

@@ -141,6 +141,13 @@
 #include "ui/world/mail/UI_Mail_Item.h"
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/quest/UI_Quest_Item.h"
+#include "ui/world/dungeon/UI_Dungeon.h"
+#include "ui/world/dungeon/UI_DungeonClear.h"
+#include "ui/world/dungeon/UI_DungeonEntranceSkillPreset_Item.h"
+#include "ui/world/dungeon/UI_DungeonStage.h"
+#include "ui/world/dungeon/UI_DungeonStageReward_Item.h"
+#include "ui/world/dungeon/UI_DungeonStage_Item.h"
+#include "ui/world/dungeon/UI_Dungeon_Item.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_NetworkError.h"
@@ -313,6 +320,13 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_VIP_Grade::Declaration(),
         UI_VIP_Item::Declaration(),
         UI_Normal_Item::Declaration(),
+        UI_Dungeon::Declaration(),
+        UI_Dungeon_Item::Declaration(),
+        UI_DungeonStage::Declaration(),
+        UI_DungeonStage_Item::Declaration(),
+        UI_DungeonStageReward_Item::Declaration(),
+        UI_DungeonEntranceSkillPreset_Item::Declaration(),
+        UI_DungeonClear::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -28,16 +29,20 @@ inline void DrawFrame(engine::Engine& engine, const char* keepIn) {
     }
 }
 
+// The control is there and the middle of it lies inside the screen.
+inline void ExpectOnScreen(engine::GameObject* control, std::string_view name) {
+    ASSERT_NE(control, nullptr) << name;
+    const engine::Vector2 centre = engine::ui::ScreenCentre(*control);
+    EXPECT_GT(centre.x, 0) << name;
+    EXPECT_LT(centre.x, engine::Screen::width()) << name;
+    EXPECT_GT(centre.y, 0) << name;
+    EXPECT_LT(centre.y, engine::Screen::height()) << name;
+}
+
 // Each named control, of the screen or else anywhere, is shown with its centre inside the screen.
 inline void ExpectInsideScreen(engine::GameObject* screen, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        engine::GameObject* shown = screen ? screen->FindInChildren(name) : engine::GameObject::Find(name);
-        ASSERT_NE(shown, nullptr) << name;
-        const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-        EXPECT_GT(centre.x, 0) << name;
-        EXPECT_LT(centre.x, engine::Screen::width()) << name;
-        EXPECT_GT(centre.y, 0) << name;
-        EXPECT_LT(centre.y, engine::Screen::height()) << name;
+        ExpectOnScreen(screen ? screen->FindInChildren(name) : engine::GameObject::Find(name), name);
     }
 }
 

@@ -353,6 +353,9 @@ TEST_F(HudMainTest, EachDungeonShowsItsOwnGoalAndPortrait) {
             }
             EXPECT_EQ(Field().CurField(), Data::FieldType::Stage) << name;
             RUN_UNTIL_SHOWN(Data::FieldType::Stage);
+            // The player lands back on the entrance of the dungeon left; the next case starts from the field.
+            Managers::Manager::UI()->CloseAllPopupUI(false);
+            RunFrames(2);
         }
     });
 }

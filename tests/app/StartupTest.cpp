@@ -159,6 +159,7 @@
 
 namespace {
 
+using AppTest::DrawFrame;
 using platform::DateTime;
 using platform::TimeSpan;
 using Lines = std::vector<std::string>;

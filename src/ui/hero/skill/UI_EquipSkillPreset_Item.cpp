@@ -45,27 +45,18 @@ void UI_EquipSkillPreset_Item::Set(int idx, UI_SkillInventorySelected& selected)
         &gameObject(), [this] { OnSelected(); }, Utils::UIEffectType::Bounce);
     ShowLock(!IsUnlocked());
 
-    Utils::EventsManager::Config selection;
-    selection.handler = [this] { WhenSelectionChanged(); };
-    selection.updatedUI = {&selected.Preset()};
-    selectionEventsManager_ = std::make_unique<Utils::EventsManager>(this, std::move(selection));
-    Utils::EventsManager::Config boss;
-    boss.handler = [this] { WhenBossPresetChanged(); };
-    boss.updatedField = {&Controller::SettingController::Data().BossSkillPreset};
-    bossPresetEventsManager_ = std::make_unique<Utils::EventsManager>(this, std::move(boss));
+    watchers_.Watch(*this, selected.Preset(), [this] { WhenSelectionChanged(); }, [this] { WhenBossPresetChanged(); });
     WhenSelectionChanged();
     WhenBossPresetChanged();
 }
 
 void UI_EquipSkillPreset_Item::OnEnable() {
     UI_Base::OnEnable();
-    if (selectionEventsManager_) selectionEventsManager_->Reconnect(true);
-    if (bossPresetEventsManager_) bossPresetEventsManager_->Reconnect(true);
+    watchers_.Reconnect();
 }
 
 void UI_EquipSkillPreset_Item::OnDisable() {
-    if (selectionEventsManager_) selectionEventsManager_->Dispose();
-    if (bossPresetEventsManager_) bossPresetEventsManager_->Dispose();
+    watchers_.Dispose();
     UI_Base::OnDisable();
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
-#include "core/EventsManager.h"
 #include "core/UI_Base.h"
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
 #include "engine/ui/BindEnum.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/hero/skill/SkillPresetWatchers.h"
 
 namespace UIs {
 
@@ -47,8 +45,7 @@ private:
     void ShowLock(bool locked) const;
 
     engine::Handle<UI_SkillInventorySelected> selected_;
-    std::unique_ptr<Utils::EventsManager> selectionEventsManager_;
-    std::unique_ptr<Utils::EventsManager> bossPresetEventsManager_;
+    SkillPresetWatchers watchers_;
     engine::Handle<engine::ui::Image> btn_;
     int idx_ = 0;
 };

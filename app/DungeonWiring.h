@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/ScreenHooks.h"
+
+namespace Game {
+
+// The dungeon entrances the UI manager opens: the stage-dungeon entrance is there; until the
+// growth-dungeon and ground entrances exist, opening one logs that it is not built. Until the
+// summon result exists only an ability change on the character popup holds a forced refresh back.
+class DungeonEntrances final : public Managers::Base::IDungeonEntrance {
+public:
+    bool IsBusy() const override;
+    void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
+};
+
+}  // namespace Game

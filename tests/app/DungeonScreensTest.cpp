@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DrawnFrame.h"
+#include "FieldFixture.h"
+#include "core/Define.h"
+#include "core/LocalString.h"
+#include "core/Manager.h"
+#include "core/ServerClock.h"
+#include "core/UIManager.h"
+#include "data/DbLock.h"
+#include "data/DbSelector.h"
+#include "data/DbSkill.h"
+#include "data/IDbDungeonReward.h"
+#include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "rules/CurrencyController.h"
+#include "rules/EquipController.h"
+#include "rules/LevelController.h"
+#include "rules/SettingController.h"
+#include "rules/TotalStatController.h"
+#include "ui/hud/main/UI_MainRight.h"
+#include "ui/hud/notices/UI_Toast.h"
+#include "ui/hud/widgets/UI_Locked.h"
+#include "ui/world/dungeon/UI_Dungeon.h"
+#include "ui/world/dungeon/UI_DungeonClear.h"
+#include "ui/world/dungeon/UI_DungeonStage.h"
+#include "ui/world/dungeon/UI_DungeonStageReward_Item.h"
+#include "ui/world/dungeon/UI_DungeonStage_Item.h"
+#include "ui/world/dungeon/UI_Dungeon_Item.h"
+#include "userdata/DbUserEquip.h"
+#include "userdata/DbUserLevel.h"
+#include "userdata/DbUserQuest.h"
+#include "userdata/UserInfo.h"
+
+namespace {
+
+using Data::CurrencyType;
+using Data::FieldType;
+using engine::GameObject;
+using engine::ui::Image;
+using engine::ui::Text;
+using UIs::UI_Dungeon;
+using UIs::UI_DungeonClear;
+using UIs::UI_DungeonStage;
+using Entrance = UIs::UI_DungeonEntrance;
+
+// A server clock the test sets.
+class SetClock final : public IServerTimeSource {
+public:
+    platform::DateTime now;
+    platform::DateTime Now() const override { return now; }
+};
+
+// The weekly quest that counts dungeon clears.
+constexpr int kWeeklyDungeonQuest = 10;
+
+std::string ToastText() {
+    GameObject* toast = GameObject::Find("UI_Toast");
+    if (!toast || !toast->activeInHierarchy()) return {};
+    return toast->GetComponent<UIs::UI_Toast>()->Get<Text>(UIs::UI_Toast::Texts::T_Toast)->text;
+}
+
+bool IsGrey(const Image& image) { return image.material == Define::GetUIMaterial(true); }
+
+Data::DbField<std::int32_t>& Tickets(CurrencyType ticket) {
+    return Controller::CurrencyController::I().GetTicketModel(ticket);
+}
+
+// A new player far enough up the ladder for the dungeon list, the awakening and weapon growth
+// dungeons; the pet and accessory growth dungeons are still locked.
+class DungeonScreensTest : public AppTest::FieldFixture {
+protected:
+    static constexpr int kLadderStage = 60;
+
+    void AtDungeonField(const std::function<void()>& body) {
+        AtField([&] {
+            Controller::LevelController::Data().MaxStage.SetValue(kLadderStage);
+            RunFrames(2);
+            body();
+        });
+    }
+    static Managers::Base::UIManager& UI() { return *Managers::Manager::UI(); }
+    // A touch on the backdrop above a popup's panel.
+    void TapAbovePanel() {
+        const engine::Vector2 at{static_cast<float>(engine::Screen::width()) / 2,
+                                 static_cast<float>(engine::Screen::height()) - 10};
+        events_->PointerDown(0, at);
+        engine_->RunFrame();
+        events_->PointerUp(0, at);
+        engine_->RunFrame();
+    }
+
+    UI_Dungeon& OpenList() {
+        auto* right = UI().GetSceneUI<UIs::UI_MainRight>();
+        EXPECT_TRUE(touch_->Reaches(right->Get<Image>(UIs::UI_MainRight::Images::B_Dungeon)->gameObject()));
+        Tap(right->Get<Image>(UIs::UI_MainRight::Images::B_Dungeon)->gameObject());
+        RunFrames(2);
+        auto* list = UI().GetPopupUI<UI_Dungeon>();
+        if (!list) throw std::logic_error("the dungeon list did not open");
+        return *list;
+    }
+    UI_DungeonStage& OpenEntrance(FieldType dungeon) {
+        UI().OpenDungeonEntrance(dungeon, false);
+        RunFrames(2);
+        auto* entrance = UI().GetPopupUI<UI_DungeonStage>();
+        if (!entrance) throw std::logic_error("the entrance did not open");
+        return *entrance;
+    }
+    static GameObject& Card(UI_Dungeon& list, FieldType dungeon) {
+        GameObject* card =
+            list.gameObject().FindInChildren(UIs::UI_Dungeon_Item::kNamePrefix + Utils::EnumToString(dungeon));
+        if (!card) throw std::logic_error("no card for " + Utils::EnumToString(dungeon));
+        return *card;
+    }
+    static std::string TextOf(const Entrance& entrance, Entrance::Texts member) {
+        return entrance.Get<Text>(member)->text;
+    }
+    static Image& ImageOf(const Entrance& entrance, Entrance::Images member) { return *entrance.Get<Image>(member); }
+    static GameObject& Button(const Entrance& entrance, Entrance::Images member) {
+        return ImageOf(entrance, member).gameObject();
+    }
+    static GameObject& StageRow(UI_DungeonStage& entrance, int stage) {
+        GameObject* found = nullptr;
+        entrance.Stages().ForEach([&](UIs::UI_DungeonStage_Item& row) {
+            if (row.gameObject().activeInHierarchy() && row.StageLevel() == stage) found = &row.gameObject();
+        });
+        if (!found) throw std::logic_error("no row shows stage " + std::to_string(stage));
+        return *found->FindChild(UIs::UI_DungeonStage_Item::kEnter);
+    }
+    static GameObject& SweepControl(UI_DungeonClear& sweep, const char* path) {
+        return *sweep.gameObject().FindChild(path);
+    }
+    static std::string SweepText(UI_DungeonClear& sweep, UI_DungeonClear::Texts member) {
+        return sweep.Get<Text>(member)->text;
+    }
+    static std::vector<const UIs::UI_DungeonStageReward_Item*> ShownRewards(UI_DungeonStage& entrance) {
+        std::vector<const UIs::UI_DungeonStageReward_Item*> shown;
+        for (const auto& cell : entrance.Rewards()) {
+            if (cell.Get() && cell->gameObject().activeSelf()) shown.push_back(cell.Get());
+        }
+        return shown;
+    }
+    static bool Marked(const UIs::UI_DungeonStageReward_Item& cell, UIs::UI_DungeonStageReward_Item::Objects mark) {
+        return cell.Get<GameObject>(mark)->activeSelf();
+    }
+};
+
+TEST_F(DungeonScreensTest, TheDungeonButtonListsEveryDungeonAndAnOpenCardOpensItsEntrance) {
+    AtDungeonField([this] {
+        UI_Dungeon& list = OpenList();
+        GameObject& parent = *list.gameObject().FindChild(UI_Dungeon::kDungeonParent);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < parent.childCount(); ++i) names.push_back(parent.GetChild(i)->Name());
+        // Neither the ladder nor the promotion trial is a dungeon of the list.
+        EXPECT_EQ(names, (std::vector<std::string>{"UI_Dungeon_Item_Awakening", "UI_Dungeon_Item_SkillGrowth",
+                                                   "UI_Dungeon_Item_Pet", "UI_Dungeon_Item_WeaponGrowth",
+                                                   "UI_Dungeon_Item_AccessoryGrowth", "UI_Dungeon_Item_TrainingDungeon",
+                                                   "UI_Dungeon_Item_UnlimitedDungeon", "UI_Dungeon_Item_RaidDungeon"}));
+        const auto cardText = [&](FieldType dungeon) {
+            return Card(list, dungeon)
+                .GetComponent<UIs::UI_Dungeon_Item>()
+                ->Get<Text>(UIs::UI_Dungeon_Item::Texts::T_TicketCount)
+                ->text;
+        };
+        EXPECT_EQ(cardText(FieldType::SkillGrowth), "3/3");
+        EXPECT_EQ(cardText(FieldType::TrainingDungeon).rfind("Resets in ", 0), 0u)
+            << cardText(FieldType::TrainingDungeon);
+        EXPECT_EQ(cardText(FieldType::UnlimitedDungeon).rfind("Resets in ", 0), 0u);
+        EXPECT_EQ(cardText(FieldType::RaidDungeon), "") << "a dungeon without tickets shows no ticket line";
+        EXPECT_EQ(list.gameObject().FindChild(UI_Dungeon::kDungeonInfo)->GetComponent<Text>()->text.find("{"),
+                  std::string::npos);
+        // The names and the recharge line follow the language.
+        const auto cardName = [&](FieldType dungeon) {
+            return Card(list, dungeon).FindChild(UIs::UI_Dungeon_Item::kName)->GetComponent<Text>()->text;
+        };
+        const std::string info = list.gameObject().FindChild(UI_Dungeon::kDungeonInfo)->GetComponent<Text>()->text;
+        EXPECT_EQ(cardName(FieldType::SkillGrowth), "Skill Growth Dungeon");
+        engine::Localization::Current().SetLocale("ko");
+        RunFrames(2);
+        EXPECT_EQ(cardName(FieldType::SkillGrowth), "스킬 강화 던전");
+        EXPECT_NE(list.gameObject().FindChild(UI_Dungeon::kDungeonInfo)->GetComponent<Text>()->text, info);
+        engine::Localization::Current().SetLocale("en");
+        RunFrames(2);
+        // A ticket gained while the list is open shows on its card.
+        Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(2);
+        RunFrames(2);
+        EXPECT_EQ(cardText(FieldType::SkillGrowth), "2/3");
+
+        // A locked card tells how to open it and opens nothing.
+        Tap(Card(list, FieldType::Pet));
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonStage>(), nullptr);
+        EXPECT_EQ(ToastText(), UIs::UI_Locked::LockText(*Data::DbLock::Get(Data::LockType::PetDungeon)));
+
+        Controller::LevelController::Data().SkillGrowthDungeonStage.SetValue(1);
+        Tap(Card(list, FieldType::SkillGrowth));
+        RunFrames(2);
+        UI_DungeonStage* entrance = UI().GetPopupUI<UI_DungeonStage>();
+        ASSERT_NE(entrance, nullptr);
+        EXPECT_EQ(entrance->CurDungeon(), FieldType::SkillGrowth);
+        EXPECT_EQ(TextOf(*entrance, Entrance::Texts::T_Title), "Skill Growth Dungeon");
+        EXPECT_EQ(TextOf(*entrance, Entrance::Texts::T_TicketCount), "2/3");
+        EXPECT_EQ(entrance->CurStage.Value(), 1);
+        EXPECT_TRUE(IsGrey(ImageOf(*entrance, Entrance::Images::B_Clear))) << "the first stage was never cleared";
+        EXPECT_FALSE(IsGrey(ImageOf(*entrance, Entrance::Images::B_Enter)));
+
+        // Closing the entrance lands back on the list; its own close button closes the list.
+        TapAbovePanel();
+        RunFrames(2);
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonStage>(), nullptr);
+        Tap(*list.gameObject().FindChild(UI_Dungeon::kClose));
+        RunFrames(2);
+        EXPECT_EQ(UI().GetPopupUI<UI_Dungeon>(), nullptr);
+    });
+}
+
+TEST_F(DungeonScreensTest, TheGroundCardsCountDownToTheirResetsAndCountAgainPastThem) {
+    AtDungeonField([this] {
+        constexpr auto utc = platform::DateTimeKind::Utc;
+        SetClock clock;
+        // A Monday, the training ground's reset day, two seconds before the server's midnight.
+        clock.now = platform::DateTime(2024, 5, 6, 23, 59, 58, 0, utc);
+        AppTest::Replaced<const IServerTimeSource> installed(ServerClock::Source(), clock);
+        UI_Dungeon& list = OpenList();
+        const auto card = [&](FieldType dungeon) -> UIs::UI_Dungeon_Item& {
+            return *Card(list, dungeon).GetComponent<UIs::UI_Dungeon_Item>();
+        };
+        const auto line = [&](FieldType dungeon) {
+            return card(dungeon).Get<Text>(UIs::UI_Dungeon_Item::Texts::T_TicketCount)->text;
+        };
+        EXPECT_EQ(line(FieldType::UnlimitedDungeon), "Resets in 1m");
+        EXPECT_EQ(line(FieldType::TrainingDungeon), "Resets in 6d") << "on its reset day the next one is a week away";
+
+        // Past midnight the unlimited card waits a second, then counts from the server's new day.
+        clock.now = platform::DateTime(2024, 5, 7, 0, 0, 3, 0, utc);
+        RunFrames(5 * 60);
+        EXPECT_EQ(line(FieldType::UnlimitedDungeon), "Resets in 23h59m");
+        ASSERT_TRUE(Data::UserInfo::saved.info);
+        EXPECT_EQ(Data::UserInfo::saved.info->unlimitedResetDate, platform::DateTime(2024, 5, 7, 0, 0, 3, 0, utc));
+
+        // Back from the background, both count again from the server time at once.
+        clock.now = platform::DateTime(2024, 5, 7, 12, 30, 0, 0, utc);
+        card(FieldType::TrainingDungeon).WhenBackFromBackground(platform::TimeSpan(), clock.now);
+        card(FieldType::UnlimitedDungeon).WhenBackFromBackground(platform::TimeSpan(), clock.now);
+        EXPECT_EQ(line(FieldType::TrainingDungeon), "Resets in 5d11h");
+        EXPECT_EQ(line(FieldType::UnlimitedDungeon), "Resets in 11h30m");
+    });
+}
+
+TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwept) {
+    AtDungeonField([this] {
+        Controller::LevelController::Data().SkillGrowthDungeonStage.SetValue(5);
+        UI_DungeonStage& entrance = OpenEntrance(FieldType::SkillGrowth);
+        EXPECT_EQ(entrance.CurStage.Value(), 5) << "the next stage to clear is chosen";
+        EXPECT_TRUE(IsGrey(ImageOf(entrance, Entrance::Images::B_Clear)));
+        Tap(Button(entrance, Entrance::Images::B_Clear));
+        EXPECT_EQ(ToastText(), Utils::LocalString::Get(UI_DungeonStage::kNotClearedToast));
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonClear>(), nullptr);
+        // A stage not yet reached ignores taps.
+        Tap(StageRow(entrance, 6));
+        EXPECT_EQ(entrance.CurStage.Value(), 5);
+
+        // The first-clear rewards of a cleared stage show as received; the regular ones never do.
+        Tap(StageRow(entrance, 3));
+        EXPECT_EQ(entrance.CurStage.Value(), 3);
+        EXPECT_FALSE(IsGrey(ImageOf(entrance, Entrance::Images::B_Clear)));
+        Data::IDbDungeonReward& row = *Data::DbSelector::GetReward(FieldType::SkillGrowth, 3);
+        const std::size_t firsts = row.GetFirstClearReward().size();
+        const auto cells = ShownRewards(entrance);
+        ASSERT_EQ(cells.size(), firsts + row.GetRewards().size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(Marked(*cells[i], UIs::UI_DungeonStageReward_Item::Objects::IMG_Received), i < firsts) << i;
+        }
+
+        auto& quest = *Data::DbUserQuest::Get(kWeeklyDungeonQuest);
+        const int counted = quest.Count.Value();
+        const auto stoneBefore =
+            Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value();
+        Tap(Button(entrance, Entrance::Images::B_Clear));
+        RunFrames(2);
+        UI_DungeonClear* sweep = UI().GetPopupUI<UI_DungeonClear>();
+        ASSERT_NE(sweep, nullptr);
+        // IDLE_SWEEP_SCREENSHOT names a file to keep the popup's frame in.
+        RunFrames(30);
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_SWEEP_SCREENSHOT"));
+        for (const char* path : {UI_DungeonClear::kMin, UI_DungeonClear::kMinus, UI_DungeonClear::kPlus,
+                                 UI_DungeonClear::kMax, UI_DungeonClear::kClear}) {
+            AppTest::ExpectOnScreen(sweep->gameObject().FindChild(path), path);
+        }
+        EXPECT_EQ(SweepText(*sweep, UI_DungeonClear::Texts::T_Ticket), "3");
+        EXPECT_EQ(SweepText(*sweep, UI_DungeonClear::Texts::T_ClearCount), "1");
+        Tap(SweepControl(*sweep, UI_DungeonClear::kMinus));
+        EXPECT_EQ(sweep->CurCount(), 1) << "no fewer than one clear";
+        Tap(SweepControl(*sweep, UI_DungeonClear::kMax));
+        EXPECT_EQ(sweep->CurCount(), 3);
+        Tap(SweepControl(*sweep, UI_DungeonClear::kPlus));
+        EXPECT_EQ(sweep->CurCount(), 3) << "no more clears than tickets";
+        Tap(SweepControl(*sweep, UI_DungeonClear::kMinus));
+        EXPECT_EQ(SweepText(*sweep, UI_DungeonClear::Texts::T_ClearCount), "2");
+
+        // Tickets spent elsewhere while the popup is open: the sweep spends, pays and shows nothing.
+        Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(1);
+        Tap(SweepControl(*sweep, UI_DungeonClear::kClear));
+        RunFrames(2);
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonClear>(), sweep);
+        EXPECT_EQ(Tickets(CurrencyType::SkillGrowthDungeonTicket).Value(), 1);
+        EXPECT_EQ(Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value(),
+                  stoneBefore);
+        EXPECT_EQ(quest.Count.Value(), counted);
+        Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(3);
+
+        const std::int64_t earn = Controller::TotalStatController::I().GetStat(Data::StatType::SkillGrowthDungeonEarn);
+        std::int64_t expected = 0;
+        for (const Data::DbReward& line : row.GetRewards()) {
+            if (line.currencyType == CurrencyType::SkillGrowthStone) expected += earn * line.count * 2 / 100;
+        }
+        ASSERT_GT(expected, 0);
+        Tap(SweepControl(*sweep, UI_DungeonClear::kClear));
+        RunFrames(2);
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonClear>(), nullptr) << "a sweep that paid closes its popup";
+        EXPECT_EQ(Tickets(CurrencyType::SkillGrowthDungeonTicket).Value(), 1);
+        EXPECT_EQ(
+            Controller::CurrencyController::I().GetStoneModel(CurrencyType::SkillGrowthStone).Value() - stoneBefore,
+            platform::BigInteger(expected));
+        EXPECT_EQ(quest.Count.Value(), counted + 2) << "each clear counts for the quests";
+        EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_TicketCount), "1/3") << "the entrance follows the tickets";
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonStage>(), &entrance);
+
+        // Past the last stage: the last one is chosen, and it was cleared before.
+        const int last = Data::DbSelector::GetMaxStage(FieldType::SkillGrowth);
+        Controller::LevelController::Data().SkillGrowthDungeonStage.SetValue(last + 1);
+        entrance.ClosePopupUI();
+        RunFrames(2);
+        ASSERT_EQ(UI().GetPopupUI<UI_DungeonStage>(), nullptr);
+        UI().OpenDungeonEntrance(FieldType::SkillGrowth, true);
+        RunFrames(2);
+        UI_DungeonStage& reopened = *UI().GetPopupUI<UI_DungeonStage>();
+        EXPECT_EQ(reopened.CurStage.Value(), last);
+        EXPECT_FALSE(IsGrey(ImageOf(reopened, Entrance::Images::B_Clear)));
+        EXPECT_TRUE(reopened.CanClear());
+    });
+}
+
+TEST_F(DungeonScreensTest, WithoutTicketsBothButtonsAreGreyAndNothingIsEnteredOrSwept) {
+    AtDungeonField([this] {
+        Controller::LevelController::Data().AwakeningDungeonStage.SetValue(4);
+        Tickets(CurrencyType::AwakeningDungeonTicket).SetValue(0);
+        UI_DungeonStage& entrance = OpenEntrance(FieldType::Awakening);
+        Tap(StageRow(entrance, 2));
+        EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_TicketCount), "0/3");
+        EXPECT_TRUE(IsGrey(ImageOf(entrance, Entrance::Images::B_Clear)));
+        EXPECT_TRUE(IsGrey(ImageOf(entrance, Entrance::Images::B_Enter)));
+        Tap(Button(entrance, Entrance::Images::B_Enter));
+        Tap(Button(entrance, Entrance::Images::B_Clear));
+        RunFrames(2);
+        EXPECT_EQ(Managers::Manager::Field()->CurField(), FieldType::Stage);
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonClear>(), nullptr);
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonStage>(), &entrance);
+        // A ticket recharged while the entrance is open lets it in again.
+        Tickets(CurrencyType::AwakeningDungeonTicket).SetValue(1);
+        RunFrames(2);
+        EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_TicketCount), "1/3");
+        EXPECT_FALSE(IsGrey(ImageOf(entrance, Entrance::Images::B_Enter)));
+        Tap(Button(entrance, Entrance::Images::B_Enter));
+        RunFrames(2);
+        EXPECT_EQ(Managers::Manager::Field()->CurField(), FieldType::Awakening);
+        EXPECT_EQ(UI().PopupCount(), 0) << "entering closes every popup";
+    });
+}
+
+TEST_F(DungeonScreensTest, EachDungeonKeepsItsOwnSkillPreset) {
+    AtDungeonField([this] {
+        Controller::LevelController::Data().SkillGrowthDungeonStage.SetValue(1);
+        Controller::LevelController::Data().AwakeningDungeonStage.SetValue(1);
+        auto& settings = Controller::SettingController::I();
+        settings.ChangeSkillPresetFor(FieldType::SkillGrowth, 0);
+        settings.ChangeSkillPresetFor(FieldType::Awakening, 1);
+        UI_DungeonStage& entrance = OpenEntrance(FieldType::SkillGrowth);
+        GameObject& third = *entrance.gameObject().FindInChildren("B_SkillPreset3");
+        Tap(third);
+        RunFrames(2);
+        EXPECT_EQ(entrance.GetPresetIdx(), 2);
+        EXPECT_EQ(settings.GetSkillPresetFor(FieldType::SkillGrowth), 2);
+        EXPECT_EQ(settings.GetSkillPresetFor(FieldType::Awakening), 1);
+        EXPECT_FALSE(third.GetComponent<Image>()->raycastTarget) << "the chosen preset cannot be tapped again";
+        EXPECT_TRUE(entrance.gameObject().FindInChildren("B_SkillPreset1")->GetComponent<Image>()->raycastTarget);
+        // An empty slot is blank; a slot with a skill shows its picture.
+        Controller::EquipController::Data().Skills.at(2)->Value().at(1)->SetValue(1);
+        Controller::EquipController::Data().Skills.at(2)->Value().at(0)->SetValue(Data::DbUserEquip::kEmptySlot);
+        Tap(*entrance.gameObject().FindInChildren("B_SkillPreset1"));
+        RunFrames(2);
+        Tap(third);
+        RunFrames(2);
+        ASSERT_EQ(entrance.GetPresetIdx(), 2);
+        EXPECT_FALSE(ImageOf(entrance, Entrance::Images::IMG_Skill1).enabled());
+        const Image& filled = ImageOf(entrance, Entrance::Images::IMG_Skill2);
+        ASSERT_TRUE(filled.enabled());
+        ASSERT_NE(filled.sprite, nullptr);
+        EXPECT_EQ(filled.sprite->name, Data::DbSkill::Get(1)->Resource);
+
+        // The level controller reopens the entrance of the dungeon just played, with its own preset.
+        TapAbovePanel();
+        RunFrames(2);
+        ASSERT_EQ(UI().GetPopupUI<UI_DungeonStage>(), nullptr);
+        Controller::LevelController::neighbours->OpenDungeonEntrance(FieldType::Awakening);
+        RunFrames(2);
+        UI_DungeonStage* awakening = UI().GetPopupUI<UI_DungeonStage>();
+        ASSERT_NE(awakening, nullptr);
+        EXPECT_EQ(awakening->CurDungeon(), FieldType::Awakening);
+        EXPECT_EQ(awakening->GetPresetIdx(), 1);
+    });
+}
+
+// The entrance drawn over the list: its controls lie inside the screen. IDLE_DUNGEON_SCREENSHOT
+// names a file to keep the frame in.
+TEST_F(DungeonScreensTest, TheEntranceDrawsInsideTheScreen) {
+    AtDungeonField([this] {
+        Controller::LevelController::Data().PetDungeonStage.SetValue(3);
+        Controller::LevelController::Data().MaxStage.SetValue(100);
+        RunFrames(2);
+        OpenList();
+        UI_DungeonStage& entrance = OpenEntrance(FieldType::Pet);
+        RunFrames(30);
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_DUNGEON_SCREENSHOT"));
+        AppTest::ExpectInsideScreen(&entrance.gameObject(),
+                                    {"T_Title", "T_TicketCount", "B_Enter", "B_Clear", "V_Stage", "RewardParent",
+                                     "T_BookHp", "T_Power", "B_SkillPreset1", "B_SkillPreset5", "IMG_Skill4"});
+        // The pet dungeon shows the book's health and how many draws a clear makes.
+        EXPECT_TRUE(entrance.Get<GameObject>(UI_DungeonStage::Objects::BookHp)->activeSelf());
+        EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_BookHp),
+                  std::to_string(Controller::LevelController::I().GetBibleHp()));
+        EXPECT_FALSE(TextOf(entrance, Entrance::Texts::T_RewardCount).empty());
+    });
+}
+
+}  // namespace
