@@ -22,6 +22,7 @@
 #include "ui/hud/main/UI_MainTop.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/widgets/UI_FloatingJoystick.h"
+#include "ui/shop/summon/UI_Summon.h"
 
 namespace Game {
 
@@ -80,7 +81,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
         case Buttons::B_Character: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Character>();
 
-        case Buttons::B_Summon: break;
+        case Buttons::B_Summon: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Summon>();
 
         case Buttons::B_Skill: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_SkillInventory>();
 

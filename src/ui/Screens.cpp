@@ -125,6 +125,14 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/shop/ads/UI_NoTicket.h"
+#include "ui/shop/summon/UI_Summon.h"
+#include "ui/shop/summon/UI_SummonBonus.h"
+#include "ui/shop/summon/UI_SummonBonus_Item.h"
+#include "ui/shop/summon/UI_SummonProbability.h"
+#include "ui/shop/summon/UI_SummonResult.h"
+#include "ui/shop/summon/UI_SummonResult_Item.h"
+#include "ui/shop/summon/UI_Summon_Item.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
@@ -153,6 +161,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     // Rows that the arena's templates place themselves, so its screens bind them by kind.
     components.Register<UI_PetBattlePlayer_Item>("UI_PetBattlePlayer_Item");
     components.Register<UI_PetBattleReward_Item>("UI_PetBattleReward_Item");
+    // The ticket counter sits in the templates of the screens that show it.
+    components.Register<UI_NoTicket>("UI_NoTicket");
     std::vector<engine::ScreenDecl> declarations{
         Scenes::CIScene::Declaration(),
         UI_Login::Declaration(),
@@ -208,6 +218,14 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff::Declaration(),
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
+        UI_NoTicket::Declaration(),
+        UI_Summon::Declaration(),
+        UI_Summon_Item::Declaration(),
+        UI_SummonResult::Declaration(),
+        UI_SummonResult_Item::Declaration(),
+        UI_SummonBonus::Declaration(),
+        UI_SummonBonus_Item::Declaration(),
+        UI_SummonProbability::Declaration(),
         UI_Inventory::Declaration(),
         UI_Relic_Item::Declaration(),
         UI_Necklace_Item::Declaration(),
