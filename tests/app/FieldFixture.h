@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Screen.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "field/FieldManager.h"
 #include "platform/backend/CredentialStore.h"
@@ -62,6 +64,19 @@ public:
 private:
     Replaced<ISaveTrigger> replaced_{SaveTrigger(), *this};
 };
+
+// Each named descendant of the screen is there and its centre lies inside the screen.
+inline void ExpectInsideScreen(engine::GameObject& screen, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        engine::GameObject* shown = screen.FindInChildren(name);
+        ASSERT_NE(shown, nullptr) << name;
+        const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
+        EXPECT_GT(centre.x, 0) << name;
+        EXPECT_LT(centre.x, engine::Screen::width()) << name;
+        EXPECT_GT(centre.y, 0) << name;
+        EXPECT_LT(centre.y, engine::Screen::height()) << name;
+    }
+}
 
 // A new player's game started headless on a data folder of the test's own; the test's body runs
 // once the field shows, while the game still runs.

@@ -587,16 +587,9 @@ TEST_F(SkillInventoryTest, ThePopupDrawsInsideTheScreen) {
             std::string error;
             EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
         }
-        for (const char* name : {"T_Name", "B_Equip", "B_Growth", "B_Awakening", "ActiveSkill1", "ActiveSkill4",
-                                 "B_SkillPreset1", "B_SkillPreset5", "B_BossPreset", "G_SkillParent"}) {
-            GameObject* shown = popup.gameObject().FindInChildren(name);
-            ASSERT_NE(shown, nullptr) << name;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << name;
-            EXPECT_LT(centre.x, engine::Screen::width()) << name;
-            EXPECT_GT(centre.y, 0) << name;
-            EXPECT_LT(centre.y, engine::Screen::height()) << name;
-        }
+        AppTest::ExpectInsideScreen(popup.gameObject(),
+                                    {"T_Name", "B_Equip", "B_Growth", "B_Awakening", "ActiveSkill1", "ActiveSkill4",
+                                     "B_SkillPreset1", "B_SkillPreset5", "B_BossPreset", "G_SkillParent"});
     });
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
 #include "FieldFixture.h"
@@ -12,9 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/text/FontTextRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
 #include "ui/hud/main/UI_MainBottom.h"
@@ -46,19 +43,7 @@ int ShownSlots(const UI_SummonResult& result) {
     return shown;
 }
 
-void ExpectOnScreen(GameObject& screen, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        GameObject* shown = screen.FindInChildren(name);
-        ASSERT_NE(shown, nullptr) << name;
-        const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-        EXPECT_GT(centre.x, 0) << name;
-        EXPECT_LT(centre.x, engine::Screen::width()) << name;
-        EXPECT_GT(centre.y, 0) << name;
-        EXPECT_LT(centre.y, engine::Screen::height()) << name;
-    }
-}
-
-// Draws the frame; IDLE_SUMMON_SCREENSHOT names a folder to keep it in, as the file given.
+// Draws the frame; IDLE_SUMMON_SCREENSHOT names a folder to keep it in, under the name given.
 void Draw(engine::Engine& engine, const char* file) {
     const char* keepIn = std::getenv("IDLE_SUMMON_SCREENSHOT");
     engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
@@ -92,7 +77,7 @@ TEST_F(SummonScreensTest, TheMenusSummonButtonOpensTheCardsWhoseProductPaysDraws
         }
         RunFrames(30);
         Draw(*engine_, "summon.png");
-        ExpectOnScreen(popup->gameObject(), {"B_DiaTab", "B_TicketTab", "T_WeaponSummonTicket", "UI_Summon_Item_0",
+        AppTest::ExpectInsideScreen(popup->gameObject(), {"B_DiaTab", "B_TicketTab", "T_WeaponSummonTicket", "UI_Summon_Item_0",
                                              "UI_Summon_Item_4"});
         const int before = WeaponCopies();
         const auto& weapon = *popup->items().front();
@@ -104,7 +89,7 @@ TEST_F(SummonScreensTest, TheMenusSummonButtonOpensTheCardsWhoseProductPaysDraws
         EXPECT_EQ(WeaponCopies(), before + 11);
         RunFrames(40);
         Draw(*engine_, "summon-result.png");
-        ExpectOnScreen(result->gameObject(), {"Summoned", "B_Summon1", "B_Summon4", "B_Close", "B_Change",
+        AppTest::ExpectInsideScreen(result->gameObject(), {"Summoned", "B_Summon1", "B_Summon4", "B_Close", "B_Change",
                                               "B_Continue"});
         // Closing the result goes back to the cards; closing them puts the menu to rest.
         Tap(result->Get<engine::ui::Image>(UI_SummonResult::Images::B_Close)->gameObject());
