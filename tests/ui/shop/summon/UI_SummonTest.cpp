@@ -8,6 +8,7 @@
 #include "core/TextFormat.h"
 #include "data/DbSummonLevel.h"
 #include "engine/anim/Animator.h"
+#include "engine/localization/Localization.h"
 #include "core/UI_EventHandler.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
@@ -201,6 +202,17 @@ TEST_F(UI_SummonTest, AReachedLevelLightsTheRewardWhichPaysWithoutSavingAndTheLa
     engine_.RunFrame();
     EXPECT_EQ(TextOf(skill, Card::Texts::T_Exp), "");
     EXPECT_FLOAT_EQ(ImageOf(skill, Card::Images::IMG_Exp).fillAmount(), 1.f);
+}
+
+TEST_F(UI_SummonTest, ACardRewritesItsNameAndProductCountsInTheSelectedLanguage) {
+    UI_Summon& popup = Open();
+    const Card& skill = CardOf(popup, SummonType::Skill);
+    const std::string english = skill.Get<engine::ui::Text>(UI_Summon_Item::kName)->text;
+    engine::Localization::Current().SetLocale("ko");
+    EXPECT_EQ(skill.Get<engine::ui::Text>(UI_Summon_Item::kName)->text, "스킬 소환");
+    EXPECT_EQ(TextOf(skill, Card::Texts::T_Summon2Count), "11회 소환");
+    engine::Localization::Current().SetLocale("en");
+    EXPECT_EQ(skill.Get<engine::ui::Text>(UI_Summon_Item::kName)->text, english);
 }
 
 }  // namespace
