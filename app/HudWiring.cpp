@@ -1,6 +1,5 @@
 #include "HudWiring.h"
 
-#include <stdexcept>
 #include <string_view>
 
 #include "FieldWiring.h"
@@ -23,6 +22,7 @@
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/widgets/UI_FloatingJoystick.h"
 #include "ui/shop/shop/UI_Shop.h"
+#include "ui/shop/summon/UI_Summon.h"
 
 namespace Game {
 
@@ -30,20 +30,6 @@ namespace {
 
 void NotBuilt(std::string_view screen, std::string_view popup) {
     engine::Log::Info(screen, ": ", popup, " is not built yet");
-}
-
-std::string_view MenuPopupName(UIs::UI_MainBottom::Buttons button) {
-    using Buttons = UIs::UI_MainBottom::Buttons;
-    switch (button) {
-        case Buttons::B_Shop: return "UI_Shop";
-        case Buttons::B_Inventory: return "UI_Inventory";
-        case Buttons::B_Character: return "UI_Character";
-        case Buttons::B_Summon: return "UI_Summon";
-        case Buttons::B_Skill: return "UI_SkillInventory";
-        case Buttons::B_Pet: return "UI_PetInventory";
-        case Buttons::B_Close: break;
-    }
-    throw std::logic_error("the bottom menu's close button opens no popup");
 }
 
 // The hero steers by the stick; a field without a hero leaves it unheard.
@@ -81,7 +67,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
         case Buttons::B_Character: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Character>();
 
-        case Buttons::B_Summon: break;
+        case Buttons::B_Summon: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Summon>();
 
         case Buttons::B_Skill: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_SkillInventory>();
 
@@ -89,7 +75,6 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
         case Buttons::B_Close: break;
     }
-    NotBuilt("UI_MainBottom", MenuPopupName(button));
     return nullptr;
 }
 

@@ -3,14 +3,11 @@
 #include "core/EnumNames.h"
 #include "data/DbSelector.h"
 #include "data/NotDefinedExceptions.h"
-#include "engine/Log.h"
 #include "rules/EquipController.h"
-#include "rules/LevelController.h"
-#include "rules/NecklaceController.h"
-#include "rules/RelicController.h"
 #include "rules/SkillController.h"
 #include "rules/WalletParts.h"
 #include "rules/WeaponController.h"
+#include "ui/shop/summon/SummonResultScreens.h"
 #include "userdata/DbUserEquip.h"
 #include "userdata/ItemRules.h"
 
@@ -40,31 +37,8 @@ public:
     }
 };
 
-// Until the summon result popup exists: the draws land and go to the log.
-class SummonDraws final : public Controller::ISummons {
-public:
-    void ShowResultPopup() override {}
-    void Draw(Data::SummonType type, std::int32_t count, std::int32_t summonNumber,
-              Controller::SummonCurrency) override {
-        std::size_t drawn = 0;
-        switch (type) {
-            case Data::SummonType::Weapon: drawn = WeaponController::I().AddRandom(count).size(); break;
-            case Data::SummonType::Accessory: drawn = AccessoryController::I().AddRandom(count).size(); break;
-            case Data::SummonType::Skill: drawn = SkillController::I().AddRandom(count).size(); break;
-            case Data::SummonType::Relic: drawn = Controller::RelicController::I().AddRandom(count).size(); break;
-            case Data::SummonType::Necklace:
-                drawn = Controller::NecklaceController::I().AddRandom(count).size();
-                break;
-            default:
-                throw Controller::NotDefinedSummonException("summonType " + Utils::EnumToString(type) +
-                                                            " is not defined");
-        }
-        engine::Log::Info("Summon ", Utils::EnumToString(type), " #", summonNumber, ": ", drawn, " drawn");
-    }
-};
-
 ItemOwners g_itemOwners;
-SummonDraws g_summons;
+UIs::SummonResultScreens g_summons;
 
 Data::ICollectionChecker& CheckerOf(EquipmentType type) {
     switch (type) {

@@ -30,6 +30,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * u * u;
         case Ease::OutCubic: return 1 - u * u * u;
         case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: return 1 - u * u * u * u;
         case Ease::OutQuint: return 1 - u * u * u * u * u;
         case Ease::OutBounce: return OutBounce(t);
     }

@@ -134,6 +134,14 @@
 #include "ui/shop/shop/UI_VIP_Grade.h"
 #include "ui/shop/shop/UI_VIP_Item.h"
 #include "ui/world/UI_Normal_Item.h"
+#include "ui/shop/ads/UI_NoTicket.h"
+#include "ui/shop/summon/UI_Summon.h"
+#include "ui/shop/summon/UI_SummonBonus.h"
+#include "ui/shop/summon/UI_SummonBonus_Item.h"
+#include "ui/shop/summon/UI_SummonProbability.h"
+#include "ui/shop/summon/UI_SummonResult.h"
+#include "ui/shop/summon/UI_SummonResult_Item.h"
+#include "ui/shop/summon/UI_Summon_Item.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/mail/UI_MailInfo.h"
@@ -175,6 +183,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     // Rows that the arena's templates place themselves, so its screens bind them by kind.
     components.Register<UI_PetBattlePlayer_Item>("UI_PetBattlePlayer_Item");
     components.Register<UI_PetBattleReward_Item>("UI_PetBattleReward_Item");
+    // The ticket counter sits in the templates of the screens that show it.
+    components.Register<UI_NoTicket>("UI_NoTicket");
     std::vector<engine::ScreenDecl> declarations{
         Scenes::CIScene::Declaration(),
         UI_Login::Declaration(),
@@ -230,6 +240,14 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff::Declaration(),
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
+        UI_NoTicket::Declaration(),
+        UI_Summon::Declaration(),
+        UI_Summon_Item::Declaration(),
+        UI_SummonResult::Declaration(),
+        UI_SummonResult_Item::Declaration(),
+        UI_SummonBonus::Declaration(),
+        UI_SummonBonus_Item::Declaration(),
+        UI_SummonProbability::Declaration(),
         UI_Inventory::Declaration(),
         UI_Relic_Item::Declaration(),
         UI_Necklace_Item::Declaration(),

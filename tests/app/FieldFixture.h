@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Screen.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "field/FieldManager.h"
 #include "platform/backend/CredentialStore.h"

@@ -406,17 +406,9 @@ TEST_F(HudMainTest, TheNextStageButtonMovesOnFromAClearedStageAndRefusesAtTheLas
     });
 }
 
-TEST_F(HudMainTest, AMenuButtonWhosePopupIsNotBuiltSaysSoAndLeavesTheMenuAtRest) {
+TEST_F(HudMainTest, ThePlayerInformationIsNotBuiltAndSaysSo) {
     AtField([this] {
         engine::LogCapture log;
-        UI_MainBottom& bottom = Layer<UI_MainBottom>();
-        // The summon button opens once its stage is cleared.
-        Controller::LevelController::Data().MaxStage.SetValue(1000);
-        RunFrames(1);
-        Tap(*bottom.Get<GameObject>(Buttons::B_Summon));
-        EXPECT_TRUE(HasLine(log, "UI_MainBottom: UI_Summon is not built yet"));
-        EXPECT_FALSE(bottom.curOpened().has_value());
-        EXPECT_FALSE(bottom.Get<GameObject>(Buttons::B_Close)->activeSelf());
         Tap(*Layer<UI_MainTop>().Get<GameObject>(UI_MainTop::Objects::B_PlayerInfo));
         EXPECT_TRUE(HasLine(log, "UI_MainTop: UI_PlayerInfo is not built yet"));
     });

@@ -151,6 +151,7 @@
 #include "data/DbAdBuff.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/shop/summon/UI_SummonResult.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
@@ -547,7 +548,7 @@ TEST_F(StartupTest, TheDayChangeAndBackgroundManagersHoldEveryCheckerOnceTheFiel
 
 TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
     using Data::QuestType;
-    bool granted = false, worn = false, summoned = false;
+    bool granted = false, worn = false, summoned = false, revealing = false;
     std::vector<std::int32_t> states;
     const Start start = StartGame([&](engine::Engine&) {
         Controller::CurrencyController& wallet = Controller::CurrencyController::I();
@@ -572,13 +573,14 @@ TEST_F(StartupTest, TheItemRulesAnswerFromTheLoadoutInTheRunningGame) {
         const std::int32_t before = copies();
         summoned = wallet.TrySummon(Data::SummonType::Accessory, Controller::SummonCurrency::Dia, 0) &&
                    copies() > before;
+        const auto* result = Managers::Manager::UI()->GetPopupUI<UIs::UI_SummonResult>();
+        revealing = result && result->summonType() == Data::SummonType::Accessory && result->isSummoning();
     });
     ASSERT_TRUE(start.reachedField);
     EXPECT_TRUE(granted);
     EXPECT_TRUE(worn);
     EXPECT_TRUE(summoned);
-    EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), "Summon Accessory #0: 1 drawn"),
-              start.allLines.end());
+    EXPECT_TRUE(revealing) << "the draw shows in the result popup";
     // The summon ends in the local save.
     EXPECT_NE(std::find(start.allLines.begin(), start.allLines.end(), ">>>>>>>> [저장시도] : SUMMON"),
               start.allLines.end());

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -155,6 +156,34 @@ TEST_F(SoftwareRenderTest, FilledImagesDrawTheirFraction) {
     image = Draw();
     EXPECT_EQ(PixelAt(image, 80, 10), kBlue);
     EXPECT_EQ(PixelAt(image, 70, 10), kBlack);
+}
+
+TEST_F(SoftwareRenderTest, AShineSweepsItsBandAcrossTheRectRestsAndStopsWhenDisabled) {
+    GameObject* canvas = scene_.Canvas("Canvas", 0);
+    auto* shine = UiTestScene::Box("B_Reward", canvas, {0, 0, 100, 20})->AddComponent<ui::ShineEffect>();
+    shine->color = {1, 0, 0, 1};
+    shine->duration = 1;
+    shine->pause = 1;
+    shine->width = 0.2f;
+    const auto bandAt = [&] {
+        // The 20-pixel band enters left of the rect and leaves right of it.
+        return static_cast<int>(-10 + shine->location() * 120);
+    };
+    while (shine->location() < 0.5f) scene_.engine().RunFrame();
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, bandAt(), 10), kRed);
+    EXPECT_EQ(PixelAt(image, 5, 10), kBlack);
+    EXPECT_EQ(PixelAt(image, 95, 10), kBlack);
+    EXPECT_EQ(PixelAt(image, bandAt(), 30), kBlack) << "the band keeps to the rect";
+    const int lit = bandAt();
+    shine->SetEnabled(false);
+    EXPECT_EQ(PixelAt(Draw(), lit, 10), kBlack);
+    // Enabled again, the sweep starts over from the left edge.
+    shine->SetEnabled(true);
+    EXPECT_EQ(shine->location(), 0.f);
+    while (shine->location() >= 0) scene_.engine().RunFrame();
+    image = Draw();
+    for (int x = 0; x < 100; x += 5) EXPECT_EQ(PixelAt(image, x, 10), kBlack) << "resting at " << x;
 }
 
 TEST_F(SoftwareRenderTest, TheLastFrameSavesAsAPng) {

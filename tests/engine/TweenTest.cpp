@@ -22,6 +22,7 @@ TEST(EaseTest, CurvesAtKeyPoints) {
         {Ease::InOutQuad, "InOutQuad", 0.125f, 0.5f},
         {Ease::OutCubic, "OutCubic", 0.578125f, 0.875f},
         {Ease::InQuart, "InQuart", 0.00390625f, 0.0625f},
+        {Ease::OutQuart, "OutQuart", 0.68359375f, 0.9375f},
         {Ease::OutQuint, "OutQuint", 0.7626953125f, 0.96875f},
         {Ease::OutBounce, "OutBounce", 0.47265625f, 0.765625f},
     };

@@ -17,6 +17,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -249,6 +250,13 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
         Set(p.stopAction, r.Enum<ParticleStopAction>("stopAction", {{"None", ParticleStopAction::None},
                                                                     {"Disable", ParticleStopAction::Disable},
                                                                     {"Callback", ParticleStopAction::Callback}}));
+    });
+    registry.Register<ShineEffect>("ShineEffect", [](ShineEffect& shine, PropertyReader& r) {
+        ReadGraphic(shine, r);
+        Set(shine.duration, r.Float("duration"));
+        Set(shine.pause, r.Float("pause"));
+        Set(shine.width, r.Float("width"));
+        if (auto on = r.Bool("enabled")) shine.SetEnabled(*on);
     });
     registry.Register<text::DamageNumber>("DamageNumber",
                                           [](text::DamageNumber& d, PropertyReader& r) { Set(d.sortingOrder, r.Int("sortingOrder")); });
