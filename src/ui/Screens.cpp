@@ -142,9 +142,13 @@
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/quest/UI_Quest_Item.h"
 #include "ui/world/settings/UI_ForceQuit.h"
+#include "ui/world/settings/UI_LanguageSet.h"
 #include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_NetworkError.h"
+#include "ui/world/settings/UI_Nickname.h"
+#include "ui/world/settings/UI_NicknameIDCard.h"
 #include "ui/world/settings/UI_Quit.h"
+#include "ui/world/settings/UI_Setting.h"
 
 namespace UIs {
 namespace {
@@ -313,6 +317,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_VIP_Grade::Declaration(),
         UI_VIP_Item::Declaration(),
         UI_Normal_Item::Declaration(),
+        UI_Nickname::Declaration(),
+        UI_NicknameIDCard::Declaration(),
+        UI_Setting::Declaration(),
+        UI_LanguageSet::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
