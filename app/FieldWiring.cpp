@@ -45,6 +45,7 @@
 #include "ui/hud/main/UI_MainStage.h"
 #include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/notices/UI_BossStage.h"
+#include "ui/hud/notices/UI_Toast.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
@@ -149,7 +150,7 @@ public:
     void ShowFailStory(int promotionStage) override { Game::ShowFailStory(promotionStage); }
     void OpenNewbieOffer() override {}
     void PlayStageMusic() override {}
-    void ShowToast(int) override {}
+    void ShowToast(int textId) override { UIs::ShowToast(textId); }
     void ShowRewardToast(int titleId, const std::vector<Data::DbReward>& rewards) override {
         Data::RewardToast().Call(&Data::IRewardToast::ShowRewardToast, titleId, rewards);
     }

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "services/UserDataLoad.h"
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "core/LoginSeams.h"
 #include "services/BackendManager.h"
 #include "services/ErrorToast.h"
+#include "services/UserDataLoad.h"
 #include "ui/hud/login/UI_Logout.h"
+#include "ui/world/settings/UI_Nickname.h"
 
 namespace Game {
 
@@ -41,6 +46,20 @@ class BackendLogout final : public UIs::ILogout {
 public:
     explicit BackendLogout(Managers::BackendManager& connection) : connection_(connection) {}
     void Logout() override { connection_.Logout(); }
+
+private:
+    Managers::BackendManager& connection_;
+};
+
+// The nickname popup's name goes to the backend connection.
+class BackendNickname final : public UIs::INicknameBackend {
+public:
+    explicit BackendNickname(Managers::BackendManager& connection) : connection_(connection) {}
+    bool IsOnline() const override { return connection_.IsAvailable(); }
+    void UpdateNickname(const std::string& name, std::function<void(std::string)> onSuccess,
+                        std::function<void(Managers::BACKEND_ERROR_CODE)> onError) override {
+        connection_.UserNickNameUpdate(name, std::move(onSuccess), std::move(onError));
+    }
 
 private:
     Managers::BackendManager& connection_;

@@ -30,6 +30,8 @@ std::string DesktopCulture(std::string_view locale) {
     return "en-US";
 }
 
+Managers::TermsPages MakerPages() { return {IDLE_MAKER_SITE}; }
+
 MakerLoginKit::MakerLoginKit(platform::kit::DesktopKit& device, platform::browser::IWebPages& browser)
     : device_(device),
       browser_(browser),
@@ -39,11 +41,11 @@ MakerLoginKit::MakerLoginKit(platform::kit::DesktopKit& device, platform::browse
 
 void MakerLoginKit::ProcessTerms(engine::GameObject& terms, std::function<void()> accepted) {
     auto* consent = terms.GetOrAddComponent<Managers::Terms>();
-    consent->SetPages({IDLE_MAKER_SITE}, browser_);
+    consent->SetPages(MakerPages(), browser_);
     consent->ProcessTerms(std::move(accepted));
 }
 
-void MakerTermsPage::OpenTermsOfService() { browser_.Open(Managers::TermsPages{IDLE_MAKER_SITE}.TermsOfService()); }
+void MakerTermsPage::OpenTermsOfService() { browser_.Open(MakerPages().TermsOfService()); }
 
 engine::Routine MakerLoginKit::CheckForUpdate() { return update_.CheckForUpdate(); }
 

@@ -17,6 +17,9 @@ namespace Game {
 // "zh-TW"), else the device's.
 std::string DesktopCulture(std::string_view locale);
 
+// The maker's pages, on the site the build names.
+Managers::TermsPages MakerPages();
+
 // The end of the login as the maker's kit has it: the terms consent on the login screen's
 // object, then the update check, then the notifications, over the desktop's stand-ins.
 class MakerLoginKit final : public UIs::ILoginKit {

@@ -28,6 +28,7 @@
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
+#include "ui/world/settings/UI_Setting.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -61,13 +62,9 @@ void FieldStandInScreens::ShowAttend() { WithoutPopup("attendance popup"); }
 
 void FieldStandInScreens::ShowPromotion() { Managers::ZorvikManager::I().ShowPromotion(); }
 
-void HudStoryScreens::ShowTutorialNickname() {
-    engine::Log::Info("UI_Story: UI_Nickname is not built yet");
-    if (UIs::UI_Story* story = Managers::Manager::UI()->GetPopupUI<UIs::UI_Story>()) {
-        story->Set(kNicknameDoneStart, kNicknameDoneEnd, Data::StoryType::NicknameDone);
-        story->SetStoryName({});
-    }
-}
+void HudStoryScreens::ShowTutorialNickname() { UIs::ShowNickname(true); }
+
+void NoPlayerInfoCard::RefreshNickname() { engine::Log::Info("UI_Nickname: UI_PlayerInfo is not built yet"); }
 
 void HudStoryScreens::ShowPromotionBanner(int textId) {
     if (auto* banner = Managers::Manager::UI()->ShowSingleUI<UIs::UI_BossStage>()) banner->SetToast(textId);
@@ -90,6 +87,7 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
         case UIs::HudPopup::UI_PetBattle:
             if (auto* arena = ui.ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();
             return;
+        case UIs::HudPopup::UI_Setting: ui.ShowPopupUI<UIs::UI_Setting>(); return;
         default: break;
     }
     engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");

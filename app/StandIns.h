@@ -18,6 +18,7 @@
 #include "ui/hud/main/HudScreens.h"
 #include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/story/StoryScreens.h"
+#include "ui/world/settings/UI_Nickname.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
 #include "userdata/WalletHooks.h"
@@ -68,17 +69,19 @@ public:
     std::string Nickname() const override;
 };
 
-// The screens a story leads to: the promotion banner and the promotion result; until the nickname
-// popup exists, its part logs that it is missing and plays the nickname-done story on the open
-// story popup, so that no run is left unstarted.
+// The screens a story leads to: the nickname popup in its first naming, the promotion banner and
+// the promotion result.
 class HudStoryScreens final : public UIs::IStoryScreens {
 public:
-    static constexpr int kNicknameDoneStart = 2006;
-    static constexpr int kNicknameDoneEnd = 2008;
-
     void ShowTutorialNickname() override;
     void ShowPromotionBanner(int textId) override;
     void ShowPromotionClear() override;
+};
+
+// Until the player-information popup exists a rename has no card to refresh: one log line.
+class NoPlayerInfoCard final : public UIs::IPlayerInfoCard {
+public:
+    void RefreshNickname() override;
 };
 
 // The training ground's rewards go to the HUD's reward log; until the training rewards popup and
@@ -90,9 +93,9 @@ public:
     void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
-// The stage-move, advertisement-buff, quest, mail, dungeon-list and pet-arena popups and the
-// quest's reward fly-in; until the popups of the later screens exist, opening one logs that it is
-// missing, and no such popup is ever open.
+// The stage-move, advertisement-buff, quest, mail, settings, dungeon-list and pet-arena popups and
+// the quest's reward fly-in; until the popups of the later screens exist, opening one logs that it
+// is missing, and no such popup is ever open.
 class LoggedHudScreens final : public UIs::IHudScreens {
 public:
     void Open(std::string_view caller, UIs::HudPopup popup) override;

@@ -144,6 +144,10 @@ Startup::~Startup() {
     Scenes::FieldScreens().Uninstall();
     UIs::UI_Login::Kit().Uninstall();
     UIs::UI_Logout::Backend().Uninstall();
+    UIs::UI_Nickname::Backend().Uninstall();
+    UIs::UI_Nickname::PlayerInfo().Uninstall();
+    UIs::UI_Setting::Services().Uninstall();
+    UIs::UI_AccountSetting::Saves().Uninstall();
     UIs::UI_Quit::Exit().Uninstall();
     UIs::UI_ForceQuit::Effects().Uninstall();
     Data::DbLoadChecker::I().SetPreloadStarter({});
@@ -189,6 +193,10 @@ void Startup::InstallSeams() {
     Managers::ErrorToast().Install(errorToast_);
     UIs::UI_Login::Kit().Install(loginKit_);
     UIs::UI_Logout::Backend().Install(logout_);
+    UIs::UI_Nickname::Backend().Install(nicknameBackend_);
+    UIs::UI_Nickname::PlayerInfo().Install(playerInfoCard_);
+    UIs::UI_Setting::Services().Install(settingServices_);
+    UIs::UI_AccountSetting::Saves().Install(accountSave_);
     UIs::UI_Quit::Exit().Install(quit_);
     UIs::UI_ForceQuit::Effects().Install(quit_);
     StringMaker::BuyCounts().Install(Data::WalletBuyCounts());

@@ -15,6 +15,7 @@
 #include "NoticeWiring.h"
 #include "QuitWiring.h"
 #include "SeasonWiring.h"
+#include "SettingWiring.h"
 #include "StandIns.h"
 #include "TimeAwayWiring.h"
 #include "engine/Event.h"
@@ -76,11 +77,15 @@ private:
     SceneLoginScreen loginScreen_;
     HudErrorToast errorToast_;
     BackendLogout logout_{connection_};
+    BackendNickname nicknameBackend_{connection_};
+    NoPlayerInfoCard playerInfoCard_;
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;
     platform::browser::XdgOpenPages browser_;
     MakerLoginKit loginKit_{device_, browser_};
     MakerTermsPage termsPage_{browser_};
+    DesktopSettingServices settingServices_{connection_, browser_};
+    LocalAccountSave accountSave_{save_};
     EquipItemRules itemRules_;
     // The desktop's placeholder advertisements.
     platform::ads::LocalAdClient adClient_;

@@ -1,5 +1,8 @@
 #include "Touch.h"
 
+#include <cctype>
+#include <string>
+
 #include "core/Manager.h"
 #include "core/SceneType.h"
 #include "core/UIManager.h"
@@ -9,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "rules/SettingController.h"
 #include "services/Quillfen.h"
@@ -16,6 +21,7 @@
 #include "ui/hud/login/UI_Login.h"
 #include "ui/hud/main/UI_MainRight.h"
 #include "ui/hud/story/UI_Story.h"
+#include "ui/world/settings/UI_Nickname.h"
 #include "userdata/DbUserSetting.h"
 
 namespace Game {
@@ -102,7 +108,40 @@ void HeadlessStart::SkipPrologue() {
     prologueSkipped_ = Tap(*skip);
 }
 
+namespace {
+
+// A name the rules accept, told apart by the account on a service other players share.
+std::string HeadlessName() {
+    std::string name = "Hero";
+    for (char c : Controller::SettingController::Id) {
+        if (name.size() == UIs::UI_Nickname::kLongestName) break;
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+}
+
+}  // namespace
+
+bool HeadlessStart::NameHero() {
+    Managers::Base::UIManager* ui = Managers::Manager::UI();
+    UIs::UI_Nickname* naming = ui ? ui->GetPopupUI<UIs::UI_Nickname>() : nullptr;
+    if (!naming || !naming->IsTutorial()) return false;
+    if (pressing_) {
+        Tap(*pressing_);
+        return true;
+    }
+    auto* input = naming->Get<engine::ui::InputField>(UIs::UI_Nickname::InputFields::InputField_Nickname);
+    auto* confirm = naming->Get<engine::ui::Image>(UIs::UI_Nickname::Images::B_Confirm);
+    if (naming->IsWaiting() || !input || !confirm || !input->text().empty()) return true;
+    const std::string name = HeadlessName();
+    engine::Log::Info("Headless run: naming the hero ", name);
+    input->SetText(name);
+    Tap(confirm->gameObject());
+    return true;
+}
+
 void HeadlessStart::ReadStory() {
+    if (NameHero()) return;
     engine::GameObject* story = engine::GameObject::Find(kStoryName);
     if (!story || !story->activeInHierarchy()) {
         storyFrames_ = 0;

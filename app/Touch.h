@@ -36,7 +36,8 @@ private:
 // A run with no display has nobody to answer the start-up screens: this leaves the
 // cross-promotion screen by its start button, ticks every agreement of the terms consent when it
 // shows, then touches the start prompt once it shows; it skips the prologue, and reads a story
-// popup through a line at a time, closing it at its end. Called once a frame, before the frame runs.
+// popup through a line at a time, closing it at its end, and names the hero when the story asks.
+// Called once a frame, before the frame runs.
 class HeadlessStart {
 public:
     // A story is left to its intro this long, then tapped on at this pace.
@@ -58,6 +59,8 @@ private:
     bool Tap(engine::GameObject& control);
     void SkipPrologue();
     void ReadStory();
+    // Types a name into the first naming and confirms it; true while that popup is open.
+    bool NameHero();
 
     Touch touch_;
     // Null again once released, or once its object is gone with its scene.

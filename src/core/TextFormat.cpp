@@ -1,5 +1,8 @@
 #include "core/TextFormat.h"
 
+#include <cstdint>
+#include <unicode/unistr.h>
+
 #include "platform/FormatError.h"
 
 namespace Utils {
@@ -43,6 +46,12 @@ std::string FormatText(std::string_view format, std::initializer_list<std::strin
         }
     }
     return text;
+}
+
+std::u16string Utf16Units(std::string_view utf8) {
+    const icu::UnicodeString units =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+    return std::u16string(units.getBuffer(), static_cast<std::size_t>(units.length()));
 }
 
 }  // namespace Utils

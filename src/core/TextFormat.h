@@ -16,4 +16,8 @@ std::string FormatText(std::string_view format, const Args&... args) {
     return FormatText(format, {std::string_view(args)...});
 }
 
+// The text's UTF-16 code units, the units every length rule of the screens counts in: a
+// character beyond the basic plane is two, and a malformed UTF-8 sequence reads as U+FFFD.
+std::u16string Utf16Units(std::string_view utf8);
+
 }  // namespace Utils

@@ -15,7 +15,7 @@ class RE2;
 
 namespace Data {
 
-// Patterns a new guild name must not match. Keys run from 0 without gaps.
+// Patterns a new guild name or nickname must not match. Keys run from 0 without gaps.
 class DbForbidden : public DbModel<DbForbidden> {
 public:
     // A regular expression in RE2's syntax, matched anywhere in the lower-cased name; an empty
@@ -29,9 +29,9 @@ public:
     // compile matches everything, so bad data refuses names instead of letting them through.
     bool Matches(std::string_view text) const;
 
-    // Whether a guild name is refused: too long, or its lower-cased form matched by any row keyed
-    // 0 to the row count - 1. The name is compared in its plain Unicode form (NFKC), lower-cased
-    // in Unicode, with every kind of space read as an ASCII space.
+    // Whether a guild name or nickname is refused: too long, or its lower-cased form matched by any
+    // row keyed 0 to the row count - 1. The name is compared in its plain Unicode form (NFKC),
+    // lower-cased in Unicode, with every kind of space read as an ASCII space.
     static bool IsForbidden(std::string_view name);
 
     // The table tool's rule for a pattern: whether it compiles.

@@ -51,9 +51,11 @@ void BackendSave::ForceSave(FORCESAVE reason, const std::function<void()>& toDo)
         const platform::DateTime now = connection_.clock().Now();
         TakeUpTime(now);
         if (auto error = file_.SaveFile(Controller::SettingController::Id, now)) {
+            // The follow-up tells the player the save is done: not after a failed write.
             engine::Log::Error("ForceSave ", name, ": the local records could not be written: ", error->message);
+        } else if (toDo) {
+            toDo();
         }
-        if (toDo) toDo();
     }
 }
 

@@ -35,7 +35,7 @@ public:
     BackendSave(platform::backend::IBackend& backend, BackendManager& connection, FileSave& file);
 
     void ForceSave(FORCESAVE reason) override { ForceSave(reason, {}); }
-    // toDo runs after the records are written.
+    // toDo runs once the records are written, not when the write failed.
     void ForceSave(FORCESAVE reason, const std::function<void()>& toDo);
 
     // The load: saves are refused from its start until it has set every table; then the mark is

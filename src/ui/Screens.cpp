@@ -157,9 +157,13 @@
 #include "ui/world/dungeon/UI_DungeonStage_Item.h"
 #include "ui/world/dungeon/UI_Dungeon_Item.h"
 #include "ui/world/settings/UI_ForceQuit.h"
+#include "ui/world/settings/UI_LanguageSet.h"
 #include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_NetworkError.h"
+#include "ui/world/settings/UI_Nickname.h"
+#include "ui/world/settings/UI_NicknameIDCard.h"
 #include "ui/world/settings/UI_Quit.h"
+#include "ui/world/settings/UI_Setting.h"
 
 namespace UIs {
 namespace {
@@ -345,6 +349,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_DungeonStageReward_Item::Declaration(),
         UI_DungeonEntranceSkillPreset_Item::Declaration(),
         UI_DungeonClear::Declaration(),
+        UI_Nickname::Declaration(),
+        UI_NicknameIDCard::Declaration(),
+        UI_Setting::Declaration(),
+        UI_LanguageSet::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

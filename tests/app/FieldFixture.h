@@ -109,15 +109,17 @@ protected:
         }
         ASSERT_TRUE(atField);
         // A new player's opening story is read at once.
-        AppTest::SkipStories();
+        AppTest::SkipStories(engine);
         // The layers wake on the field's first frames, and the field's fade-in ends.
         engine.RunFrames(60);
         engine_ = &engine;
+        core_ = &core;
         touch_.emplace(events);
         events_ = &events;
         body();
         touch_.reset();
         engine_ = nullptr;
+        core_ = nullptr;
     }
 
     void RunFrames(int frames) { engine_->RunFrames(frames); }
@@ -147,6 +149,8 @@ protected:
     engine::MemoryPreferenceStore preferences_;
     engine::test::TestFolder folder_;
     engine::Engine* engine_ = nullptr;
+    // The embedded backend service, for what only an operator does.
+    platform::backend::ServiceCore* core_ = nullptr;
     std::optional<Game::Touch> touch_;
     engine::ui::EventSystem* events_ = nullptr;
 };

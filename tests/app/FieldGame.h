@@ -73,7 +73,7 @@ protected:
             atField = engine.scenes().ActiveSceneName() == "Field";
         }
         ASSERT_TRUE(atField);
-        SkipStories();
+        SkipStories(engine);
         engine.RunFrames(60);
         engine_ = &engine;
         touch_.emplace(events);

@@ -76,7 +76,7 @@ protected:
             atField = engine.scenes().ActiveSceneName() == "Field";
         }
         ASSERT_TRUE(atField);
-        SkipStories();
+        SkipStories(engine);
         engine.RunFrames(60);
         engine_ = &engine;
         core_ = &core;

@@ -110,7 +110,7 @@ TEST_F(PromotionTabTest, HeldNextAndLaterPromotionsShowTheirButtonsAndEnterTells
         // The story's close shows the trial's banner, whose end starts the promotion run.
         Managers::Game::FieldManager& field = *Managers::Manager::Field();
         EXPECT_TRUE(field.IsGameOver());
-        AppTest::SkipStories();
+        AppTest::SkipStories(*engine_);
         EXPECT_TRUE(RunUntil([&] { return !field.IsGameOver(); }, 600));
         EXPECT_EQ(field.CurField(), Data::FieldType::Promotion);
     });

@@ -157,6 +157,11 @@
 #include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
 #include "userdata/UserInfo.h"
+#include "ui/hud/main/UI_MainTop.h"
+#include "ui/world/settings/UI_LanguageSet.h"
+#include "ui/world/settings/UI_Nickname.h"
+#include "ui/world/settings/UI_NicknameIDCard.h"
+#include "ui/world/settings/UI_Setting.h"
 
 namespace {
 
@@ -311,7 +316,7 @@ protected:
                     start.storyTypes.insert(story->Type());
                 }
             }
-            if (start.reachedField) AppTest::SkipStories();
+            if (start.reachedField) AppTest::SkipStories(engine);
             start.fieldNow = ServerClock::Now();
             if (start.reachedField && atField) atField(engine);
             start.newPlayer = startup.userData().IsNewPlayer();
@@ -446,15 +451,20 @@ TEST_F(StartupTest, TheCrossPromotionScreenShowsOnANewDayOfTheMonthAndGoesOnToTh
 }
 
 // A new player meets the opening story on the field, read through by taps: its end opens the
-// nickname step, the story goes on on the same popup, and only its close starts the first run.
+// first naming, answered as the headless game does; the naming card then goes, the story goes on
+// on the same popup, and only its close starts the first run.
 TEST_F(StartupTest, ANewPlayersOpeningStoryIsReadThroughBeforeTheFirstRun) {
     readStoryByTaps_ = true;
-    bool runStarted = false, backKeyBlocked = true;
+    bool runStarted = false, backKeyBlocked = true, cardShown = true;
     int popups = -1;
+    std::string nickname, shownName;
     const Start start = StartGame([&](engine::Engine&) {
         runStarted = !Managers::Manager::Field()->IsGameOver();
         backKeyBlocked = Managers::Manager::Input()->blockBackKey;
         popups = Managers::Manager::UI()->PopupCount();
+        cardShown = Managers::Manager::UI()->GetSceneUI<UIs::UI_NicknameIDCard>() != nullptr;
+        nickname = Controller::SettingController::Nickname;
+        shownName = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainTop>()->Get<engine::ui::Text>("T_Name")->text;
     });
     ASSERT_TRUE(start.reachedField);
     EXPECT_EQ(start.storyTypes,
@@ -463,7 +473,10 @@ TEST_F(StartupTest, ANewPlayersOpeningStoryIsReadThroughBeforeTheFirstRun) {
     EXPECT_FALSE(backKeyBlocked);
     EXPECT_EQ(popups, 0);
     const auto& lines = start.allLines;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "UI_Story: UI_Nickname is not built yet"), lines.end());
+    EXPECT_FALSE(cardShown);
+    EXPECT_EQ(nickname.rfind("Hero", 0), 0U) << nickname;
+    EXPECT_EQ(shownName, nickname);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Headless run: naming the hero " + nickname), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "FieldScene: no story popup yet; the first run starts at once"),
               lines.end());
 }
@@ -1438,7 +1451,14 @@ TEST_F(StartupTest, TheLoadTakesTheNewerOfTheLocalRecordsAndTheServerRows) {
         std::string gold;
         std::optional<bool> fromLocal;
         const Start second = StartGame([&](engine::Engine&) {
-            gold = Gold();
+            // The named player back after two hours is also paid for the time away: that is not loaded.
+            platform::BigInteger loaded(std::stoll(Gold()));
+            if (const auto* away = Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>()) {
+                for (const Data::DbRewardBig& reward : away->Rewards()) {
+                    if (reward.currencyType == Data::CurrencyType::Gold) loaded = loaded - reward.count;
+                }
+            }
+            gold = loaded.ToString();
             fromLocal = running_.startup->userData().FromLocalRecords();
         });
         beforeStart_ = {};
@@ -1560,17 +1580,61 @@ TEST_F(StartupTest, TheToastsAndTheConfirmationDrawOverTheFieldInsideTheScreen) 
     ASSERT_TRUE(start.reachedField);
 }
 
+// The settings popup, the language picker, the account popup and the rename drawn over the field,
+// each on its own, their controls on the screen.
+TEST_F(StartupTest, TheSettingsAndNicknamePopupsDrawInsideTheScreen) {
+    struct Shown {
+        std::string name;
+        std::function<void()> open;
+        std::vector<const char*> controls;
+    };
+    const Start start = StartGame([&](engine::Engine& engine) {
+        Managers::Base::UIManager& ui = *Managers::Manager::UI();
+        const std::vector<Shown> popups{
+            {"setting",
+             [&] { ui.ShowPopupUI<UIs::UI_Setting>(); },
+             {"B_BGMToggle", "B_NightPushAlarmToggle", "I_CouponInputField", "B_UseCoupon", "B_Copy", "T_Id", "B_Save",
+              "B_Languages", "B_Privacy", "B_Account", "T_AppVersion"}},
+            {"language", [&] { ui.ShowPopupUI<UIs::UI_LanguageSet>(); }, {"B_Language0", "B_Language7"}},
+            {"account", [] { UIs::ShowAccountSetting(); }, {"B_SignInWithApple", "B_Save", "B_DeleteAccount"}},
+            {"nickname", [] { UIs::ShowNickname(false); }, {"InputField_Nickname", "B_Change", "T_Cost"}},
+            {"first naming", [] { UIs::ShowNickname(true); }, {"InputField_Nickname", "B_Confirm", "T_Info"}},
+            {"naming card", [&] { ui.ShowSceneUI<UIs::UI_NicknameIDCard>(); }, {"T_Nickname"}},
+        };
+        // Past the field's own fade from black.
+        engine.RunFrames(40);
+        // IDLE_SETTINGS_SCREENSHOTS names a folder to keep each drawn frame in, with its texts in their fonts.
+        const char* keep = std::getenv("IDLE_SETTINGS_SCREENSHOTS");
+        for (const Shown& popup : popups) {
+            SCOPED_TRACE(popup.name);
+            popup.open();
+            engine.RunFrames(2);
+            const std::string file = keep ? std::string(keep) + "/" + popup.name + ".png" : std::string();
+            DrawFrame(engine, keep ? file.c_str() : nullptr);
+            for (const char* control : popup.controls) AppTest::ExpectInsideScreen(nullptr, {control});
+            // The first naming closes only once named.
+            ui.CanClosePopup = true;
+            ui.CloseAllPopupUI(false);
+            engine.RunFrames(1);
+        }
+    });
+    ASSERT_TRUE(start.reachedField);
+}
+
 // The account popup's log-out, confirmed on the field, ends the game: there is no login screen.
 TEST_F(StartupTest, ALogOutFromTheAccountPopupOnTheFieldEndsTheGame) {
     bool quitBefore = true, quitAfter = false;
     const Start start = StartGame([&](engine::Engine& engine) {
+        // A guest has no log-out: as an account signed in with a provider.
+        Controller::SettingController::Data().IsGuest.SetValue(false);
         UIs::UI_AccountSetting* popup = UIs::ShowAccountSetting();
         ASSERT_NE(popup, nullptr);
         const auto click = [](engine::GameObject* control) {
             engine::ui::PointerEventData data;
             control->GetComponent<UIBases::UI_EventHandler>()->OnClickHandler.Invoke(data);
         };
-        click(popup->Get<engine::GameObject>(UIs::UI_AccountSetting::GameObjects::B_ShowLogout));
+        ASSERT_TRUE(popup->Get<engine::GameObject>(UIs::UI_AccountSetting::GameObjects::B_Logout)->activeSelf());
+        click(popup->Get<engine::GameObject>(UIs::UI_AccountSetting::GameObjects::B_Logout));
         engine.RunFrames(2);
         quitBefore = engine.quitRequested();
         click(popup->gameObject().FindInChildren("UI_Logout")->FindInChildren("B_Logout"));
@@ -1853,7 +1917,7 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
         bool closesMenu;
         bool built;
     };
-    const Entry entries[] = {{"B_Quest", "UI_Quest", true, true},       {"B_Setting", "UI_Setting", true, false},
+    const Entry entries[] = {{"B_Quest", "UI_Quest", true, true},       {"B_Setting", "UI_Setting", true, true},
                              {"B_Ranking", "UI_Ranking", true, false},   {"B_Pass", "UI_Pass", true, false},
                              {"B_Mail", "UI_Mail", true, true},         {"B_Attend", "UI_Attend", true, false}};
     std::vector<bool> openAfter;
@@ -1948,8 +2012,8 @@ TEST_F(StartupTest, TheSaveButtonStartsTheServerWriteOnceAMinuteAndIsGreyWhileIt
         waitBeforeSecond = Game::BattleField().SaveWaitTime();
         Click(Child(right, "B_Save"));
         waitAfterSecond = Game::BattleField().SaveWaitTime();
-        expectedToast = Utils::FormatText(Utils::LocalString::Get(UIs::UI_MainRight::kSaveWaitText),
-                                          std::to_string(waitBeforeSecond));
+        expectedToast =
+            Utils::FormatText(Utils::LocalString::Get(UIs::UI_Toast::kSaveWaitText), std::to_string(waitBeforeSecond));
         toast = ToastText();
         RunFor(engine, Managers::Game::FieldManager::kSaveCoolDown);
         greyAfterWait = IsGrey(right, "B_Save");

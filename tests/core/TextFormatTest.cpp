@@ -34,4 +34,24 @@ TEST(TextFormatTest, RefusesFormatsThatDoNotMatchTheArguments) {
     }
 }
 
+// Lengths count UTF-16 units: Hangul is one a syllable, a character past the basic plane two.
+TEST(TextFormatTest, CountsUtf16Units) {
+    struct UnitCase {
+        std::string text;
+        std::size_t units;
+    };
+    const std::vector<UnitCase> cases{
+        {"", 0},
+        {"Hero", 4},
+        {"영웅", 2},
+        {"Ñú9", 3},
+        {"\xF0\x9F\x98\x80", 2},
+        {"a\xFF"
+         "b",
+         3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utils::Utf16Units(c.text).size(), c.units) << c.text;
+    EXPECT_EQ(Utils::Utf16Units("a\xFF")[1], u'\uFFFD');
+}
+
 }  // namespace

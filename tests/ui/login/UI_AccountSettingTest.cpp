@@ -10,6 +10,7 @@
 #include "ui/hud/login/UI_DeleteAccount.h"
 #include "ui/hud/login/UI_Logout.h"
 #include "ui/widgets/WidgetFixture.h"
+#include "userdata/DbUserSetting.h"
 
 namespace WidgetTest {
 namespace {
@@ -29,13 +30,14 @@ class UI_AccountSettingTest : public WidgetFixture {
 protected:
     UI_AccountSettingTest() {
         Controller::SettingController::Nickname = "Hero";
+        Data::DbUserSetting::Set();
         popup_ = UIs::ShowAccountSetting();
     }
     ~UI_AccountSettingTest() override { Controller::SettingController::Nickname.clear(); }
 
     GameObject* Part(UI_AccountSetting::GameObjects member) const { return popup_->Get<GameObject>(member); }
-    GameObject* DeletePanel() const { return Part(UI_AccountSetting::GameObjects::UI_DeleteAccount); }
-    GameObject* LogoutPanel() const { return Part(UI_AccountSetting::GameObjects::UI_Logout); }
+    GameObject* DeletePanel() const { return popup_->Panel(UI_AccountSetting::kDeletePanel); }
+    GameObject* LogoutPanel() const { return popup_->Panel(UI_AccountSetting::kLogoutPanel); }
     // The panel's control, bound on its first frame.
     template <class Panel>
     GameObject* Control(GameObject* panel, typename Panel::GameObjects member) {
@@ -52,13 +54,13 @@ TEST_F(UI_AccountSettingTest, EachButtonShowsItsPanelAndEachPanelHidesItself) {
     EXPECT_FALSE(DeletePanel()->activeSelf());
     EXPECT_FALSE(LogoutPanel()->activeSelf());
 
-    Click(Part(UI_AccountSetting::GameObjects::B_ShowDeleteAccount));
+    Click(Part(UI_AccountSetting::GameObjects::B_DeleteAccount));
     EXPECT_TRUE(DeletePanel()->activeSelf());
     Click(Control<UI_DeleteAccount>(DeletePanel(), UI_DeleteAccount::GameObjects::IMG_Dimmed));
     EXPECT_FALSE(DeletePanel()->activeSelf());
 
     for (auto hiding : {UI_Logout::GameObjects::IMG_Dimmed, UI_Logout::GameObjects::B_Cancel}) {
-        Click(Part(UI_AccountSetting::GameObjects::B_ShowLogout));
+        Click(Part(UI_AccountSetting::GameObjects::B_Logout));
         EXPECT_TRUE(LogoutPanel()->activeSelf());
         Click(Control<UI_Logout>(LogoutPanel(), hiding));
         EXPECT_FALSE(LogoutPanel()->activeSelf());
@@ -68,7 +70,7 @@ TEST_F(UI_AccountSettingTest, EachButtonShowsItsPanelAndEachPanelHidesItself) {
 }
 
 TEST_F(UI_AccountSettingTest, OnlyTheExactNicknameAsksForTheDeletion) {
-    Click(Part(UI_AccountSetting::GameObjects::B_ShowDeleteAccount));
+    Click(Part(UI_AccountSetting::GameObjects::B_DeleteAccount));
     GameObject* button = Control<UI_DeleteAccount>(DeletePanel(), UI_DeleteAccount::GameObjects::B_Delete);
     auto* input = DeletePanel()->GetComponentInChildren<engine::ui::InputField>();
     for (const char* typed : {"Hero ", "hero", " Hero", ""}) {
@@ -86,7 +88,7 @@ TEST_F(UI_AccountSettingTest, OnlyTheExactNicknameAsksForTheDeletion) {
 }
 
 TEST_F(UI_AccountSettingTest, TheLogOutGoesToTheBackendConnection) {
-    Click(Part(UI_AccountSetting::GameObjects::B_ShowLogout));
+    Click(Part(UI_AccountSetting::GameObjects::B_Logout));
     GameObject* button = Control<UI_Logout>(LogoutPanel(), UI_Logout::GameObjects::B_Logout);
     EXPECT_THROW(Click(button), Utils::SeamNotInstalledException);
     const Utils::SeamInstall<UIs::ILogout> install(UI_Logout::Backend(), recorder_);

@@ -12,7 +12,6 @@
 #include "core/RepeatingScale.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
-#include "core/TextFormat.h"
 #include "core/TimeAwayHooks.h"
 #include "core/UIManager.h"
 #include "data/DbDropEventShop.h"
@@ -276,7 +275,7 @@ void UI_MainRight::Save() {
             if (handle) handle->SetSaveBlock();
         });
     } else {
-        ShowToast(Utils::FormatText(Utils::LocalString::Get(kSaveWaitText), std::to_string(Field().SaveWaitTime())));
+        ShowSaveWaitToast(Field().SaveWaitTime());
     }
 }
 

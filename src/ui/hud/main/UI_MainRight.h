@@ -28,7 +28,6 @@ public:
     static constexpr int kSortingOrder = 2;
     static constexpr const char* kDungeonSprite = "Icon_Dungeon";
     static constexpr const char* kDungeonExitSprite = "Icon_DungeonExit";
-    static constexpr int kSaveWaitText = 200005;
     static constexpr int kPromotionDungeonText = 200040;
     static constexpr int kOnlyOnStageText = 200041;
     static constexpr int kLastStageText = 200057;

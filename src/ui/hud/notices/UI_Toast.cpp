@@ -1,8 +1,11 @@
 #include "ui/hud/notices/UI_Toast.h"
 
+#include <string>
+
 #include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ScreenDeclaration.h"
+#include "core/TextFormat.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -86,6 +89,10 @@ void ShowToast(int id, float speed) {
 
 void ShowToast(const std::string& text) {
     if (UI_Toast* toast = ShownToast()) toast->SetText(text);
+}
+
+void ShowSaveWaitToast(int secondsLeft) {
+    ShowToast(Utils::FormatText(Utils::LocalString::Get(UI_Toast::kSaveWaitText), std::to_string(secondsLeft)));
 }
 
 engine::ScreenDecl UI_UpdateToast::Declaration() {

@@ -26,6 +26,8 @@ public:
     static constexpr int kSortingOrder = 205;
     // The show-and-hide clip; its last event calls WhenAnimationDone.
     static constexpr const char* kStartState = "Start";
+    // "{0}" seconds until a save is allowed again.
+    static constexpr int kSaveWaitText = 200005;
 
     static engine::ScreenDecl Declaration();
 
@@ -50,6 +52,8 @@ private:
 void ShowToast(int id);
 void ShowToast(int id, float speed);
 void ShowToast(const std::string& text);
+// The save wait's toast: the seconds left until a save is allowed again.
+void ShowSaveWaitToast(int secondsLeft);
 
 // A second overlay of the same kind whose content is all in its template.
 class UI_UpdateToast : public UIBases::UI_Scene {
