@@ -25,6 +25,7 @@
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/story/UI_Story.h"
 #include "ui/shop/UI_AdBuff.h"
+#include "ui/shop/pass/UI_Pass.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
 
@@ -97,7 +98,19 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
         Managers::Manager::UI()->ShowPopupUI<UIs::UI_AdBuff>();
         return;
     }
+    if (popup == UIs::HudPopup::UI_Pass || popup == UIs::HudPopup::UI_SoulPass ||
+        popup == UIs::HudPopup::UI_SeasonPass) {
+        ShowPass(popup);
+        return;
+    }
     engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");
+}
+
+// The pass button opens the popup on its own first category; the event column's two on theirs.
+void LoggedHudScreens::ShowPass(UIs::HudPopup popup) {
+    UIs::UI_Pass* pass = Managers::Manager::UI()->ShowPopupUI<UIs::UI_Pass>();
+    if (!pass || popup == UIs::HudPopup::UI_Pass) return;
+    pass->OpenCategory(popup == UIs::HudPopup::UI_SoulPass ? Data::PassType::SoulPass : Data::PassType::SeasonPass);
 }
 
 void LoggedHudScreens::ShowRewardEffect(engine::Vector3 from) {

@@ -96,6 +96,11 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/shop/pass/UI_CostumeInfo.h"
+#include "ui/shop/pass/UI_Pass.h"
+#include "ui/shop/pass/UI_Pass_Item.h"
+#include "ui/shop/pass/UI_SeasonPassQuest_Item.h"
+#include "ui/shop/pass/UI_SeasonPassReward_Item.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
@@ -176,6 +181,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff::Declaration(),
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
+        UI_Pass::Declaration(),
+        UI_Pass_Item::Declaration(),
+        UI_SeasonPassReward_Item::Declaration(),
+        UI_SeasonPassQuest_Item::Declaration(),
+        UI_CostumeInfo::Declaration(),
         UI_Inventory::Declaration(),
         UI_Relic_Item::Declaration(),
         UI_Necklace_Item::Declaration(),

@@ -1,0 +1,81 @@
+#include "ui/shop/pass/PassRewardCell.h"
+
+#include <optional>
+#include <string>
+
+#include "core/Define.h"
+#include "core/EnumNames.h"
+#include "core/LocalString.h"
+#include "core/Manager.h"
+#include "core/ResourceManager.h"
+#include "core/Util.h"
+#include "data/DbCostume.h"
+#include "data/DbCurrency.h"
+#include "data/DbGrade.h"
+#include "data/DbSelector.h"
+#include "data/IDbEquipment.h"
+#include "engine/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace UIs {
+namespace {
+
+using Data::CurrencyType;
+
+template <class T>
+engine::Handle<T> Child(engine::GameObject& row, const char* name) {
+    return engine::Handle<T>(Util::FindChild<T>(&row, name, true));
+}
+
+const engine::Sprite* UISprite(const std::string& name) {
+    return Managers::Manager::Resource()->Load<engine::Sprite>(name);
+}
+
+std::optional<Data::GradeType> GradeOf(CurrencyType currency, std::int32_t id, bool costumeHasGrade) {
+    if (currency == CurrencyType::Weapon || currency == CurrencyType::Accessory) {
+        const Data::IDbEquipment* item = Data::DbSelector::GetEquipment(currency, id);
+        if (item) return item->GetGrade();
+        return std::nullopt;
+    }
+    if (costumeHasGrade && currency == CurrencyType::Costume) {
+        if (const Data::DbCostume* costume = Data::DbCostume::Get(id)) return costume->Grade;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite) {
+    image.sprite = sprite;
+    image.color.a = sprite ? 1.f : 0.f;
+}
+
+PassRewardCell::PassRewardCell(engine::GameObject& row, const char* reward, const char* equipment, const char* grade,
+                               const char* gradeText, const char* count)
+    : reward_(Child<engine::ui::Image>(row, reward)),
+      equipment_(Child<engine::ui::Image>(row, equipment)),
+      grade_(Child<engine::ui::Image>(row, grade)),
+      gradeText_(Child<engine::ui::Text>(row, gradeText)),
+      count_(Child<engine::ui::Text>(row, count)) {}
+
+void PassRewardCell::Draw(CurrencyType currency, std::int32_t id, std::int64_t count, bool costumeHasGrade) const {
+    const Data::DbCurrency* meta = Data::DbCurrency::Get(currency);
+    const engine::Sprite* sprite = meta ? meta->GetResource(id) : nullptr;
+    const engine::Sprite* empty = UISprite(Define::EmptySprite);
+    const bool asItem = currency == CurrencyType::Weapon || currency == CurrencyType::Accessory ||
+                        (costumeHasGrade && currency == CurrencyType::Costume);
+    const std::optional<Data::GradeType> grade = GradeOf(currency, id, costumeHasGrade);
+    if (engine::ui::Image* image = reward_.Get()) ShowSprite(*image, asItem ? empty : sprite);
+    if (engine::ui::Image* image = equipment_.Get()) ShowSprite(*image, asItem ? sprite : empty);
+    if (engine::ui::Image* image = grade_.Get())
+        ShowSprite(*image, grade ? UISprite(Utils::EnumToString(*grade)) : empty);
+    if (engine::ui::Text* text = gradeText_.Get()) {
+        const Data::DbGrade* row = grade ? Data::DbGrade::Get(*grade) : nullptr;
+        text->text = row ? Utils::LocalString::Get(row->NameId) : std::string();
+    }
+    if (engine::ui::Text* text = count_.Get()) text->text = Define::AddUnit(platform::BigInteger(count), 3, 2);
+}
+
+}  // namespace UIs

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/Enums.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+}  // namespace engine
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace UIs {
+
+// Shows the sprite; with none (the empty sprite), the image is left clear rather than drawn as a
+// plain rectangle.
+void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite);
+
+// The reward of a pass row: items with a grade (weapons, accessories and, where the row shows
+// them so, costumes) draw in the equipment image with their grade frame and name; anything else
+// draws in the reward image without a grade.
+class PassRewardCell {
+public:
+    PassRewardCell() = default;
+    // Children of the row, found by name; a missing one is skipped.
+    PassRewardCell(engine::GameObject& row, const char* reward, const char* equipment, const char* grade,
+                   const char* gradeText, const char* count);
+
+    void Draw(Data::CurrencyType currency, std::int32_t id, std::int64_t count, bool costumeHasGrade) const;
+
+private:
+    engine::Handle<engine::ui::Image> reward_;
+    engine::Handle<engine::ui::Image> equipment_;
+    engine::Handle<engine::ui::Image> grade_;
+    engine::Handle<engine::ui::Text> gradeText_;
+    engine::Handle<engine::ui::Text> count_;
+};
+
+}  // namespace UIs
