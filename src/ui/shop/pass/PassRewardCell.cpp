@@ -63,7 +63,8 @@ PassRewardCell::PassRewardCell(engine::GameObject& row, const char* reward, cons
 void PassRewardCell::Draw(CurrencyType currency, std::int32_t id, std::int64_t count, bool costumeHasGrade) const {
     const Data::DbCurrency* meta = Data::DbCurrency::Get(currency);
     const engine::Sprite* sprite = meta ? meta->GetResource(id) : nullptr;
-    const engine::Sprite* empty = UISprite(Define::EmptySprite);
+    // The empty sprite: the image is left clear.
+    const engine::Sprite* empty = nullptr;
     const bool asItem = currency == CurrencyType::Weapon || currency == CurrencyType::Accessory ||
                         (costumeHasGrade && currency == CurrencyType::Costume);
     const std::optional<Data::GradeType> grade = GradeOf(currency, id, costumeHasGrade);

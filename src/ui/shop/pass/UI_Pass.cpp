@@ -185,7 +185,8 @@ void UI_Pass::SetUp() {
     ShowFinalReward();
     if (SeasonRuns()) MakeQuestRows();
     tabSprites_ = {UISprite(kTabSprite), UISprite(kTabSelectedSprite)};
-    categoryTabSprites_ = {UISprite(Define::EmptySprite), UISprite(kCategorySelectedSprite)};
+    // An unselected category tab shows the empty sprite: nothing.
+    categoryTabSprites_ = {nullptr, UISprite(kCategorySelectedSprite)};
     BindClicks();
     for (GameObjects badge : kTierBadges) {
         if (engine::GameObject* go = Get<engine::GameObject>(badge)) go->GetOrAddComponent<Features::RepeatingScale>();
