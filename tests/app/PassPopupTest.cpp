@@ -2,23 +2,14 @@
 // tier can be looked at but not bought while there is no payment service.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
+#include "DrawnInside.h"
 #include "FieldFixture.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SoftwareTarget.h"
-#include "engine/text/FontTextRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
 #include "ui/hud/main/HudScreens.h"
 #include "ui/hud/main/UI_MainRight.h"
@@ -106,26 +97,9 @@ TEST_F(PassPopupTest, ThePopupDrawsInsideTheScreen) {
     AtField([this] {
         UI_Pass& popup = OpenFromMenu();
         RunFrames(30);
-        const char* keepIn = std::getenv("IDLE_PASS_SCREENSHOT");
-        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(target.valid());
-        if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-        engine::RenderSystem::DrawFrame(engine_->world(), target.painter());
-        if (keepIn) {
-            engine::ui::TextRenderer::Install(nullptr);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-        }
-        for (const char* name : {"B_LevelPass", "B_SoulPass", "B_Buy", "B_Pass1", "B_Pass5", "B_BasicGetAll",
-                                 "T_BasicGauge", "BasicPassView", "B_Normal", "B_Premium"}) {
-            GameObject* shown = popup.gameObject().FindInChildren(name);
-            ASSERT_NE(shown, nullptr) << name;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << name;
-            EXPECT_LT(centre.x, engine::Screen::width()) << name;
-            EXPECT_GT(centre.y, 0) << name;
-            EXPECT_LT(centre.y, engine::Screen::height()) << name;
-        }
+        AppTest::ExpectDrawnInside(*engine_, popup.gameObject(), "IDLE_PASS_SCREENSHOT",
+                                   {"B_LevelPass", "B_SoulPass", "B_Buy", "B_Pass1", "B_Pass5", "B_BasicGetAll",
+                                    "T_BasicGauge", "BasicPassView", "B_Normal", "B_Premium"});
     });
 }
 

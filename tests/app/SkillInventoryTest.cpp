@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnInside.h"
 #include "FieldFixture.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
@@ -19,11 +20,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/FontTextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -593,26 +591,9 @@ TEST_F(SkillInventoryTest, ThePopupDrawsInsideTheScreen) {
         Slot(0, 1).SetValue(3);
         UI_SkillInventory& popup = Open();
         RunFrames(30);
-        const char* keepIn = std::getenv("IDLE_SKILL_SCREENSHOT");
-        engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(target.valid());
-        if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-        engine::RenderSystem::DrawFrame(engine_->world(), target.painter());
-        if (keepIn) {
-            engine::ui::TextRenderer::Install(nullptr);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-        }
-        for (const char* name : {"T_Name", "B_Equip", "B_Growth", "B_Awakening", "ActiveSkill1", "ActiveSkill4",
-                                 "B_SkillPreset1", "B_SkillPreset5", "B_BossPreset", "G_SkillParent"}) {
-            GameObject* shown = popup.gameObject().FindInChildren(name);
-            ASSERT_NE(shown, nullptr) << name;
-            const engine::Vector2 centre = engine::ui::ScreenCentre(*shown);
-            EXPECT_GT(centre.x, 0) << name;
-            EXPECT_LT(centre.x, engine::Screen::width()) << name;
-            EXPECT_GT(centre.y, 0) << name;
-            EXPECT_LT(centre.y, engine::Screen::height()) << name;
-        }
+        AppTest::ExpectDrawnInside(*engine_, popup.gameObject(), "IDLE_SKILL_SCREENSHOT",
+                                   {"T_Name", "B_Equip", "B_Growth", "B_Awakening", "ActiveSkill1", "ActiveSkill4",
+                                    "B_SkillPreset1", "B_SkillPreset5", "B_BossPreset", "G_SkillParent"});
     });
 }
 

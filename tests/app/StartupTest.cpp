@@ -153,6 +153,7 @@
 #include "data/DbAdBuff.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/shop/pass/UI_Pass.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
@@ -1871,11 +1872,12 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
         bool closesMenu;
     };
     const Entry entries[] = {{"B_Quest", "UI_Quest", true},       {"B_Setting", "UI_Setting", true},
-                             {"B_Ranking", "UI_Ranking", true},   {"B_Pass", "UI_Pass", true},
-                             {"B_Mail", "UI_Mail", true},         {"B_Attend", "UI_Attend", true}};
+                             {"B_Ranking", "UI_Ranking", true},   {"B_Mail", "UI_Mail", true},
+                             {"B_Attend", "UI_Attend", true}};
     std::vector<bool> openAfter;
     bool openedByButton = false, closedByClose = false, closedByBackdrop = false;
     bool stageMoveShown = false, stageMoveClosedMenu = false;
+    bool passShown = false, passClosedMenu = false;
     const Start start = StartGame([&](engine::Engine& engine) {
         engine.RunFrames(2);
         UIs::UI_MainRight& right = RightColumn();
@@ -1896,10 +1898,17 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
         Click(Child(right, "B_StageMove"));
         stageMoveShown = Managers::Manager::UI()->GetPopupUI<UIs::UI_StageMove>() != nullptr;
         stageMoveClosedMenu = !IsShown(right, "P_SubMenu");
+        // So is the pass popup.
+        right.OpenMenu(true);
+        Click(Child(right, "B_Pass"));
+        passShown = Managers::Manager::UI()->GetPopupUI<UIs::UI_Pass>() != nullptr;
+        passClosedMenu = !IsShown(right, "P_SubMenu");
     });
     ASSERT_TRUE(start.reachedField);
     EXPECT_TRUE(stageMoveShown);
     EXPECT_TRUE(stageMoveClosedMenu);
+    EXPECT_TRUE(passShown);
+    EXPECT_TRUE(passClosedMenu);
     EXPECT_TRUE(openedByButton);
     EXPECT_TRUE(closedByClose);
     EXPECT_TRUE(closedByBackdrop);

@@ -24,11 +24,6 @@ namespace {
 
 using Data::CurrencyType;
 
-template <class T>
-engine::Handle<T> Child(engine::GameObject& row, const char* name) {
-    return engine::Handle<T>(Util::FindChild<T>(&row, name, true));
-}
-
 const engine::Sprite* UISprite(const std::string& name) {
     return Managers::Manager::Resource()->Load<engine::Sprite>(name);
 }
@@ -47,6 +42,22 @@ std::optional<Data::GradeType> GradeOf(CurrencyType currency, std::int32_t id, b
 
 }  // namespace
 
+engine::Handle<engine::GameObject> RowObject(engine::GameObject& row, const char* name) {
+    return engine::Handle<engine::GameObject>(Util::FindChild(&row, name, true));
+}
+
+engine::Handle<engine::ui::Image> RowImage(engine::GameObject& row, const char* name) {
+    return engine::Handle<engine::ui::Image>(Util::FindChild<engine::ui::Image>(&row, name, true));
+}
+
+engine::Handle<engine::ui::Text> RowText(engine::GameObject& row, const char* name) {
+    return engine::Handle<engine::ui::Text>(Util::FindChild<engine::ui::Text>(&row, name, true));
+}
+
+void Show(const engine::Handle<engine::GameObject>& go, bool shown) {
+    if (engine::GameObject* object = go.Get()) object->SetActive(shown);
+}
+
 void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite) {
     image.sprite = sprite;
     image.color.a = sprite ? 1.f : 0.f;
@@ -54,11 +65,11 @@ void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite) {
 
 PassRewardCell::PassRewardCell(engine::GameObject& row, const char* reward, const char* equipment, const char* grade,
                                const char* gradeText, const char* count)
-    : reward_(Child<engine::ui::Image>(row, reward)),
-      equipment_(Child<engine::ui::Image>(row, equipment)),
-      grade_(Child<engine::ui::Image>(row, grade)),
-      gradeText_(Child<engine::ui::Text>(row, gradeText)),
-      count_(Child<engine::ui::Text>(row, count)) {}
+    : reward_(RowImage(row, reward)),
+      equipment_(RowImage(row, equipment)),
+      grade_(RowImage(row, grade)),
+      gradeText_(RowText(row, gradeText)),
+      count_(RowText(row, count)) {}
 
 void PassRewardCell::Draw(CurrencyType currency, std::int32_t id, std::int64_t count, bool costumeHasGrade) const {
     const Data::DbCurrency* meta = Data::DbCurrency::Get(currency);

@@ -16,6 +16,12 @@ class Text;
 
 namespace UIs {
 
+// A pass row's children, found by name among its active descendants; none when missing.
+engine::Handle<engine::GameObject> RowObject(engine::GameObject& row, const char* name);
+engine::Handle<engine::ui::Image> RowImage(engine::GameObject& row, const char* name);
+engine::Handle<engine::ui::Text> RowText(engine::GameObject& row, const char* name);
+void Show(const engine::Handle<engine::GameObject>& go, bool shown);
+
 // Shows the sprite; with none (the empty sprite), the image is left clear rather than drawn as a
 // plain rectangle.
 void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite);

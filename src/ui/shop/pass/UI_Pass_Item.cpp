@@ -25,19 +25,6 @@ namespace {
 using Controller::CurrencyController;
 using engine::GameObject;
 
-template <class T>
-engine::Handle<T> Child(GameObject& row, const char* name) {
-    return engine::Handle<T>(Util::FindChild<T>(&row, name, true));
-}
-
-engine::Handle<GameObject> Child(GameObject& row, const char* name) {
-    return engine::Handle<GameObject>(Util::FindChild(&row, name, true));
-}
-
-void Show(const engine::Handle<GameObject>& go, bool shown) {
-    if (GameObject* object = go.Get()) object->SetActive(shown);
-}
-
 }  // namespace
 
 engine::ScreenDecl UI_Pass_Item::Declaration() {
@@ -79,16 +66,16 @@ void UI_Pass_Item::Awake() {
     normal_ = PassRewardCell(row, kNormalReward, kNormalEquipmentReward, kNormalGrade, kNormalGradeText, kNormalCount);
     premium_ =
         PassRewardCell(row, kPremiumReward, kPremiumEquipmentReward, kPremiumGrade, kPremiumGradeText, kPremiumCount);
-    progressImage_ = Child<engine::ui::Image>(row, kGetLine);
-    passedImage_ = Child<engine::ui::Image>(row, kReceivedBg);
-    normalDisabled_ = Child(row, kNormalDisable);
-    normalReceived_ = Child(row, kNormalReceived);
-    premiumDisabled_ = Child(row, kPremiumDisable);
-    premiumReceived_ = Child(row, kPremiumReceived);
-    premiumLocked1_ = Child(row, kLockIconBg);
-    premiumLocked2_ = Child(row, kLockIcon);
-    passedStatus_ = Child(row, kGetCircleBg);
-    nextStatus_ = Child(row, kPremiumBg);
+    progressImage_ = RowImage(row, kGetLine);
+    passedImage_ = RowImage(row, kReceivedBg);
+    normalDisabled_ = RowObject(row, kNormalDisable);
+    normalReceived_ = RowObject(row, kNormalReceived);
+    premiumDisabled_ = RowObject(row, kPremiumDisable);
+    premiumReceived_ = RowObject(row, kPremiumReceived);
+    premiumLocked1_ = RowObject(row, kLockIconBg);
+    premiumLocked2_ = RowObject(row, kLockIcon);
+    passedStatus_ = RowObject(row, kGetCircleBg);
+    nextStatus_ = RowObject(row, kPremiumBg);
     Utils::Extension::BindEvent(
         Util::FindChild(&row, kNormalButton, true), [this] { return NormalGetCondition(); },
         [this](auto&) { GetNormalReward(); }, Utils::UIEffectType::Bounce, false);

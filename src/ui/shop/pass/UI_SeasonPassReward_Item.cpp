@@ -29,19 +29,6 @@ using Controller::SeasonPassController;
 using Data::CurrencyType;
 using engine::GameObject;
 
-template <class T>
-engine::Handle<T> Child(GameObject& row, const char* name) {
-    return engine::Handle<T>(Util::FindChild<T>(&row, name, true));
-}
-
-engine::Handle<GameObject> Child(GameObject& row, const char* name) {
-    return engine::Handle<GameObject>(Util::FindChild(&row, name, true));
-}
-
-void Show(const engine::Handle<GameObject>& go, bool shown) {
-    if (GameObject* object = go.Get()) object->SetActive(shown);
-}
-
 Data::DbField<platform::BigInteger>& Dia() { return CurrencyController::I().GetMoneyModel(CurrencyType::Dia); }
 
 std::int32_t Next() { return SeasonPassController::I().NextRewarded.Value(); }
@@ -69,20 +56,20 @@ void UI_SeasonPassReward_Item::Awake() {
     GameObject& row = gameObject();
     if (auto* ui = Managers::Manager::UI()) passUI_ = engine::Handle<UI_Pass>(ui->GetPopupUI<UI_Pass>());
     cell_ = PassRewardCell(row, kReward, kEquipmentReward, kGrade, kGradeText, kCount);
-    rewardImageObj_ = Child(row, kReward);
-    progressImage_ = Child<engine::ui::Image>(row, kGetLine);
-    passedImage_ = Child<engine::ui::Image>(row, kReceivedBg);
-    levelUpBtnImage_ = Child<engine::ui::Image>(row, kLevelUp);
-    levelUpBtn_ = Child(row, kLevelUp);
-    freeBgObj_ = Child(row, kFreeBg);
-    premiumBgObj_ = Child(row, kPremiumBg);
-    disabled_ = Child(row, kDisable);
-    received_ = Child(row, kReceived);
-    premiumUnlocked_ = Child(row, kUnlockIcon);
-    premiumLocked_ = Child(row, kLockIcon);
-    freeUnlocked_ = Child(row, kFree);
-    passedStatus_ = Child(row, kPassNumBgGetReward);
-    premiumParticle_ = Child(row, kPremiumParticle);
+    rewardImageObj_ = RowObject(row, kReward);
+    progressImage_ = RowImage(row, kGetLine);
+    passedImage_ = RowImage(row, kReceivedBg);
+    levelUpBtnImage_ = RowImage(row, kLevelUp);
+    levelUpBtn_ = RowObject(row, kLevelUp);
+    freeBgObj_ = RowObject(row, kFreeBg);
+    premiumBgObj_ = RowObject(row, kPremiumBg);
+    disabled_ = RowObject(row, kDisable);
+    received_ = RowObject(row, kReceived);
+    premiumUnlocked_ = RowObject(row, kUnlockIcon);
+    premiumLocked_ = RowObject(row, kLockIcon);
+    freeUnlocked_ = RowObject(row, kFree);
+    passedStatus_ = RowObject(row, kPassNumBgGetReward);
+    premiumParticle_ = RowObject(row, kPremiumParticle);
     Utils::Extension::BindEvent(
         Util::FindChild(&row, kRewardButton, true), [this] { return GetRewardCondition() || IsCostume(); },
         [this](auto&) { GetReward(); }, Utils::UIEffectType::Bounce, false);
