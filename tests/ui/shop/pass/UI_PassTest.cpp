@@ -148,6 +148,7 @@ TEST_F(UI_PassTest, TheSeasonsEndTurnsAnOpenSeasonTabIntoTheLevelPassAndItsQuest
 }
 
 TEST_F(UI_PassTest, TheFirstRowIsCurrentBeforeItsGoalAndAClaimMovesTheFreeTrackOnly) {
+    Progress(PassType::LevelPass, -1, 0);
     UI_Pass& popup = Open();
     UI_Pass_Item* first = RowAt(popup.BasicPasses(), 0);
     UI_Pass_Item* second = RowAt(popup.BasicPasses(), 1);
@@ -167,7 +168,11 @@ TEST_F(UI_PassTest, TheFirstRowIsCurrentBeforeItsGoalAndAClaimMovesTheFreeTrackO
     EXPECT_EQ(number(*second), Define::ColorTransparent);
     EXPECT_TRUE(ChildShown(*second, UI_Pass_Item::kPremiumBg));
 
+    const auto getAll = [&popup] { return popup.Get<engine::ui::Image>(UI_Pass::Images::B_BasicGetAll)->material; };
+    EXPECT_NE(getAll(), Define::GetUIMaterial(false)) << "nothing to claim yet";
     Progress(PassType::LevelPass, -1, 15);
+    engine_.RunFrame();
+    EXPECT_EQ(getAll(), Define::GetUIMaterial(false)) << "the first row's flag follows at once";
     popup.UpdateBasicPass();
     EXPECT_FALSE(ChildShown(*first, UI_Pass_Item::kNormalDisable));
     EXPECT_TRUE(ChildShown(*first, UI_Pass_Item::kPremiumDisable)) << "the tier is not owned";
