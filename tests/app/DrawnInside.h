@@ -17,12 +17,8 @@
 
 namespace AppTest {
 
-// Draws the frame with the software renderer and checks that each named control of the screen
-// lies inside it. The environment variable keepInVariable, when set, names a file to keep the
-// frame in (drawn with its texts).
-inline void ExpectDrawnInside(engine::Engine& engine, engine::GameObject& screen, const char* keepInVariable,
-                              std::initializer_list<const char*> names) {
-    const char* keepIn = std::getenv(keepInVariable);
+// Draws the frame in software; a file named keeps it as a PNG, drawn with its texts in their fonts.
+inline void DrawFrame(engine::Engine& engine, const char* keepIn) {
     engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
     ASSERT_TRUE(target.valid());
     if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
@@ -32,6 +28,13 @@ inline void ExpectDrawnInside(engine::Engine& engine, engine::GameObject& screen
         std::string error;
         EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
     }
+}
+
+// Draws the frame and checks that each named control of the screen lies inside it. The
+// environment variable keepInVariable, when set, names a file to keep the frame in.
+inline void ExpectDrawnInside(engine::Engine& engine, engine::GameObject& screen, const char* keepInVariable,
+                              std::initializer_list<const char*> names) {
+    DrawFrame(engine, std::getenv(keepInVariable));
     for (const char* name : names) {
         engine::GameObject* shown = screen.FindInChildren(name);
         ASSERT_NE(shown, nullptr) << name;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnInside.h"
 #include "FieldWiring.h"
 #include "NoticeWiring.h"
 #include "GameScenes.h"
@@ -99,12 +100,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/template/TemplateLibrary.h"
-#include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -245,18 +243,7 @@ struct Start {
     DateTime fieldNow;  // the server time once the field runs
 };
 
-// Draws the frame in software; a file named keeps it as a PNG, drawn with its texts in their fonts.
-void DrawFrame(engine::Engine& engine, const char* keepIn) {
-    engine::SoftwareTarget target(engine::Screen::width(), engine::Screen::height());
-    ASSERT_TRUE(target.valid());
-    if (keepIn) engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-    engine::RenderSystem::DrawFrame(engine.world(), target.painter());
-    if (keepIn) {
-        engine::ui::TextRenderer::Install(nullptr);
-        std::string error;
-        EXPECT_TRUE(target.SavePng(keepIn, error)) << error;
-    }
-}
+using AppTest::DrawFrame;
 
 // The whole game started headless on a data folder of the test's own: preferences and the
 // backend's file survive from one start to the next, as they do on disk.
