@@ -35,7 +35,7 @@
 #include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
 #include "rules/SeasonPassController.h"
-#include "ui/shop/pass/PassRewardCell.h"
+#include "ui/shop/pass/PassRowParts.h"
 #include "ui/shop/pass/UI_CostumeInfo.h"
 #include "ui/shop/pass/UI_SeasonPassQuest_Item.h"
 #include "userdata/DbUserCurrency.h"
@@ -252,11 +252,17 @@ engine::ui::Image* UI_Pass::FinalRewardFrame() const {
 }
 
 void UI_Pass::MakeQuestRows() {
+    engine::GameObject* view = Get<engine::GameObject>(GameObjects::SeasonPassQuestView);
     engine::GameObject* content = QuestContent();
-    if (!content) return;
+    if (!view || !content) return;
+    // Shown while the rows are made: a row binds its controls only in a shown hierarchy, and a
+    // season can start while another tab hides the quests.
+    const bool shown = view->activeSelf();
+    view->SetActive(true);
     Data::DbSeasonPassQuest::ForEach([content](const Data::DbSeasonPassQuest& quest) {
         if (auto* row = Managers::Manager::UI()->MakeSubItem<UI_SeasonPassQuest_Item>(content)) row->SetInfo(quest);
     });
+    view->SetActive(shown);
 }
 
 void UI_Pass::ReleaseQuestRows() {
@@ -271,42 +277,37 @@ void UI_Pass::ReleaseQuestRows() {
 }
 
 void UI_Pass::BindClicks() {
-    const auto always = [] { return true; };
-    const auto bind = [this](Images member, std::function<bool()> condition, std::function<void()> action,
-                             Utils::UIEffectType effect, bool sound) {
-        auto* image = Get<engine::ui::Image>(member);
-        if (!image) return;
-        Utils::Extension::BindEvent(
-            &image->gameObject(), std::move(condition), [action = std::move(action)](auto&) { action(); }, effect,
-            sound);
-    };
     using Utils::UIEffectType;
+    const auto always = [] { return true; };
+    const auto image = [this](Images member) {
+        auto* found = Get<engine::ui::Image>(member);
+        return found ? &found->gameObject() : nullptr;
+    };
     for (const auto& [tab, pass] : kCategories) {
-        bind(
-            tab, always, [this, tab] { OnCategoryTabClicked(tab); }, UIEffectType::Bounce, true);
+        BindPress(
+            image(tab), always, [this, tab] { OnCategoryTabClicked(tab); }, UIEffectType::Bounce, true);
     }
     for (Images tab : kTierTabs) {
-        bind(
-            tab, always, [this, tab] { OnBasicPassTabClicked(tab, false); }, UIEffectType::Bounce, true);
+        BindPress(
+            image(tab), always, [this, tab] { OnBasicPassTabClicked(tab, false); }, UIEffectType::Bounce, true);
     }
     for (Images tab : {Images::B_SeasonPassReward, Images::B_SeasonPassQuest}) {
-        bind(
-            tab, always, [this, tab] { OnSeasonPassTabClicked(tab); }, UIEffectType::Bounce, true);
+        BindPress(
+            image(tab), always, [this, tab] { OnSeasonPassTabClicked(tab); }, UIEffectType::Bounce, true);
     }
-    Utils::Extension::BindEvent(
-        Get<engine::GameObject>(kDimmed), always, [this](auto&) { ClosePopupUI(); }, UIEffectType::None, false);
-    bind(
-        Images::B_BasicGetAll, [this] { return CanGetAnyBasicReward(); }, [this] { GetAllBasicRewards(); },
+    BindPress(
+        Get<engine::GameObject>(kDimmed), always, [this] { ClosePopupUI(); }, UIEffectType::None, false);
+    BindPress(
+        image(Images::B_BasicGetAll), [this] { return CanGetAnyBasicReward(); }, [this] { GetAllBasicRewards(); },
         UIEffectType::Bounce, false);
-    bind(
-        Images::B_SeasonGetAll, [this] { return CanGetAnySeasonReward(); }, [this] { GetAllSeasonRewards(); },
+    BindPress(
+        image(Images::B_SeasonGetAll), [this] { return CanGetAnySeasonReward(); }, [this] { GetAllSeasonRewards(); },
         UIEffectType::Bounce, false);
-    Utils::Extension::BindEvent(
-        Get<engine::GameObject>(GameObjects::B_Buy), always, [this](auto&) { ObtainShownTier(); }, UIEffectType::Bounce,
-        true);
-    Utils::Extension::BindEvent(
-        Get<engine::GameObject>(GameObjects::IMG_SeasonPassFinalRewardGrade), always,
-        [this](auto&) { OpenCostumeInfo(); }, UIEffectType::Bounce, true);
+    BindPress(
+        Get<engine::GameObject>(GameObjects::B_Buy), always, [this] { ObtainShownTier(); }, UIEffectType::Bounce, true);
+    BindPress(
+        Get<engine::GameObject>(GameObjects::IMG_SeasonPassFinalRewardGrade), always, [this] { OpenCostumeInfo(); },
+        UIEffectType::Bounce, true);
 }
 
 void UI_Pass::MakeWatchers() {

@@ -76,12 +76,12 @@ void UI_Pass_Item::Awake() {
     premiumLocked2_ = RowObject(row, kLockIcon);
     passedStatus_ = RowObject(row, kGetCircleBg);
     nextStatus_ = RowObject(row, kPremiumBg);
-    Utils::Extension::BindEvent(
-        Util::FindChild(&row, kNormalButton, true), [this] { return NormalGetCondition(); },
-        [this](auto&) { GetNormalReward(); }, Utils::UIEffectType::Bounce, false);
-    Utils::Extension::BindEvent(
-        Util::FindChild(&row, kPremiumButton, true), [this] { return PremiumGetCondition(); },
-        [this](auto&) { GetPremiumReward(); }, Utils::UIEffectType::Bounce, false);
+    BindPress(
+        RowObject(row, kNormalButton).Get(), [this] { return NormalGetCondition(); }, [this] { GetNormalReward(); },
+        Utils::UIEffectType::Bounce, false);
+    BindPress(
+        RowObject(row, kPremiumButton).Get(), [this] { return PremiumGetCondition(); }, [this] { GetPremiumReward(); },
+        Utils::UIEffectType::Bounce, false);
 }
 
 void UI_Pass_Item::UpdateScrollObject(const PassItem& item, int index) {

@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/shop/pass/PassItems.h"
-#include "ui/shop/pass/PassRewardCell.h"
+#include "ui/shop/pass/PassRowParts.h"
 
 namespace Data {
 class DbUserPass;

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/SeasonPassController.h"
+#include "ui/shop/pass/PassRowParts.h"
 #include "userdata/DbUserSeasonPass.h"
 
 namespace UIs {
@@ -53,9 +54,9 @@ std::string UI_SeasonPassQuest_Item::ProgressText(std::int32_t counter, std::int
 bool UI_SeasonPassQuest_Item::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
-    Utils::Extension::BindEvent(
+    BindPress(
         Get<engine::GameObject>(GameObjects::B_GetReward), [this] { return Condition(); },
-        [this](auto&) { OnGetButtonClicked(); }, Utils::UIEffectType::Bounce, false);
+        [this] { OnGetButtonClicked(); }, Utils::UIEffectType::Bounce, false);
     if (engine::GameObject* badge = Get<engine::GameObject>(GameObjects::IMG_Badge)) {
         badge->GetOrAddComponent<Features::RepeatingScale>();
     }

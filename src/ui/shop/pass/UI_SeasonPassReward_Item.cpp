@@ -70,12 +70,12 @@ void UI_SeasonPassReward_Item::Awake() {
     freeUnlocked_ = RowObject(row, kFree);
     passedStatus_ = RowObject(row, kPassNumBgGetReward);
     premiumParticle_ = RowObject(row, kPremiumParticle);
-    Utils::Extension::BindEvent(
-        Util::FindChild(&row, kRewardButton, true), [this] { return GetRewardCondition() || IsCostume(); },
-        [this](auto&) { GetReward(); }, Utils::UIEffectType::Bounce, false);
-    Utils::Extension::BindEvent(
-        levelUpBtn_.Get(), [this] { return LevelUpCondition(); }, [this](auto&) { LevelUp(); },
-        Utils::UIEffectType::Bounce, true);
+    BindPress(
+        RowObject(row, kRewardButton).Get(), [this] { return GetRewardCondition() || IsCostume(); },
+        [this] { GetReward(); }, Utils::UIEffectType::Bounce, false);
+    BindPress(
+        levelUpBtn_.Get(), [this] { return LevelUpCondition(); }, [this] { LevelUp(); }, Utils::UIEffectType::Bounce,
+        true);
     SeasonPassController& season = SeasonPassController::I();
     Utils::EventsManager::Config points;
     points.handler = [this] { SetStatus(); };

@@ -147,6 +147,24 @@ TEST_F(UI_PassTest, TheSeasonsEndTurnsAnOpenSeasonTabIntoTheLevelPassAndItsQuest
     EXPECT_FALSE(popup.Get<engine::ui::Image>(UI_Pass::Images::B_SeasonPass)->gameObject().activeSelf());
 }
 
+TEST_F(UI_PassTest, ASeasonStartingWhileTheLevelPassIsShownBringsTheSeasonTabAndNamedQuestRows) {
+    UI_Pass& popup = Open();
+    ASSERT_FALSE(popup.Get<engine::ui::Image>(UI_Pass::Images::B_SeasonPass)->gameObject().activeSelf());
+    StartSeason();
+    engine_.RunFrame();
+    engine_.RunFrame();
+    EXPECT_TRUE(popup.Get<engine::ui::Image>(UI_Pass::Images::B_SeasonPass)->gameObject().activeSelf());
+    EXPECT_EQ(popup.ShownPass(), PassType::LevelPass);
+    TapImage(popup, UI_Pass::Images::B_SeasonPass);
+    TapImage(popup, UI_Pass::Images::B_SeasonPassQuest);
+    GameObject* content =
+        popup.Get<GameObject>(UI_Pass::GameObjects::SeasonPassQuestView)->FindChild("Viewport/Content");
+    ASSERT_EQ(static_cast<int>(content->childCount()), Data::DbSeasonPassQuest::Count());
+    auto* first = content->GetChild(0)->GetComponent<UI_SeasonPassQuest_Item>();
+    EXPECT_EQ(first->Get<engine::ui::Text>(UI_SeasonPassQuest_Item::Texts::T_Name)->text,
+              Utils::LocalString::Get(Data::DbSeasonPassQuest::Get(Data::QuestType::Attend)->NameId));
+}
+
 TEST_F(UI_PassTest, TheFirstRowIsCurrentBeforeItsGoalAndAClaimMovesTheFreeTrackOnly) {
     Progress(PassType::LevelPass, -1, 0);
     UI_Pass& popup = Open();

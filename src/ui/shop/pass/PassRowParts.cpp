@@ -1,7 +1,8 @@
-#include "ui/shop/pass/PassRewardCell.h"
+#include "ui/shop/pass/PassRowParts.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Define.h"
 #include "core/EnumNames.h"
@@ -56,6 +57,13 @@ engine::Handle<engine::ui::Text> RowText(engine::GameObject& row, const char* na
 
 void Show(const engine::Handle<engine::GameObject>& go, bool shown) {
     if (engine::GameObject* object = go.Get()) object->SetActive(shown);
+}
+
+void BindPress(engine::GameObject* control, std::function<bool()> condition, std::function<void()> action,
+               Utils::UIEffectType effect, bool needSound) {
+    if (!control) return;
+    Utils::Extension::BindEvent(
+        control, std::move(condition), [action = std::move(action)](auto&) { action(); }, effect, needSound);
 }
 
 void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite) {
