@@ -25,9 +25,10 @@
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/story/UI_Story.h"
 #include "ui/shop/UI_AdBuff.h"
+#include "ui/shop/pass/UI_Pass.h"
+#include "ui/world/dungeon/UI_Dungeon.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/quest/UI_Quest.h"
-#include "ui/world/dungeon/UI_Dungeon.h"
 #include "ui/world/settings/UI_Setting.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -88,9 +89,19 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
             if (auto* arena = ui.ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();
             return;
         case UIs::HudPopup::UI_Setting: ui.ShowPopupUI<UIs::UI_Setting>(); return;
+        case UIs::HudPopup::UI_Pass:
+        case UIs::HudPopup::UI_SoulPass:
+        case UIs::HudPopup::UI_SeasonPass: ShowPass(popup); return;
         default: break;
     }
     engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");
+}
+
+// The pass button opens the popup on its own first category; the event column's two on theirs.
+void LoggedHudScreens::ShowPass(UIs::HudPopup popup) {
+    UIs::UI_Pass* pass = Managers::Manager::UI()->ShowPopupUI<UIs::UI_Pass>();
+    if (!pass || popup == UIs::HudPopup::UI_Pass) return;
+    pass->OpenCategory(popup == UIs::HudPopup::UI_SoulPass ? Data::PassType::SoulPass : Data::PassType::SeasonPass);
 }
 
 void LoggedHudScreens::ShowRewardEffect(engine::Vector3 from) {

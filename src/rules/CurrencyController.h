@@ -20,6 +20,7 @@ class DbBook;
 class DbDropEventShop;
 class DbInAppShop;
 class DbInGameShop;
+class DbPassShop;
 class DbStageReward;
 class DbUserAdBuff;
 class DbUserBookshelf;
@@ -124,6 +125,8 @@ public:
     // changing nothing, when the product is unavailable, sold out or its price is not held.
     bool Buy(const Data::IDbShop& item, const std::function<void()>& followUp = {});
     bool Buy(const Data::DbDropEventShop& item, const std::function<void()>& followUp = {});
+    // A pass product is a store product: false, granting nothing, while there is no payment service.
+    bool Buy(const Data::DbPassShop& product);
     // Offers the one-time package of the stage, once ever.
     void CheckEventPackage(std::int32_t stage);
     // Opens the package's 24-hour window; a package opened before stays as it is.

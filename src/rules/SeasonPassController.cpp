@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DbReward.h"
+#include "data/DbSeasonPass.h"
 #include "data/DbSeasonPassQuest.h"
 #include "data/DbSeasonPassReward.h"
 #include "rules/CurrencyController.h"
@@ -30,6 +31,9 @@ void Grant(const DbSeasonPassReward& reward) {
     wallet.GetReward(reward.RewardType, std::int64_t{reward.RewardCount}, reward.RewardId);
     if (reward.RewardType == Data::CurrencyType::Dia) wallet.SetDiaLog(platform::BigInteger(reward.RewardCount));
 }
+
+// A premium row waits for the season's pass.
+bool Unlocked(const DbSeasonPassReward& reward, bool owned) { return reward.IsFree || owned; }
 
 void SortRewarded(DbUserSeasonPass& row) {
     auto& rewarded = Data::InPlace(row.Rewarded);
@@ -80,6 +84,7 @@ bool SeasonPassController::GetReward(std::int32_t id) {
     DbUserSeasonPass& row = Data();
     const DbSeasonPassReward& reward = DesignRow<DbSeasonPassReward>(id);
     if (row.Point.Value() < reward.NeedPoint || IsClaimed(row, id)) return false;
+    if (!Unlocked(reward, IsSeasonPassPurchased())) return false;
     Grant(reward);
     Data::InPlace(row.Rewarded).push_back(id);
     SortRewarded(row);
@@ -92,10 +97,12 @@ bool SeasonPassController::GetReward(std::int32_t id) {
 void SeasonPassController::GetAllRewards() {
     DbUserSeasonPass& row = Data();
     std::vector<Data::DbReward> lines;
+    const bool owned = IsSeasonPassPurchased();
     for (std::int32_t id = 1; id <= DbSeasonPassReward::Count(); ++id) {
         if (IsClaimed(row, id)) continue;
         const DbSeasonPassReward& reward = DesignRow<DbSeasonPassReward>(id);
         if (reward.NeedPoint > row.Point.Value()) break;
+        if (!Unlocked(reward, owned)) continue;
         Grant(reward);
         Data::InPlace(row.Rewarded).push_back(id);
         AddMerged(lines, Data::DbReward(reward.RewardType, reward.RewardCount, reward.RewardId));
@@ -117,10 +124,28 @@ std::int32_t SeasonPassController::GetLastRewardId() const {
     return rewarded.empty() ? 0 : rewarded.back();
 }
 
+bool SeasonPassController::IsSeasonPassPurchased() const {
+    const Data::DbSeasonPass* season = Data::DbSeasonPass::Get(Data().CurrentId.Value());
+    return season && CurrencyController::I().GetBuyCount(season->ShopId) > 0;
+}
+
+void SeasonPassController::WhenBuySeasonPass() {
+    SetNextRewardId();
+    CheckCanGetReward();
+}
+
 void SeasonPassController::SetNextRewardId() {
-    if (Data().CurrentId.Value() == 0) return;
+    const DbUserSeasonPass& row = Data();
+    if (row.CurrentId.Value() == 0) return;
     const std::int32_t last = GetLastRewardId();
-    const std::int32_t next = DbSeasonPassReward::Have(last + 1) ? last + 1 : last;
+    std::int32_t next = DbSeasonPassReward::Have(last + 1) ? last + 1 : last;
+    // Without the pass, reached premium rows are passed over for the next row to claim.
+    const bool owned = IsSeasonPassPurchased();
+    while (DbSeasonPassReward::Have(next + 1)) {
+        const DbSeasonPassReward& reward = DesignRow<DbSeasonPassReward>(next);
+        if (Unlocked(reward, owned) || row.Point.Value() < reward.NeedPoint) break;
+        ++next;
+    }
     if (next != NextRewarded.Value()) NextRewarded.SetValue(next);
 }
 
@@ -129,9 +154,15 @@ void SeasonPassController::CheckCanGetReward() {
     bool can = false;
     if (row.CurrentId.Value() != 0) {
         const std::int32_t last = GetLastRewardId();
-        const bool skipped = static_cast<std::int32_t>(row.Rewarded.Value().size()) != last;
+        // A lower row left unclaimed is claimable, unless it is premium and waits for the pass.
+        const bool owned = IsSeasonPassPurchased();
+        bool skipped = false;
+        for (std::int32_t id = 1; id < last && !skipped; ++id) {
+            skipped = !IsClaimed(row, id) && Unlocked(DesignRow<DbSeasonPassReward>(id), owned);
+        }
         const DbSeasonPassReward* next = DbSeasonPassReward::Get(NextRewarded.Value());
-        can = skipped || (DbSeasonPassReward::Have(last + 1) && next && row.Point.Value() >= next->NeedPoint);
+        can = skipped || (DbSeasonPassReward::Have(last + 1) && next && Unlocked(*next, owned) &&
+                          row.Point.Value() >= next->NeedPoint);
     }
     CanGetReward.SetValue(can);
 }

@@ -24,13 +24,20 @@ public:
     void DoQuests(Data::QuestType type, std::int32_t amount);
     // Claims a finished season quest's points; an unfinished or claimed one pays nothing (false).
     bool GetPoint(Data::QuestType type);
-    // Claims one reached row; a row below the points or already claimed pays nothing (false).
+    // Claims one reached row; a row below the points, already claimed, or premium without the
+    // season's pass pays nothing (false).
     bool GetReward(std::int32_t id);
-    // Claims every reached, unclaimed row in id order, up to the first one not reached.
+    // Claims every reached, unclaimed row in id order, up to the first one not reached; premium
+    // rows wait for the season's pass.
     void GetAllRewards();
     // Raises the points to the row's threshold (the screen has charged for it).
     void LevelUpTo(std::int32_t id);
     std::int32_t GetLastRewardId() const;
+    // Whether the running season's product was bought in its current period; false while no
+    // season runs.
+    bool IsSeasonPassPurchased() const;
+    // The season's pass was just obtained: the premium rows it opens count again.
+    void WhenBuySeasonPass();
     void SetNextRewardId();
     void CheckCanGetReward();
     void CheckCanGetPoint();

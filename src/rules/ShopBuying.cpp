@@ -6,6 +6,7 @@
 #include "data/DbDropEventShop.h"
 #include "data/DbInAppShop.h"
 #include "data/DbInGameShop.h"
+#include "data/DbPassShop.h"
 #include "data/DbSVIP.h"
 #include "data/DbVIP.h"
 #include "engine/Log.h"
@@ -41,6 +42,10 @@ Data::DbReward VipLine(std::int32_t grade) {
 }
 
 std::int32_t Grade() { return LevelController::I().GetCurrentVipGrade(); }
+
+void RefuseStoreProduct(std::int32_t id) {
+    engine::Log::Warning("Shop: product ", id, " is unavailable: this build has no payment service");
+}
 
 }  // namespace
 
@@ -98,7 +103,7 @@ void CurrencyController::CountPurchase(std::int32_t id) {
 
 bool CurrencyController::Buy(const Data::IDbShop& item, const std::function<void()>& followUp) {
     if (!IsAvailable(item)) {
-        engine::Log::Warning("Shop: product ", item.GetId(), " is unavailable: this build has no payment service");
+        RefuseStoreProduct(item.GetId());
         return false;
     }
     // A second tap on a sold-out product must not pay again.
@@ -117,6 +122,11 @@ bool CurrencyController::Buy(const Data::IDbShop& item, const std::function<void
     if (followUp) followUp();
     WalletParts::Save().ForceSave("PURCHASE");
     return true;
+}
+
+bool CurrencyController::Buy(const Data::DbPassShop& product) {
+    RefuseStoreProduct(product.Id);
+    return false;
 }
 
 bool CurrencyController::Buy(const Data::DbDropEventShop& item, const std::function<void()>& followUp) {

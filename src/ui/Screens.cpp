@@ -142,6 +142,11 @@
 #include "ui/shop/summon/UI_SummonResult.h"
 #include "ui/shop/summon/UI_SummonResult_Item.h"
 #include "ui/shop/summon/UI_Summon_Item.h"
+#include "ui/shop/pass/UI_CostumeInfo.h"
+#include "ui/shop/pass/UI_Pass.h"
+#include "ui/shop/pass/UI_Pass_Item.h"
+#include "ui/shop/pass/UI_SeasonPassQuest_Item.h"
+#include "ui/shop/pass/UI_SeasonPassReward_Item.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/mail/UI_MailInfo.h"
@@ -252,6 +257,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_SummonBonus::Declaration(),
         UI_SummonBonus_Item::Declaration(),
         UI_SummonProbability::Declaration(),
+        UI_Pass::Declaration(),
+        UI_Pass_Item::Declaration(),
+        UI_SeasonPassReward_Item::Declaration(),
+        UI_SeasonPassQuest_Item::Declaration(),
+        UI_CostumeInfo::Declaration(),
         UI_Inventory::Declaration(),
         UI_Relic_Item::Declaration(),
         UI_Necklace_Item::Declaration(),

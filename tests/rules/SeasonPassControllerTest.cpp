@@ -2,10 +2,12 @@
 // and the three flags the season screens follow.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 #include "SeasonFixture.h"
 #include "rules/SeasonPassController.h"
+#include "userdata/DbUserBuying.h"
 
 namespace {
 
@@ -137,6 +139,67 @@ TEST_F(SeasonPassTest, AfterTheLastRowTheNextRowStaysThereAndLevelUpRaisesThePoi
     EXPECT_EQ(Row().Rewarded.Value().size(), 8u);
     EXPECT_EQ(Pass().NextRewarded.Value(), 8);
     EXPECT_FALSE(Pass().CanGetReward.Value());
+}
+
+// Rows 2 and 3 are premium; the season's product is 2020, bought or not.
+class PremiumSeasonTest : public SeasonPassTest {
+protected:
+    static constexpr std::int32_t kProduct = 2020;
+
+    void SetUp() override {
+        SeasonPassTest::SetUp();
+        std::vector<Data::DbSeasonPassReward> rewards;
+        for (std::int32_t id = 1; id <= 8; ++id) {
+            rewards.push_back(RewardRow(id, 10 * id, CurrencyType::Dia, 100));
+            rewards.back().IsFree = id != 2 && id != 3;
+        }
+        UserDataTest::LoadTable(rewards);
+        Data::DbSeasonPass season = DatedRow<Data::DbSeasonPass>(1, "2026.3.1");
+        season.Duration = 30;
+        season.ShopId = kProduct;
+        UserDataTest::LoadTable(std::vector{season});
+        StartSeason();
+    }
+    static void BuySeasonProduct() {
+        auto counter = std::make_shared<Data::DbUserBuying>(Data::DbUserBuying{kProduct, 1});
+        WalletRow().Buy.Add(
+            std::make_unique<Data::DbField<std::shared_ptr<Data::DbUserBuying>>>(std::move(counter), 0, &WalletRow()));
+    }
+};
+
+TEST_F(PremiumSeasonTest, WithoutTheSeasonsPassPremiumRowsWaitAndDoNotHoldTheFlagOn) {
+    Row().Point.SetValue(45);
+    Pass().Init();
+    EXPECT_FALSE(Pass().IsSeasonPassPurchased());
+    EXPECT_FALSE(Pass().GetReward(2));
+    Pass().GetAllRewards();
+    EXPECT_EQ(Row().Rewarded.Value(), (std::vector<std::int32_t>{1, 4}));
+    EXPECT_EQ(Money(CurrencyType::Dia), BigInteger(200));
+    EXPECT_EQ(Pass().NextRewarded.Value(), 5);
+    EXPECT_FALSE(Pass().CanGetReward.Value()) << "rows 2 and 3 wait for the pass";
+
+    BuySeasonProduct();
+    EXPECT_TRUE(Pass().IsSeasonPassPurchased());
+    Pass().WhenBuySeasonPass();
+    EXPECT_TRUE(Pass().CanGetReward.Value());
+    Pass().GetAllRewards();
+    EXPECT_EQ(Row().Rewarded.Value(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(Money(CurrencyType::Dia), BigInteger(400));
+}
+
+TEST_F(PremiumSeasonTest, TheNextRowPassesOverReachedPremiumRowsOnlyWithoutThePass) {
+    Claimed({1});
+    Row().Point.SetValue(35);
+    Pass().Init();
+    EXPECT_EQ(Pass().NextRewarded.Value(), 4) << "rows 2 and 3 are reached but premium";
+    EXPECT_FALSE(Pass().CanGetReward.Value()) << "row 4 is not reached";
+    Row().Point.SetValue(25);
+    Pass().SetNextRewardId();
+    EXPECT_EQ(Pass().NextRewarded.Value(), 3) << "row 3 is not reached yet";
+    BuySeasonProduct();
+    Pass().WhenBuySeasonPass();
+    EXPECT_EQ(Pass().NextRewarded.Value(), 2);
+    EXPECT_TRUE(Pass().CanGetReward.Value());
 }
 
 }  // namespace
