@@ -23,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/CredentialStore.h"
@@ -73,6 +74,8 @@ struct LocalService {
 
 // One start from the logo to the field scene; the number of frames it took.
 int StartToField(const fs::path& database) {
+    // As the game's main() does: the texts outlive the engine.
+    engine::Localization localization(engine::Assets::Shared().root() / "strings");
     engine::Engine engine;
     engine::ui::EventSystem events(engine);
     LocalService service(database);
@@ -130,15 +133,20 @@ int FramesToPrompt() {
     engine::MemoryPreferenceStore preferences;
     Prepare(preferences);
     QuietLog quiet;
+    engine::Localization localization(engine::Assets::Shared().root() / "strings");
     engine::Engine engine;
     engine::ui::EventSystem events(engine);
     LocalService service({});
     Game::Startup startup(engine, service.backend, &service.services, service.credentials);
-    engine.LoadScene(Game::kLogoScene);
+    // As the game's headless run goes: from the cross-promotion screen, which it leaves itself,
+    // through the terms it ticks, up to the prompt it would touch.
+    Game::HeadlessStart touch(events);
+    engine.LoadScene(Game::kMoreGamesScene);
     int frames = 0;
     for (; frames < kFrameLimit; ++frames) {
         const UIs::UI_Login* login = UIs::UI_Login::I();
         if (login && login->IsReady() && login->gameObject().FindChild("TouchToStart")) break;
+        touch.BeforeFrame();
         engine.RunFrame();
     }
     engine::PlayerPrefs::SetStore(nullptr);
