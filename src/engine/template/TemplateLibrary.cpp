@@ -186,6 +186,20 @@ std::shared_ptr<const Template> TemplateLibrary::Load(std::string_view path) {
     return cache_.emplace(std::string(path), std::move(loaded)).first->second;
 }
 
+std::shared_ptr<const Template> TemplateLibrary::ReadAhead(std::string_view path) {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    }
+    if (!HasFile(path)) return nullptr;
+    const auto text = assets().ReadText(path, {kExtension});
+    if (!text) return nullptr;
+    std::shared_ptr<const Template> parsed = TemplateParser::Parse(*text, std::string(path));
+    std::lock_guard lock(mutex_);
+    // A load that came first keeps its own.
+    return cache_.emplace(std::string(path), std::move(parsed)).first->second;
+}
+
 GameObject* TemplateLibrary::Instantiate(const Template& source, GameObject* parent, std::vector<TemplateFault>& faults) {
     faults.insert(faults.end(), source.faults.begin(), source.faults.end());
     GameObject* root = InstanceBuilder(*this, faults).Build(source, parent);
