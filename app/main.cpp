@@ -2,10 +2,14 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DataFolder.h"
@@ -13,6 +17,7 @@
 #include "Signals.h"
 #include "Startup.h"
 #include "Touch.h"
+#include "core/ResourceLoadChecker.h"
 #include "core/ServerClock.h"
 #include "data/TableLoad.h"
 #include "engine/Assets.h"
@@ -28,6 +33,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/Window.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/template/TemplateReadAhead.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/CredentialStore.h"
@@ -35,6 +42,7 @@
 #include "platform/backend/ServiceCore.h"
 #include "platform/backend/ServiceHttp.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "ui/hud/login/UI_Login.h"
 
 namespace {
 
@@ -177,6 +185,11 @@ int Run(const app::Options& options) {
     // The tables are read on worker threads while the rest starts; the login's load takes them.
     const Data::DesignTableReadAhead tableReads;
     if (options.checkData) return CheckData();
+    // The login screen's template and those its loading bar makes are parsed on a thread of
+    // their own while the logo shows.
+    std::vector<std::string> templates{UIs::UI_Login::kTemplate};
+    for (std::string& path : UIs::Utils::ResourceLoadChecker().TemplatePaths()) templates.push_back(std::move(path));
+    const engine::TemplateReadAhead templateReads(engine::TemplateLibrary::Shared(), std::move(templates));
     engine::FilePreferenceStore preferences(dataDir / "preferences.txt");
     engine::PlayerPrefs::SetStore(&preferences);
     engine::PreferenceSaver preferenceSaver(preferences, std::chrono::seconds(1));
@@ -262,5 +275,17 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
-    return Run(*options);
+    const int status = Run(*options);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check runs at exit.
+    return status;
+#else
+    // What the run keeps is written by now; the rest of an exit only frees the tables, templates
+    // and fonts, which the system takes back at once.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    engine::Log::CloseFile();
+    std::_Exit(status);
+#endif
 }
