@@ -9,6 +9,9 @@
 #include "engine/Log.h"
 #include "field/FieldManager.h"
 #include "field/Player.h"
+#include "ui/hero/character/UI_Character.h"
+#include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
 #include "ui/hud/main/UI_MainRight.h"
@@ -72,13 +75,13 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
     switch (button) {
         case Buttons::B_Shop: break;
 
-        case Buttons::B_Inventory: break;
+        case Buttons::B_Inventory: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Inventory>();
 
-        case Buttons::B_Character: break;
+        case Buttons::B_Character: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Character>();
 
         case Buttons::B_Summon: break;
 
-        case Buttons::B_Skill: break;
+        case Buttons::B_Skill: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_SkillInventory>();
 
         case Buttons::B_Pet: break;
 
@@ -86,6 +89,11 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
     }
     NotBuilt("UI_MainBottom", MenuPopupName(button));
     return nullptr;
+}
+
+void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) {
+    if (button != UIs::UI_MainBottom::Buttons::B_Skill) return;
+    if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
 }
 
 void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }

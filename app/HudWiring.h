@@ -21,7 +21,7 @@ UIs::UI_MainStage* StagePanel();
 class NotBuiltHudPopups final : public UIs::IHudPopups {
 public:
     UIBases::UI_Popup* ShowMenuPopup(UIs::UI_MainBottom::Buttons button) override;
-    void SetPanelOrder(UIs::UI_MainBottom::Buttons, UIBases::UI_Popup&, int) override {}
+    void SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) override;
     void OpenShopTab(UIBases::UI_Popup&, Data::ShopCategoryType) override {}
     void ShowPlayerInfo() override;
     void ShowTrainingHud() override;

@@ -28,16 +28,22 @@ std::string ChecksumText(std::string_view bytes) {
 
 // Tabs and line breaks separate fields and records, so they are escaped inside keys and texts.
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\0': out += "\\0"; break;
-            default: out += c;
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* escaped = nullptr;
+        switch (text[i]) {
+            case '\\': escaped = "\\\\"; break;
+            case '\t': escaped = "\\t"; break;
+            case '\n': escaped = "\\n"; break;
+            case '\r': escaped = "\\r"; break;
+            case '\0': escaped = "\\0"; break;
+            default: continue;
         }
+        out.append(text, plainFrom, i - plainFrom).append(escaped);
+        plainFrom = i + 1;
     }
+    // Saved texts are mostly Base64 and JSON: long runs with nothing to escape go in one copy.
+    out.append(text, plainFrom);
 }
 
 std::optional<std::string> Unescape(std::string_view text) {
@@ -95,7 +101,7 @@ std::optional<PreferenceValue> ParseValue(std::string_view type, std::string_vie
     } else if (type == "f") {
         if (auto number = ParseNumber<float>(text)) return PreferenceValue(*number);
     } else if (type == "s") {
-        if (auto unescaped = Unescape(text)) return PreferenceValue(std::move(*unescaped));
+        if (auto unescaped = Unescape(text)) return PreferenceValue(PreferenceText(std::move(*unescaped)));
     }
     return std::nullopt;
 }
@@ -107,7 +113,13 @@ bool IsEndValid(const Record& end, std::string_view body, std::size_t count) {
 }  // namespace
 
 std::string Write(const PreferenceMap& values) {
+    std::size_t size = kHeader.size() + 64;
+    for (const auto& [key, value] : values) {
+        const PreferenceText* text = std::get_if<PreferenceText>(&value);
+        size += key.size() + (text ? text->str().size() : 16) + 4;
+    }
     std::string out(kHeader);
+    out.reserve(size);
     for (const auto& [key, value] : values) {
         out += "ifs"[value.index()];  // the type tag, in the variant's order
         out += '\t';
@@ -115,7 +127,7 @@ std::string Write(const PreferenceMap& values) {
         out += '\t';
         if (const int* number = std::get_if<int>(&value)) out += NumberText(*number);
         if (const float* number = std::get_if<float>(&value)) out += NumberText(*number);
-        if (const std::string* text = std::get_if<std::string>(&value)) AppendEscaped(out, *text);
+        if (const PreferenceText* text = std::get_if<PreferenceText>(&value)) AppendEscaped(out, text->str());
         out += '\n';
     }
     const std::string checksum = ChecksumText(out);

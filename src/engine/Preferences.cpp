@@ -51,7 +51,9 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const { retu
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const { return Get(key, defaultValue); }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return Get(key, std::string(defaultValue));
+    const auto found = values_.find(key);
+    const PreferenceText* text = found == values_.end() ? nullptr : std::get_if<PreferenceText>(&found->second);
+    return text ? text->str() : std::string(defaultValue);
 }
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {

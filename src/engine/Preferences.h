@@ -26,7 +26,10 @@ public:
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
-    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void SetString(std::string_view key, std::string_view value) { SetString(key, std::string(value)); }
+    void SetString(std::string_view key, const char* value) { SetString(key, std::string_view(value)); }
+    // Takes the text without copying it.
+    void SetString(std::string_view key, std::string&& value) { Set(key, PreferenceText(std::move(value))); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -27,6 +27,8 @@ public:
     // The chance now of the grade with this value, per million.
     std::int32_t GetPr(std::int32_t idx) const override;
     static std::int32_t GetTotalLevelCount();
+    // The highest relic level, the same for every relic.
+    static std::int32_t TopLevel();
 
     Data::GradeType Least() const { return least_; }
     const std::vector<std::int32_t>& Pool(Data::GradeType grade) const { return pools_[Index(grade)]; }
@@ -35,7 +37,6 @@ private:
     static constexpr std::size_t kGrades = kSummonGrades.size();
 
     static std::size_t Index(Data::GradeType grade) { return static_cast<std::size_t>(grade); }
-    static std::int32_t TopLevel();
 
     void InitiateSummonInfo();
     bool HaveAny() const;

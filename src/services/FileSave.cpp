@@ -48,10 +48,11 @@ std::string BoundData(std::string_view savedKey, std::string_view playerId, std:
 
 // The record's JSON, put together as it is: Base64 and the server time need no escaping, and the
 // wallet's value is too large to copy once more.
-std::string RecordText(std::int32_t version, std::string_view value, std::string_view now) {
+std::string RecordText(std::int32_t version, std::span<const std::uint8_t> sealed, std::string_view now) {
     std::string text = R"({"version":)" + std::to_string(version) + R"(,"value":")";
-    text.reserve(text.size() + value.size() + now.size() + 12);
-    text.append(value).append(R"(","now":")").append(now).append(R"("})");
+    text.reserve(text.size() + 4 * (sealed.size() + 2) / 3 + now.size() + 12);
+    platform::crypto::Base64EncodeTo(sealed, text);
+    text.append(R"(","now":")").append(now).append(R"("})");
     return text;
 }
 
@@ -111,21 +112,25 @@ std::optional<SaveError> FileSave::WriteRecords(std::string_view playerId, platf
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const auto record = static_cast<SavedRecordType>(i);
         const std::string_view text = IsDataRecord(record) ? texts[i] : kDisplayMarker;
-        auto nonce = platform::crypto::RandomBytes(platform::crypto::kGcmNonceSize);
-        auto sealed =
-            nonce ? platform::crypto::AesGcmSeal(keys_->Key(version), *nonce,
-                                                 BytesOf(BoundData(KeyName(record), playerId, nowText)), BytesOf(text))
-                  : platform::crypto::CryptoResult<Bytes>(platform::Unexpected{nonce.error()});
-        if (!sealed) {
-            return fail(record, SaveErrorType::NoKey,
-                        std::string("cannot encrypt a record: ") + platform::crypto::Describe(sealed.error()));
+        // The nonce, then the ciphertext and its tag, in one buffer kept from save to save.
+        sealed_.resize(platform::crypto::kGcmNonceSize + text.size() + platform::crypto::kGcmTagSize);
+        const std::span<std::uint8_t> buffer(sealed_);
+        std::optional<platform::crypto::CryptoError> failed =
+            platform::crypto::FillRandom(buffer.first(platform::crypto::kGcmNonceSize));
+        if (!failed) {
+            failed = platform::crypto::AesGcmSealInto(keys_->Key(version), buffer.first(platform::crypto::kGcmNonceSize),
+                                                      BytesOf(BoundData(KeyName(record), playerId, nowText)),
+                                                      BytesOf(text), buffer.subspan(platform::crypto::kGcmNonceSize));
         }
-        nonce->insert(nonce->end(), sealed->begin(), sealed->end());
-        stored[i] = RecordText(version, platform::crypto::Base64Encode(*nonce), nowText);
+        if (failed) {
+            return fail(record, SaveErrorType::NoKey,
+                        std::string("cannot encrypt a record: ") + platform::crypto::Describe(*failed));
+        }
+        stored[i] = RecordText(version, buffer, nowText);
     }
     engine::PreferenceStore& preferences = Preferences();
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        preferences.SetString(KeyName(static_cast<SavedRecordType>(i)), stored[i]);
+        preferences.SetString(KeyName(static_cast<SavedRecordType>(i)), std::move(stored[i]));
     }
     lastUpdate_ = now;
     // The file is written off the frame where the preferences can; it lands whole, in order.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Expected.h"
 #include "platform/time/DateTime.h"
@@ -109,6 +110,7 @@ private:
     engine::PreferenceStore* preferences_;
     FileSaveOptions options_;
     platform::DateTime lastUpdate_;
+    std::vector<std::uint8_t> sealed_;
 };
 
 }  // namespace Managers

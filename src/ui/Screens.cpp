@@ -11,6 +11,43 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hero/character/UI_Ability.h"
+#include "ui/hero/character/UI_AbilityChangeCheckPopup.h"
+#include "ui/hero/character/UI_AbilityPreset_Item.h"
+#include "ui/hero/character/UI_AbilityProbability.h"
+#include "ui/hero/character/UI_Ability_Item.h"
+#include "ui/hero/character/UI_Character.h"
+#include "ui/hero/character/UI_Promotion.h"
+#include "ui/hero/character/UI_PromotionSalary_Item.h"
+#include "ui/hero/character/UI_Promotion_Item.h"
+#include "ui/hero/character/UI_Rune.h"
+#include "ui/hero/character/UI_Rune_Item.h"
+#include "ui/hero/inventory/UI_Collection.h"
+#include "ui/hero/inventory/UI_CollectionEquip_Item.h"
+#include "ui/hero/inventory/UI_Collection_Item.h"
+#include "ui/hero/inventory/UI_CostumeSelected.h"
+#include "ui/hero/inventory/UI_Costume_Item.h"
+#include "ui/hero/inventory/UI_EquipAwakening.h"
+#include "ui/hero/inventory/UI_EquipGrowth.h"
+#include "ui/hero/inventory/UI_EquipGrowthSP.h"
+#include "ui/hero/inventory/UI_EquipMerge.h"
+#include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/inventory/UI_InventorySelected.h"
+#include "ui/hero/inventory/UI_Inventory_Item.h"
+#include "ui/hero/inventory/UI_NecklaceEquip_Item.h"
+#include "ui/hero/inventory/UI_NecklaceGrowth.h"
+#include "ui/hero/inventory/UI_NecklaceInfo.h"
+#include "ui/hero/inventory/UI_Necklace_Item.h"
+#include "ui/hero/inventory/UI_Relic_Item.h"
+#include "ui/hero/inventory/UI_Wisdom.h"
+#include "ui/hero/inventory/UI_WisdomGrowth.h"
+#include "ui/hero/inventory/UI_WisdomHave_Item.h"
+#include "ui/hero/inventory/UI_WisdomUse_Item.h"
+#include "ui/hero/skill/UI_EquipSkill.h"
+#include "ui/hero/skill/UI_EquipSkillPreset_Item.h"
+#include "ui/hero/skill/UI_SkillInventory.h"
+#include "ui/hero/skill/UI_SkillInventorySelected.h"
+#include "ui/hero/skill/UI_UnlockSKillPreset.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -76,6 +113,7 @@ void RegisterAnimation(engine::ComponentRegistry& components) {
     engine::AnimationEvents::Register("DoAction", &Features::AnimationEventSetter::DoAction);
     UI_Prologue::RegisterEvents();
     UI_StoryToast::RegisterEvents();
+    UI_Ability_Item::RegisterEvents();
 }
 
 }  // namespace
@@ -138,10 +176,48 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_AdBuff::Declaration(),
         UI_AdBuff_Item::Declaration(),
         UI_AdBuff_Speed_Item::Declaration(),
+        UI_Inventory::Declaration(),
+        UI_Relic_Item::Declaration(),
+        UI_Necklace_Item::Declaration(),
+        UI_NecklaceEquip_Item::Declaration(),
+        UI_NecklaceGrowth::Declaration(),
+        UI_NecklaceInfo::Declaration(),
+        UI_NecklaceInfo_Item::Declaration(),
         UI_Quit::Declaration(),
         UI_ForceQuit::Declaration(),
         UI_Loading::Declaration(),
         UI_NetworkError::Declaration(),
+        UI_Character::Declaration(),
+        UI_UnlockSKillPreset::Declaration(),
+        UI_Promotion::Declaration(),
+        UI_Promotion_Item::Declaration(),
+        UI_PromotionSalary_Item::Declaration(),
+        UI_Ability::Declaration(),
+        UI_Ability_Item::Declaration(),
+        UI_AbilityChangeCheckPopup::Declaration(),
+        UI_AbilityPreset_Item::Declaration(),
+        UI_AbilityProbability::Declaration(),
+        UI_Rune::Declaration(),
+        UI_Rune_Item::Declaration(),
+        UI_SkillInventory::Declaration(),
+        UI_SkillInventorySelected::Declaration(),
+        UI_EquipSkill::Declaration(),
+        UI_EquipSkillPreset_Item::Declaration(),
+        UI_Inventory_Item::Declaration(),
+        UI_InventorySelected::Declaration(),
+        UI_EquipGrowth::Declaration(),
+        UI_EquipGrowthSP::Declaration(),
+        UI_EquipAwakening::Declaration(),
+        UI_EquipMerge::Declaration(),
+        UI_Wisdom::Declaration(),
+        UI_WisdomGrowth::Declaration(),
+        UI_WisdomHave_Item::Declaration(),
+        UI_WisdomUse_Item::Declaration(),
+        UI_Collection::Declaration(),
+        UI_Collection_Item::Declaration(),
+        UI_CollectionEquip_Item::Declaration(),
+        UI_CostumeSelected::Declaration(),
+        UI_Costume_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

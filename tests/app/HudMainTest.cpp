@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldFixture.h"
 #include "GameScenes.h"
 #include "HudWiring.h"
 #include "SkipStories.h"
@@ -157,92 +158,13 @@ std::string TextOf(E member) {
 
 Managers::Game::FieldManager& Field() { return *Managers::Manager::Field(); }
 
-// A new player's game started headless on a data folder of the test's own; the test's body runs
-// once the field shows, while the game still runs.
-class HudMainTest : public ::testing::Test {
+// The menu's test popup is known to the screen catalogue for every test.
+class HudMainTest : public AppTest::FieldFixture {
 protected:
-    static constexpr int kFrameLimit = 1200;
-    static constexpr int kTestIterations = 1000;
-
     HudMainTest() {
         engine::ScreenCatalog::Shared().Register(
             UIBases::DeclareScreen<UI_MenuTestPopup>(Managers::Base::UIManager::kPopupFolder));
-        engine::PlayerPrefs::SetStore(&preferences_);
-        engine::Assets::SetRoot(IDLE_ASSET_DIR);
-        engine::Screen::SetSize(540, 1169);
     }
-    ~HudMainTest() override {
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::Assets::SetRoot({});
-        engine::TemplateLibrary::Shared().Clear();
-        engine::AtlasLibrary::Shared().Clear();
-    }
-
-    void AtField(const std::function<void()>& body) {
-        engine::Localization localization(engine::Assets::Shared().root() / "strings");
-        localization.SetLocale("en");
-        engine::Engine engine;
-        // As the game's main() does: the animations' events move the prologue and the stories on.
-        engine::Animated::Install(engine);
-        engine::ui::EventSystem events(engine);
-        platform::backend::ServiceCore core(
-            folder_ / "backend.sqlite", [] { return kFirstDay; }, kTestIterations,
-            platform::backend::StoreBackup::AfterEachWrite);
-        platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
-        platform::gameservices::LocalGameServices services(
-            [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
-        const platform::backend::CredentialStore credentials(folder_.path());
-        Game::Startup startup(engine, backend, &services, credentials);
-        Game::HeadlessStart start(events);
-        engine.LoadScene(Game::kLogoScene);
-        bool atField = false;
-        for (int frame = 0; frame < kFrameLimit && !atField; ++frame) {
-            start.BeforeFrame();
-            engine.RunFrame();
-            atField = engine.scenes().ActiveSceneName() == "Field";
-        }
-        ASSERT_TRUE(atField);
-        // A new player's opening story is read at once.
-        AppTest::SkipStories();
-        // The layers wake on the field's first frames, and the field's fade-in ends.
-        engine.RunFrames(60);
-        engine_ = &engine;
-        touch_.emplace(events);
-        events_ = &events;
-        body();
-        touch_.reset();
-        engine_ = nullptr;
-    }
-
-    void RunFrames(int frames) { engine_->RunFrames(frames); }
-    // Runs frames until done() holds; false when it never does.
-    bool RunUntil(const std::function<bool()>& done, int limit = 1500) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) return true;
-            engine_->RunFrame();
-        }
-        return done();
-    }
-    // As the dungeon list does; a run that its entering screen starts is started here instead.
-    void EnterDungeon(Data::FieldType field, int stage, bool startedByScreen) {
-        Field().EnterDungeon(field, stage);
-        if (!startedByScreen) return;
-        RunFrames(180);
-        Field().SpawnGame(false, false, true);
-    }
-    void Tap(GameObject& control) {
-        touch_->Press(control);
-        engine_->RunFrame();
-        touch_->Release(control);
-        engine_->RunFrame();
-    }
-
-    static inline const platform::DateTime kFirstDay{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
-    engine::MemoryPreferenceStore preferences_;
-    engine::test::TestFolder folder_;
-    engine::Engine* engine_ = nullptr;
-    std::optional<Game::Touch> touch_;
-    engine::ui::EventSystem* events_ = nullptr;
 };
 
 // The text of the toast on screen; empty when none shows.

@@ -74,6 +74,8 @@ TEST(PreferenceStoreTest, OnlyAChangedValueMakesTheStoreDirty) {
         {"other int", [](auto& s) { s.SetInt("i", 2); }, true},
         {"other float", [](auto& s) { s.SetFloat("f", 0.5f); }, true},
         {"other text", [](auto& s) { s.SetString("s", "other"); }, true},
+        {"same text handed over", [](auto& s) { s.SetString("s", std::string("text")); }, false},
+        {"other text handed over", [](auto& s) { s.SetString("s", std::string("other")); }, true},
         {"same number as another type", [](auto& s) { s.SetFloat("i", 1.f); }, true},
         {"new key", [](auto& s) { s.SetInt("new", 0); }, true},
     };

@@ -21,8 +21,8 @@ std::string SavedLocale(const std::filesystem::path& data) {
     const auto values = engine::preference_file::Read(ReadAll(data / "preferences.txt"));
     if (!values) return "<no preferences>";
     const auto found = values->find("Locale");
-    const std::string* text = found == values->end() ? nullptr : std::get_if<std::string>(&found->second);
-    return text ? *text : "<no locale>";
+    const auto* text = found == values->end() ? nullptr : std::get_if<engine::PreferenceText>(&found->second);
+    return text ? text->str() : "<no locale>";
 }
 
 TEST(Session, AStopSignalEndsThroughTheNormalExitAndAKillKeepsTheChangedSettings) {

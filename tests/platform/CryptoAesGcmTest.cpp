@@ -66,6 +66,19 @@ TEST(CryptoAesGcm, AnythingChangedFailsTheTag) {
     }
 }
 
+// Sealing into a kept buffer gives the same bytes; a buffer of any other size is refused untouched.
+TEST(CryptoAesGcm, SealingIntoABufferNeedsItsExactSize) {
+    Bytes out(kPlaintext.size() + platform::crypto::kGcmTagSize);
+    EXPECT_EQ(platform::crypto::AesGcmSealInto(kKey, kNonce, kAssociated, kPlaintext, out), std::nullopt);
+    EXPECT_EQ(out, kSealed);
+    for (const std::size_t size : {out.size() - 1, out.size() + 1}) {
+        Bytes wrong(size, 0xAB);
+        EXPECT_EQ(platform::crypto::AesGcmSealInto(kKey, kNonce, kAssociated, kPlaintext, wrong),
+                  CryptoError::BadLength);
+        EXPECT_EQ(wrong, Bytes(size, 0xAB));
+    }
+}
+
 TEST(CryptoAesGcm, WrongSizesAreRefusedBeforeTheCipherRuns) {
     EXPECT_EQ(AesGcmSeal(Bytes(16), kNonce, {}, kPlaintext).error(), CryptoError::WrongKeyLength);
     EXPECT_EQ(AesGcmSeal(kKey, Bytes(16), {}, kPlaintext).error(), CryptoError::WrongIvLength);

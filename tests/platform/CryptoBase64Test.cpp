@@ -38,6 +38,13 @@ TEST(CryptoBase64, RoundTripsEveryByteValue) {
     }
 }
 
+TEST(CryptoBase64, EncodingToATextAppendsAfterWhatItHolds) {
+    std::string text = R"({"value":")";
+    platform::crypto::Base64EncodeTo(FromText("foob"), text);
+    text += '"';
+    EXPECT_EQ(text, R"({"value":"Zm9vYg==")");
+}
+
 TEST(CryptoBase64, RefusesAnythingButStrictPaddedText) {
     const char* const refused[] = {
         "Zg",   "Zg=",      "Zm9vY",   "Z===",  "====",     "Zg==Zg==", "Z=g=",     "Zm9v\n",

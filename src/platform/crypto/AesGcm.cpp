@@ -54,21 +54,29 @@ Owned<EVP_CIPHER_CTX> Start(bool seal, std::span<const std::uint8_t> key, std::s
 
 CryptoResult<Bytes> AesGcmSeal(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
                                std::span<const std::uint8_t> associated, std::span<const std::uint8_t> plaintext) {
-    if (auto wrong = CheckSizes(key, nonce, associated, plaintext.size())) return Unexpected{*wrong};
-    const auto context = Start(true, key, nonce, associated);
     Bytes output(plaintext.size() + kGcmTagSize);
+    if (auto failed = AesGcmSealInto(key, nonce, associated, plaintext, output)) return Unexpected{*failed};
+    return output;
+}
+
+std::optional<CryptoError> AesGcmSealInto(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
+                                          std::span<const std::uint8_t> associated,
+                                          std::span<const std::uint8_t> plaintext, std::span<std::uint8_t> out) {
+    if (auto wrong = CheckSizes(key, nonce, associated, plaintext.size())) return wrong;
+    if (out.size() != plaintext.size() + kGcmTagSize) return CryptoError::BadLength;
+    const auto context = Start(true, key, nonce, associated);
     int written = 0;
     int finalWritten = 0;
+    // GCM is a stream mode: the ciphertext is exactly as long as the plaintext.
     if (!context ||
-        EVP_CipherUpdate(context.get(), output.data(), &written, plaintext.data(),
-                         static_cast<int>(plaintext.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kGcmTagSize, output.data() + written + finalWritten) !=
-            1) {
-        return Failed(CryptoError::LibraryFailure);
+        EVP_CipherUpdate(context.get(), out.data(), &written, plaintext.data(), static_cast<int>(plaintext.size())) !=
+            1 ||
+        EVP_CipherFinal_ex(context.get(), out.data() + written, &finalWritten) != 1 ||
+        static_cast<std::size_t>(written + finalWritten) != plaintext.size() ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kGcmTagSize, out.data() + plaintext.size()) != 1) {
+        return Failed(CryptoError::LibraryFailure).error();
     }
-    output.resize(static_cast<std::size_t>(written + finalWritten) + kGcmTagSize);
-    return output;
+    return std::nullopt;
 }
 
 CryptoResult<Bytes> AesGcmOpen(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
@@ -96,8 +104,15 @@ CryptoResult<Bytes> AesGcmOpen(std::span<const std::uint8_t> key, std::span<cons
 
 CryptoResult<Bytes> RandomBytes(std::size_t n) {
     Bytes bytes(n);
-    if (n > INT_MAX || RAND_bytes(bytes.data(), static_cast<int>(n)) != 1) return Failed(CryptoError::LibraryFailure);
+    if (auto failed = FillRandom(bytes)) return Unexpected{*failed};
     return bytes;
+}
+
+std::optional<CryptoError> FillRandom(std::span<std::uint8_t> out) {
+    if (out.size() > INT_MAX || RAND_bytes(out.data(), static_cast<int>(out.size())) != 1) {
+        return Failed(CryptoError::LibraryFailure).error();
+    }
+    return std::nullopt;
 }
 
 CryptoResult<Bytes> DeriveKey(std::span<const std::uint8_t> secret, std::string_view info, std::size_t length) {

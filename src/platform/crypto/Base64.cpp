@@ -19,15 +19,21 @@ bool InAlphabet(char c) {
 } // namespace
 
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {
-    // Room for the terminator OpenSSL writes after the text.
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(text.data());
-    for (std::size_t at = 0; at < bytes.size(); at += kChunkBytes) {
-        const std::size_t length = std::min(kChunkBytes, bytes.size() - at);
-        out += EVP_EncodeBlock(out, bytes.data() + at, static_cast<int>(length));
-    }
-    text.pop_back();
+    std::string text;
+    Base64EncodeTo(bytes, text);
     return text;
+}
+
+void Base64EncodeTo(std::span<const std::uint8_t> bytes, std::string& out) {
+    const std::size_t start = out.size();
+    // Room for the terminator OpenSSL writes after the text.
+    out.resize(start + 4 * ((bytes.size() + 2) / 3) + 1);
+    auto* at = reinterpret_cast<unsigned char*>(out.data() + start);
+    for (std::size_t from = 0; from < bytes.size(); from += kChunkBytes) {
+        const std::size_t length = std::min(kChunkBytes, bytes.size() - from);
+        at += EVP_EncodeBlock(at, bytes.data() + from, static_cast<int>(length));
+    }
+    out.pop_back();
 }
 
 CryptoResult<Bytes> Base64Decode(std::string_view text) {

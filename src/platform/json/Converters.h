@@ -222,7 +222,7 @@ struct Converter<DateTime> {
     static Value Write(const DateTime& value) { return Value::String(value.ToIsoString()); }
     template <class W>
     static void Emit(W& writer, const DateTime& value) {
-        EmitString(writer, value.ToIsoString());
+        EmitString(writer, value.ToIsoText().view());
     }
 };
 

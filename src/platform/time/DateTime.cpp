@@ -53,7 +53,8 @@ std::optional<std::int64_t> TakeDateAndTime(std::string_view& text) {
     return TicksOf(*year, *month, *day, *hour, *minute, *second, 0);
 }
 
-void AppendDateAndTime(std::string& text, const DateTime& date) {
+template <class Out>
+void AppendDateAndTime(Out& text, const DateTime& date) {
     const auto calendar = CalendarDate(date.ticks());
     AppendPadded(text, static_cast<unsigned>(static_cast<int>(calendar.year())), 4);
     text.push_back('-');
@@ -98,8 +99,10 @@ int DateTime::Year() const { return static_cast<int>(CalendarDate(ticks_).year()
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(ticks_).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(ticks_).day())); }
 
-std::string DateTime::ToIsoString() const {
-    std::string text;
+std::string DateTime::ToIsoString() const { return std::string(ToIsoText().view()); }
+
+DateTime::IsoText DateTime::ToIsoText() const {
+    IsoText text;
     AppendDateAndTime(text, *this);
     if (std::int64_t fraction = ticks_ % TimeSpan::kTicksPerSecond; fraction != 0) {
         int width = 7;
@@ -116,12 +119,12 @@ std::string DateTime::ToIsoString() const {
 }
 
 std::string DateTime::ToIsoMillisecondsString() const {
-    std::string text;
+    IsoText text;
     AppendDateAndTime(text, *this);
     text.push_back('.');
     AppendPadded(text, static_cast<unsigned>(Millisecond()), 3);
     text.push_back('Z');
-    return text;
+    return std::string(text.view());
 }
 
 std::optional<DateTime> DateTime::TryParseIso(std::string_view text) {

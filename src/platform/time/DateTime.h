@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,17 @@ public:
     // The record form "yyyy-MM-ddTHH:mm:ss", a fraction of up to seven digits only when not zero
     // (trailing zeros dropped), then "Z" for UTC. The zero date is "0001-01-01T00:00:00".
     std::string ToIsoString() const;
+    // The same text without an allocation, for writers that copy it anyway.
+    class IsoText {
+    public:
+        std::string_view view() const { return {chars_.data(), size_}; }
+        void push_back(char c) { chars_[size_++] = c; }
+
+    private:
+        std::array<char, 28> chars_{};  // "yyyy-MM-ddTHH:mm:ss.fffffffZ"
+        std::size_t size_ = 0;
+    };
+    IsoText ToIsoText() const;
     // The server-time form "yyyy-MM-ddTHH:mm:ss.fffZ": always three fraction digits (truncated)
     // and a closing "Z", whatever the kind.
     std::string ToIsoMillisecondsString() const;

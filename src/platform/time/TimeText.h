@@ -49,8 +49,9 @@ inline std::optional<std::int64_t> TakeFraction(std::string_view& text) {
     return digits;
 }
 
-// Appends value with at least width digits, zero-padded.
-inline void AppendPadded(std::string& out, std::uint64_t value, int width) {
+// Appends value with at least width digits, zero-padded, to a string or a fixed buffer.
+template <class Out>
+void AppendPadded(Out& out, std::uint64_t value, int width) {
     char digits[20];
     int count = 0;
     do {

@@ -49,7 +49,7 @@ void UI_MainSkillPreset_Item::Set(int idx) {
     if (!IsOwned()) {
         // Bought or granted, the ownership flag is what opens the preset.
         auto& wallet = Data::LiveRow<Data::DbUserCurrency>("DbUserCurrency");
-        const auto owned = wallet.Have.find(Currency());
+        const auto owned = wallet.Have.find(PresetCurrency(idx_));
         if (owned != wallet.Have.end()) {
             ownership_ = owned->second.ValueChanged.Subscribe([self](auto&&...) {
                 if (self) self->RefreshLock();
@@ -61,12 +61,14 @@ void UI_MainSkillPreset_Item::Set(int idx) {
     RefreshLock();
 }
 
-bool UI_MainSkillPreset_Item::IsOwned() const {
-    return idx_ < kFirstBoughtPreset || Controller::CurrencyController::I().Have(Currency());
+bool UI_MainSkillPreset_Item::IsOwned() const { return IsPresetOwned(idx_); }
+
+Data::CurrencyType UI_MainSkillPreset_Item::PresetCurrency(int idx) {
+    return static_cast<Data::CurrencyType>(idx + kPresetCurrencyOffset);
 }
 
-Data::CurrencyType UI_MainSkillPreset_Item::Currency() const {
-    return static_cast<Data::CurrencyType>(idx_ + kPresetCurrencyOffset);
+bool UI_MainSkillPreset_Item::IsPresetOwned(int idx) {
+    return idx < kFirstBoughtPreset || Controller::CurrencyController::I().Have(PresetCurrency(idx));
 }
 
 void UI_MainSkillPreset_Item::ChangePreset() {

@@ -37,9 +37,12 @@ public:
     int Index() const { return idx_; }
     bool IsOwned() const;
 
+    // The flag currency that owns preset idx (SkillPreset3 for the third).
+    static Data::CurrencyType PresetCurrency(int idx);
+    // Presets 1 and 2 always; a later one once its flag currency is held.
+    static bool IsPresetOwned(int idx);
+
 private:
-    // The flag currency that owns this preset (SkillPreset3 for the third).
-    Data::CurrencyType Currency() const;
     void RefreshSelection();
     void RefreshBossMark();
     void RefreshLock();

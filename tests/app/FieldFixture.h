@@ -1,0 +1,119 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "GameScenes.h"
+#include "SkipStories.h"
+#include "Startup.h"
+#include "Touch.h"
+#include "core/Manager.h"
+#include "data/Enums.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/TestFolder.h"
+#include "engine/anim/Animated.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Screen.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/EventSystem.h"
+#include "field/FieldManager.h"
+#include "platform/backend/CredentialStore.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/backend/ServiceCore.h"
+#include "platform/gameservices/LocalGameServices.h"
+
+namespace AppTest {
+
+// A new player's game started headless on a data folder of the test's own; the test's body runs
+// once the field shows, while the game still runs.
+class FieldFixture : public ::testing::Test {
+protected:
+    static constexpr int kFrameLimit = 1200;
+    static constexpr int kTestIterations = 1000;
+
+    FieldFixture() {
+        engine::PlayerPrefs::SetStore(&preferences_);
+        engine::Assets::SetRoot(IDLE_ASSET_DIR);
+        engine::Screen::SetSize(540, 1169);
+    }
+    ~FieldFixture() override {
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::Assets::SetRoot({});
+        engine::TemplateLibrary::Shared().Clear();
+        engine::AtlasLibrary::Shared().Clear();
+    }
+
+    void AtField(const std::function<void()>& body) {
+        engine::Localization localization(engine::Assets::Shared().root() / "strings");
+        localization.SetLocale("en");
+        engine::Engine engine;
+        // As the game's main() does: the animations' events move the prologue and the stories on.
+        engine::Animated::Install(engine);
+        engine::ui::EventSystem events(engine);
+        platform::backend::ServiceCore core(
+            folder_ / "backend.sqlite", [] { return kFirstDay; }, kTestIterations,
+            platform::backend::StoreBackup::AfterEachWrite);
+        platform::backend::ServiceBackend backend(core, platform::backend::ServiceBackend::kAnswerNextFrame);
+        platform::gameservices::LocalGameServices services(
+            [&core] { return core.IssueAccessCode(platform::backend::kLocalSubject); });
+        const platform::backend::CredentialStore credentials(folder_.path());
+        Game::Startup startup(engine, backend, &services, credentials);
+        Game::HeadlessStart start(events);
+        engine.LoadScene(Game::kLogoScene);
+        bool atField = false;
+        for (int frame = 0; frame < kFrameLimit && !atField; ++frame) {
+            start.BeforeFrame();
+            engine.RunFrame();
+            atField = engine.scenes().ActiveSceneName() == "Field";
+        }
+        ASSERT_TRUE(atField);
+        // A new player's opening story is read at once.
+        AppTest::SkipStories();
+        // The layers wake on the field's first frames, and the field's fade-in ends.
+        engine.RunFrames(60);
+        engine_ = &engine;
+        touch_.emplace(events);
+        events_ = &events;
+        body();
+        touch_.reset();
+        engine_ = nullptr;
+    }
+
+    void RunFrames(int frames) { engine_->RunFrames(frames); }
+    // Runs frames until done() holds; false when it never does.
+    bool RunUntil(const std::function<bool()>& done, int limit = 1500) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) return true;
+            engine_->RunFrame();
+        }
+        return done();
+    }
+    // As the dungeon list does; a run that its entering screen starts is started here instead.
+    void EnterDungeon(Data::FieldType field, int stage, bool startedByScreen) {
+        Managers::Manager::Field()->EnterDungeon(field, stage);
+        if (!startedByScreen) return;
+        RunFrames(180);
+        Managers::Manager::Field()->SpawnGame(false, false, true);
+    }
+    void Tap(engine::GameObject& control) {
+        touch_->Press(control);
+        engine_->RunFrame();
+        touch_->Release(control);
+        engine_->RunFrame();
+    }
+
+    static inline const platform::DateTime kFirstDay{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};
+    engine::MemoryPreferenceStore preferences_;
+    engine::test::TestFolder folder_;
+    engine::Engine* engine_ = nullptr;
+    std::optional<Game::Touch> touch_;
+    engine::ui::EventSystem* events_ = nullptr;
+};
+
+}  // namespace AppTest
