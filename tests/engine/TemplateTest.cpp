@@ -17,6 +17,7 @@
 #include "engine/template/AnimationClips.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/EngineComponents.h"
+#include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/template/TemplateReadAhead.h"
@@ -386,6 +387,34 @@ TEST_F(BrokenTemplateTest, ALocalizedTextNeedsItsIdAndAText) {
                                  "IMG_NoText (LocalizeText): bad property: a LocalizeText needs a Text"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
     }
+}
+
+TEST_F(TemplateTest, EverySettingLeftUnreadIsReportedWithItsPlaceAKeyGivenTwiceReadOnce) {
+    // More members than one word of read flags holds; "k1" comes twice.
+    std::string json = "{\"type\":\"Probe\",\"k1\":0";
+    for (int i = 0; i < 70; ++i) json += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    json += "}";
+    rapidjson::Document settings;
+    settings.Parse(json.c_str());
+    ASSERT_FALSE(settings.HasParseError());
+    GameObject* object = GameObject::Create("Probe");
+    std::vector<TemplateFault> faults;
+    PropertyReader reader(&settings, *object, "Prefabs/Sample", "Root/Child", "Probe", faults);
+    std::set<std::string> unread;
+    for (int i = 0; i < 70; ++i) unread.insert("unknown setting 'k" + std::to_string(i) + "'");
+    for (const char* key : {"k1", "k0", "k63", "k64", "k69", "absent"}) {
+        reader.Int(key);
+        unread.erase("unknown setting '" + std::string(key) + "'");
+    }
+    EXPECT_EQ(reader.Int("k64"), 64);
+    reader.Finish();
+    std::set<std::string> reported;
+    for (const TemplateFault& f : faults) {
+        EXPECT_EQ(f.where, "Prefabs/Sample at Root/Child (Probe)");
+        reported.insert(f.message);
+    }
+    EXPECT_EQ(faults.size(), unread.size());
+    EXPECT_EQ(reported, unread);
 }
 
 struct Broken {
