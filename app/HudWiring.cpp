@@ -11,6 +11,7 @@
 #include "field/Player.h"
 #include "ui/hero/character/UI_Character.h"
 #include "ui/hero/inventory/UI_Inventory.h"
+#include "ui/hero/pet/UI_PetInventory.h"
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainLeft.h"
@@ -83,7 +84,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 
         case Buttons::B_Skill: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_SkillInventory>();
 
-        case Buttons::B_Pet: break;
+        case Buttons::B_Pet: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_PetInventory>();
 
         case Buttons::B_Close: break;
     }
@@ -92,8 +93,11 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
 }
 
 void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) {
-    if (button != UIs::UI_MainBottom::Buttons::B_Skill) return;
-    if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
+    if (button == UIs::UI_MainBottom::Buttons::B_Skill) {
+        if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
+    } else if (button == UIs::UI_MainBottom::Buttons::B_Pet) {
+        if (auto* pets = dynamic_cast<UIs::UI_PetInventory*>(&popup)) pets->SetOrder(order);
+    }
 }
 
 void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }
@@ -104,6 +108,22 @@ void NotBuiltHudPopups::CloseTrainingHud() { UIs::UI_MainStage_Training::Close()
 
 void HudAbsenceScreens::RemoveTrainingStage() {
     if (UIs::UI_MainStage* panel = StagePanel()) panel->RemoveTrainingStage();
+}
+
+bool CharacterIsChangingAbility() {
+    Managers::Base::UIManager* ui = Managers::Manager::UI();
+    const UIs::UI_Character* character = ui ? ui->GetPopupUI<UIs::UI_Character>() : nullptr;
+    return character && character->IsChangingAbility();
+}
+
+void FailedShortcuts::OpenBottomPopup(UIs::UI_StageFailed::Buttons button) {
+    using Buttons = UIs::UI_StageFailed::Buttons;
+    using Menu = UIs::UI_MainBottom::Buttons;
+    UIs::UI_MainBottom* menu = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();
+    if (!menu) return;
+    menu->OpenPopup(button == Buttons::B_Character ? Menu::B_Character
+                    : button == Buttons::B_Summon  ? Menu::B_Summon
+                                                   : Menu::B_Inventory);
 }
 
 void ShowOfflineReward(platform::TimeSpan away) {

@@ -2,6 +2,7 @@
 
 #include "core/TimeAwayHooks.h"
 #include "ui/hud/main/HudPopups.h"
+#include "ui/hud/notices/UI_StageFailed.h"
 #include "ui/world/UI_OfflineReward.h"
 
 namespace UIs {
@@ -26,6 +27,17 @@ public:
     void ShowPlayerInfo() override;
     void ShowTrainingHud() override;
     void CloseTrainingHud() override;
+};
+
+// The open character popup rerolls abilities on its own.
+bool CharacterIsChangingAbility();
+
+// A failure card's shortcut opens its popup as the bottom menu's button does; the card draws lower
+// while the character popup rerolls.
+class FailedShortcuts final : public UIs::UI_StageFailed::INeighbours {
+public:
+    bool IsChangingAbility() const override { return CharacterIsChangingAbility(); }
+    void OpenBottomPopup(UIs::UI_StageFailed::Buttons button) override;
 };
 
 // The offline-reward popup for a time away, shown on top of whatever is open.

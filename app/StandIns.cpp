@@ -18,7 +18,6 @@
 #include "services/ZorvikManager.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/login/UI_PowerSaving.h"
-#include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "ui/hud/notices/UI_PromotionClear.h"
 #include "ui/hud/notices/UI_RewardEffect.h"
@@ -32,16 +31,6 @@ namespace Game {
 
 void NoDungeonEntrance::Show(std::string_view popup, Data::FieldType, bool) {
     engine::Log::Error("UIManager: no dungeon entrance screens to show ", popup);
-}
-
-void NoFailedShortcuts::OpenBottomPopup(UIs::UI_StageFailed::Buttons button) {
-    using Buttons = UIs::UI_StageFailed::Buttons;
-    using Menu = UIs::UI_MainBottom::Buttons;
-    UIs::UI_MainBottom* menu = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();
-    if (!menu) return;
-    menu->OpenPopup(button == Buttons::B_Character ? Menu::B_Character
-                    : button == Buttons::B_Summon  ? Menu::B_Summon
-                                                   : Menu::B_Inventory);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HudWiring.h"
 #include "core/CoreManagers.h"
 #include "core/FieldSceneParts.h"
 #include "core/ManagerHooks.h"
@@ -16,7 +17,6 @@
 #include "platform/time/TimeSpan.h"
 #include "ui/hud/main/HudScreens.h"
 #include "ui/hud/main/UI_MainStage_Training.h"
-#include "ui/hud/notices/UI_StageFailed.h"
 #include "ui/hud/story/StoryScreens.h"
 #include "userdata/ItemRules.h"
 #include "userdata/ProfileHooks.h"
@@ -33,10 +33,11 @@ public:
     void Attach(engine::GameObject& screen) override;
 };
 
-// Until the dungeon entrance screens exist none is ever busy and showing one logs that it is missing.
+// Until the dungeon entrance screens exist showing one logs that it is missing; a forced refresh
+// waits while the character popup rerolls abilities (the summon result popup is not built yet).
 class NoDungeonEntrance final : public Managers::Base::IDungeonEntrance {
 public:
-    bool IsBusy() const override { return false; }
+    bool IsBusy() const override { return CharacterIsChangingAbility(); }
     void Show(std::string_view popup, Data::FieldType field, bool forceRefresh) override;
 };
 
@@ -73,14 +74,6 @@ public:
 class SettingNickname final : public Data::IProfileNames {
 public:
     std::string Nickname() const override;
-};
-
-// A failure card's shortcut opens its popup as the bottom menu's button does; until the
-// character popup exists no reroll runs.
-class NoFailedShortcuts final : public UIs::UI_StageFailed::INeighbours {
-public:
-    bool IsChangingAbility() const override { return false; }
-    void OpenBottomPopup(UIs::UI_StageFailed::Buttons button) override;
 };
 
 // The screens a story leads to: the promotion banner and the promotion result; until the nickname

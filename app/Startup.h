@@ -101,7 +101,7 @@ private:
     GameFieldSetUp fieldSetUp_;
     GameFieldPlayer fieldPlayer_{userData_};
     FieldStandInScreens fieldScreens_;
-    NoFailedShortcuts failedShortcuts_;
+    FailedShortcuts failedShortcuts_;
     OfflineRewardNeighbours offlineRewardNeighbours_;
     HudStoryScreens storyScreens_;
     NotBuiltHudPopups hudPopups_;

@@ -7,6 +7,7 @@
 #include "data/DbLevelPoint.h"
 #include "rules/BoughtLevels.h"
 #include "rules/CurrencyController.h"
+#include "rules/DesignRow.h"
 #include "rules/LevelController.h"
 #include "rules/WalletParts.h"
 #include "userdata/LiveRow.h"
@@ -46,31 +47,35 @@ std::int32_t UnspentPoints() {
 
 }  // namespace
 
-LevelPointController::LevelPointLevel::LevelPointLevel(const Data::DbLevelPoint& meta_,
-                                                       BoughtLevels::Level Data::DbUserLevelPoint::*level, float multiply_,
-                                                       std::string form_)
-    : multiply(multiply_), form(std::move(form_)), meta(meta_), level_(level) {
+LevelPointController::LevelPointLevel::LevelPointLevel(StatType type,
+                                                       BoughtLevels::Level Data::DbUserLevelPoint::*level,
+                                                       float multiply_, std::string form_)
+    : multiply(multiply_), form(std::move(form_)), type_(type), level_(level) {
     SetValueByLevel();
+}
+
+const Data::DbLevelPoint& LevelPointController::LevelPointLevel::meta() const {
+    return DesignRow<Data::DbLevelPoint>(type_);
 }
 
 Data::DbField<std::int32_t>& LevelPointController::LevelPointLevel::Level() const {
     return Data::LiveRow<Data::DbUserLevelPoint>("DbUserLevelPoint").*level_;
 }
 
-void LevelPointController::LevelPointLevel::SetValueByLevel() { value = std::int64_t{Level().Value()} * meta.Value; }
+void LevelPointController::LevelPointLevel::SetValueByLevel() { value = std::int64_t{Level().Value()} * meta().Value; }
 
 std::int32_t LevelPointController::LevelPointLevel::CanLevelUp(std::int32_t count, bool checkPoint) const {
     const std::int32_t level = Level().Value();
-    if (level >= meta.MaxLevel) return 0;
+    if (level >= meta().MaxLevel) return 0;
     if (count == -1) count = UnspentPoints();
-    const std::int32_t n = std::min(count, meta.MaxLevel - level);
+    const std::int32_t n = std::min(count, meta().MaxLevel - level);
     return !checkPoint || UnspentPoints() >= n ? n : 0;
 }
 
 void LevelPointController::LevelPointLevel::LevelUp(std::int32_t add) {
     Level().SetValue(Level().Value() + add);
     SetValueByLevel();
-    WalletParts::Stats().Apply(meta.Id);
+    WalletParts::Stats().Apply(type_);
     WalletParts::Quests().SetQuest(Data::QuestType::CheckLevelPoint, LevelController::I().GetTotalLevelPointUse());
 }
 
@@ -78,7 +83,7 @@ std::int32_t LevelPointController::LevelPointLevel::Reset() {
     const std::int32_t before = Level().Value();
     Level().SetValue(0);
     SetValueByLevel();
-    WalletParts::Stats().Apply(meta.Id);
+    WalletParts::Stats().Apply(type_);
     return before;
 }
 
@@ -89,11 +94,10 @@ LevelPointController& LevelPointController::I() {
 
 LevelPointController::LevelPointController() {
     for (const auto& [type, field] : BoughtLevels::LevelPointFields()) {
-        const Data::DbLevelPoint* meta = Data::DbLevelPoint::Get(type);
-        if (!meta) continue;
+        if (!Data::DbLevelPoint::Get(type)) continue;
         const Display& display = Displays().at(type);
         levels_.emplace(std::piecewise_construct, std::forward_as_tuple(type),
-                        std::forward_as_tuple(*meta, field, display.multiply, display.form));
+                        std::forward_as_tuple(type, field, display.multiply, display.form));
     }
 }
 

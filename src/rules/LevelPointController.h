@@ -23,7 +23,7 @@ public:
 
     class LevelPointLevel {
     public:
-        LevelPointLevel(const Data::DbLevelPoint& meta, BoughtLevels::Level Data::DbUserLevelPoint::*level, float multiply,
+        LevelPointLevel(StatType type, BoughtLevels::Level Data::DbUserLevelPoint::*level, float multiply,
                         std::string form);
 
         // value = Level x meta.Value, in 64 bits.
@@ -39,11 +39,13 @@ public:
         std::int64_t value = 0;
         float multiply;
         std::string form;
-        const Data::DbLevelPoint& meta;
+        // The stat's design row, looked up anew: a later table load replaces the rows.
+        const Data::DbLevelPoint& meta() const;
         // The level column of the live user row.
         Data::DbField<std::int32_t>& Level() const;
 
     private:
+        StatType type_;
         BoughtLevels::Level Data::DbUserLevelPoint::*level_;
     };
 

@@ -49,12 +49,11 @@ const std::map<StatType, Display>& Displays() {
 
 StatController::StatLevel::StatLevel(StatType type, BoughtLevels::Level Data::DbUserStat::*level, float multiply_,
                                      std::string form_, Data::QuestType questType_)
-    : statMeta(DesignRow<Data::DbStat>(type)), multiply(multiply_), form(std::move(form_)), questType(questType_),
-      level_(level) {
+    : multiply(multiply_), form(std::move(form_)), questType(questType_), type_(type), level_(level) {
     SetValueByLevel();
 }
 
-StatType StatController::StatLevel::GetStatType() const { return statMeta.Id; }
+StatType StatController::StatLevel::GetStatType() const { return type_; }
 
 Data::DbField<std::int32_t>& StatController::StatLevel::Level() const {
     return Data::LiveRow<Data::DbUserStat>("DbUserStat").*level_;

@@ -38,7 +38,6 @@ public:
         float GetStatValueMultiplied(std::int32_t level) const;
         std::int32_t MaxLevel() const;
 
-        const Data::DbStat& statMeta;
         std::int64_t value = 0;
         float multiply;
         std::string form;
@@ -47,6 +46,8 @@ public:
         Data::QuestType questType;
 
     private:
+        // The stat, not its design row: a later table load replaces the rows.
+        StatType type_;
         BoughtLevels::Level Data::DbUserStat::*level_;
         std::int32_t GetMaxLevelUpAffordable(std::int32_t toGo) const;
     };

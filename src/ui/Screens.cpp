@@ -48,6 +48,25 @@
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hero/skill/UI_SkillInventorySelected.h"
 #include "ui/hero/skill/UI_UnlockSKillPreset.h"
+#include "ui/hero/character/UI_Level.h"
+#include "ui/hero/character/UI_LevelPoint_Item.h"
+#include "ui/hero/character/UI_ResetLevelPoint.h"
+#include "ui/hero/character/UI_StatLocked.h"
+#include "ui/hero/character/UI_StatUpCount.h"
+#include "ui/hero/character/UI_Stat_Item.h"
+#include "ui/hero/character/UI_Title.h"
+#include "ui/hero/character/UI_Title_Item.h"
+#include "ui/hero/pet/UI_Bible.h"
+#include "ui/hero/pet/UI_Book.h"
+#include "ui/hero/pet/UI_Book_Item.h"
+#include "ui/hero/pet/UI_Bookshelf.h"
+#include "ui/hero/pet/UI_Bookshelf_Item.h"
+#include "ui/hero/pet/UI_EquipPet.h"
+#include "ui/hero/pet/UI_Pet.h"
+#include "ui/hero/pet/UI_PetInventory.h"
+#include "ui/hero/pet/UI_PetSummonEffect.h"
+#include "ui/hero/pet/UI_Pet_Item.h"
+#include "ui/hero/pet/UI_UnlockBookshelf.h"
 #include "ui/hud/UI_FadeOnScene.h"
 #include "ui/hud/guide/UI_Guide.h"
 #include "ui/hud/login/UI_AccountSetting.h"
@@ -218,6 +237,26 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_CollectionEquip_Item::Declaration(),
         UI_CostumeSelected::Declaration(),
         UI_Costume_Item::Declaration(),
+        UI_Stat_Item::Declaration(),
+        UI_StatLocked::Declaration(),
+        UI_StatUpCount::Declaration(),
+        UI_LevelUpCount::Declaration(),
+        UI_Level::Declaration(),
+        UI_LevelPoint_Item::Declaration(),
+        UI_ResetLevelPoint::Declaration(),
+        UI_Title::Declaration(),
+        UI_Title_Item::Declaration(),
+        UI_PetInventory::Declaration(),
+        UI_Pet_Item::Declaration(),
+        UI_Book_Item::Declaration(),
+        UI_Bible::Declaration(),
+        UI_EquipPet::Declaration(),
+        UI_Pet::Declaration(),
+        UI_Book::Declaration(),
+        UI_Bookshelf::Declaration(),
+        UI_Bookshelf_Item::Declaration(),
+        UI_UnlockBookshelf::Declaration(),
+        UI_PetSummonEffect::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }

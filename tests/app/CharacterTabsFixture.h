@@ -1,7 +1,7 @@
 #pragma once
 
 // The promotion and ability tabs of the character popup in the running game: the popup opened by
-// the bottom menu, a save spy, the toast on screen and scripted grade draws.
+// the bottom menu, the toast on screen and scripted grade draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,26 +30,6 @@
 #include "userdata/DbUserLevel.h"
 
 namespace AppTest {
-
-// Notes every local save's reason and passes it on to the game's own.
-class SaveSpy final : public ISaveTrigger {
-public:
-    SaveSpy() : real_(*SaveTrigger().Get()) { SaveTrigger().Install(*this); }
-    ~SaveSpy() override { SaveTrigger().Install(real_); }
-    SaveSpy(const SaveSpy&) = delete;
-    SaveSpy& operator=(const SaveSpy&) = delete;
-
-    void ForceSave(FORCESAVE reason) override {
-        reasons.push_back(reason);
-        real_.ForceSave(reason);
-    }
-    int Count(FORCESAVE reason) const { return static_cast<int>(std::count(reasons.begin(), reasons.end(), reason)); }
-
-    std::vector<FORCESAVE> reasons;
-
-private:
-    ISaveTrigger& real_;
-};
 
 // The ability grades come from the queued draws (per million, 0 Normal, 999999 Mythic) until
 // they run out; every other draw of the game stays random.

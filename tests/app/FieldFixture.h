@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "GameScenes.h"
 #include "SkipStories.h"
 #include "Startup.h"
 #include "Touch.h"
 #include "core/Manager.h"
+#include "core/SaveTrigger.h"
+#include "core/Seam.h"
 #include "data/Enums.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -29,6 +33,35 @@
 #include "platform/gameservices/LocalGameServices.h"
 
 namespace AppTest {
+
+// Puts the implementation in the seam for a scope, then the start-up's one back.
+template <class Interface>
+class Replaced {
+public:
+    Replaced(Utils::Seam<Interface>& seam, Interface& with) : seam_(seam), real_(*seam.Get()) { seam_.Install(with); }
+    ~Replaced() { seam_.Install(real_); }
+    Replaced(const Replaced&) = delete;
+    Replaced& operator=(const Replaced&) = delete;
+    Interface& real() const { return real_; }
+
+private:
+    Utils::Seam<Interface>& seam_;
+    Interface& real_;
+};
+
+// Notes every local save's reason and passes it on.
+class SaveSpy final : public ISaveTrigger {
+public:
+    void ForceSave(FORCESAVE reason) override {
+        reasons.push_back(reason);
+        replaced_.real().ForceSave(reason);
+    }
+    int Count(FORCESAVE reason) const { return static_cast<int>(std::count(reasons.begin(), reasons.end(), reason)); }
+    std::vector<FORCESAVE> reasons;
+
+private:
+    Replaced<ISaveTrigger> replaced_{SaveTrigger(), *this};
+};
 
 // A new player's game started headless on a data folder of the test's own; the test's body runs
 // once the field shows, while the game still runs.

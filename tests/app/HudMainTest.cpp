@@ -115,34 +115,8 @@ public:
     int trainingClosed = 0;
 };
 
-// Puts the implementation in the seam for a scope, then the start-up's one back.
-template <class Interface>
-class Replaced {
-public:
-    Replaced(Utils::Seam<Interface>& seam, Interface& with) : seam_(seam), real_(*seam.Get()) { seam_.Install(with); }
-    ~Replaced() { seam_.Install(real_); }
-    Replaced(const Replaced&) = delete;
-    Replaced& operator=(const Replaced&) = delete;
-    Interface& real() const { return real_; }
-
-private:
-    Utils::Seam<Interface>& seam_;
-    Interface& real_;
-};
-
-// Notes every local save's reason and passes it on.
-class SaveSpy final : public ISaveTrigger {
-public:
-    void ForceSave(FORCESAVE reason) override {
-        reasons.push_back(reason);
-        replaced_.real().ForceSave(reason);
-    }
-    int Count(FORCESAVE reason) const { return static_cast<int>(std::count(reasons.begin(), reasons.end(), reason)); }
-    std::vector<FORCESAVE> reasons;
-
-private:
-    Replaced<ISaveTrigger> replaced_{SaveTrigger(), *this};
-};
+using AppTest::Replaced;
+using AppTest::SaveSpy;
 
 template <class T>
 T& Layer() {

@@ -18,6 +18,7 @@
 #include "data/DbRelicLevel.h"
 #include "data/DbWeapon.h"
 #include "engine/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -114,8 +115,11 @@ TEST_F(InventoryTest, TheMenuOpensItOnTheWeaponTabAndEachTabShowsItsOwnViews) {
     };
     AtField([&] {
         OpenEveryFeature();
+        // Something to merge on the weapon tab, so the other tabs' grey button says something.
+        Controller::WeaponController::I().Add(1, 6);
         UI_Inventory& inventory = OpenFromMenu();
         EXPECT_EQ(inventory.curOpened(), Images::B_WeaponTab);
+        EXPECT_EQ(inventory.Get<engine::ui::Image>(Images::B_MergeAll)->material, Define::GetUIMaterial(false));
         EXPECT_TRUE(Shown(inventory, Objects::V_Weapon));
         EXPECT_FALSE(Shown(inventory, Objects::V_Accessory));
         EXPECT_EQ(SpriteOf(inventory, Images::B_WeaponTab), UI_Inventory::kTabSelectedSprite);
@@ -129,6 +133,15 @@ TEST_F(InventoryTest, TheMenuOpensItOnTheWeaponTabAndEachTabShowsItsOwnViews) {
             for (Objects member : c.hidden) EXPECT_FALSE(Shown(inventory, member));
             EXPECT_EQ(SpriteOf(inventory, c.tab), UI_Inventory::kTabSelectedSprite);
             EXPECT_EQ(SpriteOf(inventory, before), UI_Inventory::kTabSprite);
+            // Merge-all belongs to the weapon and accessory tabs only.
+            const bool gearTab = c.tab == Images::B_WeaponTab || c.tab == Images::B_AccessoryTab;
+            EXPECT_EQ(inventory.ConditionMergeAll(), c.tab == Images::B_WeaponTab);
+            // So recommended equip is never asked for another kind of item.
+            EXPECT_EQ(inventory.gameObject().FindChild(UI_Inventory::kEquipRecommendation)->activeInHierarchy(),
+                      gearTab);
+            if (!gearTab) {
+                EXPECT_EQ(inventory.Get<engine::ui::Image>(Images::B_MergeAll)->material, Define::GetUIMaterial(true));
+            }
         }
     });
 }
@@ -352,6 +365,19 @@ TEST_F(RelicRowTest, ARelicNeverObtainedShowsTheCoverNoCopiesAGreyButtonAndTheFi
     });
 }
 
+TEST_F(RelicRowTest, ALanguageChangeRewritesTheRowsFixedTexts) {
+    AtField([&] {
+        UIs::UI_Relic_Item& row = OpenRelicRow();
+        GameObject& maxLevel = *row.gameObject().FindChild(UIs::UI_Relic_Item::kMaxLevel);
+        const std::string top = std::to_string(UIs::UI_Relic_Item::MaxLevel());
+        EXPECT_EQ(maxLevel.GetComponent<engine::ui::Text>()->text, "Max Lv." + top);
+        engine::Localization::Current().SetLocale("ko");
+        RunFrames(1);
+        EXPECT_EQ(maxLevel.GetComponent<engine::ui::Text>()->text, "최대 Lv." + top);
+        EXPECT_EQ(TextOf(row, RelicTexts::T_Probability).rfind("성공 확률 ", 0), 0u);
+    });
+}
+
 TEST_F(RelicRowTest, HoldingTheButtonTriesOncePerCopyAndThenStops) {
     AtField([&] {
         Relic().Count.SetValue(platform::BigInteger(3));
@@ -515,6 +541,11 @@ TEST_F(NecklaceTest, HoldingGrowsToTheCapThenStopsForASeparateAwakeningTap) {
         UIs::UI_NecklaceGrowth& popup = OpenGrowth(inventory, 1);
         const int need = necklace.GetGrowthNeedCount();
         const int growth = necklace.Growth.Value();
+        using GrowthObjects = UIs::UI_NecklaceGrowth::GameObjects;
+        const auto shown = [&popup](GrowthObjects member) { return popup.Get<GameObject>(member)->activeSelf(); };
+        // Before any awakening, a growth step shows the lock and no awakening lines.
+        EXPECT_TRUE(shown(GrowthObjects::IMG_AwkLock));
+        EXPECT_FALSE(shown(GrowthObjects::Awk0));
         Hold(UpgradeButton(popup), 600);
         RunFrames(2);
         const int cap = Data::DbNecklaceAwakening::Get(1)->GetLevel(0);
@@ -523,6 +554,13 @@ TEST_F(NecklaceTest, HoldingGrowsToTheCapThenStopsForASeparateAwakeningTap) {
         EXPECT_EQ(necklace.Count.Value(), 50 - (cap - growth) * need) << "each level paid once";
         EXPECT_EQ(necklace.GetNextUpgrade(), Necklace::kAwakening);
         EXPECT_EQ(TextOf(popup, GrowthTexts::T_Upgrade), "Awaken");
+        // The awakening step previews the first option from 0.
+        const Data::DbNecklaceAwakening& awakening = *Data::DbNecklaceAwakening::Get(1);
+        EXPECT_FALSE(shown(GrowthObjects::IMG_AwkLock));
+        EXPECT_TRUE(shown(GrowthObjects::Awk0));
+        EXPECT_FALSE(shown(GrowthObjects::Awk1));
+        EXPECT_EQ(TextOf(popup, GrowthTexts::T_AwkStat0),
+                  StringMaker::GetIncreaseString(awakening.GetOption(1), 0, awakening.GetStat(1)));
         EXPECT_TRUE(popup.Get<GameObject>(UIs::UI_NecklaceGrowth::GameObjects::UI_Awk_Item)->activeSelf());
         EXPECT_EQ(popup.Get<engine::ui::Image>(UIs::UI_NecklaceGrowth::Images::B_Upgrade)->color, Define::ColorFFC34F);
         // Without stones the awakening is refused; with them one tap pays stones and copies once.

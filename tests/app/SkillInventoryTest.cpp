@@ -69,23 +69,7 @@ using Mode = UIs::UI_EquipSkill::Mode;
 
 constexpr int kEmpty = Data::DbUserEquip::kEmptySlot;
 
-// Notes every local save's reason and passes it on to the start-up's save.
-class SaveSpy final : public ISaveTrigger {
-public:
-    SaveSpy() : real_(*SaveTrigger().Get()) { SaveTrigger().Install(*this); }
-    ~SaveSpy() override { SaveTrigger().Install(real_); }
-    SaveSpy(const SaveSpy&) = delete;
-    SaveSpy& operator=(const SaveSpy&) = delete;
-
-    void ForceSave(FORCESAVE reason) override {
-        reasons.push_back(reason);
-        real_.ForceSave(reason);
-    }
-    std::vector<FORCESAVE> reasons;
-
-private:
-    ISaveTrigger& real_;
-};
+using AppTest::SaveSpy;
 
 std::string ToastText() {
     GameObject* toast = GameObject::Find("UI_Toast");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldFixture.h"
 #include "FieldRun.h"
 #include "core/DayDiffManager.h"
 #include "core/Define.h"
@@ -57,22 +58,7 @@ using engine::ui::Text;
 using UIs::UI_Inventory;
 using UIs::UI_Wisdom;
 
-// Notes every local save's reason and passes it on.
-class SaveSpy final : public ISaveTrigger {
-public:
-    SaveSpy() : real_(*SaveTrigger().Get()) { SaveTrigger().Install(*this); }
-    ~SaveSpy() override { SaveTrigger().Install(real_); }
-    SaveSpy(const SaveSpy&) = delete;
-    SaveSpy& operator=(const SaveSpy&) = delete;
-    void ForceSave(FORCESAVE reason) override {
-        reasons.push_back(reason);
-        real_.ForceSave(reason);
-    }
-    std::vector<FORCESAVE> reasons;
-
-private:
-    ISaveTrigger& real_;
-};
+using AppTest::SaveSpy;
 
 template <class T>
 T* ChildOf(GameObject& root, const char* path) {

@@ -121,5 +121,27 @@ TEST_F(BoughtStatTest, LevelPointLevelUpAndReset) {
     EXPECT_EQ(points.ValueOf(DashAttackBonus), 0);
 }
 
+// The controllers live for the process while a second login loads the design tables again: they
+// work on the new rows, never on the ones the load freed.
+TEST_F(BoughtStatTest, ControllersMadeBeforeATableLoadWorkOnTheNewRows) {
+    LevelRow().Level.SetValue(40);
+    SetPoints(100);
+    SetGold(1'000'000);
+    StatController stats;
+    LevelPointController points;
+    Data::DbLevelPoint attack;
+    attack.Id = Attack, attack.Value = 9, attack.MaxLevel = 4;
+    UserDataTest::LoadTable(std::vector{attack});
+    LoadGoldStatTables();
+    auto& attackPoints = points.Get(*Data::DbLevelPoint::Get(Attack));
+    EXPECT_EQ(attackPoints.meta().MaxLevel, 4);
+    EXPECT_EQ(attackPoints.CanLevelUp(10, true), 4);
+    attackPoints.LevelUp(2);
+    EXPECT_EQ(attackPoints.value, 18);
+    StatController::StatLevel& attackGold = stats.Get(Attack);
+    EXPECT_EQ(attackGold.GetStatType(), Attack);
+    EXPECT_GT(attackGold.CanLevelUp(1, true), 0);
+}
+
 }  // namespace
 }  // namespace WalletTest

@@ -17,6 +17,7 @@ constexpr std::size_t kKeySize = 32;
 struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
     void operator()(EVP_PKEY_CTX* context) const { EVP_PKEY_CTX_free(context); }
+    void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
 };
 
 template <class Context>
@@ -37,12 +38,19 @@ std::optional<CryptoError> CheckSizes(std::span<const std::uint8_t> key, std::sp
     return std::nullopt;
 }
 
+// Fetched once: the implicit fetch behind EVP_aes_256_gcm() searches the providers at every
+// start, an eighth of a small save.
+const EVP_CIPHER* Gcm() {
+    static const Owned<EVP_CIPHER> cipher(EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr));
+    return cipher.get();
+}
+
 Owned<EVP_CIPHER_CTX> Start(bool seal, std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
                             std::span<const std::uint8_t> associated) {
     Owned<EVP_CIPHER_CTX> context(EVP_CIPHER_CTX_new());
     int ignored = 0;
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data(), seal ? 1 : 0) != 1 ||
+    if (!context || !Gcm() ||
+        EVP_CipherInit_ex(context.get(), Gcm(), nullptr, key.data(), nonce.data(), seal ? 1 : 0) != 1 ||
         (!associated.empty() && EVP_CipherUpdate(context.get(), nullptr, &ignored, associated.data(),
                                                  static_cast<int>(associated.size())) != 1)) {
         return nullptr;

@@ -3,14 +3,24 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 
 namespace platform::crypto {
 
 namespace {
 
 // OpenSSL counts in int; long input goes through in pieces of whole groups.
-constexpr std::size_t kChunkBytes = 3 << 20;
 constexpr std::size_t kChunkChars = 4 << 20;
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every 12 bits: a save encodes half a megabyte on the frame, and a pair
+// lookup takes half the work of OpenSSL's character-by-character encoder.
+constexpr std::array<std::array<char, 2>, 4096> kPairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (std::size_t bits = 0; bits < pairs.size(); ++bits) pairs[bits] = {kAlphabet[bits >> 6], kAlphabet[bits & 63]};
+    return pairs;
+}();
 
 bool InAlphabet(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
@@ -26,14 +36,22 @@ std::string Base64Encode(std::span<const std::uint8_t> bytes) {
 
 void Base64EncodeTo(std::span<const std::uint8_t> bytes, std::string& out) {
     const std::size_t start = out.size();
-    // Room for the terminator OpenSSL writes after the text.
-    out.resize(start + 4 * ((bytes.size() + 2) / 3) + 1);
-    auto* at = reinterpret_cast<unsigned char*>(out.data() + start);
-    for (std::size_t from = 0; from < bytes.size(); from += kChunkBytes) {
-        const std::size_t length = std::min(kChunkBytes, bytes.size() - from);
-        at += EVP_EncodeBlock(at, bytes.data() + from, static_cast<int>(length));
+    out.resize(start + 4 * ((bytes.size() + 2) / 3));
+    char* at = out.data() + start;
+    const std::uint8_t* from = bytes.data();
+    const std::uint8_t* const wholeEnd = from + bytes.size() / 3 * 3;
+    for (; from != wholeEnd; from += 3, at += 4) {
+        const std::uint32_t group = std::uint32_t{from[0]} << 16 | std::uint32_t{from[1]} << 8 | from[2];
+        std::copy_n(kPairs[group >> 12].data(), 2, at);
+        std::copy_n(kPairs[group & 0xfff].data(), 2, at + 2);
     }
-    out.pop_back();
+    const std::size_t left = bytes.size() % 3;
+    if (left == 0) return;
+    const std::uint32_t group = std::uint32_t{from[0]} << 16 | (left == 2 ? std::uint32_t{from[1]} << 8 : 0u);
+    at[0] = kAlphabet[group >> 18];
+    at[1] = kAlphabet[(group >> 12) & 63];
+    at[2] = left == 2 ? kAlphabet[(group >> 6) & 63] : '=';
+    at[3] = '=';
 }
 
 CryptoResult<Bytes> Base64Decode(std::string_view text) {

@@ -15,11 +15,11 @@ void UpgradeFeedback::PlaySound() {
         sound->PlaySFX(Managers::Base::SFXType::UI_Upgrade);
 }
 
-void UpgradeFeedback::PlayEffect(const engine::GameObject* at) {
+void UpgradeFeedback::PlayEffect(const engine::GameObject* at, const char* path) {
     engine::Transform* parent = Managers::Manager::EffectParent();
     if (!at || !parent) return;
     engine::GameObject* effect =
-        Managers::Manager::Resource()->InstantiateParticle(kEffect, kEffectPool, &parent->gameObject());
+        Managers::Manager::Resource()->InstantiateParticle(path, kEffectPool, &parent->gameObject());
     if (!effect) return;
     // Back to its pool once it has played.
     effect->GetOrAddComponent<Features::ParticleStopActionHandler>()->stopAction =

@@ -17,7 +17,9 @@ public:
 
     static void PlaySound();
     // Nothing without a place, or while power saving makes no particles.
-    static void PlayEffect(const engine::GameObject* at);
+    static void PlayEffect(const engine::GameObject* at) { PlayEffect(at, kEffect); }
+    // Another particle played the same way (a failed try's).
+    static void PlayEffect(const engine::GameObject* at, const char* path);
 };
 
 }  // namespace UIs

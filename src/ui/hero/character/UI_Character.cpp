@@ -1,7 +1,6 @@
 #include "ui/hero/character/UI_Character.h"
 
-#include <vector>
-
+#include "core/EnumNames.h"
 #include "core/Extension.h"
 #include "core/Functions.h"
 #include "core/Manager.h"
@@ -14,10 +13,20 @@
 #include "ui/hero/character/UI_Ability.h"
 #include "ui/hero/character/UI_Promotion.h"
 #include "ui/hero/character/UI_Promotion_Item.h"
+#include "data/DbGoldStat.h"
+#include "data/DbLevelPoint.h"
+#include "data/DbTitle.h"
+#include "ui/hero/character/UI_Level.h"
+#include "ui/hero/character/UI_LevelPoint_Item.h"
+#include "ui/hero/character/UI_StatUpCount.h"
+#include "ui/hero/character/UI_Stat_Item.h"
+#include "ui/hero/character/UI_Title.h"
+#include "ui/hero/character/UI_Title_Item.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/widgets/UI_Badge.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserBadge.h"
+#include "userdata/DbUserTitle.h"
 
 namespace UIs {
 namespace {
@@ -62,8 +71,8 @@ bool UI_Character::Init() {
         Utils::UIEffectType::None, true);
     Managers::Base::ResourceManager& resource = *Managers::Manager::Resource();
     tabSprites_ = {resource.Load<engine::Sprite>(kTabSprite), resource.Load<engine::Sprite>(kOpenTabSprite)};
-    // Rows bind their controls as they are made, which needs their view still shown.
-    MakePromotionRows();
+    // Rows bind their controls while their views are still shown.
+    MakeRows();
     for (Views view : {Views::V_Level, Views::V_Title, Views::V_Promotion, Views::V_Ability}) {
         Get<engine::GameObject>(view)->SetActive(false);
     }
@@ -71,6 +80,33 @@ bool UI_Character::Init() {
     SetBadges();
     OnTabClicked(Tabs::B_StatTab);
     return true;
+}
+
+void UI_Character::MakeRows() {
+    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    engine::GameObject* statParent = At(kStatParent);
+    Data::DbGoldStat::ForEach([&](const Data::DbGoldStat& stat) {
+        UI_Stat_Item* row = ui.MakeSubItem<UI_Stat_Item>(statParent);
+        if (!row) return;
+        row->SetInfo(stat);
+        // The guide finds a stat's row by its stat.
+        row->gameObject().SetName(row->gameObject().Name() + "_" + Utils::EnumToString(stat.Id));
+    });
+    engine::GameObject* levelParent = At(kLevelParent);
+    Data::DbLevelPoint::ForEach([&](const Data::DbLevelPoint& levelPoint) {
+        if (UI_LevelPoint_Item* row = ui.MakeSubItem<UI_LevelPoint_Item>(levelParent)) row->SetInfo(levelPoint);
+    });
+    // Owned titles first.
+    engine::GameObject* titleParent = At(kTitleParent);
+    Data::DbTitle::ForEach([](std::int32_t id, const Data::DbTitle&) { return Data::DbUserTitle::Get(id)->GetOrder(); },
+                           [&](const Data::DbTitle& title) {
+                               if (UI_Title_Item* row = ui.MakeSubItem<UI_Title_Item>(titleParent)) row->SetInfo(title);
+                           });
+    engine::GameObject* promotionParent = At(kPromotionParent);
+    Data::DbPromotion::ForEach([&](const Data::DbPromotion& promotion) {
+        if (!promotion.IsOnUI) return;
+        if (auto* row = ui.MakeSubItem<UI_Promotion_Item>(promotionParent)) row->SetInfo(promotion);
+    });
 }
 
 void UI_Character::WhenPopupClosed() {
@@ -81,17 +117,13 @@ void UI_Character::WhenPopupClosed() {
 bool UI_Character::IsChangingAbility() const { return abilityUI_ && abilityUI_->isChanging; }
 
 void UI_Character::AttachTabs() {
+    Utils::Extension::GetOrAddComponent<UI_Level>(*At(kLevel));
+    Utils::Extension::GetOrAddComponent<UI_Title>(*At(kMyTitle));
+    Utils::Extension::GetOrAddComponent<UI_StatUpCount>(*At(kStatUpCount));
+    Utils::Extension::GetOrAddComponent<UI_LevelUpCount>(*At(kLevelUpCount));
     Utils::Extension::GetOrAddComponent<UI_Promotion>(*Get<engine::GameObject>(Views::V_Promotion));
     abilityUI_ = engine::Handle<UI_Ability>(
         Utils::Extension::GetOrAddComponent<UI_Ability>(*Get<engine::GameObject>(Views::V_Ability)));
-}
-
-void UI_Character::MakePromotionRows() {
-    engine::GameObject* parent = At(kPromotionParent);
-    Data::DbPromotion::ForEach([parent](const Data::DbPromotion& promotion) {
-        if (!promotion.IsOnUI) return;
-        if (auto* row = Managers::Manager::UI()->MakeSubItem<UI_Promotion_Item>(parent)) row->SetInfo(promotion);
-    });
 }
 
 engine::GameObject& UI_Character::TabButton(Tabs tab) const { return Get<engine::ui::Image>(tab)->gameObject(); }

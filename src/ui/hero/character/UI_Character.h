@@ -71,13 +71,14 @@ public:
 private:
     engine::GameObject* At(const char* path) { return gameObject().FindChild(path); }
     engine::GameObject& TabButton(Tabs tab) const;
+    // The components of the tabs' headers, count selectors and the promotion and ability views.
+    void AttachTabs();
+    void MakeRows();
     void BindTabs();
     void BindTab(Tabs tab);
     void LockTab(Tabs tab, Data::LockType lock);
     void SetBadges();
     void MoveTab(Tabs tab, bool open);
-    void AttachTabs();
-    void MakePromotionRows();
 
     std::optional<Tabs> curOpened_;
     std::array<const engine::Sprite*, 2> tabSprites_{};

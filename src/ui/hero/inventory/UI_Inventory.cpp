@@ -10,7 +10,6 @@
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
 #include "core/ServerClock.h"
-#include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "data/DbAccessory.h"
 #include "data/DbCostume.h"
@@ -28,6 +27,7 @@
 #include "rules/NecklaceController.h"
 #include "rules/WeaponController.h"
 #include "rules/WisdomController.h"
+#include "ui/hero/UpgradeFeedback.h"
 #include "ui/hero/inventory/UI_CostumeSelected.h"
 #include "ui/hero/inventory/UI_Costume_Item.h"
 #include "ui/hero/inventory/UI_InventorySelected.h"
@@ -68,10 +68,6 @@ std::optional<Data::LockType> TabLock(Images tab) {
 }
 
 const engine::Sprite* UISprite(const char* name) { return Managers::Manager::Resource()->Load<engine::Sprite>(name); }
-
-void PlayUpgradeSound() {
-    if (auto* sound = Managers::Manager::Sound()) sound->PlaySFX(Managers::Base::SFXType::UI_Upgrade);
-}
 
 }  // namespace
 
@@ -444,7 +440,7 @@ void UI_Inventory::MergeAll() {
         UI_Inventory* self = alive.Get();
         // The tab may have changed, or the items merged, while the question was open.
         if (!self || !self->ConditionMergeAll()) return;
-        PlayUpgradeSound();
+        UpgradeFeedback::PlaySound();
         if (self->curOpened_ == Images::B_WeaponTab) {
             Controller::WeaponController::I().MergeAll();
         } else {

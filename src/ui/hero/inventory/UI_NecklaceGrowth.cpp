@@ -10,7 +10,6 @@
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
-#include "core/SoundManager.h"
 #include "core/StringMaker.h"
 #include "core/TextFormat.h"
 #include "core/UIManager.h"
@@ -24,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "rules/CurrencyController.h"
 #include "rules/EquipController.h"
-#include "ui/hero/inventory/ItemEffects.h"
+#include "ui/hero/UpgradeFeedback.h"
 #include "ui/hero/inventory/NecklaceDisplay.h"
 #include "ui/hud/notices/UI_AwakeningToast.h"
 #include "ui/hud/widgets/UI_Star.h"
@@ -223,9 +222,9 @@ void UI_NecklaceGrowth::SetUpgradeBtn() {
 void UI_NecklaceGrowth::Upgrade() {
     DbUserNecklace& necklace = *necklace_;
     const int before = necklace.GetNextUpgrade();
-    if (auto* sound = Managers::Manager::Sound()) sound->PlaySFX(Managers::Base::SFXType::UI_Upgrade);
+    UpgradeFeedback::PlaySound();
     necklace.UpgradeIt();
-    PlayItemEffect(kLevelUpEffect, *Get<engine::GameObject>(GameObjects::EffectPosition));
+    UpgradeFeedback::PlayEffect(Get<engine::GameObject>(GameObjects::EffectPosition));
     LevelInfoSet();
     if (before == DbUserNecklace::kAwakening) {
         const std::int32_t level = necklace.Awakening.Value();

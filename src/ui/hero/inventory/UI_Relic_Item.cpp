@@ -10,7 +10,6 @@
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
-#include "core/SoundManager.h"
 #include "core/StringMaker.h"
 #include "core/TextFormat.h"
 #include "core/UIManager.h"
@@ -23,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/RelicController.h"
-#include "ui/hero/inventory/ItemEffects.h"
+#include "ui/hero/UpgradeFeedback.h"
 #include "ui/hud/notices/NoticeParts.h"
 #include "userdata/DbUserRelic.h"
 
@@ -187,11 +186,13 @@ void UI_Relic_Item::WhenRelicLevelChanged() {
 }
 
 void UI_Relic_Item::LevelUp() {
-    const bool grew = relic_->TryGrowth();
-    if (grew) {
-        if (auto* sound = Managers::Manager::Sound()) sound->PlaySFX(Managers::Base::SFXType::UI_Upgrade);
+    const engine::GameObject* at = Get<engine::GameObject>(GameObjects::EffectPosition);
+    if (relic_->TryGrowth()) {
+        UpgradeFeedback::PlaySound();
+        UpgradeFeedback::PlayEffect(at);
+    } else {
+        UpgradeFeedback::PlayEffect(at, kFailedEffect);
     }
-    PlayItemEffect(grew ? kLevelUpEffect : kRelicFailedEffect, *Get<engine::GameObject>(GameObjects::EffectPosition));
     if (!CanLevelUp()) {
         if (UIBases::UI_EventHandler* button = longClickBtn_.Get()) button->StopLongClick();
     }

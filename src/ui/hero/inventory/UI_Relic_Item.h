@@ -32,6 +32,7 @@ public:
     static constexpr int kMaxCostText = 210047;
     static constexpr int kTopLevelText = 210239;
     static constexpr int kChanceText = 210386;
+    static constexpr const char* kFailedEffect = "Particles/RelicFailedEffect";
 
     // Children read by path.
     static constexpr const char* kMaxLevel = "T_MaxLevel";
