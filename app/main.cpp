@@ -253,7 +253,9 @@ int Run(const app::Options& options) {
     startup.SaveOnExit();
     engine.Shutdown();
     if (screenshot && status == 0 && !screenshot->Save()) status = 1;
-    engine::PlayerPrefs::Save();
+    // Written on the store's thread while the engine and the backend close; the store's end
+    // waits for it.
+    preferences.SaveSoon();
     engine::PlayerPrefs::SetStore(nullptr);
     return status;
 }
