@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/ResourceLoadChecker.h"
+#include "core/ResourceManager.h"
 #include "core/ServerClock.h"
 #include "data/TableLoad.h"
 #include "engine/Assets.h"
@@ -29,6 +31,7 @@
 #include "engine/anim/Animated.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
@@ -215,6 +218,13 @@ int Run(const app::Options& options) {
     }
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
+    // A run that draws decodes the atlas images meanwhile instead of in its first drawn frame.
+    std::optional<engine::AtlasDecodeAhead> atlasDecodes;
+    if (window || screenshot) {
+        atlasDecodes.emplace(engine::AtlasLibrary::Shared(),
+                             std::vector<std::string>{Managers::Base::ResourceManager::kUIAtlas,
+                                                      Managers::Base::ResourceManager::kCharacterAtlas});
+    }
 
     const platform::backend::CredentialStore credentials(dataDir);
     Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials);
