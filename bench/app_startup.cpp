@@ -23,7 +23,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/anim/Animated.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/CredentialStore.h"
@@ -74,10 +76,13 @@ struct LocalService {
 
 // One start from the logo to the field scene; the number of frames it took.
 int StartToField(const fs::path& database) {
-    // As the game's main() does: the texts outlive the engine.
+    // As the game's main() does: the texts outlive the engine, which plays the clips and runs the
+    // render phase (with no target when headless).
     engine::Localization localization(engine::Assets::Shared().root() / "strings");
     engine::Engine engine;
+    engine::Animated::Install(engine);
     engine::ui::EventSystem events(engine);
+    engine::RenderSystem renderer(engine);
     LocalService service(database);
     Game::Startup startup(engine, service.backend, &service.services, service.credentials);
     Game::HeadlessStart touch(events);
@@ -135,7 +140,9 @@ int FramesToPrompt() {
     QuietLog quiet;
     engine::Localization localization(engine::Assets::Shared().root() / "strings");
     engine::Engine engine;
+    engine::Animated::Install(engine);
     engine::ui::EventSystem events(engine);
+    engine::RenderSystem renderer(engine);
     LocalService service({});
     Game::Startup startup(engine, service.backend, &service.services, service.credentials);
     // As the game's headless run goes: from the cross-promotion screen, which it leaves itself,
