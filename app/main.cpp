@@ -2,10 +2,15 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DataFolder.h"
@@ -13,6 +18,8 @@
 #include "Signals.h"
 #include "Startup.h"
 #include "Touch.h"
+#include "core/ResourceLoadChecker.h"
+#include "core/ResourceManager.h"
 #include "core/ServerClock.h"
 #include "data/TableLoad.h"
 #include "engine/Assets.h"
@@ -24,10 +31,13 @@
 #include "engine/anim/Animated.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/Window.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/template/TemplateReadAhead.h"
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/CredentialStore.h"
@@ -35,6 +45,7 @@
 #include "platform/backend/ServiceCore.h"
 #include "platform/backend/ServiceHttp.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "ui/hud/login/UI_Login.h"
 
 namespace {
 
@@ -177,6 +188,11 @@ int Run(const app::Options& options) {
     // The tables are read on worker threads while the rest starts; the login's load takes them.
     const Data::DesignTableReadAhead tableReads;
     if (options.checkData) return CheckData();
+    // The login screen's template and those its loading bar makes are parsed on a thread of
+    // their own while the logo shows.
+    std::vector<std::string> templates{UIs::UI_Login::kTemplate};
+    for (std::string& path : UIs::Utils::ResourceLoadChecker().TemplatePaths()) templates.push_back(std::move(path));
+    const engine::TemplateReadAhead templateReads(engine::TemplateLibrary::Shared(), std::move(templates));
     engine::FilePreferenceStore preferences(dataDir / "preferences.txt");
     engine::PlayerPrefs::SetStore(&preferences);
     engine::PreferenceSaver preferenceSaver(preferences, std::chrono::seconds(1));
@@ -202,6 +218,13 @@ int Run(const app::Options& options) {
     }
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
+    // A run that draws decodes the atlas images meanwhile instead of in its first drawn frame.
+    std::optional<engine::AtlasDecodeAhead> atlasDecodes;
+    if (window || screenshot) {
+        atlasDecodes.emplace(engine::AtlasLibrary::Shared(),
+                             std::vector<std::string>{Managers::Base::ResourceManager::kUIAtlas,
+                                                      Managers::Base::ResourceManager::kCharacterAtlas});
+    }
 
     const platform::backend::CredentialStore credentials(dataDir);
     Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials);
@@ -240,7 +263,9 @@ int Run(const app::Options& options) {
     startup.SaveOnExit();
     engine.Shutdown();
     if (screenshot && status == 0 && !screenshot->Save()) status = 1;
-    engine::PlayerPrefs::Save();
+    // Written on the store's thread while the engine and the backend close; the store's end
+    // waits for it.
+    preferences.SaveSoon();
     engine::PlayerPrefs::SetStore(nullptr);
     return status;
 }
@@ -262,5 +287,17 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
-    return Run(*options);
+    const int status = Run(*options);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check runs at exit.
+    return status;
+#else
+    // What the run keeps is written by now; the rest of an exit only frees the tables, templates
+    // and fonts, which the system takes back at once.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    engine::Log::CloseFile();
+    std::_Exit(status);
+#endif
 }

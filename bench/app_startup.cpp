@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/anim/Animated.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/CredentialStore.h"
@@ -73,8 +77,13 @@ struct LocalService {
 
 // One start from the logo to the field scene; the number of frames it took.
 int StartToField(const fs::path& database) {
+    // As the game's main() does: the texts outlive the engine, which plays the clips and runs the
+    // render phase (with no target when headless).
+    engine::Localization localization(engine::Assets::Shared().root() / "strings");
     engine::Engine engine;
+    engine::Animated::Install(engine);
     engine::ui::EventSystem events(engine);
+    engine::RenderSystem renderer(engine);
     LocalService service(database);
     Game::Startup startup(engine, service.backend, &service.services, service.credentials);
     Game::HeadlessStart touch(events);
@@ -88,7 +97,7 @@ int StartToField(const fs::path& database) {
     return frames;
 }
 
-void Prepare(engine::MemoryPreferenceStore& preferences) {
+void Prepare(engine::PreferenceStore& preferences) {
     engine::PlayerPrefs::SetStore(&preferences);
     engine::Assets::SetRoot(IDLE_ASSET_DIR);
     engine::Screen::SetSize(540, 1169);
@@ -125,20 +134,30 @@ void BM_ReturningPlayerStartToField(benchmark::State& state) {
 }
 BENCHMARK(BM_ReturningPlayerStartToField)->Unit(benchmark::kMillisecond);
 
-// Frames from the logo until the start prompt can be touched, as the headless run sees it.
-int FramesToPrompt() {
-    engine::MemoryPreferenceStore preferences;
-    Prepare(preferences);
+// Frames from the logo until the start prompt can be touched, as the headless run sees it: for a
+// new player, or (given a game's data folder) for the player of that folder.
+int FramesToPrompt(const fs::path& folder = {}) {
+    engine::MemoryPreferenceStore memory;
+    std::optional<engine::FilePreferenceStore> kept;
+    if (!folder.empty()) kept.emplace(folder / "preferences.txt");
+    Prepare(kept ? static_cast<engine::PreferenceStore&>(*kept) : memory);
     QuietLog quiet;
+    engine::Localization localization(engine::Assets::Shared().root() / "strings");
     engine::Engine engine;
+    engine::Animated::Install(engine);
     engine::ui::EventSystem events(engine);
-    LocalService service({});
+    engine::RenderSystem renderer(engine);
+    LocalService service(folder.empty() ? fs::path() : folder / "backend.sqlite");
     Game::Startup startup(engine, service.backend, &service.services, service.credentials);
-    engine.LoadScene(Game::kLogoScene);
+    // As the game's headless run goes: from the cross-promotion screen, which it leaves itself,
+    // through the terms it ticks, up to the prompt it would touch.
+    Game::HeadlessStart touch(events);
+    engine.LoadScene(Game::kMoreGamesScene);
     int frames = 0;
     for (; frames < kFrameLimit; ++frames) {
         const UIs::UI_Login* login = UIs::UI_Login::I();
         if (login && login->IsReady() && login->gameObject().FindChild("TouchToStart")) break;
+        touch.BeforeFrame();
         engine.RunFrame();
     }
     engine::PlayerPrefs::SetStore(nullptr);
@@ -176,11 +195,16 @@ BENCHMARK(BM_ProcessHelpFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 // Headless to the start prompt; range 0 starts in a new data folder each time, 1 keeps it.
 void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
     const bool keepFolder = state.range(0) == 1;
-    const std::string frames = std::to_string(FramesToPrompt());
+    std::string frames = std::to_string(FramesToPrompt());
     const fs::path folder = fs::temp_directory_path() / "idle-hero-bench-prompt";
     fs::remove_all(folder);
-    const std::vector<std::string> arguments{"--headless", "--frames", frames, "--data-dir", folder.string()};
-    if (keepFolder && !RunGame(arguments)) state.SkipWithError("the first run failed");
+    std::vector<std::string> arguments{"--headless", "--frames", frames, "--data-dir", folder.string()};
+    if (keepFolder) {
+        // A returning player is shown the prompt sooner: the count comes from the kept folder.
+        if (!RunGame(arguments)) state.SkipWithError("the first run failed");
+        frames = std::to_string(FramesToPrompt(folder));
+        arguments[2] = frames;
+    }
     for (auto _ : state) {
         if (!keepFolder) {
             state.PauseTiming();

@@ -69,6 +69,15 @@ engine::Routine ResourceLoadChecker::Load(std::shared_ptr<ResourceLoadChecker> s
     if (UIs::ILoginScreen* screen = LoginScreen()) screen->FinishLoading();
 }
 
+std::vector<std::string> ResourceLoadChecker::TemplatePaths() const {
+    const std::string prefabs = Managers::Base::ResourceManager::kPrefabFolder;
+    std::vector<std::string> paths;
+    for (const std::string& name : scenesUIs_) paths.push_back(prefabs + Folder::kSceneFolder + name);
+    for (const std::string& name : popups_) paths.push_back(prefabs + Folder::kPopupFolder + name);
+    for (const auto& [name, count] : items_) paths.push_back(prefabs + Folder::kSubItemFolder + name);
+    return paths;
+}
+
 void ResourceLoadChecker::LoadOne(const std::string& path, int count) {
     // A name without a template makes nothing; the step still counts, so the bar reaches the end.
     Managers::Base::ResourceManager* resource = Managers::Manager::Resource();

@@ -25,6 +25,8 @@ public:
     const std::vector<std::string>& popups() const { return popups_; }
     const std::vector<std::string>& scenesUIs() const { return scenesUIs_; }
     const std::vector<std::pair<std::string, int>>& items() const { return items_; }
+    // The templates' logical paths, in the order the loading makes them.
+    std::vector<std::string> TemplatePaths() const;
 
 private:
     static engine::Routine Load(std::shared_ptr<ResourceLoadChecker> self);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -17,6 +18,8 @@ struct LogState {
     std::atomic<LogLevel> minimum{LogLevel::Info};
     std::ofstream file;
     Log::Sink sink;
+    // Removes the run's dropped-out file; it ends before the file is closed or rotated again.
+    std::thread remover;
 };
 
 // Never destroyed, so objects torn down at exit can still log.
@@ -50,15 +53,30 @@ const char* Prefix(LogLevel level) {
 
 std::filesystem::path Numbered(const std::filesystem::path& path, int n) {
     std::filesystem::path result = path;
-    result += "." + std::to_string(n);
+    result += ".";
+    result += std::to_string(n);
     return result;
 }
 
-// Shifts file.1 .. file.(keep-1) up by one and file to file.1; the oldest drops out.
-void RotateFiles(const std::filesystem::path& path, int keep) {
+void AwaitRemover(LogState& state) {
+    if (state.remover.joinable()) state.remover.join();
+}
+
+// Shifts file.1 .. file.(keep-1) up by one and file to file.1; the oldest drops out. Freeing a
+// file's blocks can take milliseconds (a disk that trims them at once), so the oldest is set
+// aside and removed on a thread while the run goes on.
+void RotateFiles(LogState& state, const std::filesystem::path& path, int keep) {
     std::error_code ignored;
+    std::filesystem::path dropped = path;
+    dropped += ".dropped";
+    std::filesystem::rename(Numbered(path, keep), dropped, ignored);
     for (int n = keep - 1; n >= 1; --n) std::filesystem::rename(Numbered(path, n), Numbered(path, n + 1), ignored);
     std::filesystem::rename(path, Numbered(path, 1), ignored);
+    if (!std::filesystem::exists(dropped, ignored)) return;
+    state.remover = std::thread([dropped = std::move(dropped)] {
+        std::error_code unused;
+        std::filesystem::remove(dropped, unused);
+    });
 }
 
 }  // namespace
@@ -92,7 +110,8 @@ bool Log::OpenFile(const std::filesystem::path& path, int keepPrevious) {
     const std::lock_guard lock(state.mutex);
     state.file.close();
     state.file.clear();
-    if (keepPrevious > 0) RotateFiles(path, keepPrevious);
+    AwaitRemover(state);
+    if (keepPrevious > 0) RotateFiles(state, path, keepPrevious);
     state.file.open(path, std::ios::out | std::ios::app);
     std::error_code code;
     // The log may name the player's account.
@@ -109,6 +128,7 @@ void Log::CloseFile() {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     state.file.close();
+    AwaitRemover(state);
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -74,4 +74,22 @@ TEST_F(ResourceLoadCheckerTest, FillsThePoolsAndReleasesEveryInstance) {
     EXPECT_EQ(CountNamed("UI_MainTop"), 0);
 }
 
+// What a read-ahead is handed: the loading's templates, as the resource manager names them.
+TEST_F(ResourceLoadCheckerTest, TheTemplatePathsAreTheLoadingsInItsOrder) {
+    const auto checker = std::make_shared<ResourceLoadChecker>();
+    const std::vector<std::string> paths = checker->TemplatePaths();
+    ASSERT_EQ(paths.size(), 126u);
+    EXPECT_EQ(paths.front(), "Prefabs/UI/Scene/UI_AwakeningToast");
+    EXPECT_EQ(paths[23], "Prefabs/UI/Popup/UI_AdBuff");
+    EXPECT_EQ(paths[23 + 55 + 5], "Prefabs/UI/SubItem/UI_Inventory_Item");
+    EXPECT_EQ(paths.back(), "Prefabs/UI/SubItem/UI_UnlimitedGroundReward_Item");
+    // The loading makes the template at the path given for it.
+    WriteTemplate(paths[23 + 55 + 5], R"("poolable": true)");
+    checker->StartLoad();
+    engine_.RunFrames(130);
+    const Features::Pool* pool = Managers::Manager::Pool()->Find("UI_Inventory_Item");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->IdleCount(), 120u);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/TestFolder.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/PngSize.h"
@@ -86,6 +87,26 @@ TEST(AtlasLoad, BrokenImagesFailAtLoadOrOnFirstUse) {
         EXPECT_EQ(atlas->image(), nullptr) << c.what;
         EXPECT_EQ(atlas->image(), nullptr) << c.what << ", asked again";
     }
+}
+
+TEST(AtlasLoad, ADecodeAheadDecodesEachNamedImageOnceBeforeItEnds) {
+    test::TestFolder folder;
+    const std::string png = RedPng(folder);
+    folder.Write("Atlases/Test.json", kDescription);
+    folder.Write("Atlases/Test.png", png);
+    folder.Write("Atlases/Cut.json", R"({"image": "Cut.png", "sprites": [{"name": "Red", "x": 0, "y": 0, "w": 4, "h": 2}]})");
+    folder.Write("Atlases/Cut.png", png.substr(0, 40));
+    const Assets assets(folder.path());
+    AtlasLibrary library(&assets);
+    LogCapture log;
+    { const AtlasDecodeAhead ahead(library, {"Test", "Cut", "Nowhere"}); }
+    // The cut image's fault is found by the thread, and once; a name with no atlas is passed over.
+    EXPECT_EQ(log.Count(LogLevel::Error, "Atlas Cut: cannot read"), 1);
+    EXPECT_EQ(library.Get("Nowhere"), nullptr);
+    ASSERT_NE(library.Get("Test"), nullptr);
+    ASSERT_NE(library.Get("Test")->image(), nullptr);
+    EXPECT_EQ(library.Get("Cut")->image(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Atlas Cut: cannot read"), 1);
 }
 
 TEST(PngSize, ReadsTheHeaderAndRefusesAnythingElse) {

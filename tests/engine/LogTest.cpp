@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -100,7 +101,10 @@ TEST_F(LogTest, EachRunStartsAFreshFileAndKeepsOnlyTheLastFewRuns) {
     EXPECT_EQ(runOf(file), "run 7");
     EXPECT_EQ(runOf(folder_ / "game.log.1"), "run 6");
     EXPECT_EQ(runOf(folder_ / "game.log.3"), "run 4");
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "game.log.4"));
+    // Nothing else is left behind, the dropped-out file included.
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"game.log", "game.log.1", "game.log.2", "game.log.3"}));
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TestFolder.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -16,8 +17,10 @@
 #include "engine/template/AnimationClips.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/EngineComponents.h"
+#include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/template/TemplateReadAhead.h"
 #include "engine/template/TemplateValidator.h"
 #include "engine/ui/BindEnum.h"
 #include "engine/ui/Button.h"
@@ -139,6 +142,48 @@ TEST_F(TemplateTest, AMissingTemplateGivesNothingAndIsLoggedOnce) {
     EXPECT_EQ(library_.Instantiate("Prefabs/UI/Popup/UI_Nowhere"), nullptr);
     EXPECT_EQ(library_.Instantiate("Prefabs/UI/Popup/UI_Nowhere"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "UI_Nowhere"), 1);
+}
+
+// A copy of the good fixtures, made before the library that reads it.
+struct CopiedFixtures {
+    CopiedFixtures() {
+        std::filesystem::copy(kFixtures + "/good", folder_.path(), std::filesystem::copy_options::recursive);
+    }
+    test::TestFolder folder_;
+};
+
+// The templates of a copy of the fixture folder, which a test can change under the library.
+class TemplateCopyTest : protected CopiedFixtures, public TemplateTest {
+protected:
+    TemplateCopyTest() : TemplateTest(folder_.path().string()) {}
+};
+
+TEST_F(TemplateCopyTest, ATemplateReadAheadWithTheOnesItNestsIsWhatTheLoadsGetWithNothingLogged) {
+    LogCapture log;
+    TemplateReadAhead(library_, {"Prefabs/UI/Scene/UI_Good"}).Wait();
+    EXPECT_TRUE(log.Lines().empty());
+    // Gone from the folder, both still load: they were read already, the nested row too.
+    std::filesystem::remove_all(folder_ / "Prefabs");
+    const auto row = library_.Load("Prefabs/UI/SubItem/UI_GoodRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->poolable);
+    GameObject* screen = library_.Instantiate("Prefabs/UI/Scene/UI_Good");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(ui::RectTransform::Of(*screen->FindChild("Row")).sizeDelta(), (Vector2{800, 120}));
+    EXPECT_NE(screen->FindChild("Row")->FindChild("T_Name"), nullptr);
+    ASSERT_NE(screen->GetComponent<AnimationClips>(), nullptr);
+    EXPECT_TRUE(screen->GetComponent<AnimationClips>()->Find("Idle")->loop);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(TemplateCopyTest, AReadAheadLeavesAMissingTemplateToTheLoadAndALoadedOneAsItWas) {
+    const auto loaded = library_.Load("Prefabs/UI/SubItem/UI_GoodRow");
+    LogCapture log;
+    TemplateReadAhead(library_, {"Prefabs/UI/Popup/UI_Nowhere", "Prefabs/UI/SubItem/UI_GoodRow"}).Wait();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(library_.Load("Prefabs/UI/SubItem/UI_GoodRow"), loaded);
+    EXPECT_EQ(library_.Instantiate("Prefabs/UI/Popup/UI_Nowhere"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "No template at Prefabs/UI/Popup/UI_Nowhere"), 1);
 }
 
 struct SampleScreen {
@@ -342,6 +387,34 @@ TEST_F(BrokenTemplateTest, ALocalizedTextNeedsItsIdAndAText) {
                                  "IMG_NoText (LocalizeText): bad property: a LocalizeText needs a Text"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
     }
+}
+
+TEST_F(TemplateTest, EverySettingLeftUnreadIsReportedWithItsPlaceAKeyGivenTwiceReadOnce) {
+    // More members than one word of read flags holds; "k1" comes twice.
+    std::string json = "{\"type\":\"Probe\",\"k1\":0";
+    for (int i = 0; i < 70; ++i) json += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    json += "}";
+    rapidjson::Document settings;
+    settings.Parse(json.c_str());
+    ASSERT_FALSE(settings.HasParseError());
+    GameObject* object = GameObject::Create("Probe");
+    std::vector<TemplateFault> faults;
+    PropertyReader reader(&settings, *object, "Prefabs/Sample", "Root/Child", "Probe", faults);
+    std::set<std::string> unread;
+    for (int i = 0; i < 70; ++i) unread.insert("unknown setting 'k" + std::to_string(i) + "'");
+    for (const char* key : {"k1", "k0", "k63", "k64", "k69", "absent"}) {
+        reader.Int(key);
+        unread.erase("unknown setting '" + std::string(key) + "'");
+    }
+    EXPECT_EQ(reader.Int("k64"), 64);
+    reader.Finish();
+    std::set<std::string> reported;
+    for (const TemplateFault& f : faults) {
+        EXPECT_EQ(f.where, "Prefabs/Sample at Root/Child (Probe)");
+        reported.insert(f.message);
+    }
+    EXPECT_EQ(faults.size(), unread.size());
+    EXPECT_EQ(reported, unread);
 }
 
 struct Broken {

@@ -26,6 +26,7 @@ namespace servicetest {
 namespace {
 
 using platform::DateTime;
+using platform::backend::BackupPath;
 using platform::backend::FaultyChannel;
 using platform::backend::GAMEDATA_STATE;
 using platform::backend::kLocalSubject;
@@ -100,6 +101,69 @@ TEST_F(ServiceStoreTest, TheLocalAccountHasAGamerIdAndOutlivesTheProcessWithItsR
     EXPECT_EQ(row.updatedAt, (DateTime{2024, 3, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc}));
     EXPECT_EQ(backend.GetMyData("Records").state, GAMEDATA_STATE::NODATA);
     EXPECT_EQ(backend.GetServerTime(), now_);
+}
+
+// One value of the store, read with a connection of the test's own.
+std::string Pragma(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// A new store is made beside its place and moved in whole; what a killed start left there is
+// cleared, and the store opens as one made in place would.
+TEST_F(ServiceStoreTest, ANewStoreIsMovedInWholeOverWhatAnEarlierStartLeft) {
+    folder_.Write("backend.sqlite.new", "left by a start killed while making it");
+    folder_.Write("backend.sqlite.new-journal", "and its journal");
+    {
+        const auto core = Open(file_);
+        EXPECT_EQ(core->origin(), StoreOrigin::Created);
+        EXPECT_EQ(core->SchemaVersion(), ServiceCore::kSchemaVersion);
+    }
+    for (const char* leftover :
+         {"backend.sqlite.new", "backend.sqlite.new-wal", "backend.sqlite.new-shm", "backend.sqlite.new-journal"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder_ / leftover)) << leftover;
+    }
+    EXPECT_EQ(Pragma(file_, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(Pragma(file_, "PRAGMA user_version"), std::to_string(ServiceCore::kSchemaVersion));
+    EXPECT_EQ(std::filesystem::status(file_).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // Its backup was made before the service ended.
+    EXPECT_EQ(Pragma(BackupPath(file_), "SELECT count(*) FROM sqlite_master WHERE name = 'accounts'"), "1");
+    const auto core = Open(file_);
+    EXPECT_EQ(core->origin(), StoreOrigin::Opened);
+    ServiceBackend backend(*core);
+    ASSERT_EQ(SignIn(backend, *core), true);
+    EXPECT_TRUE(backend.Insert("Info", J(R"({"level": 2})")));
+}
+
+// Every write is in the backup once the service has ended, however close together they came.
+TEST_F(ServiceStoreTest, TheBackupHoldsTheLastWriteWhenTheServiceEnds) {
+    {
+        const auto core = Open(file_);
+        ServiceBackend backend(*core);
+        ASSERT_EQ(SignIn(backend, *core), true);
+        for (int level = 1; level <= 20; ++level) {
+            ASSERT_TRUE(backend.Insert("Info", J(R"({"level": )" + std::to_string(level) + "}")));
+        }
+    }
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"}) {
+        std::filesystem::remove(folder_ / file);
+    }
+    const auto core = Open(file_);
+    EXPECT_EQ(core->origin(), StoreOrigin::Restored);
+    ServiceBackend backend(*core);
+    ASSERT_EQ(SignIn(backend, *core), true);
+    EXPECT_EQ(backend.GetMyData("Info").columns, J(R"({"level": 20})"));
 }
 
 TEST_F(ServiceStoreTest, AFileThatCannotBeMadeStopsTheService) {

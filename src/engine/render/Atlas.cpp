@@ -159,4 +159,15 @@ AtlasLibrary& AtlasLibrary::Shared() {
     return shared;
 }
 
+AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names)
+    : worker_([this, &library, names = std::move(names)] {
+          for (const std::string& name : names) {
+              if (const Atlas* atlas = library.Get(name)) atlas->image();
+          }
+          // SDL keeps a thread's error text until it is told the thread is done.
+          SDL_TLSCleanup();
+      }) {}
+
+AtlasDecodeAhead::~AtlasDecodeAhead() { worker_.join(); }
+
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/render/PngSize.h"
 #include "engine/render/Sprite.h"
@@ -69,6 +71,20 @@ private:
     const Assets* assets_;
     std::mutex mutex_;
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> atlases_;  // null once a load failed
+};
+
+// Decodes the images of the named atlases on a thread of its own, for a run that will draw them;
+// a draw that needs one first decodes it (or waits for it) as without this. The end waits for
+// the thread.
+class AtlasDecodeAhead {
+public:
+    AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names);
+    ~AtlasDecodeAhead();
+    AtlasDecodeAhead(const AtlasDecodeAhead&) = delete;
+    AtlasDecodeAhead& operator=(const AtlasDecodeAhead&) = delete;
+
+private:
+    std::thread worker_;
 };
 
 }  // namespace engine

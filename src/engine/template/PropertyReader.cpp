@@ -21,19 +21,44 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 
 }  // namespace
 
-PropertyReader::PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string where,
-                               std::vector<TemplateFault>& faults)
-    : settings_(settings && settings->IsObject() ? settings : nullptr), object_(object), where_(std::move(where)),
-      faults_(faults) {}
-
-const rapidjson::Value* PropertyReader::Find(const char* key) {
-    read_.insert(key);
-    if (!settings_) return nullptr;
-    auto it = settings_->FindMember(key);
-    return it == settings_->MemberEnd() ? nullptr : &it->value;
+std::string FaultPlace(std::string_view source, std::string_view node, std::string_view what) {
+    std::string place;
+    place.append(source).append(" at ").append(node);
+    if (!what.empty()) place.append(" (").append(what).append(")");
+    return place;
 }
 
-void PropertyReader::Fault(std::string message) { faults_.push_back({TemplateFaultKind::BadProperty, where_, std::move(message)}); }
+PropertyReader::PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string_view source,
+                               std::string_view node, std::string_view what, std::vector<TemplateFault>& faults)
+    : settings_(settings && settings->IsObject() ? settings : nullptr), object_(object), source_(source), node_(node),
+      what_(what), faults_(faults) {}
+
+const rapidjson::Value* PropertyReader::Find(const char* key) {
+    if (!settings_) return nullptr;
+    auto it = settings_->FindMember(key);
+    if (it == settings_->MemberEnd()) return nullptr;
+    // Only keys that are there can be left unread.
+    const auto member = static_cast<std::size_t>(it - settings_->MemberBegin());
+    if (member < 64) {
+        readFirst_ |= std::uint64_t{1} << member;
+    } else {
+        readLater_.insert(member);
+    }
+    return &it->value;
+}
+
+bool PropertyReader::WasRead(std::size_t member) const {
+    return member < 64 ? (readFirst_ >> member & 1) != 0 : readLater_.count(member) != 0;
+}
+
+const std::string& PropertyReader::Where() {
+    if (where_.empty()) where_ = FaultPlace(source_, node_, what_);
+    return where_;
+}
+
+void PropertyReader::Fault(std::string message) {
+    faults_.push_back({TemplateFaultKind::BadProperty, Where(), std::move(message)});
+}
 
 void PropertyReader::WrongType(const char* key, const char* expected) {
     Fault("'" + std::string(key) + "' should be " + expected);
@@ -79,34 +104,37 @@ std::optional<std::string> PropertyReader::String(const char* key) {
     return std::string(v->GetString(), v->GetStringLength());
 }
 
-std::optional<std::vector<float>> PropertyReader::Numbers(const char* key, std::size_t count) {
+bool PropertyReader::ReadNumbers(const char* key, float* to, std::size_t count) {
     const rapidjson::Value* v = Find(key);
-    if (!v) return std::nullopt;
+    if (!v) return false;
     bool ok = v->IsArray() && v->Size() == count;
-    std::vector<float> numbers;
     if (ok) {
+        std::size_t at = 0;
         for (const auto& n : v->GetArray()) {
             ok = ok && n.IsNumber();
-            if (ok) numbers.push_back(n.GetFloat());
+            if (ok) to[at++] = n.GetFloat();
         }
     }
-    if (!ok) {
-        Fault("'" + std::string(key) + "' should be a list of " + std::to_string(count) + " numbers");
-        return std::nullopt;
-    }
+    if (!ok) Fault("'" + std::string(key) + "' should be a list of " + std::to_string(count) + " numbers");
+    return ok;
+}
+
+std::optional<std::vector<float>> PropertyReader::Numbers(const char* key, std::size_t count) {
+    std::vector<float> numbers(count);
+    if (!ReadNumbers(key, numbers.data(), count)) return std::nullopt;
     return numbers;
 }
 
 std::optional<Vector2> PropertyReader::Vec2(const char* key) {
-    const auto n = Numbers(key, 2);
-    if (!n) return std::nullopt;
-    return Vector2{(*n)[0], (*n)[1]};
+    float n[2];
+    if (!ReadNumbers(key, n, 2)) return std::nullopt;
+    return Vector2{n[0], n[1]};
 }
 
 std::optional<Vector3> PropertyReader::Vec3(const char* key) {
-    const auto n = Numbers(key, 3);
-    if (!n) return std::nullopt;
-    return Vector3{(*n)[0], (*n)[1], (*n)[2]};
+    float n[3];
+    if (!ReadNumbers(key, n, 3)) return std::nullopt;
+    return Vector3{n[0], n[1], n[2]};
 }
 
 std::optional<Color> PropertyReader::ColorValue(const char* key) {
@@ -133,9 +161,17 @@ GameObject* PropertyReader::Object(const char* key) {
 
 void PropertyReader::Finish() {
     if (!settings_) return;
-    for (const auto& member : settings_->GetObject()) {
-        const std::string_view key(member.name.GetString(), member.name.GetStringLength());
-        if (key != "type" && read_.find(key) == read_.end()) Fault("unknown setting '" + std::string(key) + "'");
+    const auto members = settings_->GetObject();
+    for (std::size_t at = 0; at < members.MemberCount(); ++at) {
+        const rapidjson::Value& name = (members.begin() + static_cast<std::ptrdiff_t>(at))->name;
+        const std::string_view key(name.GetString(), name.GetStringLength());
+        if (key == "type" || WasRead(at)) continue;
+        // A key given twice was read when its first place was.
+        bool read = false;
+        for (std::size_t earlier = 0; earlier < at && !read; ++earlier) {
+            read = WasRead(earlier) && (members.begin() + static_cast<std::ptrdiff_t>(earlier))->name == name;
+        }
+        if (!read) Fault("unknown setting '" + std::string(key) + "'");
     }
 }
 

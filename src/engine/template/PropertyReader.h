@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -16,13 +17,17 @@
 
 namespace engine {
 
+// "<source> at <node>", and " (<what>)" unless what is empty.
+std::string FaultPlace(std::string_view source, std::string_view node, std::string_view what = {});
+
 // Reads the settings of one component (or rect) of a template node. Each getter gives none
 // when the key is absent, and none plus a fault when its value has the wrong form. Finish
 // reports the keys nobody read.
 class PropertyReader {
 public:
-    PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string where,
-                   std::vector<TemplateFault>& faults);
+    // The fault's place (see FaultPlace) is made only for a fault; the three outlive the reader.
+    PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string_view source,
+                   std::string_view node, std::string_view what, std::vector<TemplateFault>& faults);
 
     GameObject& object() const { return object_; }
 
@@ -49,12 +54,19 @@ public:
 private:
     const rapidjson::Value* Find(const char* key);
     void WrongType(const char* key, const char* expected);
+    // The list of count numbers at key into to; false when absent or (with a fault) malformed.
+    bool ReadNumbers(const char* key, float* to, std::size_t count);
+    bool WasRead(std::size_t member) const;
+    const std::string& Where();
 
     const rapidjson::Value* settings_;
     GameObject& object_;
     std::string where_;
+    std::string_view source_, node_, what_;
     std::vector<TemplateFault>& faults_;
-    std::set<std::string, std::less<>> read_;
+    // The settings read, by their place among the members: a bit each for the first 64.
+    std::uint64_t readFirst_ = 0;
+    std::set<std::size_t> readLater_;
 };
 
 template <class E>

@@ -41,9 +41,7 @@ private:
     void Nest(const TemplateNode& reference, GameObject& parent);
     void ReadPlacement(const TemplateNode& node, GameObject& object);
     void SetLayer(const TemplateNode& node, GameObject& object);
-    std::string Where(const TemplateNode& node, std::string_view what = {}) const {
-        return stack_.back() + " at " + node.path + (what.empty() ? "" : " (" + std::string(what) + ")");
-    }
+    std::string Where(const TemplateNode& node) const { return FaultPlace(stack_.back(), node.path); }
 
     TemplateLibrary& library_;
     std::vector<TemplateFault>& faults_;
@@ -61,7 +59,7 @@ GameObject* InstanceBuilder::Build(const Template& source, GameObject* parent) {
     for (const Pending& p : pending) {
         ReadPlacement(*p.node, *p.object);
         for (const auto& [decl, component] : p.components) {
-            PropertyReader settings(decl->settings, *p.object, Where(*p.node, decl->type), faults_);
+            PropertyReader settings(decl->settings, *p.object, stack_.back(), p.node->path, decl->type, faults_);
             registry.Read(decl->type, *component, settings);
         }
     }
@@ -126,7 +124,7 @@ void InstanceBuilder::Nest(const TemplateNode& reference, GameObject& parent) {
 
 void InstanceBuilder::ReadPlacement(const TemplateNode& node, GameObject& object) {
     if (node.transform) {
-        PropertyReader settings(node.transform, object, Where(node, "transform"), faults_);
+        PropertyReader settings(node.transform, object, stack_.back(), node.path, "transform", faults_);
         Transform& t = object.transform();
         if (auto v = settings.Vec3("position")) t.localPosition = *v;
         if (auto v = settings.Vec3("scale")) t.localScale = *v;
@@ -134,7 +132,7 @@ void InstanceBuilder::ReadPlacement(const TemplateNode& node, GameObject& object
         settings.Finish();
     }
     if (node.rect) {
-        PropertyReader settings(node.rect, object, Where(node, "rect"), faults_);
+        PropertyReader settings(node.rect, object, stack_.back(), node.path, "rect", faults_);
         ReadRectSettings(ui::RectTransform::Of(object), settings);
     }
 }
@@ -184,6 +182,20 @@ std::shared_ptr<const Template> TemplateLibrary::Load(std::string_view path) {
     std::shared_ptr<const Template> loaded = Read(path);
     std::lock_guard lock(mutex_);
     return cache_.emplace(std::string(path), std::move(loaded)).first->second;
+}
+
+std::shared_ptr<const Template> TemplateLibrary::ReadAhead(std::string_view path) {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    }
+    if (!HasFile(path)) return nullptr;
+    const auto text = assets().ReadText(path, {kExtension});
+    if (!text) return nullptr;
+    std::shared_ptr<const Template> parsed = TemplateParser::Parse(*text, std::string(path));
+    std::lock_guard lock(mutex_);
+    // A load that came first keeps its own.
+    return cache_.emplace(std::string(path), std::move(parsed)).first->second;
 }
 
 GameObject* TemplateLibrary::Instantiate(const Template& source, GameObject* parent, std::vector<TemplateFault>& faults) {

@@ -33,6 +33,9 @@ public:
     // Null when there is neither a file nor a screen to generate from (logged once).
     std::shared_ptr<const Template> Load(std::string_view path);
     bool HasFile(std::string_view path) const;
+    // Parses the template's file into the cache unless it is there; never logs. The cached
+    // template, or null when there is no file (left to Load). Safe beside Load on another thread.
+    std::shared_ptr<const Template> ReadAhead(std::string_view path);
 
     // Null when the template cannot be loaded or its file is not JSON. Faults found while
     // building are logged once per template.

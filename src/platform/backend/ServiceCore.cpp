@@ -193,16 +193,17 @@ ServiceCore::ServiceCore(const std::filesystem::path& database, Clock clock, int
     if (origin_ == StoreOrigin::Unusable) {
         throw SqlError(path_.string() + " cannot be read and has no usable backup; it is left as it is");
     }
+    // The syncs of making a new store one step at a time would guard nothing yet.
+    if (origin_ == StoreOrigin::Created) BuildNewStore();
     writer_ = std::make_unique<SqlDatabase>(path_);
     Write([this] { CreateSchema(); });
     if (!path_.empty()) {
         // A checkpoint in a commit would hold every writer waiting behind it for its syncs.
         writer_->Exec("PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=16777216");
+        // A damaged or missing backup is made good at once, not at the next write; the
+        // checkpointer does it, so that the start does not wait for its copy and syncs.
+        if (backup_ == StoreBackup::AfterEachWrite) backupWanted_ = BackupWanted::IfUnusable;
         checkpointer_ = std::thread([this] { Checkpoints(); });
-    }
-    // A damaged or missing backup is made good at once, not at the next write.
-    if (backup_ == StoreBackup::AfterEachWrite && !path_.empty() && !HasUsableBackup(path_)) {
-        BackUpStore(writer_->handle(), path_);
     }
 }
 
@@ -227,21 +228,48 @@ void ServiceCore::Checkpoints() {
         SqlDatabase db(path_);
         sqlite3_busy_timeout(db.handle(), kRestartWaitMs);
         std::unique_lock lock(checkpointMutex_);
-        while (!checkpointWake_.wait_for(lock, kEvery, [this] { return stopping_; })) {
+        while (true) {
+            const bool woken = checkpointWake_.wait_for(
+                lock, kEvery, [this] { return stopping_ || backupWanted_ != BackupWanted::No; });
+            const BackupWanted wanted = std::exchange(backupWanted_, BackupWanted::No);
+            const bool stop = stopping_;
             lock.unlock();
-            // Copies what no reader still needs; never waits for a reader or a writer.
-            SqlStatement passive(db, "PRAGMA wal_checkpoint(PASSIVE)");
-            const std::int64_t frames = passive.Step() ? passive.Int(1) : 0;
-            passive.Run();
-            // With reads always under way the log is never started over by itself and grows
-            // without end: this waits until the readers are done with it, holding writers back
-            // for that moment.
-            if (frames > kRestartFrames) db.Exec("PRAGMA wal_checkpoint(RESTART)");
+            // A copy of everything committed so far: writes that came while an earlier copy
+            // was made share the next one.
+            if (wanted == BackupWanted::Yes || (wanted == BackupWanted::IfUnusable && !HasUsableBackup(path_))) {
+                BackUpStore(db.handle(), path_);
+            }
+            if (stop) break;
+            if (!woken) {
+                // Copies what no reader still needs; never waits for a reader or a writer.
+                SqlStatement passive(db, "PRAGMA wal_checkpoint(PASSIVE)");
+                const std::int64_t frames = passive.Step() ? passive.Int(1) : 0;
+                passive.Run();
+                // With reads always under way the log is never started over by itself and grows
+                // without end: this waits until the readers are done with it, holding writers
+                // back for that moment.
+                if (frames > kRestartFrames) db.Exec("PRAGMA wal_checkpoint(RESTART)");
+            }
             lock.lock();
         }
     } catch (const SqlError& error) {
         engine::Log::Error("ServiceCore: checkpoints stopped: ", error.what());
+        std::lock_guard lock(checkpointMutex_);
+        checkpointerGone_ = true;
     }
+}
+
+void ServiceCore::BackUpSoon() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        if (!checkpointerGone_) {
+            backupWanted_ = BackupWanted::Yes;
+            checkpointWake_.notify_all();
+            return;
+        }
+    }
+    // With no checkpointer the write waits for its own copy, as it must still be backed up.
+    BackUpStore(writer_->handle(), path_);
 }
 
 SqlDatabase& ServiceCore::db() {
@@ -299,7 +327,7 @@ void ServiceCore::RunBatch(const std::vector<WriteJob*>& batch) {
     }
     if (backup_ == StoreBackup::AfterEachWrite && !path_.empty() &&
         sqlite3_total_changes(writer_->handle()) != changesBefore) {
-        BackUpStore(writer_->handle(), path_);
+        BackUpSoon();
     }
 }
 
@@ -326,7 +354,8 @@ void ServiceCore::CreateSchema() {
     }
     if (found < 2) db().Exec(kSchemaV2);
     if (found < 3) db().Exec(kSchemaV3);
-    db().Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+    // A store of this version is left unwritten: setting it again would commit to the log.
+    if (found != kSchemaVersion) db().Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
 }
 
 // The store of the older single-player service: its one account becomes the account of the
@@ -358,6 +387,29 @@ void ServiceCore::MoveSinglePlayerStore() {
     }
     db().Exec("DROP TABLE account; DROP TABLE rows;");
     engine::Log::Info("ServiceCore: the single-player store now has schema version ", kSchemaVersion);
+}
+
+bool ServiceCore::BuildNewStore() {
+    const auto fresh = StartNewStore(path_);
+    if (!fresh) return false;
+    try {
+        {
+            SqlDatabase built(*fresh, SqlDatabase::Access::ReadWrite, SqlDatabase::Sync::Off);
+            {
+                const UseConnection use(built);
+                SqlTransaction transaction(built);
+                CreateSchema();
+                transaction.Commit();
+            }
+            // Everything into the file itself, which is all that moves.
+            built.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        if (InstallNewStore(path_)) return true;
+    } catch (const SqlError&) {
+        // Made where it is instead, with that way's errors.
+    }
+    DiscardNewStore(path_);
+    return false;
 }
 
 int ServiceCore::SchemaVersion() {

@@ -93,6 +93,8 @@ private:
     void RunBatch(const std::vector<WriteJob*>& batch);
     // The checkpointer's loop.
     void Checkpoints();
+    // After a write that changed the store: its backup, made by the checkpointer.
+    void BackUpSoon();
     template <class Result>
     Result Written(const std::function<Result()>& work) {
         Result result{};
@@ -101,6 +103,9 @@ private:
     }
 
     void CreateSchema();
+    // Builds a new store's tables aside and moves the store into place; false leaves the file
+    // to be made where it is.
+    bool BuildNewStore();
     void MoveSinglePlayerStore();
     DateTime Now() const { return clock_(); }
     std::string NowText() const;
@@ -180,10 +185,14 @@ private:
     // Read connections not in use.
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SqlDatabase>> readers_;
-    // Copies the log into the file off the writers' way, until the service ends.
+    // Copies the log into the file, and the file to its backup, off the writers' way, until the
+    // service ends; a backup asked for is made before it ends.
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;
     bool stopping_ = false;
+    enum class BackupWanted { No, IfUnusable, Yes };
+    BackupWanted backupWanted_ = BackupWanted::No;
+    bool checkpointerGone_ = false;
     std::thread checkpointer_;
 };
 

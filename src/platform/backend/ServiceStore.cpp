@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FileIO.h"
 #include "engine/Log.h"
 
 namespace platform::backend {
@@ -119,6 +120,15 @@ bool Restore(const std::filesystem::path& file) {
     return true;
 }
 
+std::filesystem::path NewStorePath(const std::filesystem::path& file) { return WithSuffix(file, ".new"); }
+
+bool SyncFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
 }  // namespace
 
 std::filesystem::path BackupPath(const std::filesystem::path& file) { return WithSuffix(file, ".bak"); }
@@ -164,6 +174,30 @@ bool BackUpStore(sqlite3* db, const std::filesystem::path& file) {
         return false;
     }
     return true;
+}
+
+std::optional<std::filesystem::path> StartNewStore(const std::filesystem::path& file) {
+    DiscardNewStore(file);
+    const std::filesystem::path fresh = NewStorePath(file);
+    if (!MakeOwnerOnly(fresh)) return std::nullopt;
+    return fresh;
+}
+
+bool InstallNewStore(const std::filesystem::path& file) {
+    const std::filesystem::path fresh = NewStorePath(file);
+    if (!SyncFile(fresh)) return false;
+    std::error_code code;
+    std::filesystem::rename(fresh, file, code);
+    if (code) return false;
+    std::string error;
+    return engine::files::SyncDirectory(file.parent_path().empty() ? "." : file.parent_path(), error);
+}
+
+void DiscardNewStore(const std::filesystem::path& file) {
+    for (const std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code code;
+        std::filesystem::remove(WithSuffix(NewStorePath(file), suffix), code);
+    }
 }
 
 }  // namespace platform::backend

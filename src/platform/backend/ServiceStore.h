@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 struct sqlite3;
 
@@ -27,5 +28,15 @@ bool HasUsableBackup(const std::filesystem::path& file);
 
 // Copies the open store to the backup of file, whole or not at all; false (logged) when it cannot.
 bool BackUpStore(sqlite3* db, const std::filesystem::path& file);
+
+// A new store is built beside file with no syncs of its own and synced once as it moves in, so
+// that a crash leaves either the file as it was or the whole new store.
+// "<file>.new", made empty and readable by its owner only; false when it cannot be made.
+std::optional<std::filesystem::path> StartNewStore(const std::filesystem::path& file);
+// Syncs the new store, moves it over file and syncs the folder; false (and nothing moved) when
+// one of them fails.
+bool InstallNewStore(const std::filesystem::path& file);
+// Removes the new store and what SQLite left beside it.
+void DiscardNewStore(const std::filesystem::path& file);
 
 }  // namespace platform::backend

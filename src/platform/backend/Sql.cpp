@@ -66,7 +66,7 @@ std::int64_t SqlStatement::Int(int column) const { return sqlite3_column_int64(s
 
 bool SqlStatement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
-SqlDatabase::SqlDatabase(const std::filesystem::path& file, Access access) {
+SqlDatabase::SqlDatabase(const std::filesystem::path& file, Access access, Sync sync) {
     const std::string name = file.empty() ? ":memory:" : file.string();
     const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(name.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -79,7 +79,9 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file, Access access) {
     sqlite3_extended_result_codes(db_, 1);
     // A commit is one append to the log, synced at checkpoints: a killed process loses nothing
     // acknowledged, and only a power cut can take the last commits back.
-    if (access == Access::ReadWrite) Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    if (access == Access::ReadWrite && sync == Sync::Off) Exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;");
+    if (access == Access::ReadWrite && sync == Sync::Normal)
+        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
     Exec("PRAGMA foreign_keys=ON;");
 }
 

@@ -74,8 +74,11 @@ private:
 class SqlDatabase {
 public:
     enum class Access { ReadWrite, ReadOnly };
+    // Off: nothing is synced, for a file that is synced as a whole before anything relies on it.
+    enum class Sync { Normal, Off };
     // An empty path keeps the store in memory (read-write only).
-    explicit SqlDatabase(const std::filesystem::path& file, Access access = Access::ReadWrite);
+    explicit SqlDatabase(const std::filesystem::path& file, Access access = Access::ReadWrite,
+                         Sync sync = Sync::Normal);
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
