@@ -7,8 +7,8 @@
 namespace Game {
 
 // The dungeon entrances the UI manager opens: the stage-dungeon entrance is there; until the
-// growth-dungeon and ground entrances exist, opening one logs that it is not built. Until the
-// summon result exists only an ability change on the character popup holds a forced refresh back.
+// growth-dungeon and ground entrances exist, opening one logs that it is not built. An open summon
+// result or an ability change on the character popup holds a forced refresh back.
 class DungeonEntrances final : public Managers::Base::IDungeonEntrance {
 public:
     bool IsBusy() const override;

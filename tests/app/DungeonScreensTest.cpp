@@ -31,6 +31,7 @@
 #include "ui/hud/main/UI_MainRight.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Locked.h"
+#include "ui/shop/summon/UI_SummonResult.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
 #include "ui/world/dungeon/UI_DungeonClear.h"
 #include "ui/world/dungeon/UI_DungeonStage.h"
@@ -341,6 +342,14 @@ TEST_F(DungeonScreensTest, AnyReachedStageCanBeChosenAndOnlyOneClearedBeforeSwep
         entrance.ClosePopupUI();
         RunFrames(2);
         ASSERT_EQ(UI().GetPopupUI<UI_DungeonStage>(), nullptr);
+        // An open summon result holds the reopening back.
+        auto* summon = UI().ShowPopupUI<UIs::UI_SummonResult>();
+        ASSERT_NE(summon, nullptr);
+        UI().OpenDungeonEntrance(FieldType::SkillGrowth, true);
+        RunFrames(2);
+        EXPECT_EQ(UI().GetPopupUI<UI_DungeonStage>(), nullptr);
+        UI().ClosePopupUI();
+        RunFrames(2);
         UI().OpenDungeonEntrance(FieldType::SkillGrowth, true);
         RunFrames(2);
         UI_DungeonStage& reopened = *UI().GetPopupUI<UI_DungeonStage>();
