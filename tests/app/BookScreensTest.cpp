@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FieldGame.h"
+#include "FieldFixture.h"
 #include "core/BackgroundManager.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
@@ -77,7 +77,7 @@ private:
     ISaveTrigger& real_;
 };
 
-class BookScreensTest : public AppTest::FieldGame {
+class BookScreensTest : public AppTest::FieldFixture {
 protected:
     // The pet popup open on its Book tab.
     UI_PetInventory& OpenBooks() {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "GameScenes.h"
@@ -13,12 +15,14 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/Manager.h"
+#include "core/UIManager.h"
 #include "core/SaveTrigger.h"
 #include "core/Seam.h"
 #include "data/Enums.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/TestFolder.h"
 #include "engine/anim/Animated.h"
@@ -27,12 +31,14 @@
 #include "engine/render/Screen.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "field/FieldManager.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/backend/ServiceCore.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "ui/hud/main/UI_MainRight.h"
 
 namespace AppTest {
 
@@ -66,11 +72,12 @@ private:
 };
 
 // A new player's game started headless on a data folder of the test's own; the test's body runs
-// once the field shows, while the game still runs.
+// once the field shows, while the game still runs, with touches by control.
 class FieldFixture : public ::testing::Test {
 protected:
     static constexpr int kFrameLimit = 1200;
     static constexpr int kTestIterations = 1000;
+    static constexpr int kFinger = 0;
 
     FieldFixture() {
         engine::PlayerPrefs::SetStore(&preferences_);
@@ -143,6 +150,38 @@ protected:
         engine_->RunFrame();
         touch_->Release(control);
         engine_->RunFrame();
+    }
+    // A tap at a point of the screen, in pixels from its lower left corner.
+    void TapAt(engine::Vector2 point) {
+        events_->PointerDown(kFinger, point);
+        engine_->RunFrame();
+        events_->PointerUp(kFinger, point);
+        engine_->RunFrame();
+    }
+    // Holds the control down for the frames, then lets go.
+    void Hold(engine::GameObject& control, int frames) {
+        touch_->Press(control);
+        engine_->RunFrames(frames);
+        touch_->Release(control);
+        engine_->RunFrame();
+    }
+    bool Reaches(engine::GameObject& control) const { return touch_->Reaches(control); }
+    // Opens the popup from an entry of the HUD's sub-menu, as the player does.
+    template <class Popup>
+    Popup& OpenFromSubMenu(UIs::UI_MainRight::Buttons entry) {
+        auto* right = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainRight>();
+        if (!right) throw std::logic_error("the HUD has no right column");
+        Tap(right->Get<engine::ui::Button>(UIs::UI_MainRight::Buttons::B_SubMenu)->gameObject());
+        Tap(right->Get<engine::ui::Button>(entry)->gameObject());
+        RunFrames(2);
+        auto* popup = Managers::Manager::UI()->GetPopupUI<Popup>();
+        if (!popup) throw std::logic_error(Managers::Base::UIManager::ClassName(typeid(Popup)) + " did not open");
+        return *popup;
+    }
+
+    static bool HasLine(const engine::LogCapture& log, const std::string& text) {
+        const auto lines = log.Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
     }
 
     static inline const platform::DateTime kFirstDay{2024, 5, 6, 9, 0, 0, 0, platform::DateTimeKind::Utc};

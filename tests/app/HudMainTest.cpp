@@ -148,11 +148,6 @@ std::string ToastText() {
     return toast->GetComponent<UIs::UI_Toast>()->Get<Text>(UIs::UI_Toast::Texts::T_Toast)->text;
 }
 
-bool HasLine(const engine::LogCapture& log, const std::string& text) {
-    const auto lines = log.Lines();
-    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
-}
-
 TEST_F(HudMainTest, TheFieldShowsTheMenuTopBarAndStagePanelInTheirOrder) {
     AtField([] {
         Managers::Base::UIManager& ui = *Managers::Manager::UI();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FieldRun.h"
+#include "FieldFixture.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
@@ -60,7 +60,7 @@ std::string ToastText() {
     return toast->GetComponent<UIs::UI_Toast>()->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
 }
 
-class InventoryTest : public AppTest::FieldRun {
+class InventoryTest : public AppTest::FieldFixture {
 protected:
     // Opens the popup with the bottom menu's inventory button, as the player does.
     UI_Inventory& OpenFromMenu() {

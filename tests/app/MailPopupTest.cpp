@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DrawnFrame.h"
-#include "FieldRun.h"
+#include "FieldFixture.h"
 #include "PopupChecks.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
@@ -86,7 +86,7 @@ std::string ToastText() {
     return toast->GetComponent<UIs::UI_Toast>()->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
 }
 
-class MailPopupTest : public AppTest::FieldRun {
+class MailPopupTest : public AppTest::FieldFixture {
 protected:
     UI_Mail& OpenFromMenu() { return OpenFromSubMenu<UI_Mail>(UIs::UI_MainRight::Buttons::B_Mail); }
     // The titles of the mailbox's rows, top to bottom.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DrawnFrame.h"
-#include "FieldGame.h"
+#include "FieldFixture.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
@@ -74,7 +74,7 @@ void ExpectOnScreen(GameObject& control, const std::function<bool(GameObject&)>&
     EXPECT_TRUE(reaches(control)) << control.Name();
 }
 
-class PetBattleTest : public AppTest::FieldGame {
+class PetBattleTest : public AppTest::FieldFixture {
 protected:
     // The arena as the HUD's event button opens it, its lock open.
     UI_PetBattle& OpenArena() {

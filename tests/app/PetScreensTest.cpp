@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DrawnFrame.h"
-#include "FieldGame.h"
+#include "FieldFixture.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
@@ -99,7 +99,7 @@ const Data::DbPet& LastPet() {
     return *last;
 }
 
-class PetScreensTest : public AppTest::FieldGame {
+class PetScreensTest : public AppTest::FieldFixture {
 protected:
     // The pet feature open (and, with allSlots, every pet slot), then the popup opened by the
     // bottom menu's pet button.

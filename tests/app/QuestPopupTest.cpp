@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DrawnFrame.h"
-#include "FieldRun.h"
+#include "FieldFixture.h"
 #include "PopupChecks.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
@@ -67,7 +67,7 @@ std::string SpriteName(const engine::ui::Image* image) {
     return image && image->sprite ? image->sprite->name : std::string();
 }
 
-class QuestPopupTest : public AppTest::FieldRun {
+class QuestPopupTest : public AppTest::FieldFixture {
 protected:
     UI_Quest& OpenFromMenu() { return OpenFromSubMenu<UI_Quest>(UIs::UI_MainRight::Buttons::B_Quest); }
     void TapTab(UI_Quest& popup, Images tab) { Tap(popup.Get<engine::ui::Image>(tab)->gameObject()); }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DrawnFrame.h"
-#include "FieldRun.h"
+#include "FieldFixture.h"
 #include "core/DayDiffManager.h"
 #include "core/Define.h"
 #include "core/Manager.h"
@@ -122,7 +122,7 @@ public:
     const std::vector<Data::DbReward>& GetRewards() const override { return rewards; }
 };
 
-class ShopTest : public AppTest::FieldRun {
+class ShopTest : public AppTest::FieldFixture {
 protected:
     UI_Shop& OpenShop() {
         auto* bottom = Managers::Manager::UI()->GetSceneUI<UIs::UI_MainBottom>();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "FieldFixture.h"
-#include "FieldRun.h"
 #include "core/DayDiffManager.h"
 #include "core/Define.h"
 #include "core/Manager.h"
@@ -77,7 +76,7 @@ void Click(GameObject& control) {
     control.GetComponent<UIBases::UI_EventHandler>()->OnClickHandler.Invoke(data);
 }
 
-class WisdomScreensTest : public AppTest::FieldRun {
+class WisdomScreensTest : public AppTest::FieldFixture {
 protected:
     // The inventory from the bottom menu's button, on the tab, as the player opens it.
     UI_Inventory& OpenTab(UI_Inventory::Images tab) {
