@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/DayDiffManager.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/ServerClock.h"
@@ -35,6 +36,12 @@ engine::Routine AfterSeconds(double seconds, std::function<void()> then) {
 }
 
 }  // namespace
+
+std::string ShopParts::RowPrice(const Data::IDbShop& row) {
+    if (row.IsInApp()) return row.GetDisplayPrice();
+    if (row.GetPriceType() == Data::CurrencyType::Ad) return Utils::LocalString::Get(kAdPriceText);
+    return N0(row.GetPrice());
+}
 
 std::string ShopParts::PriceText(std::string text) { return text.empty() ? kFreePrice : text; }
 

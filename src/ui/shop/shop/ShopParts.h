@@ -43,6 +43,10 @@ public:
     // The pause before a card moves inside its list.
     static constexpr float kReorderDelay = 0.1f;
 
+    static constexpr int kAdPriceText = 210240;
+
+    // What a row costs: a store product its ready text, an advertisement its text, else the price.
+    static std::string RowPrice(const Data::IDbShop& row);
     // A price text; an empty one reads as free.
     static std::string PriceText(std::string text);
     // Whole numbers grouped by the locale.
