@@ -671,7 +671,8 @@ TEST_F(ShopTest, ACostumeBundleDescribesEachCostumeInItsPanelAndListsItsRewardsI
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(second->Get<Text>(UIs::UI_PackageEquip_Item::Texts::T_Grade)->text,
                   TextAt(*card->gameObject().FindChild(Costume::kRewards)->GetChild(2), "T_Grade"));
-        EXPECT_TRUE(TextAt(panel, "UI_PackageEquip_Item2/T_Info").empty()) << "only two costumes";
+        EXPECT_TRUE(panel.FindChild("UI_PackageEquip_Item1")->activeSelf());
+        EXPECT_FALSE(panel.FindChild("UI_PackageEquip_Item2")->activeSelf()) << "only two costumes";
         EXPECT_EQ(card->Get<Text>(Costume::Texts::T_Cost)->text, "") << "an empty store price stays empty";
         EXPECT_FALSE(TextAt(card->gameObject(), Costume::kName).empty());
     });
@@ -706,15 +707,22 @@ TEST_F(ShopTest, ACostumeCardIsSoldOutOnceItsCostumeIsOwnedUnlessItsRowNeverRene
     });
 }
 
-// The package and VIP tabs drawn over the field. IDLE_SHOP_SCREENSHOT and
-// IDLE_SHOP_VIP_SCREENSHOT name files to keep the frames in.
-TEST_F(ShopTest, ThePackageAndVipTabsDrawInsideTheScreen) {
+// The package, costume and VIP tabs drawn over the field. IDLE_SHOP_SCREENSHOT,
+// IDLE_SHOP_COSTUME_SCREENSHOT and IDLE_SHOP_VIP_SCREENSHOT name files to keep the frames in.
+TEST_F(ShopTest, ThePackageCostumeAndVipTabsDrawInsideTheScreen) {
     AtField([&] {
         UI_Shop& shop = OpenShop();
         RunFrames(30);
         AppTest::DrawFrame(*engine_, std::getenv("IDLE_SHOP_SCREENSHOT"));
         AppTest::ExpectInsideScreen(&shop.gameObject(), {"T_TitleShop", "B_PackageTab", "B_VIPTab", "G_PackageParent",
                                                          "T_Mileage", "B_Detail"});
+        shop.OpenTab(Data::ShopCategoryType::Costume);
+        auto& costume = CardOf<Costume>(shop, UI_Shop::kCostumeParent, 1010);
+        Click(*costume.gameObject().FindChild(Costume::kInfoButton));
+        RunFrames(5);
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_SHOP_COSTUME_SCREENSHOT"));
+        AppTest::ExpectInsideScreen(&costume.gameObject(),
+                                    {"T_Name", "B_Info", "G_PackageRewards", "B_Buy", "UI_PackageEquip_Item0"});
         shop.OpenTab(Data::ShopCategoryType::VIP);
         RunFrames(5);
         AppTest::DrawFrame(*engine_, std::getenv("IDLE_SHOP_VIP_SCREENSHOT"));

@@ -147,6 +147,18 @@ void ShopSaleWindow::CountDown(engine::Component& card, Utils::IDayDiffChecker& 
     countdown_.Restart(card, ShopParts::SecondsToRefresh(now, end), std::move(refresh));
 }
 
+void ShopSaleWindow::ShowTimeLeft(engine::Component& card, Utils::IDayDiffChecker& checker, const Data::IDbShop& row,
+                                  engine::GameObject* area, engine::ui::Text* text, std::function<void()> refresh) {
+    countdown_.Stop();
+    const bool hasWindow = ShopParts::HasWindow(row);
+    ShopParts::SetShown(area, hasWindow);
+    if (!hasWindow) {
+        ShopParts::SetText(text, {});
+        return;
+    }
+    CountDown(card, checker, row, text, std::move(refresh));
+}
+
 void ShopSaleWindow::Join(Utils::IDayDiffChecker& checker) {
     if (days_) return;
     if (Managers::Base::DayDiffManager* days = Managers::Manager::DayDiff()) {

@@ -100,6 +100,10 @@ public:
     // refresh runs again at the countdown's next step.
     void CountDown(engine::Component& card, Utils::IDayDiffChecker& checker, const Data::IDbShop& row,
                    engine::ui::Text* text, std::function<void()> refresh);
+    // The time-left area shown with a window and its text counting down; without a window the
+    // area hides and the text empties.
+    void ShowTimeLeft(engine::Component& card, Utils::IDayDiffChecker& checker, const Data::IDbShop& row,
+                      engine::GameObject* area, engine::ui::Text* text, std::function<void()> refresh);
     void StopCountdown() { countdown_.Stop(); }
     void Leave(Utils::IDayDiffChecker& checker);
 

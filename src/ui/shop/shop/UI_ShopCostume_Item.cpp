@@ -108,6 +108,10 @@ void UI_ShopCostume_Item::MakeRewardCells() {
         }
         ++k;
     }
+    // The panel's cells beyond the row's costumes describe nothing.
+    while (engine::GameObject* unused = panel ? panel->FindChild(kCostumeCell + std::to_string(k++)) : nullptr) {
+        unused->SetActive(false);
+    }
 }
 
 void UI_ShopCostume_Item::OpenInfo() {
@@ -134,15 +138,8 @@ void UI_ShopCostume_Item::CheckValidate(platform::DateTime now) {
 }
 
 void UI_ShopCostume_Item::SetTime() {
-    saleWindow_.StopCountdown();
-    const bool hasWindow = ShopParts::HasWindow(*item_);
-    ShopParts::SetShown(Get<engine::GameObject>(Objects::IMG_Timer), hasWindow);
-    auto* removeTime = Get<engine::ui::Text>(Texts::T_RemoveTime);
-    if (!hasWindow) {
-        ShopParts::SetText(removeTime, {});
-        return;
-    }
-    saleWindow_.CountDown(*this, *this, *item_, removeTime, [this] { SetTime(); });
+    saleWindow_.ShowTimeLeft(*this, *this, *item_, Get<engine::GameObject>(Objects::IMG_Timer),
+                             Get<engine::ui::Text>(Texts::T_RemoveTime), [this] { SetTime(); });
 }
 
 void UI_ShopCostume_Item::HandleDayDiff(platform::DateTime now, int dayDiff) {
