@@ -129,6 +129,7 @@
 #include "ui/shop/shop/UI_PackageCells.h"
 #include "ui/shop/shop/UI_Shop.h"
 #include "ui/shop/shop/UI_ShopNormal_Item.h"
+#include "ui/shop/shop/UI_ShopCostume_Item.h"
 #include "ui/shop/shop/UI_ShopPackage_Item.h"
 #include "ui/shop/shop/UI_Shop_Item.h"
 #include "ui/shop/shop/UI_VIP_Grade.h"
@@ -345,6 +346,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ShopDiaSale_Item::Declaration(),
         UI_ShopMileage_Item::Declaration(),
         UI_ShopNormal_Item::Declaration(),
+        UI_ShopCostume_Item::Declaration(),
         UI_ShopPackage_Item::Declaration(),
         UI_Package_Item::Declaration(),
         UI_PackageEquip_Item::Declaration(),

@@ -30,6 +30,7 @@
 #include "ui/shop/shop/UI_BuyPopup.h"
 #include "ui/shop/shop/UI_PackageCells.h"
 #include "ui/shop/shop/UI_Shop.h"
+#include "ui/shop/shop/UI_ShopCostume_Item.h"
 #include "ui/shop/shop/UI_ShopNormal_Item.h"
 #include "ui/shop/shop/UI_ShopPackage_Item.h"
 #include "ui/shop/shop/UI_Shop_Item.h"
@@ -97,6 +98,7 @@ public:
     std::int32_t buyLimit = 1;
     CurrencyType priceType = CurrencyType::Dia;
     std::int32_t price = 0;
+    std::string displayPrice;
     std::vector<Data::DbReward> rewards{Data::DbReward(CurrencyType::Dia, 20, 0)};
 
     std::string GetProductId() const override { return productId; }
@@ -111,7 +113,7 @@ public:
     CurrencyType GetPriceType() const override { return IsInApp() || inAppTable ? CurrencyType::None : priceType; }
     std::int32_t GetPrice() const override { return inAppTable ? 0 : price; }
     std::int32_t GetIncreasePrice() const override { return 0; }
-    std::string GetDisplayPrice() const override { return {}; }
+    std::string GetDisplayPrice() const override { return displayPrice; }
     std::int32_t GetMileage() const override { return 0; }
     std::int32_t GetDuration() const override { return 0; }
     platform::DateTime GetStartTime() const override { return {}; }
@@ -165,11 +167,11 @@ TEST_F(ShopTest, TheShopButtonOpensThePackageTabWithEachRowInTheListOfItsCategor
         EXPECT_EQ(SpriteName(shop.Get<Image>(UI_Shop::Images::B_DiaTab)), "UI_TAB_Btn");
         EXPECT_TRUE(Shown(shop, UI_Shop::Objects::V_Package));
         EXPECT_FALSE(Shown(shop, UI_Shop::Objects::V_VIP));
-        // Packages 2005, 2016 and 2020; the special rows 2012 to 2014 under the costume tab; the
-        // four dia products (the store-only 2017 is dropped at load); in-game 1001 and 1011 as
+        // Packages 2005, 2016 and 2020; the special rows 2012 to 2014 and the costume rows 1010
+        // and 2011 under the costume tab; the four dia products (the store-only 2017 is dropped at load); in-game 1001 and 1011 as
         // normal rows; the three mileage rows.
         EXPECT_EQ(List(shop, UI_Shop::kPackageParent).childCount(), 3u);
-        EXPECT_EQ(List(shop, UI_Shop::kCostumeParent).childCount(), 3u);
+        EXPECT_EQ(List(shop, UI_Shop::kCostumeParent).childCount(), 5u);
         EXPECT_EQ(List(shop, UI_Shop::kDiaParent).childCount(), 4u);
         EXPECT_EQ(List(shop, UI_Shop::kNormalParent).childCount(), 2u);
         EXPECT_EQ(List(shop, UI_Shop::kMileageParent).childCount(), 3u);
@@ -606,15 +608,121 @@ TEST_F(ShopTest, ARewardCellFramesItemsAndCostumesAndCountsCurrencies) {
     });
 }
 
-// The package and VIP tabs drawn over the field. IDLE_SHOP_SCREENSHOT and
-// IDLE_SHOP_VIP_SCREENSHOT name files to keep the frames in.
-TEST_F(ShopTest, ThePackageAndVipTabsDrawInsideTheScreen) {
+using Costume = UIs::UI_ShopCostume_Item;
+
+// The reward cells of a costume card in list order: "equip" or "plain".
+std::vector<std::string> RewardCellKinds(Costume& card) {
+    GameObject& list = *card.gameObject().FindChild(Costume::kRewards);
+    std::vector<std::string> kinds;
+    for (std::size_t i = 0; i < list.childCount(); ++i) {
+        kinds.push_back(list.GetChild(i)->GetComponent<UIs::UI_PackageEquip_Item>() ? "equip" : "plain");
+    }
+    return kinds;
+}
+
+TEST_F(ShopTest, ACostumeCardPaysItsPriceOnceAndDescribesItsCostumeBehindItsInfoButton) {
+    AtField([&] {
+        CurrencyController::I().GetReward(CurrencyType::Dia, 5000, 0);
+        UI_Shop& shop = OpenShop();
+        TapTab(shop, UI_Shop::Images::B_CostumeTab);
+        // Row 1010: costume 2 for 3,000 dia, once.
+        auto& card = CardOf<Costume>(shop, UI_Shop::kCostumeParent, 1010);
+        EXPECT_EQ(card.Get<Text>(Costume::Texts::T_Cost)->text, "3,000");
+        EXPECT_EQ(RewardCellKinds(card), (std::vector<std::string>{"equip"}));
+        GameObject* panel = card.Get<GameObject>(Costume::Objects::IMG_CostumeInfo);
+        EXPECT_FALSE(panel->activeSelf());
+        const std::string info = TextAt(*panel, "UI_PackageEquip_Item0/T_Info");
+        EXPECT_EQ(info.rfind("<color=#ffd25f><size=28>Knight Armour</size></color><br>", 0), 0u) << info;
+        EXPECT_GT(info.size(), std::string("<color=#ffd25f><size=28>Knight Armour</size></color><br>").size());
+        Click(*card.gameObject().FindChild(Costume::kInfoButton));
+        EXPECT_TRUE(panel->activeSelf());
+        Click(*card.gameObject().FindChild(Costume::kInfoButton));
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FALSE(card.Get<GameObject>(Costume::Objects::IMG_SoldOutBG)->activeSelf());
+        EXPECT_EQ(IndexOf(card), 0) << "the in-game rows are built first";
+
+        Click(*card.gameObject().FindChild(Costume::kBuy));
+        RunFrames(2);
+        EXPECT_TRUE(CurrencyController::I().HaveCostume(2));
+        EXPECT_EQ(Money(CurrencyType::Dia), 2000);
+        EXPECT_TRUE(card.Get<GameObject>(Costume::Objects::IMG_SoldOutBG)->activeSelf());
+        RunFrames(10);
+        EXPECT_EQ(IndexOf(card), 4) << "a sold-out card moves to the end of the list";
+        Click(*card.gameObject().FindChild(Costume::kBuy));
+        RunFrames(2);
+        EXPECT_EQ(Money(CurrencyType::Dia), 2000);
+    });
+}
+
+TEST_F(ShopTest, ACostumeBundleDescribesEachCostumeInItsPanelAndListsItsRewardsInRowOrder) {
+    TestRow row;
+    row.inAppTable = true;
+    row.productId = "bundle";
+    row.category = Data::ShopCategoryType::Costume;
+    row.rewards = {Data::DbReward(CurrencyType::Costume, 1, 2), Data::DbReward(CurrencyType::Dia, 300, 0),
+                   Data::DbReward(CurrencyType::Costume, 1, 3)};
+    AtField([&] {
+        auto* card = Managers::Manager::UI()->MakeSubItem<Costume>();
+        card->SetInfo(platform::DateTime{}, row);
+        EXPECT_EQ(RewardCellKinds(*card), (std::vector<std::string>{"equip", "plain", "equip"}));
+        GameObject& panel = *card->Get<GameObject>(Costume::Objects::IMG_CostumeInfo);
+        EXPECT_NE(TextAt(panel, "UI_PackageEquip_Item0/T_Info").find("Knight Armour"), std::string::npos);
+        auto* second = panel.FindChild("UI_PackageEquip_Item1")->GetComponent<UIs::UI_PackageEquip_Item>();
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->Get<Text>(UIs::UI_PackageEquip_Item::Texts::T_Grade)->text,
+                  TextAt(*card->gameObject().FindChild(Costume::kRewards)->GetChild(2), "T_Grade"));
+        EXPECT_TRUE(panel.FindChild("UI_PackageEquip_Item1")->activeSelf());
+        EXPECT_FALSE(panel.FindChild("UI_PackageEquip_Item2")->activeSelf()) << "only two costumes";
+        EXPECT_EQ(card->Get<Text>(Costume::Texts::T_Cost)->text, "") << "an empty store price stays empty";
+        EXPECT_FALSE(TextAt(card->gameObject(), Costume::kName).empty());
+    });
+}
+
+// Sold out: no purchase left, or a costume already owned on a row that renews.
+TEST_F(ShopTest, ACostumeCardIsSoldOutOnceItsCostumeIsOwnedUnlessItsRowNeverRenews) {
+    struct Case {
+        Data::RenewalType renewal;
+        std::int32_t costume;  // 2 is owned, 3 is not
+        bool soldOut;
+    };
+    const Case cases[] = {{Data::RenewalType::OnlyOnce, 3, false},
+                          {Data::RenewalType::OnlyOnce, 2, true},
+                          {Data::RenewalType::Infinite, 2, false}};
+    std::vector<TestRow> rows(std::size(cases));
+    AtField([&] {
+        CurrencyController::I().GetReward(CurrencyType::Costume, 1, 2);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            rows[i].category = Data::ShopCategoryType::Costume;
+            rows[i].renewal = cases[i].renewal;
+            rows[i].rewards = {Data::DbReward(CurrencyType::Costume, 1, cases[i].costume)};
+            auto* card = Managers::Manager::UI()->MakeSubItem<Costume>();
+            card->SetInfo(platform::DateTime{}, rows[i]);
+            EXPECT_EQ(card->Get<GameObject>(Costume::Objects::IMG_SoldOutBG)->activeSelf(), cases[i].soldOut);
+            EXPECT_EQ(card->BuyCondition(), !cases[i].soldOut);
+            EXPECT_TRUE(card->Get<GameObject>(Costume::Objects::IMG_NewTag)->activeSelf());
+            EXPECT_FALSE(card->Get<GameObject>(Costume::Objects::IMG_BestTag)->activeSelf());
+            EXPECT_FALSE(card->Get<GameObject>(Costume::Objects::IMG_Timer)->activeSelf());
+        }
+    });
+}
+
+// The package, costume and VIP tabs drawn over the field. IDLE_SHOP_SCREENSHOT,
+// IDLE_SHOP_COSTUME_SCREENSHOT and IDLE_SHOP_VIP_SCREENSHOT name files to keep the frames in.
+TEST_F(ShopTest, ThePackageCostumeAndVipTabsDrawInsideTheScreen) {
     AtField([&] {
         UI_Shop& shop = OpenShop();
         RunFrames(30);
         AppTest::DrawFrame(*engine_, std::getenv("IDLE_SHOP_SCREENSHOT"));
         AppTest::ExpectInsideScreen(&shop.gameObject(), {"T_TitleShop", "B_PackageTab", "B_VIPTab", "G_PackageParent",
                                                          "T_Mileage", "B_Detail"});
+        shop.OpenTab(Data::ShopCategoryType::Costume);
+        auto& costume = CardOf<Costume>(shop, UI_Shop::kCostumeParent, 1010);
+        Click(*costume.gameObject().FindChild(Costume::kInfoButton));
+        RunFrames(5);
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_SHOP_COSTUME_SCREENSHOT"));
+        AppTest::ExpectInsideScreen(&costume.gameObject(),
+                                    {"T_Name", "B_Info", "G_PackageRewards", "B_Buy", "UI_PackageEquip_Item0"});
         shop.OpenTab(Data::ShopCategoryType::VIP);
         RunFrames(5);
         AppTest::DrawFrame(*engine_, std::getenv("IDLE_SHOP_VIP_SCREENSHOT"));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/DayDiffManager.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/ServerClock.h"
@@ -35,6 +36,12 @@ engine::Routine AfterSeconds(double seconds, std::function<void()> then) {
 }
 
 }  // namespace
+
+std::string ShopParts::RowPrice(const Data::IDbShop& row) {
+    if (row.IsInApp()) return row.GetDisplayPrice();
+    if (row.GetPriceType() == Data::CurrencyType::Ad) return Utils::LocalString::Get(kAdPriceText);
+    return N0(row.GetPrice());
+}
 
 std::string ShopParts::PriceText(std::string text) { return text.empty() ? kFreePrice : text; }
 
@@ -138,6 +145,18 @@ void ShopSaleWindow::CountDown(engine::Component& card, Utils::IDayDiffChecker& 
         return;
     }
     countdown_.Restart(card, ShopParts::SecondsToRefresh(now, end), std::move(refresh));
+}
+
+void ShopSaleWindow::ShowTimeLeft(engine::Component& card, Utils::IDayDiffChecker& checker, const Data::IDbShop& row,
+                                  engine::GameObject* area, engine::ui::Text* text, std::function<void()> refresh) {
+    countdown_.Stop();
+    const bool hasWindow = ShopParts::HasWindow(row);
+    ShopParts::SetShown(area, hasWindow);
+    if (!hasWindow) {
+        ShopParts::SetText(text, {});
+        return;
+    }
+    CountDown(card, checker, row, text, std::move(refresh));
 }
 
 void ShopSaleWindow::Join(Utils::IDayDiffChecker& checker) {

@@ -43,6 +43,10 @@ public:
     // The pause before a card moves inside its list.
     static constexpr float kReorderDelay = 0.1f;
 
+    static constexpr int kAdPriceText = 210240;
+
+    // What a row costs: a store product its ready text, an advertisement its text, else the price.
+    static std::string RowPrice(const Data::IDbShop& row);
     // A price text; an empty one reads as free.
     static std::string PriceText(std::string text);
     // Whole numbers grouped by the locale.
@@ -96,6 +100,10 @@ public:
     // refresh runs again at the countdown's next step.
     void CountDown(engine::Component& card, Utils::IDayDiffChecker& checker, const Data::IDbShop& row,
                    engine::ui::Text* text, std::function<void()> refresh);
+    // The time-left area shown with a window and its text counting down; without a window the
+    // area hides and the text empties.
+    void ShowTimeLeft(engine::Component& card, Utils::IDayDiffChecker& checker, const Data::IDbShop& row,
+                      engine::GameObject* area, engine::ui::Text* text, std::function<void()> refresh);
     void StopCountdown() { countdown_.Stop(); }
     void Leave(Utils::IDayDiffChecker& checker);
 

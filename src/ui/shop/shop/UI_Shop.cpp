@@ -22,7 +22,6 @@
 #include "data/DbVIPGrade.h"
 #include "data/DbVVIP.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -34,6 +33,7 @@
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/shop/shop/ShopParts.h"
 #include "ui/shop/shop/UI_ShopNormal_Item.h"
+#include "ui/shop/shop/UI_ShopCostume_Item.h"
 #include "ui/shop/shop/UI_ShopPackage_Item.h"
 #include "ui/shop/shop/UI_Shop_Item.h"
 #include "ui/shop/shop/UI_VIP_Grade.h"
@@ -307,7 +307,9 @@ void UI_Shop::MakeCard(platform::DateTime now, const Data::IDbShop& row) {
         case ShopCategoryType::Special:
             if (auto* card = MakeCardUnder<UI_ShopPackage_Item>(ListParent(Tab::Costume))) card->SetInfo(now, row, {});
             return;
-        case ShopCategoryType::Costume: engine::Log::Info("UI_Shop: UI_ShopCostume_Item is not built yet"); return;
+        case ShopCategoryType::Costume:
+            if (auto* card = MakeCardUnder<UI_ShopCostume_Item>(ListParent(Tab::Costume))) card->SetInfo(now, row);
+            return;
         case ShopCategoryType::Dia:
             if (row.GetBuyLimit() != 0) {
                 if (auto* card = MakeCardUnder<UI_ShopDiaSale_Item>(ListParent(Tab::Dia))) card->SetInfo(row);

@@ -153,15 +153,8 @@ void UI_ShopPackage_Item::CheckValidate(platform::DateTime now) {
 }
 
 void UI_ShopPackage_Item::SetTime() {
-    saleWindow_.StopCountdown();
-    const bool hasWindow = ShopParts::HasWindow(*item_);
-    ShopParts::SetShown(Get<engine::GameObject>(Objects::IMG_Timer), hasWindow);
-    auto* removeTime = Get<engine::ui::Text>(Texts::T_RemoveTime);
-    if (!hasWindow) {
-        ShopParts::SetText(removeTime, {});
-        return;
-    }
-    saleWindow_.CountDown(*this, *this, *item_, removeTime, [this] { SetTime(); });
+    saleWindow_.ShowTimeLeft(*this, *this, *item_, Get<engine::GameObject>(Objects::IMG_Timer),
+                             Get<engine::ui::Text>(Texts::T_RemoveTime), [this] { SetTime(); });
 }
 
 void UI_ShopPackage_Item::HandleDayDiff(platform::DateTime now, int dayDiff) {

@@ -100,17 +100,7 @@ void UI_Shop_Item::SetInfo(const Data::IDbShop& row) {
     }
 }
 
-void UI_Shop_Item::ShowPrice() {
-    std::string price;
-    if (item_->IsInApp()) {
-        price = item_->GetDisplayPrice();
-    } else if (item_->GetPriceType() == CurrencyType::Ad) {
-        price = Utils::LocalString::Get(kAdPriceText);
-    } else {
-        price = ShopParts::N0(item_->GetPrice());
-    }
-    ShopParts::SetText(CostText(), ShopParts::PriceText(std::move(price)));
-}
+void UI_Shop_Item::ShowPrice() { ShopParts::SetText(CostText(), ShopParts::PriceText(ShopParts::RowPrice(*item_))); }
 
 void UI_Shop_Item::ShowAdIcon() {
     ShopParts::SetSprite(Get<engine::ui::Image>(Images::IMG_Cost), OwnsAdRemoval() ? kGiftSprite : kAdSprite);

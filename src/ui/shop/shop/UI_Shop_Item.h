@@ -22,7 +22,6 @@ namespace UIs {
 // advertisement) and grants the row through the wallet.
 class UI_Shop_Item : public UIBases::UI_Base {
 public:
-    static constexpr int kAdPriceText = 210240;
     static constexpr const char* kAdSprite = "Icon_ad";
     static constexpr const char* kGiftSprite = "UI_gift";
     // Children read by name.
