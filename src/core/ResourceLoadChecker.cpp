@@ -23,7 +23,7 @@ ResourceLoadChecker::ResourceLoadChecker()
               "UI_Pet", "UI_PetInventory", "UI_PlayerInfo", "UI_PowerSaving", "UI_Promotion", "UI_Quest", "UI_Quit",
               "UI_Ranking", "UI_ResetLevelPoint", "UI_Setting", "UI_Shop", "UI_AdShop", "UI_SkillEquipGrowth",
               "UI_SkillInventory", "UI_StageMove", "UI_Story", "UI_Summon", "UI_SummonBonus", "UI_SummonResult",
-              "UI_UnlockBookshelf", "UI_UnlockSkillPreset", "UI_Mail", "UI_MailInfo", "UI_Chat", "UI_Attend",
+              "UI_UnlockBookshelf", "UI_UnlockSKillPreset", "UI_Mail", "UI_MailInfo", "UI_Chat", "UI_Attend",
               "UI_SummonProbability", "UI_DungeonTrainingGround", "UI_ProfileSelect", "UI_TrainingGroundClear",
               "UI_TrainingGroundReward", "UI_EventShop", "UI_NecklaceInfo", "UI_NecklaceGrowth", "UI_WisdomGrowth",
               "UI_Collection", "UI_UnlimitedGroundClear", "UI_UnlimitedGroundReward", "UI_PetBattle"},
