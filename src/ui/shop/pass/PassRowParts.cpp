@@ -66,6 +66,10 @@ void BindPress(engine::GameObject* control, std::function<bool()> condition, std
         control, std::move(condition), [action = std::move(action)](auto&) { action(); }, effect, needSound);
 }
 
+void FillRowLine(engine::ui::Image* line, bool current, bool passed) {
+    if (line) line->SetFillAmount(current ? kRowLineCurrentFill : passed ? 1.f : 0.f);
+}
+
 void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite) {
     image.sprite = sprite;
     image.color.a = sprite ? 1.f : 0.f;

@@ -27,6 +27,10 @@ void Show(const engine::Handle<engine::GameObject>& go, bool shown);
 void BindPress(engine::GameObject* control, std::function<bool()> condition, std::function<void()> action,
                Utils::UIEffectType effect, bool needSound);
 
+// A row's progress line: full once passed, half on the row to claim next, empty beyond.
+inline constexpr float kRowLineCurrentFill = 0.5f;
+void FillRowLine(engine::ui::Image* line, bool current, bool passed);
+
 // Shows the sprite; with none (the empty sprite), the image is left clear rather than drawn as a
 // plain rectangle.
 void ShowSprite(engine::ui::Image& image, const engine::Sprite* sprite);

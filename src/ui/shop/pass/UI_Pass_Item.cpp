@@ -136,8 +136,7 @@ void UI_Pass_Item::SetStatus() {
     Show(premiumDisabled_, !PremiumGetCondition());
     Show(premiumLocked1_, !owned);
     Show(premiumLocked2_, !owned);
-    if (engine::ui::Image* line = progressImage_.Get())
-        line->SetFillAmount(current ? kCurrentFill : claimed ? 1.f : 0.f);
+    FillRowLine(progressImage_.Get(), current, claimed);
     Show(passedStatus_, claimed || current);
     if (engine::ui::Image* number = passedImage_.Get()) {
         number->color = current ? Define::ColorF5C959 : claimed ? Define::Color5D6682 : Define::ColorTransparent;

@@ -29,8 +29,6 @@ class UI_Pass_Item : public Features::DynamicScrollObject<PassItem> {
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/SubItem/UI_Pass_Item";
     static constexpr std::int32_t kRewardToast = 210243;
-    // Where the line is half filled: the row to claim next.
-    static constexpr float kCurrentFill = 0.5f;
 
     static constexpr const char* kNormalReward = "IMG_NormalReward";
     static constexpr const char* kNormalEquipmentReward = "IMG_NormalEquipmentReward";

@@ -156,9 +156,7 @@ void UI_SeasonPassReward_Item::SetStatus() {
     Show(premiumUnlocked_, !free && owned);
     Show(premiumLocked_, !free && !owned);
     Show(freeUnlocked_, free);
-    if (engine::ui::Image* line = progressImage_.Get()) {
-        line->SetFillAmount(id == next ? kCurrentFill : id < next ? 1.f : 0.f);
-    }
+    FillRowLine(progressImage_.Get(), id == next, id < next);
     Show(passedStatus_, id <= next);
     if (engine::ui::Image* number = passedImage_.Get()) {
         number->color = id == std::max(1, next - 1) ? Define::ColorF5C959

@@ -31,7 +31,6 @@ public:
     static constexpr const char* kTemplate = "Prefabs/UI/SubItem/UI_SeasonPassReward_Item";
     static constexpr std::int32_t kLevelUpDia = 20000;
     static constexpr std::int32_t kPassNeededToast = 200061;
-    static constexpr float kCurrentFill = 0.5f;
 
     static constexpr const char* kReward = "IMG_Reward";
     static constexpr const char* kEquipmentReward = "IMG_EquipmentReward";

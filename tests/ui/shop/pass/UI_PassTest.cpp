@@ -178,7 +178,7 @@ TEST_F(UI_PassTest, TheFirstRowIsCurrentBeforeItsGoalAndAClaimMovesTheFreeTrackO
     const auto number = [](UI_Pass_Item& row) {
         return Child(row, UI_Pass_Item::kReceivedBg)->GetComponent<engine::ui::Image>()->color;
     };
-    EXPECT_FLOAT_EQ(line(*first)->fillAmount(), UI_Pass_Item::kCurrentFill);
+    EXPECT_FLOAT_EQ(line(*first)->fillAmount(), UIs::kRowLineCurrentFill);
     EXPECT_EQ(number(*first), Define::ColorF5C959);
     EXPECT_TRUE(ChildShown(*first, UI_Pass_Item::kNormalDisable)) << "level 10 is not reached yet";
     EXPECT_TRUE(ChildShown(*first, UI_Pass_Item::kLockIcon));
