@@ -1,6 +1,7 @@
 #include "LadderWiring.h"
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,14 +72,17 @@ public:
         const auto& guild = Data::UserInfo::saved.guild;
         return guild ? guild->level : 0;
     }
+    // Dungeon entries spend tickets, which only the wallet's small-count spend knows.
     bool TryUse(Data::CurrencyType type, std::int64_t amount) override {
-        return Data::CurrencyRules().Call(&Data::ICurrencyRules::TryUse, type, platform::BigInteger(amount));
+        if (amount > std::numeric_limits<std::int32_t>::max()) return false;
+        return Controller::CurrencyController::I().TryUse(type, static_cast<std::int32_t>(amount));
     }
     void GetRewards(const std::vector<Data::DbReward>& rewards) override {
         Data::CurrencyRules().Call(&Data::ICurrencyRules::GetRewards, rewards);
     }
-    // The VVIP bonus of the kill and offline rewards is not built yet: the lines stay as they are.
-    void VVipAddDungeonReward(std::vector<Data::DbReward>&) override {}
+    void VVipAddDungeonReward(std::vector<Data::DbReward>& rewards) override {
+        Controller::CurrencyController::I().VVipAddDungeonReward(rewards);
+    }
     void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& rewards, bool restart) override {
         Game::ShowRewardToast(textId, rewards, restart);
     }

@@ -96,7 +96,10 @@ void EquipController::ChangeCurSkillPreset(Data::FieldType field, bool isBoss) {
         case UnlimitedDungeon: stored = &setting.UnlimitedSkillPreset; break;
         case RaidDungeon: stored = &setting.GuildDungeonSkillPreset; break;
     }
-    if (stored) curSkillPreset.SetValue(stored->Value());
+    // A saved preset number past the presets (a damaged save) keeps the one in use.
+    if (stored && stored->Value() >= 0 && static_cast<std::size_t>(stored->Value()) < Data().Skills.size()) {
+        curSkillPreset.SetValue(stored->Value());
+    }
 }
 
 bool EquipController::IsEquipped(const Data::DbUserWeapon& weapon) const {

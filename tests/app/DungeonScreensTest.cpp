@@ -15,6 +15,7 @@
 #include "data/DbLock.h"
 #include "data/DbSelector.h"
 #include "data/DbSkill.h"
+#include "data/DbVVIP.h"
 #include "data/IDbDungeonReward.h"
 #include "engine/GameObject.h"
 #include "engine/localization/Localization.h"
@@ -448,6 +449,28 @@ TEST_F(DungeonScreensTest, TheEntranceDrawsInsideTheScreen) {
         EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_BookHp),
                   std::to_string(Controller::LevelController::I().GetBibleHp()));
         EXPECT_FALSE(TextOf(entrance, Entrance::Texts::T_RewardCount).empty());
+    });
+}
+
+// A played clear spends its ticket and pays the VVIP dungeon bonus on top of the stones.
+TEST_F(DungeonScreensTest, APlayedClearSpendsItsTicketAndPaysTheVVipBonusWithTheBenefit) {
+    AtDungeonField([&] {
+        Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+        auto stones = [&] { return wallet.GetStoneModel(CurrencyType::SkillGrowthStone).Value(); };
+        auto clearOnce = [&] {
+            Tickets(CurrencyType::SkillGrowthDungeonTicket).SetValue(1);
+            const platform::BigInteger before = stones();
+            Controller::LevelController::I().OnStageClear(FieldType::SkillGrowth, 1);
+            EXPECT_EQ(Tickets(CurrencyType::SkillGrowthDungeonTicket).Value(), 0);
+            return stones() - before;
+        };
+        const platform::BigInteger plain = clearOnce();
+        ASSERT_GT(plain, platform::BigInteger(0));
+        wallet.GetReward(CurrencyType::VVipBenefit, std::int64_t{0}, 0);
+        const std::int32_t bonus =
+            Controller::LevelController::VVipRow(Controller::LevelController::I().GetCurrentVipGrade()).DungeonReward;
+        ASSERT_GT(plain * bonus / 100, platform::BigInteger(0)) << "a bonus too small to see";
+        EXPECT_EQ(clearOnce(), plain + plain * bonus / 100);
     });
 }
 

@@ -28,6 +28,7 @@ struct ParseCase {
     bool markup;
     std::u32string shown;
     std::vector<Color> colors;  // per shown character; empty: all white
+    std::vector<int> sizes = {};  // per shown character; empty: all the text's own (0)
 };
 
 class RichTextParseTest : public ::testing::TestWithParam<ParseCase> {};
@@ -40,6 +41,7 @@ TEST_P(RichTextParseTest, ShowsTheCharactersInTheirColours) {
     EXPECT_EQ(shown, c.shown);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         EXPECT_EQ(chars[i].color, c.colors.empty() ? kWhite : c.colors.at(i)) << "character " << i;
+        EXPECT_EQ(chars[i].size, c.sizes.empty() ? 0 : c.sizes.at(i)) << "character " << i;
     }
 }
 
@@ -56,7 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"StrayCloseIsShown", "x</color>", true, U"x</color>", {}},
         ParseCase{"Hangul", "\xEC\x95\x88\xEB\x85\x95", true, U"\uC548\uB155", {}},
         ParseCase{"BrokenUtf8", "a\xC3(\xF0\x9F", true, U"a\uFFFD(\uFFFD", {}},
-        ParseCase{"OverlongUtf8", "\xC0\xAF", true, U"\uFFFD", {}}),
+        ParseCase{"OverlongUtf8", "\xC0\xAF", true, U"\uFFFD", {}},
+        ParseCase{"SizeSpan", "a<size=28>b<size=50>c</size>d</size>e", true, U"abcde", {}, {0, 28, 50, 28, 0}},
+        ParseCase{"SizeInsideColour", "<color=#FF0000><size=28>a</size></color>b", true, U"ab", {kRed, kWhite}, {28, 0}},
+        ParseCase{"BreakIsANewLine", "a<br>b", true, U"a\nb", {}},
+        ParseCase{"BadSizesAreShown", "<size=0>a<size=x>", true, U"<size=0>a<size=x>", {}},
+        ParseCase{"HugeSizeIsShown", "<size=99999>a", true, U"<size=99999>a", {}},
+        ParseCase{"StraySizeCloseIsShown", "a</size>", true, U"a</size>", {}},
+        ParseCase{"PlayerBreakIsLiteral", "a<br>b", false, U"a<br>b", {}}),
     [](const auto& test) { return test.param.name; });
 
 // A 400 x 100 screen-pixel canvas drawn by the software renderer with the game's fonts.
@@ -200,6 +209,28 @@ TEST_F(FontTextTest, LinesBreakAtSpacesBetweenHanziAndInsideOverlongWords) {
     text->text = "one two three";
     text->wrap = false;
     EXPECT_NEAR(text->PreferredSize(50).y, oneLine, 0.5f);
+}
+
+TEST_F(FontTextTest, SizeTagsGrowTheirLineAndBreakTagsStartOne) {
+    ui::Text* text = MakeText("x");
+    text->richText = true;
+    text->fontSize = 20;
+    const Vector2 plain = text->PreferredSize();
+    text->text = "<size=40>x</size>";
+    const Vector2 big = text->PreferredSize();
+    EXPECT_NEAR(big.y, plain.y * 2, plain.y * 0.2f);
+    EXPECT_GT(big.x, plain.x * 1.5f);
+    text->text = "x<br>x";
+    EXPECT_NEAR(text->PreferredSize().y, plain.y * 2, 0.5f);
+    // A large first line pushes the second down, and both lines are drawn.
+    text->text = "<size=40>H</size><br>H";
+    EXPECT_NEAR(text->PreferredSize().y, big.y + plain.y, 0.5f);
+    const int small = [&] {
+        text->text = "H<br>H";
+        return CountPixels(Lit);
+    }();
+    text->text = "<size=40>H</size><br>H";
+    EXPECT_GT(CountPixels(Lit), small * 2);
 }
 
 TEST_F(FontTextTest, AScaledTextMeasuresAsItDidAndDrawsLarger) {

@@ -223,6 +223,13 @@ TEST_F(EquipControllerTest, RunStartPicksThePresetStoredForTheField) {
     EXPECT_EQ(raised, 2);
     EXPECT_FALSE(EquipController::curSkillPreset.check);
     EXPECT_EQ(EquipController::curSkillPreset.Value(), 2);
+
+    // A damaged save's preset number keeps the preset in use instead of failing the run start.
+    for (const std::int32_t damaged : {-1, static_cast<std::int32_t>(Equip().Skills.size())}) {
+        setting.GuildDungeonSkillPreset.SetValue(damaged);
+        Loadout().ChangeCurSkillPreset(FieldType::RaidDungeon, false);
+        EXPECT_EQ(EquipController::curSkillPreset.Value(), 2) << damaged;
+    }
 }
 
 }  // namespace

@@ -37,25 +37,26 @@ void FontTextRenderer::Draw(DrawContext& context, const ui::Text& text) {
     if (!cache_.HasFonts()) return placeholder_.Draw(context, text);
     if (text.text.empty() || text.fontSize <= 0) return;
     const QuadMapper mapper(context.mapping, text.transform());
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * mapper.verticalScale()));
-    if (pixelSize < 1) return;
-    const int drawSize = std::min(pixelSize, GlyphCache::kMaxPixelSize);
-
     const Rect box = text.rectTransform().rect();
     const auto chars = ParseRichText(text.text, text.color, text.richText);
     const TextLayout layout = TextLayout::Build(chars, cache_, SettingsOf(text, box.width));
     const float top = box.yMax() - (box.height - layout.Size().y) * ui::AnchorFraction(text.alignment, 1);
     const float across = ui::AnchorFraction(text.alignment, 0);
-    // Layout units per pixel of the drawn glyph images.
-    const float k = static_cast<float>(std::min(text.fontSize, GlyphCache::kMaxPixelSize)) / static_cast<float>(drawSize);
     const MaterialKind material = text.material ? text.material->kind : MaterialKind::Default;
 
     for (const PlacedGlyph& placed : layout.glyphs) {
+        // Glyph images are made at the size they cover on screen.
+        const int pixelSize = static_cast<int>(std::lround(static_cast<float>(placed.glyph->size) * mapper.verticalScale()));
+        if (pixelSize < 1) continue;
+        const int drawSize = std::min(pixelSize, GlyphCache::kMaxPixelSize);
+        // Layout units per pixel of the drawn glyph image.
+        const float k = static_cast<float>(placed.glyph->size) / static_cast<float>(drawSize);
         Glyph& glyph = cache_.Get(placed.glyph->face, drawSize, placed.glyph->code);
         SDL_Surface* image = cache_.Image(glyph);
         if (!image) continue;
-        const float lineLeft = box.x + (box.width - layout.lineWidths[placed.line]) * across;
-        const float baseline = top - static_cast<float>(placed.line) * layout.lineHeight - layout.ascent;
+        const LineBox& line = layout.lines[static_cast<std::size_t>(placed.line)];
+        const float lineLeft = box.x + (box.width - line.width) * across;
+        const float baseline = top - line.baseline;
         const float imageTop = baseline + static_cast<float>(cache_.Metrics(glyph.face, drawSize).ascent) * k;
         const float w = static_cast<float>(image->w) * k;
         const float h = static_cast<float>(image->h) * k;

@@ -16,7 +16,7 @@ bool BreaksAnywhere(char32_t c) {
 class LineBreaker {
 public:
     LineBreaker(TextLayout& layout, const LayoutSettings& settings) : layout_(layout), settings_(settings) {
-        layout_.lineWidths.push_back(0);
+        layout_.lines.emplace_back();
     }
 
     void Add(Glyph& glyph, Color color) {
@@ -36,7 +36,7 @@ public:
 
     void HardBreak() { NewLine(layout_.glyphs.size()); }
 
-    void Finish() { layout_.lineWidths[line_] = LineWidth(layout_.glyphs.size()); }
+    void Finish() { layout_.lines[line_].width = LineWidth(layout_.glyphs.size()); }
 
 private:
     // The width of the current line's glyphs before `end`, trailing spaces left out.
@@ -50,9 +50,9 @@ private:
 
     // Glyphs from `first` on move to a new line.
     void NewLine(std::size_t first) {
-        layout_.lineWidths[line_] = LineWidth(first);
+        layout_.lines[line_].width = LineWidth(first);
         ++line_;
-        layout_.lineWidths.push_back(0);
+        layout_.lines.emplace_back();
         const float shift = first < layout_.glyphs.size() ? layout_.glyphs[first].x : pen_;
         for (std::size_t i = first; i < layout_.glyphs.size(); ++i) {
             layout_.glyphs[i].x -= shift;
@@ -71,29 +71,51 @@ private:
     std::size_t breakAt_ = 0;
 };
 
+// Each line is as tall as the text's own font line, or its largest characters when larger.
+void StackLines(TextLayout& layout, GlyphCache& cache, int baseSize, float lineSpacing) {
+    const FaceMetrics& base = cache.Metrics(0, baseSize);
+    std::vector<FaceMetrics> extents(layout.lines.size(), base);
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        if (placed.glyph->size <= baseSize) continue;
+        const FaceMetrics& m = cache.Metrics(placed.glyph->face, placed.glyph->size);
+        FaceMetrics& e = extents[static_cast<std::size_t>(placed.line)];
+        e.ascent = std::max(e.ascent, m.ascent);
+        e.lineSkip = std::max(e.lineSkip, m.lineSkip);
+    }
+    float top = 0;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        layout.lines[i].baseline = top + static_cast<float>(extents[i].ascent);
+        layout.lines[i].height = static_cast<float>(extents[i].lineSkip) * lineSpacing;
+        top += layout.lines[i].height;
+    }
+}
+
 }  // namespace
 
 Vector2 TextLayout::Size() const {
-    const float width = lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
-    return {width, lineHeight * static_cast<float>(lineWidths.size())};
+    Vector2 size{0, 0};
+    for (const LineBox& line : lines) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.height;
+    }
+    return size;
 }
 
 TextLayout TextLayout::Build(const std::vector<StyledChar>& chars, GlyphCache& cache, const LayoutSettings& settings) {
     TextLayout layout;
     const int size = std::clamp(settings.fontSize, 1, GlyphCache::kMaxPixelSize);
-    const FaceMetrics& metrics = cache.Metrics(0, size);
-    layout.lineHeight = static_cast<float>(metrics.lineSkip) * settings.lineSpacing;
-    layout.ascent = static_cast<float>(metrics.ascent);
     layout.glyphs.reserve(chars.size());
     LineBreaker lines(layout, settings);
     for (const StyledChar& c : chars) {
         if (c.code == '\n') {
             lines.HardBreak();
         } else if (c.code != '\r') {
-            lines.Add(cache.Get(cache.FaceFor(c.code), size, c.code), c.color);
+            const int charSize = c.size > 0 ? std::min(c.size, GlyphCache::kMaxPixelSize) : size;
+            lines.Add(cache.Get(cache.FaceFor(c.code), charSize, c.code), c.color);
         }
     }
     lines.Finish();
+    StackLines(layout, cache, size, settings.lineSpacing);
     return layout;
 }
 

@@ -24,14 +24,19 @@ struct PlacedGlyph {
     Color color;
 };
 
-// Characters broken into lines at the font size, in units of the font size's pixels: spaces and
-// the gaps around Chinese and Japanese characters are where a line may break, and a word longer
-// than the width breaks where it overflows.
+// One line's extent: as tall as its largest characters (the font size's line when it has none).
+struct LineBox {
+    float width = 0;     // trailing spaces left out
+    float baseline = 0;  // down from the layout's top
+    float height = 0;
+};
+
+// Characters broken into lines at their font sizes, in units of the font size's pixels: spaces
+// and the gaps around Chinese and Japanese characters are where a line may break, and a word
+// longer than the width breaks where it overflows.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
-    std::vector<float> lineWidths;  // trailing spaces left out
-    float lineHeight = 0;
-    float ascent = 0;
+    std::vector<LineBox> lines;
 
     Vector2 Size() const;
     static TextLayout Build(const std::vector<StyledChar>& chars, GlyphCache& cache, const LayoutSettings& settings);
