@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/shop/attend/UI_Attend.h"
+#include "ui/shop/events/UI_Attend7Days.h"
 
 namespace {
 
@@ -63,6 +64,34 @@ TEST(UI_Attend, TheGridShowsTheTailOfTheMonthBeforeTheMonthAndTheStartOfTheNext)
         }
         EXPECT_EQ(cells.back().day, c.trailingUpTo);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using UIs::UI_Attend7Days;
+
+TEST(UI_Attend7Days, TheTimeLeftRefreshesAtMidnightWhileADayIsLeftElseAtTheNextFullHour) {
+    using platform::DateTime;
+    using platform::TimeSpan;
+    struct Case {
+        const char* name;
+        TimeSpan left;
+        TimeSpan wait;
+    };
+    const DateTime now(2026, 1, 10, 10, 30, 15, 0, platform::DateTimeKind::Utc);
+    const Case cases[] = {
+        {"26 hours", TimeSpan(1, 2, 0, 0), TimeSpan(0, 13, 29, 45)},
+        {"exactly a day", TimeSpan(1, 0, 0, 0), TimeSpan(0, 13, 29, 45)},
+        {"5 h 20 min", TimeSpan(0, 5, 20, 0), TimeSpan(0, 0, 29, 45)},
+        {"under a minute", TimeSpan(0, 0, 0, 40), TimeSpan(0, 0, 29, 45)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UI_Attend7Days::UntilNextChange(now, c.left), c.wait) << c.name;
+    // Just before midnight, the next hour is the next day's first.
+    EXPECT_EQ(UI_Attend7Days::UntilNextChange(DateTime(2026, 1, 31, 23, 59, 0, 0, platform::DateTimeKind::Utc),
+                                              TimeSpan(0, 3, 0, 0)),
+              TimeSpan(0, 0, 1, 0));
 }
 
 }  // namespace
