@@ -129,9 +129,11 @@ private:
 #ifdef IDLE_DEVELOPER_PANEL
 // The developer's --cheat: the panel opens over the field once the field shows.
 bool ShowCheatPanel(engine::Engine& engine) {
+    // The hub is asked for only once the field is up: asking earlier would make it before the
+    // user tables exist.
+    if (engine.scenes().ActiveSceneName() != "Field") return false;
     Managers::Base::UIManager* ui = Managers::Manager::UI();
-    if (engine.scenes().ActiveSceneName() != "Field" || !ui) return false;
-    return ui->ShowPopupUI<UIs::UI_Cheat>() != nullptr;
+    return ui && ui->ShowPopupUI<UIs::UI_Cheat>() != nullptr;
 }
 #endif
 
