@@ -177,4 +177,20 @@ TEST_F(AttendPopupTest, ClosingFromTheMenuPaysTheDailyVipRewardOncePerDayChangeA
     });
 }
 
+TEST_F(AttendPopupTest, AReturningPlayersStartOpensTheCalendarFirstAndTheRunWaitsForItsClose) {
+    AtField([] {});
+    AtField([&] {
+        auto* attend = Managers::Manager::UI()->GetPopupUI<UI_Attend>();
+        ASSERT_NE(attend, nullptr);
+        EXPECT_TRUE(AttendController::I().IsRewarded(kToday));
+        Managers::Game::FieldManager& field = *Managers::Manager::Field();
+        RunFrames(60);
+        EXPECT_TRUE(field.IsGameOver()) << "no run while the calendar shows";
+        AppTest::CloseRewardToast();
+        Close(*attend);
+        RunFrames(30);
+        EXPECT_FALSE(field.IsGameOver());
+    });
+}
+
 }  // namespace
