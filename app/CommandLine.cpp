@@ -25,6 +25,9 @@ const char* Usage() {
            "  --check-data      load and check every design table, then exit\n"
            "  --server URL      play against idle-hero-server at http://127.0.0.1:PORT or https://HOST:PORT\n"
            "  --ca FILE         trust this CA file for the server's certificate\n"
+#ifdef IDLE_DEVELOPER_PANEL
+           "  --cheat           open the developer cheat panel over the field\n"
+#endif
            "  --help            show this text\n";
 }
 
@@ -32,7 +35,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     Options options;
     const std::map<std::string_view, bool Options::*> switches{
         {"--headless", &Options::headless}, {"--help", &Options::help}, {"-h", &Options::help},
-        {"--check-data", &Options::checkData}};
+        {"--check-data", &Options::checkData},
+#ifdef IDLE_DEVELOPER_PANEL
+        {"--cheat", &Options::cheat},
+#endif
+    };
     const std::map<std::string_view, std::string Options::*> texts{
         {"--data-dir", &Options::dataDir}, {"--screenshot", &Options::screenshot}, {"--locale", &Options::locale},
         {"--server", &Options::server},     {"--ca", &Options::ca}};

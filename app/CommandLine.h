@@ -16,6 +16,7 @@ struct Options {
     bool checkData = false;
     std::string server;  // http(s)://HOST:PORT of a game-backend server; empty runs the service in the game
     std::string ca;      // a CA file for a server with a private certificate
+    bool cheat = false;  // developer builds: the cheat panel over the field
 };
 
 // Parses the command line; on a bad argument returns none and sets error.

@@ -21,6 +21,7 @@
 #include "ui/hud/main/UI_MainTop.h"
 #include "ui/hud/notices/UI_RewardLog.h"
 #include "ui/hud/widgets/UI_FloatingJoystick.h"
+#include "ui/shop/attend/UI_Attend.h"
 #include "ui/shop/shop/UI_Shop.h"
 #include "ui/shop/summon/UI_Summon.h"
 
@@ -122,10 +123,16 @@ void ShowOfflineReward(platform::TimeSpan away) {
 
 void HudAbsenceScreens::ShowOfflineReward(platform::TimeSpan away) { Game::ShowOfflineReward(away); }
 
-void OfflineRewardNeighbours::ShowAttend() {
-    NotBuilt("UI_OfflineReward", "UI_Attend");
-    StartNextRun();
+void ShowAttendAtStart() {
+    if (auto* attend = Managers::Manager::UI()->ShowPopupUI<UIs::UI_Attend>()) {
+        attend->SetSpawnGameWhenClose();
+    } else {
+        // The field never waits on a popup that could not be made.
+        BattleField().SpawnGame(false, true, true);
+    }
 }
+
+void OfflineRewardNeighbours::ShowAttend() { ShowAttendAtStart(); }
 
 void OfflineRewardNeighbours::StartNextRun() { BattleField().SpawnGame(false, true, true); }
 

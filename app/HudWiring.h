@@ -51,8 +51,10 @@ public:
     void ShowOfflineReward(platform::TimeSpan away) override;
 };
 
-// The offline-reward popup closes into the next run; until the attendance popup exists it
-// starts the run at once, with a line.
+// The attendance popup at the start of play; the run starts when it closes.
+void ShowAttendAtStart();
+
+// The offline-reward popup closes into the attendance popup, or into the next run.
 class OfflineRewardNeighbours final : public UIs::UI_OfflineReward::INeighbours {
 public:
     void ShowAttend() override;

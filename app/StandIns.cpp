@@ -25,6 +25,8 @@
 #include "ui/hud/notices/UI_StageMove.h"
 #include "ui/hud/story/UI_Story.h"
 #include "ui/shop/UI_AdBuff.h"
+#include "ui/shop/attend/UI_Attend.h"
+#include "ui/shop/events/UI_Attend7Days.h"
 #include "ui/shop/pass/UI_Pass.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
 #include "ui/world/mail/UI_Mail.h"
@@ -34,16 +36,6 @@
 #include "userdata/LiveRow.h"
 
 namespace Game {
-
-namespace {
-
-// With no popup to start the first run when it closes, the run starts at once.
-void WithoutPopup(const char* popup) {
-    engine::Log::Info("FieldScene: no ", popup, " yet; the first run starts at once");
-    Scenes::FieldSetUp().Call(&Scenes::IFieldSetUp::SpawnFirstRun);
-}
-
-}  // namespace
 
 void FieldStandInScreens::FadeOut(engine::GameObject& fade) {
     fade.GetOrAddComponent<UIs::UI_FadeOnScene>()->FadeOut();
@@ -59,7 +51,7 @@ void FieldStandInScreens::ShowStory(int startScriptId, int endScriptId, Scenes::
 
 void FieldStandInScreens::ShowOfflineReward(platform::TimeSpan away) { Game::ShowOfflineReward(away); }
 
-void FieldStandInScreens::ShowAttend() { WithoutPopup("attendance popup"); }
+void FieldStandInScreens::ShowAttend() { ShowAttendAtStart(); }
 
 void FieldStandInScreens::ShowPromotion() { Managers::ZorvikManager::I().ShowPromotion(); }
 
@@ -89,6 +81,8 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
             if (auto* arena = ui.ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();
             return;
         case UIs::HudPopup::UI_Setting: ui.ShowPopupUI<UIs::UI_Setting>(); return;
+        case UIs::HudPopup::UI_Attend: ui.ShowPopupUI<UIs::UI_Attend>(); return;
+        case UIs::HudPopup::UI_Attend7Days: ui.ShowPopupUI<UIs::UI_Attend7Days>(); return;
         case UIs::HudPopup::UI_Pass:
         case UIs::HudPopup::UI_SoulPass:
         case UIs::HudPopup::UI_SeasonPass: ShowPass(popup); return;

@@ -34,9 +34,8 @@ public:
     void Attach(engine::GameObject& screen) override;
 };
 
-// The field scene's screens: the fade, the HUD, the story, the guide, the offline reward and the
-// maker's promotion are there; until the attendance popup exists the first run starts at once
-// in its place, with a line.
+// The field scene's screens: the fade, the HUD, the story, the guide, the offline reward, the
+// attendance popup and the maker's promotion.
 class FieldStandInScreens final : public Scenes::IFieldScreens {
 public:
     void FadeOut(engine::GameObject& fade) override;
@@ -93,7 +92,7 @@ public:
     void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
-// The stage-move, advertisement-buff, pass, quest, mail, settings, dungeon-list and pet-arena
+// The stage-move, advertisement-buff, pass, quest, mail, settings, dungeon-list, pet-arena and attendance
 // popups and the quest's reward fly-in; until the popups of the later screens exist, opening one
 // logs that it is missing, and no such popup is ever open.
 class LoggedHudScreens final : public UIs::IHudScreens {

@@ -19,7 +19,9 @@
 #include "Startup.h"
 #include "Touch.h"
 #include "core/ResourceLoadChecker.h"
+#include "core/Manager.h"
 #include "core/ResourceManager.h"
+#include "core/UIManager.h"
 #include "core/ServerClock.h"
 #include "data/TableLoad.h"
 #include "engine/Assets.h"
@@ -38,6 +40,9 @@
 #include "engine/render/Window.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/template/TemplateReadAhead.h"
+#ifdef IDLE_DEVELOPER_PANEL
+#include "ui/world/cheat/UI_Cheat.h"
+#endif
 #include "engine/text/FontTextRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/backend/CredentialStore.h"
@@ -121,6 +126,17 @@ private:
 };
 
 // Loads and checks every design table; prints each problem.
+#ifdef IDLE_DEVELOPER_PANEL
+// The developer's --cheat: the panel opens over the field once the field shows.
+bool ShowCheatPanel(engine::Engine& engine) {
+    // The hub is asked for only once the field is up: asking earlier would make it before the
+    // user tables exist.
+    if (engine.scenes().ActiveSceneName() != "Field") return false;
+    Managers::Base::UIManager* ui = Managers::Manager::UI();
+    return ui && ui->ShowPopupUI<UIs::UI_Cheat>() != nullptr;
+}
+#endif
+
 int CheckData() {
     const std::vector<std::string> problems = Data::CheckDesignTables();
     for (const std::string& problem : problems) std::cerr << "idle-hero: " << problem << "\n";
@@ -236,6 +252,9 @@ int Run(const app::Options& options) {
     Game::HeadlessAutoProgress headlessProgress(events);
     engine.LoadScene(Game::kMoreGamesScene);
     int status = 0;
+#ifdef IDLE_DEVELOPER_PANEL
+    bool cheatShown = false;
+#endif
     Game::StopOnSignals();
     for (long frame = 0; !engine.quitRequested() && !Game::StopSignal() && (options.frames < 0 || frame < options.frames);
          ++frame) {
@@ -251,6 +270,9 @@ int Run(const app::Options& options) {
             break;
         }
         engine.RunFrame();
+#ifdef IDLE_DEVELOPER_PANEL
+        if (options.cheat && !cheatShown) cheatShown = ShowCheatPanel(engine);
+#endif
         preferenceSaver.Tick(std::chrono::steady_clock::now());
         if (window) {
             window->Present();

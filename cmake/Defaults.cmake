@@ -32,10 +32,20 @@ if(IDLE_FUZZ)
   target_link_options(idle_defaults INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The developer cheat panel's sources, template and tests, left out of every other build, and
+# what stands in for them there. Files are picked rather than flags set, so that a developer and
+# a shipped build compile every other file alike.
+if(IDLE_DEVELOPER_PANEL)
+  set(IDLE_LEFT_OUT "/NoDeveloperPanel\\.cpp$")
+else()
+  set(IDLE_LEFT_OUT "/cheat/|Cheat[A-Za-z]*\\.(cpp|json)$")
+endif()
+
 # A static library of every source under src/DIR; headers are included as "DIR/File.h".
 # Returns quietly when the folder has no source yet.
 function(idle_add_layer name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "${IDLE_LEFT_OUT}")
   if(NOT sources)
     return()
   endif()
@@ -47,6 +57,7 @@ endfunction()
 # One GoogleTest executable for every test source under tests/DIR, linked to the given libraries.
 function(idle_add_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "${IDLE_LEFT_OUT}")
   if(NOT sources)
     return()
   endif()

@@ -11,6 +11,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/PropertyReader.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/DeveloperPanel.h"
 #include "ui/hero/character/UI_Ability.h"
 #include "ui/hero/character/UI_AbilityChangeCheckPopup.h"
 #include "ui/hero/character/UI_AbilityPreset_Item.h"
@@ -125,6 +126,10 @@
 #include "ui/hud/widgets/UI_Star.h"
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/UI_AdBuff_Item.h"
+#include "ui/shop/attend/UI_Attend.h"
+#include "ui/shop/attend/UI_Attend_Item.h"
+#include "ui/shop/events/UI_Attend7Days.h"
+#include "ui/shop/events/UI_Attend7Days_Item.h"
 #include "ui/shop/shop/UI_BuyPopup.h"
 #include "ui/shop/shop/UI_PackageCells.h"
 #include "ui/shop/shop/UI_Shop.h"
@@ -365,7 +370,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_NicknameIDCard::Declaration(),
         UI_Setting::Declaration(),
         UI_LanguageSet::Declaration(),
+        UI_Attend::Declaration(),
+        UI_Attend_Item::Declaration(),
+        UI_Attend7Days::Declaration(),
+        UI_Attend7Days_Item::Declaration(),
     };
+    for (engine::ScreenDecl& decl : DeveloperScreens()) declarations.push_back(std::move(decl));
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 

@@ -8,6 +8,7 @@
 
 #include "DrawnFrame.h"
 #include "FieldFixture.h"
+#include "PopupChecks.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
@@ -40,6 +41,7 @@
 #include "ui/hero/skill/UI_SkillInventory.h"
 #include "ui/hero/skill/UI_SkillInventorySelected.h"
 #include "ui/hero/skill/UI_UnlockSKillPreset.h"
+#include "ui/shop/attend/UI_Attend.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainSkill.h"
 #include "ui/hud/main/UI_MainSkill_Item.h"
@@ -103,6 +105,11 @@ protected:
 
     void AtSkillField(const std::function<void()>& body) {
         AtField([&] {
+            // A second start on the same day is a returning player's: today's attendance comes first.
+            if (auto* attend = Managers::Manager::UI()->GetPopupUI<UIs::UI_Attend>()) {
+                AppTest::CloseRewardToast();
+                attend->ClosePopupUI();
+            }
             Controller::LevelController::Data().MaxStage.SetValue(kEverySlotOpen);
             RunFrames(2);
             body();

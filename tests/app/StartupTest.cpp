@@ -153,6 +153,8 @@
 #include "ui/shop/UI_AdBuff_Item.h"
 #include "ui/shop/summon/UI_SummonResult.h"
 #include "ui/world/UI_OfflineReward.h"
+#include "ui/shop/attend/UI_Attend.h"
+#include "rules/AttendController.h"
 #include "userdata/ProfileInfo.h"
 #include "userdata/QuestRules.h"
 #include "userdata/StatRules.h"
@@ -1919,7 +1921,7 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
     };
     const Entry entries[] = {{"B_Quest", "UI_Quest", true, true},       {"B_Setting", "UI_Setting", true, true},
                              {"B_Ranking", "UI_Ranking", true, false},   {"B_Pass", "UI_Pass", true, true},
-                             {"B_Mail", "UI_Mail", true, true},         {"B_Attend", "UI_Attend", true, false}};
+                             {"B_Mail", "UI_Mail", true, true},         {"B_Attend", "UI_Attend", true, true}};
     std::vector<bool> openAfter;
     std::vector<bool> popupShown;
     bool openedByButton = false, closedByClose = false, closedByBackdrop = false;
@@ -2787,6 +2789,14 @@ TEST_P(OfflineRewardTest, AReturningPlayerIsPaidForTheTimeAwayAndTheCloseStartsT
                     popup->Close();  // a second tap closes nothing else
                     RunSeconds(engine, 0.5f);
                     EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>(), nullptr);
+                    // Today is not claimed yet: the attendance popup claims it and starts the run when it closes.
+                    auto* attend = Managers::Manager::UI()->GetPopupUI<UIs::UI_Attend>();
+                    ASSERT_NE(attend, nullptr);
+                    EXPECT_TRUE(Controller::AttendController::I().IsRewarded(Controller::AttendController::Data().Today.Value()));
+                    RunSeconds(engine, 0.5f);
+                    EXPECT_TRUE(field.IsGameOver()) << "no run before the attendance popup closes";
+                    attend->ClosePopupUI();
+                    RunSeconds(engine, 0.5f);
                     EXPECT_FALSE(field.IsGameOver());
                     ASSERT_TRUE(Data::UserInfo::saved.log);
                     ASSERT_FALSE(Data::UserInfo::saved.log->offlineReward().empty());
@@ -2818,6 +2828,10 @@ TEST_F(StartupTest, WithTheAdRemovalADoubleTapOnTheBonusPaysTheListOnceMoreAndCl
                     RunSeconds(engine, 0.5f);
                     EXPECT_EQ(money(), before + once);
                     EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>(), nullptr);
+                    auto* attend = Managers::Manager::UI()->GetPopupUI<UIs::UI_Attend>();
+                    ASSERT_NE(attend, nullptr);
+                    attend->ClosePopupUI();
+                    RunSeconds(engine, 0.5f);
                     EXPECT_FALSE(Game::BattleField().IsGameOver());
                 }).reachedField);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/UiTestScene.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,43 @@ TEST(ToggleTest, ATapFlipsItAndShowsTheCheckOnlyWhileOn) {
     scene.Tap({50, 50});
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+TEST(DropdownTest, ATapChoosesTheNextOptionAndTheLastGoesBackToTheFirst) {
+    UiTestScene scene;
+    GameObject* object = UiTestScene::Panel("Dropdown", scene.Canvas("Canvas", 0), {0, 0, 100, 100});
+    auto* caption = GameObject::Create("Label", object)->AddComponent<Text>();
+    auto* dropdown = object->AddComponent<Dropdown>();
+    dropdown->captionText = caption;
+    std::vector<int> told;
+    dropdown->onValueChanged.AddListener([&](int value) { told.push_back(value); });
+    dropdown->SetOptions({"a", "b", "c"});
+    EXPECT_EQ(caption->text, "a");
+    for (int tap = 0; tap < 3; ++tap) scene.Tap({50, 50});
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(caption->text, "a");
+}
+
+TEST(DropdownTest, TheValueStaysWithinTheOptionsAndOnlyAChangeIsTold) {
+    UiTestScene scene;
+    Dropdown& dropdown =
+        *UiTestScene::Panel("Dropdown", scene.Canvas("Canvas", 0), {0, 0, 100, 100})->AddComponent<Dropdown>();
+    int told = 0;
+    dropdown.onValueChanged.AddListener([&](int) { ++told; });
+    EXPECT_EQ(dropdown.ChosenText(), "");
+    dropdown.SetValue(3);
+    EXPECT_EQ(dropdown.value(), 0) << "no options, nothing to choose";
+    dropdown.SetOptions({"a", "b", "c"});
+    dropdown.SetValue(9);
+    EXPECT_EQ(dropdown.value(), 2);
+    dropdown.SetValue(2);
+    EXPECT_EQ(told, 1);
+    dropdown.SetOptions({"x", "y"});
+    EXPECT_EQ(dropdown.value(), 1);
+    EXPECT_EQ(dropdown.ChosenText(), "y");
+    dropdown.SetValueWithoutNotify(-4);
+    EXPECT_EQ(dropdown.value(), 0);
+    EXPECT_EQ(told, 1);
 }
 
 class SliderTest : public ::testing::Test {

@@ -21,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Dropdown.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,18 @@ void ReadGraphic(Graphic& g, PropertyReader& r) {
 }
 
 void ReadSelectable(Selectable& s, PropertyReader& r) { Set(s.interactable, r.Bool("interactable")); }
+
+// A drop-down's option texts, written as one text with '|' between them.
+std::vector<std::string> SplitOptions(const std::string& joined) {
+    std::vector<std::string> options;
+    std::size_t from = 0;
+    for (std::size_t bar = joined.find('|'); bar != std::string::npos; bar = joined.find('|', from)) {
+        options.push_back(joined.substr(from, bar - from));
+        from = bar + 1;
+    }
+    options.push_back(joined.substr(from));
+    return options;
+}
 
 void ReadPadding(LayoutGroup& group, PropertyReader& r) {
     if (auto p = r.Numbers("padding", 4)) group.padding = {(*p)[0], (*p)[1], (*p)[2], (*p)[3]};
@@ -169,6 +182,12 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
         ReadSelectable(t, r);
         if (auto* g = r.ComponentAt<Graphic>("graphic")) t.graphic = g;
         if (auto on = r.Bool("isOn")) t.SetIsOnWithoutNotify(*on);
+    });
+    registry.Register<Dropdown>("Dropdown", [](Dropdown& d, PropertyReader& r) {
+        ReadSelectable(d, r);
+        if (auto* caption = r.ComponentAt<Text>("captionText")) d.captionText = caption;
+        if (auto options = r.String("options")) d.SetOptions(SplitOptions(*options));
+        if (auto v = r.Int("value")) d.SetValueWithoutNotify(*v);
     });
     registry.Register<Slider>("Slider", [](Slider& s, PropertyReader& r) {
         ReadSelectable(s, r);

@@ -1,0 +1,7 @@
+#include "ui/DeveloperPanel.h"
+
+namespace UIs {
+
+std::vector<engine::ScreenDecl> DeveloperScreens() { return {}; }
+
+}  // namespace UIs
