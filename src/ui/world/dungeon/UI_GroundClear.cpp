@@ -29,7 +29,7 @@ void UI_GroundClear::SetResult(const std::vector<Data::DbReward>& rewards, bool 
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         if (i == items_.size()) {
             items_.emplace_back(
-                Managers::Manager::UI()->MakeSubItem<UI_Normal_Item>(Get<engine::GameObject>(Transforms::Rewards)));
+                Managers::Manager::UI()->MakeSubItem<UI_Normal_Item>(Get<engine::GameObject>(Objects::Rewards)));
         }
         if (UI_Normal_Item* cell = items_[i].Get()) {
             cell->Set(rewards[i]);

@@ -25,10 +25,9 @@ public:
 
     // The opening effects, an impact flash and floating dust.
     IDLE_BIND_ENUM(Particles, P_ImpactFlash, P_Dust)
-    IDLE_BIND_ENUM(Transforms, Rewards)
-    IDLE_BIND_ENUM(Objects, T_NoReward, T_BestRecord)
+    // Rewards is the parent of the reward cells.
+    IDLE_BIND_ENUM(Objects, Rewards, T_NoReward, T_BestRecord)
     using SharedBindings = UIBases::BindingList<UIBases::Binds<engine::ParticleSystem, Particles>,
-                                                UIBases::Binds<engine::GameObject, Transforms>,
                                                 UIBases::Binds<engine::GameObject, Objects>>;
 
     template <class Self>

@@ -16,7 +16,6 @@ public:
     IDLE_BIND_ENUM(Texts, T_CurrentDamageNum, T_PreviousDamageNum)
     using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
                                           UIBases::Binds<engine::ParticleSystem, Particles>,
-                                          UIBases::Binds<engine::GameObject, Transforms>,
                                           UIBases::Binds<engine::GameObject, Objects>>;
     static engine::ScreenDecl Declaration() { return DeclareClear<UI_TrainingGroundClear>(); }
 

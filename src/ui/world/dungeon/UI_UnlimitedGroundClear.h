@@ -15,7 +15,6 @@ public:
     IDLE_BIND_ENUM(Texts, T_CurrentStageNum, T_PreviousStageNum)
     using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>,
                                           UIBases::Binds<engine::ParticleSystem, Particles>,
-                                          UIBases::Binds<engine::GameObject, Transforms>,
                                           UIBases::Binds<engine::GameObject, Objects>>;
     static engine::ScreenDecl Declaration() { return DeclareClear<UI_UnlimitedGroundClear>(); }
 
