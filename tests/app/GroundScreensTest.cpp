@@ -271,6 +271,9 @@ TEST_F(GroundScreensTest, ARowShowsItsLevelsRewardAndWhatReachesIt) {
         RunFrames(30);
         auto* list = UI().GetPopupUI<UIs::UI_TrainingGroundReward>();
         ASSERT_NE(list, nullptr);
+        // IDLE_GROUND_REWARDS_SCREENSHOT names a file to keep the list's frame in.
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GROUND_REWARDS_SCREENSHOT"));
+        AppTest::ExpectInsideScreen(&list->gameObject(), {"V_TrainingGroundReward"});
         int checked = 0;
         list->Rewards().ForEach([&](UIs::UI_TrainingGroundReward_Item& row) {
             if (!row.gameObject().activeSelf() || row.CurrentIndex() != 1) return;
@@ -396,6 +399,10 @@ TEST_F(GroundScreensTest, TheGrowthEntranceShowsTheStageReachedAndSweepsOnlyPast
         Level().WeaponGrowthDungeonStage.SetValue(1);
         Level().WeaponGrowthDungeonReward.SetValue(1234);
         auto& entrance = OpenEntrance<UIs::UI_DungeonLevel>(FieldType::WeaponGrowth);
+        // IDLE_GROWTH_SCREENSHOT names a file to keep the entrance's frame in.
+        RunFrames(30);
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GROWTH_SCREENSHOT"));
+        AppTest::ExpectInsideScreen(&entrance.gameObject(), {"T_MaxLevel", "T_Reward", "IMG_Reward", "B_Clear", "B_Enter"});
         EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_MaxLevel), "Lv.1");
         EXPECT_EQ(TextOf(entrance, Entrance::Texts::T_Reward), "1.23K");
         ASSERT_GT(entrance.TicketCount(), 0);
