@@ -6,9 +6,9 @@
 
 namespace Game {
 
-// The dungeon entrances the UI manager opens: the stage-dungeon entrance is there; until the
-// growth-dungeon and ground entrances exist, opening one logs that it is not built. An open summon
-// result or an ability change on the character popup holds a forced refresh back.
+// The dungeon entrances the UI manager opens, by popup class: the stage-dungeon, growth-dungeon
+// and ground entrances. An open summon result or an ability change on the character popup holds
+// a forced refresh back.
 class DungeonEntrances final : public Managers::Base::IDungeonEntrance {
 public:
     bool IsBusy() const override;

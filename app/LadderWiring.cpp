@@ -15,7 +15,6 @@
 #include "field/FieldManager.h"
 #include "core/TimeAwayHooks.h"
 #include "core/LocalString.h"
-#include "engine/Log.h"
 #include "services/ZorvikManager.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
@@ -28,6 +27,8 @@
 #include "userdata/WalletHooks.h"
 #include "ui/hud/notices/UI_StageClear.h"
 #include "ui/hud/notices/UI_StageFailed.h"
+#include "ui/world/dungeon/UI_TrainingGroundClear.h"
+#include "ui/world/dungeon/UI_UnlimitedGroundClear.h"
 
 namespace Game {
 namespace {
@@ -90,13 +91,16 @@ public:
         Managers::Base::AbsenceScreens().Call(&Managers::Base::IAbsenceScreens::RemoveTrainingStage);
     }
     void ShowTrainingResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevLevel, std::int32_t level,
-                            const platform::BigInteger&, const platform::BigInteger& curDamage) override {
-        engine::Log::Info("Training result: level ", prevLevel, " -> ", level, ", damage ", curDamage.ToString(), ", ",
-                          rewards.size(), " reward lines");
+                            const platform::BigInteger& prevDamage, const platform::BigInteger& curDamage) override {
+        if (auto* result = Managers::Manager::UI()->ShowSceneUI<UIs::UI_TrainingGroundClear>()) {
+            result->Set(rewards, prevLevel, level, prevDamage, curDamage);
+        }
     }
     void ShowUnlimitedResult(const std::vector<Data::DbReward>& rewards, std::int32_t prevStage,
                              std::int32_t stage) override {
-        engine::Log::Info("Unlimited result: stage ", prevStage, " -> ", stage, ", ", rewards.size(), " reward lines");
+        if (auto* result = Managers::Manager::UI()->ShowSceneUI<UIs::UI_UnlimitedGroundClear>()) {
+            result->Set(rewards, prevStage, stage);
+        }
     }
     std::int64_t Stat(Data::StatType type) const override { return Controller::TotalStatController::I().GetStat(type); }
     void RefreshRun() override { Controller::PlayController::I().OnStageRefreshed(); }

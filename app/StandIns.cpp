@@ -8,9 +8,11 @@
 #include "StoryWiring.h"
 #include "core/EnumNames.h"
 #include "core/Manager.h"
+#include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "data/DbLoadChecker.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Log.h"
 #include "field/CameraController.h"
 #include "field/FieldManager.h"
@@ -28,7 +30,9 @@
 #include "ui/shop/attend/UI_Attend.h"
 #include "ui/shop/events/UI_Attend7Days.h"
 #include "ui/shop/pass/UI_Pass.h"
+#include "ui/world/dungeon/TrainingRewardItem.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
+#include "ui/world/dungeon/UI_TrainingGroundReward.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/settings/UI_Setting.h"
@@ -131,17 +135,22 @@ bool SettingPowerSaving::IsAutoPowerSaving() const {
     return Data::LiveRow<Data::DbUserSetting>("DbUserSetting").IsAutoPowerSaving.Value();
 }
 
-void NotBuiltTrainingScreens::AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) {
+void HudTrainingScreens::AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) {
     HudRewards().Log(type, platform::BigInteger(count), id);
 }
 
-void NotBuiltTrainingScreens::ShowRewardPopup() {
-    engine::Log::Info("UI_MainStage_Training: UI_TrainingGroundReward is not built yet");
+void HudTrainingScreens::ShowRewardPopup() {
+    if (auto* rewards = Managers::Manager::UI()->ShowPopupUI<UIs::UI_TrainingGroundReward>()) rewards->Set();
 }
 
-void NotBuiltTrainingScreens::ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool) {
-    engine::Log::Info("UI_MainStage_Training: TrainingRewardItem is not built yet (level ", reward.Id, ", ", count,
-                      " items)");
+void HudTrainingScreens::ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) {
+    engine::Transform* parent = Managers::Manager::EffectParent();
+    if (!parent) return;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* drop = Managers::Manager::Resource()->Instantiate(
+            UIs::TrainingRewardItem::kTemplate, UIs::UI_MainStage_Training::kMaxThrowItems, &parent->gameObject());
+        if (drop) drop->GetOrAddComponent<UIs::TrainingRewardItem>()->Set(reward, needLong);
+    }
 }
 
 }  // namespace Game

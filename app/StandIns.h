@@ -83,9 +83,9 @@ public:
     void RefreshNickname() override;
 };
 
-// The training ground's rewards go to the HUD's reward log; until the training rewards popup and
-// the thrown reward items exist, each of those is one log line.
-class NotBuiltTrainingScreens final : public UIs::ITrainingScreens {
+// The training ground's rewards go to the HUD's reward log; its reward button opens the list of
+// level rewards, and the target throws the pictures of the rewards reached.
+class HudTrainingScreens final : public UIs::ITrainingScreens {
 public:
     void AddRewardLog(Data::CurrencyType type, std::int64_t count, std::int32_t id) override;
     void ShowRewardPopup() override;

@@ -112,7 +112,7 @@ private:
     OfflineRewardNeighbours offlineRewardNeighbours_;
     HudStoryScreens storyScreens_;
     NotBuiltHudPopups hudPopups_;
-    NotBuiltTrainingScreens trainingScreens_;
+    HudTrainingScreens trainingScreens_;
     LoggedHudScreens hudScreens_;
 };
 

@@ -65,4 +65,40 @@ TweenId TransformTweens::Shake(TweenManager& tweens, GameObject& object, float d
         .SetTarget(&object);
 }
 
+Tween TransformTweens::PunchScale(TweenManager& tweens, GameObject& object, Vector3 punch, float duration,
+                                    int vibrato, float elasticity, Ease ease) {
+    auto progress = std::make_shared<Progress>(Progress{&object});
+    const Vector3 base = object.transform().localScale;
+    const float bounce = std::clamp(elasticity, 0.f, 1.f);
+    return tweens
+        .To([progress] { return progress->t; },
+            [progress, base, punch, vibrato, bounce](float t) {
+                progress->t = t;
+                float swing = std::sin(t * static_cast<float>(vibrato) * std::numbers::pi_v<float>);
+                if (swing < 0) swing *= bounce;
+                if (GameObject* go = progress->object.Get()) go->transform().localScale = base + punch * (swing * (1 - t));
+            },
+            1.f, duration)
+        .SetEase(ease)
+        .SetTarget(&object);
+}
+
+Tween TransformTweens::Jump(TweenManager& tweens, GameObject& object, Vector3 to, float height, int jumps,
+                              float duration) {
+    auto progress = std::make_shared<Progress>(Progress{&object});
+    const Vector3 from = object.transform().position();
+    const int hops = std::max(1, jumps);
+    return tweens
+        .To([progress] { return progress->t; },
+            [progress, from, to, height, hops](float t) {
+                progress->t = t;
+                const float hop = t >= 1 ? 1 : std::fmod(t * static_cast<float>(hops), 1.f);
+                Vector3 at = from + (to - from) * t;
+                at.y += height * 4 * hop * (1 - hop);
+                if (GameObject* go = progress->object.Get()) go->transform().SetPosition(at);
+            },
+            1.f, duration)
+        .SetTarget(&object);
+}
+
 }  // namespace engine

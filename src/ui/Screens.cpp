@@ -167,6 +167,14 @@
 #include "ui/world/dungeon/UI_DungeonStageReward_Item.h"
 #include "ui/world/dungeon/UI_DungeonStage_Item.h"
 #include "ui/world/dungeon/UI_Dungeon_Item.h"
+#include "ui/world/dungeon/UI_DungeonLevel.h"
+#include "ui/world/dungeon/UI_DungeonRaidGround.h"
+#include "ui/world/dungeon/UI_DungeonTrainingGround.h"
+#include "ui/world/dungeon/UI_DungeonUnlimitedGround.h"
+#include "ui/world/dungeon/UI_TrainingGroundClear.h"
+#include "ui/world/dungeon/UI_TrainingGroundReward.h"
+#include "ui/world/dungeon/UI_UnlimitedGroundClear.h"
+#include "ui/world/dungeon/UI_UnlimitedGroundReward.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_LanguageSet.h"
 #include "ui/world/settings/UI_Loading.h"
@@ -187,6 +195,7 @@ void RegisterAnimation(engine::ComponentRegistry& components) {
     engine::AnimationEvents::Register("DoAction", &Features::AnimationEventSetter::DoAction);
     UI_Prologue::RegisterEvents();
     UI_StoryToast::RegisterEvents();
+    UI_GroundClear::RegisterEvents();
     UI_Ability_Item::RegisterEvents();
 }
 
@@ -366,6 +375,16 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_DungeonStageReward_Item::Declaration(),
         UI_DungeonEntranceSkillPreset_Item::Declaration(),
         UI_DungeonClear::Declaration(),
+        UI_DungeonLevel::Declaration(),
+        UI_DungeonTrainingGround::Declaration(),
+        UI_DungeonUnlimitedGround::Declaration(),
+        UI_DungeonRaidGround::Declaration(),
+        UI_TrainingGroundReward::Declaration(),
+        UI_TrainingGroundReward_Item::Declaration(),
+        UI_UnlimitedGroundReward::Declaration(),
+        UI_UnlimitedGroundReward_Item::Declaration(),
+        UI_TrainingGroundClear::Declaration(),
+        UI_UnlimitedGroundClear::Declaration(),
         UI_Nickname::Declaration(),
         UI_NicknameIDCard::Declaration(),
         UI_Setting::Declaration(),

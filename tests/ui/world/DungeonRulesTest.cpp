@@ -11,7 +11,7 @@
 #include "platform/time/TimeSpan.h"
 #include "ui/world/dungeon/UI_DungeonClear.h"
 #include "ui/world/dungeon/UI_DungeonStage.h"
-#include "ui/world/dungeon/UI_Dungeon_Item.h"
+#include "ui/world/dungeon/GroundReset.h"
 
 namespace {
 
@@ -79,16 +79,16 @@ TEST(DungeonResetCountdown, TheTrainingGroundResetsOnItsWeekdayAndTheUnlimitedOn
     constexpr auto utc = platform::DateTimeKind::Utc;
     // 6 May 2024 was a Monday (1).
     const DateTime monday(2024, 5, 6, 9, 0, 0, 0, utc);
-    EXPECT_EQ(UIs::UI_Dungeon_Item::TrainingResetLeft(monday, 1), TimeSpan(6, 15, 0, 0))
+    EXPECT_EQ(UIs::GroundReset::TrainingResetLeft(monday, 1), TimeSpan(6, 15, 0, 0))
         << "on the reset weekday itself the next reset is a week away";
-    EXPECT_EQ(UIs::UI_Dungeon_Item::TrainingResetLeft(monday, 3), TimeSpan(1, 15, 0, 0));
-    EXPECT_EQ(UIs::UI_Dungeon_Item::TrainingResetLeft(monday, 0), TimeSpan(5, 15, 0, 0));
+    EXPECT_EQ(UIs::GroundReset::TrainingResetLeft(monday, 3), TimeSpan(1, 15, 0, 0));
+    EXPECT_EQ(UIs::GroundReset::TrainingResetLeft(monday, 0), TimeSpan(5, 15, 0, 0));
     const DateTime sunday(2024, 5, 12, 23, 59, 30, 0, utc);
-    EXPECT_EQ(UIs::UI_Dungeon_Item::TrainingResetLeft(sunday, 1), TimeSpan(0, 0, 0, 30));
+    EXPECT_EQ(UIs::GroundReset::TrainingResetLeft(sunday, 1), TimeSpan(0, 0, 0, 30));
 
-    EXPECT_EQ(UIs::UI_Dungeon_Item::UnlimitedResetLeft(monday), TimeSpan(0, 15, 0, 0));
-    EXPECT_EQ(UIs::UI_Dungeon_Item::UnlimitedResetLeft(DateTime(2024, 5, 6, 23, 59, 59, 0, utc)), TimeSpan(0, 0, 0, 1));
-    EXPECT_EQ(UIs::UI_Dungeon_Item::UnlimitedResetLeft(DateTime(2024, 5, 7, 0, 0, 0, 0, utc)), TimeSpan(1, 0, 0, 0));
+    EXPECT_EQ(UIs::GroundReset::UnlimitedResetLeft(monday), TimeSpan(0, 15, 0, 0));
+    EXPECT_EQ(UIs::GroundReset::UnlimitedResetLeft(DateTime(2024, 5, 6, 23, 59, 59, 0, utc)), TimeSpan(0, 0, 0, 1));
+    EXPECT_EQ(UIs::GroundReset::UnlimitedResetLeft(DateTime(2024, 5, 7, 0, 0, 0, 0, utc)), TimeSpan(1, 0, 0, 0));
 }
 
 TEST(DungeonSweepRewards, EachKindPaysItsClearsByItsOwnRule) {

@@ -35,6 +35,15 @@ const engine::Sprite* Sprite(std::string_view name) {
 
 }  // namespace
 
+engine::ScreenDecl UI_DungeonEntrance::WithEntranceChildren(engine::ScreenDecl decl) {
+    decl.children.push_back(engine::Child<engine::GameObject>(kDimmed));
+    for (int index = 1; index <= kPresetCount; ++index) {
+        decl.children.push_back(
+            engine::Child<engine::ui::Image>(kPresetParent + std::string(kPresetButton) + std::to_string(index)));
+    }
+    return decl;
+}
+
 std::string UI_DungeonEntrance::TicketLine(int tickets) {
     const auto& max = Controller::DesignRow<Data::DbPlay>(Data::PlayType::DungeonTicketMaxCharging);
     return std::to_string(tickets) + "/" + Data::FloatText(max.Value);

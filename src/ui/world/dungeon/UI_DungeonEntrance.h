@@ -37,6 +37,11 @@ public:
     using BaseBindings =
         UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::ui::Image, Images>>;
 
+    // Where the templates keep the preset buttons.
+    static constexpr const char* kPresetParent = "Panel/Presets/";
+
+    // The declaration of an entrance: its template's backdrop and five preset buttons.
+    static engine::ScreenDecl WithEntranceChildren(engine::ScreenDecl decl);
     // "10" of the ticket line "3/10": the charging maximum in its shortest text.
     static std::string TicketLine(int tickets);
 

@@ -49,13 +49,7 @@ const engine::Sprite* CurrencySprite(Data::CurrencyType type) {
 }  // namespace
 
 engine::ScreenDecl UI_DungeonStage::Declaration() {
-    engine::ScreenDecl decl = UIBases::DeclareScreen<UI_DungeonStage>(Managers::Base::UIManager::kPopupFolder);
-    decl.children = {engine::Child<engine::GameObject>(kDimmed)};
-    for (int index = 1; index <= kPresetCount; ++index) {
-        decl.children.push_back(
-            engine::Child<engine::ui::Image>("Panel/Presets/" + std::string(kPresetButton) + std::to_string(index)));
-    }
-    return decl;
+    return WithEntranceChildren(UIBases::DeclareScreen<UI_DungeonStage>(Managers::Base::UIManager::kPopupFolder));
 }
 
 int UI_DungeonStage::GetDifficulty(const BigInteger& myPower, const BigInteger& stagePower) {

@@ -1,9 +1,7 @@
 #include "ui/world/dungeon/UI_Dungeon_Item.h"
 
-#include <cmath>
 #include <utility>
 
-#include "core/BackgroundManager.h"
 #include "core/Define.h"
 #include "core/EnumNames.h"
 #include "core/Extension.h"
@@ -11,13 +9,9 @@
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/ScreenDeclaration.h"
-#include "core/ServerClock.h"
-#include "core/StringMaker.h"
-#include "core/TextFormat.h"
 #include "core/UIManager.h"
 #include "data/DbCurrency.h"
 #include "data/DbDungeonMeta.h"
-#include "data/DbPlay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/localization/Localization.h"
@@ -26,8 +20,8 @@
 #include "rules/CurrencyController.h"
 #include "rules/DesignRow.h"
 #include "ui/hud/widgets/UI_Locked.h"
+#include "ui/world/dungeon/GroundReset.h"
 #include "ui/world/dungeon/UI_DungeonEntrance.h"
-#include "userdata/UserInfo.h"
 
 namespace UIs {
 namespace {
@@ -47,16 +41,6 @@ std::optional<Data::LockType> LockOf(FieldType dungeon) {
     }
 }
 
-DateTime Midnight(DateTime now) { return DateTime(now.ticks() - now.ticks() % TimeSpan::kTicksPerDay, now.kind()); }
-
-// None while the hub is gone (the scene's objects are torn down after it).
-Managers::Base::BackgroundManager* Background() {
-    return Managers::Manager::Exists() ? Managers::Manager::Background() : nullptr;
-}
-
-// Sunday 0 to Saturday 6; day 0 of the calendar was a Monday.
-int DayOfWeek(DateTime now) { return static_cast<int>((now.ticks() / TimeSpan::kTicksPerDay + 1) % 7); }
-
 }  // namespace
 
 engine::ScreenDecl UI_Dungeon_Item::Declaration() {
@@ -72,14 +56,6 @@ engine::ScreenDecl UI_Dungeon_Item::Declaration() {
                      Child<Image>(kTicket)};
     return decl;
 }
-
-TimeSpan UI_Dungeon_Item::TrainingResetLeft(DateTime now, int resetDay) {
-    int days = static_cast<int>(std::fmod(static_cast<float>(resetDay - DayOfWeek(now) + 7), 7.f));
-    if (days == 0) days = 7;
-    return (Midnight(now) + TimeSpan(days, 0, 0, 0)) - now;
-}
-
-TimeSpan UI_Dungeon_Item::UnlimitedResetLeft(DateTime now) { return (Midnight(now) + TimeSpan(1, 0, 0, 0)) - now; }
 
 bool UI_Dungeon_Item::Init() {
     if (!UI_Base::Init()) return false;
@@ -126,7 +102,7 @@ void UI_Dungeon_Item::Set(const Data::DbDungeonMeta& dungeon) {
         if (engine::GameObject* portal = gameObject().FindInChildren(kPortal, true)) portal->SetActive(false);
         SetSprite(kTicket, kTimerSprite);
         RestartCountdown();
-        if (auto* background = Background()) background->Add(this);
+        GroundReset::WatchBackground(*this, true);
     } else {
         if (auto* image = glow ? glow->GetComponent<engine::ui::Image>() : nullptr) {
             image->color = Define::GetDungeonColor(dungeon.Id);
@@ -176,7 +152,7 @@ void UI_Dungeon_Item::OnEnable() {
     UI_Base::OnEnable();
     if (ticketEventManager_) ticketEventManager_->Reconnect(true);
     if (isInit_ && IsGround()) {
-        if (auto* background = Background()) background->Add(this);
+        GroundReset::WatchBackground(*this, true);
         RestartCountdown();
     }
 }
@@ -184,7 +160,7 @@ void UI_Dungeon_Item::OnEnable() {
 void UI_Dungeon_Item::OnDisable() {
     if (ticketEventManager_) ticketEventManager_->Dispose();
     if (IsGround()) {
-        if (auto* background = Background()) background->Remove(this);
+        GroundReset::WatchBackground(*this, false);
         engine::Engine::Current().scheduler().Kill(resetTimeRoutine_);
     }
     UI_Base::OnDisable();
@@ -197,34 +173,9 @@ void UI_Dungeon_Item::WhenBackFromBackground(TimeSpan, DateTime) {
 void UI_Dungeon_Item::RestartCountdown() {
     engine::Scheduler& scheduler = engine::Engine::Current().scheduler();
     scheduler.Kill(resetTimeRoutine_);
-    resetTimeRoutine_ = scheduler.Start(ResetCountdown(), {}, Life());
-}
-
-engine::Routine UI_Dungeon_Item::ResetCountdown() {
-    // Past the reset, one second later, it counts again from the server time.
-    for (;;) {
-        TimeSpan left = ResetLeft();
-        while (left > TimeSpan()) {
-            if (engine::ui::Text* count = Get<engine::ui::Text>(Texts::T_TicketCount)) {
-                count->text = Utils::FormatText(Utils::LocalString::Get(kResetText), StringMaker::GetTimeString(left));
-            }
-            co_await engine::WaitForSeconds(1);
-            left -= TimeSpan(0, 0, 0, 1);
-        }
-        co_await engine::WaitForSeconds(1);
-    }
-}
-
-TimeSpan UI_Dungeon_Item::ResetLeft() const {
-    const DateTime now = ServerClock::Now();
-    if (dungeon_->Id == FieldType::TrainingDungeon) {
-        const auto& resetDay = Controller::DesignRow<Data::DbPlay>(Data::PlayType::TrainingGroundResetDay);
-        return TrainingResetLeft(now, static_cast<int>(resetDay.Value));
-    }
-    if (auto& info = Data::UserInfo::saved.info; info && Define::GetDayDiff(info->unlimitedResetDate, now) >= 1) {
-        info->unlimitedResetDate = now;
-    }
-    return UnlimitedResetLeft(now);
+    resetTimeRoutine_ = scheduler.Start(
+        GroundReset::Countdown(dungeon_->Id, [this] { return Get<engine::ui::Text>(Texts::T_TicketCount); }), {},
+        Life());
 }
 
 }  // namespace UIs

@@ -31,7 +31,6 @@ namespace UIs {
 class UI_Dungeon_Item : public UIBases::UI_Base, public Utils::IBackgroundChecker {
 public:
     static constexpr const char* kNamePrefix = "UI_Dungeon_Item_";
-    static constexpr int kResetText = 210367;
     static constexpr const char* kTimerSprite = "Icon_Timer";
     static constexpr const char* kGate = "IMG_DungeonGate";
     static constexpr const char* kBackground = "IMG_DungeonBG";
@@ -47,10 +46,6 @@ public:
         UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>, UIBases::Binds<engine::GameObject, Objects>>;
 
     static engine::ScreenDecl Declaration();
-    // Until the training ground's weekly reset: on its weekday itself a full week.
-    static platform::TimeSpan TrainingResetLeft(platform::DateTime now, int resetDay);
-    // Until the next midnight of the server's calendar.
-    static platform::TimeSpan UnlimitedResetLeft(platform::DateTime now);
 
     bool Init() override;
     void OnEnable() override;
@@ -67,8 +62,6 @@ private:
     bool IsGround() const;
     void BindTap();
     void RestartCountdown();
-    engine::Routine ResetCountdown();
-    platform::TimeSpan ResetLeft() const;
     engine::ui::Text* TextAt(const char* name) const;
     void SetSprite(const char* name, const std::string& sprite) const;
 
