@@ -493,6 +493,9 @@ TEST_F(DungeonScreensTest, APlayedClearSpendsItsTicketAndPaysTheVVipBonusWithThe
             Controller::LevelController::VVipRow(Controller::LevelController::I().GetCurrentVipGrade()).DungeonReward;
         ASSERT_GT(plain * bonus / 100, platform::BigInteger(0)) << "a bonus too small to see";
         EXPECT_EQ(clearOnce(), plain + plain * bonus / 100);
+    });
+}
+
 using platform::BigInteger;
 using UIs::UI_TrainingGroundCount;
 
