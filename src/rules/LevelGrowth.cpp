@@ -186,8 +186,6 @@ void LevelController::GetSummonLevelReward(SummonType type) {
     Data::DbField<std::int32_t>& claimed = *TrackOf(type).reward;
     claimed.SetValue(claimed.Value() + 1);
     WalletParts::Rewards().Toast(kSummonRewardTextId, currency, count, id);
-    // The claim is kept at once, like the summon itself.
-    WalletParts::Save().ForceSave("SUMMON");
 }
 
 void LevelController::BibleLevelUp() {

@@ -126,7 +126,6 @@ TEST_F(LevelGrowthTest, SummonLevelRewards) {
         } else {
             EXPECT_EQ(items_.added.size(), 1u);
         }
-        EXPECT_EQ(save_.reasons, (std::vector<std::string>{"SUMMON"}));
     }
     EXPECT_THROW(Levels().GetSummonLevelReward(SummonType::Necklace), Controller::NotDefinedSummonException);
 }
