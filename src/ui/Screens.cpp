@@ -149,7 +149,9 @@
 #include "ui/shop/pass/UI_SeasonPassQuest_Item.h"
 #include "ui/shop/pass/UI_SeasonPassReward_Item.h"
 #include "ui/world/UI_OfflineReward.h"
+#include "ui/world/guild/UI_Guild.h"
 #include "ui/world/guild/UI_GuildEdit.h"
+#include "ui/world/guild/UI_GuildPopup.h"
 #include "ui/world/guild/UI_GuildSubFlag.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/mail/UI_MailInfo.h"
@@ -372,6 +374,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_LanguageSet::Declaration(),
         UI_GuildSubFlag::Declaration(),
         UI_GuildEdit::Declaration(),
+        UI_Guild::Declaration(),
+        UI_GuildPopup::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
