@@ -33,6 +33,7 @@
 #include "ui/world/dungeon/TrainingRewardItem.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
 #include "ui/world/dungeon/UI_TrainingGroundReward.h"
+#include "ui/world/guild/UI_Guild.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/settings/UI_Setting.h"
@@ -87,6 +88,7 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
         case UIs::HudPopup::UI_Setting: ui.ShowPopupUI<UIs::UI_Setting>(); return;
         case UIs::HudPopup::UI_Attend: ui.ShowPopupUI<UIs::UI_Attend>(); return;
         case UIs::HudPopup::UI_Attend7Days: ui.ShowPopupUI<UIs::UI_Attend7Days>(); return;
+        case UIs::HudPopup::UI_Guild: ui.ShowPopupUI<UIs::UI_Guild>(); return;
         case UIs::HudPopup::UI_Pass:
         case UIs::HudPopup::UI_SoulPass:
         case UIs::HudPopup::UI_SeasonPass: ShowPass(popup); return;
