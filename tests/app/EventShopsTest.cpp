@@ -2,6 +2,8 @@
 // running game, opened as the HUD opens them, on a server clock the test sets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -91,6 +93,14 @@ protected:
         clock.now = now;
         Controller::DropEventController::I().HandleDayDiff(now, 1);
     }
+    // Draws the frame, kept as <name>.png in the folder IDLE_EVENT_SHOTS names, with the controls
+    // inside the screen.
+    void ExpectDrawn(const char* name, GameObject& screen, std::initializer_list<const char*> controls) {
+        const char* folder = std::getenv("IDLE_EVENT_SHOTS");
+        const std::string file = folder ? std::string(folder) + "/" + name + ".png" : std::string();
+        AppTest::DrawFrame(*engine_, folder ? file.c_str() : nullptr);
+        AppTest::ExpectInsideScreen(&screen, controls);
+    }
     template <class Popup>
     static Popup* Shown() {
         return Managers::Manager::UI()->GetPopupUI<Popup>();
@@ -115,6 +125,7 @@ TEST_F(EventShopsTest, TheEventShopSellsItsRowsForEventCoinsWithLimitsBadgesAndT
         const Data::DbDropEvent* event = Data::DbDropEvent::Get(1);
         EXPECT_EQ(shop->Get<Text>(UIs::UI_EventShop::Texts::T_Time)->text, "Resets in " + event->GetLeftTime());
 
+        ExpectDrawn("UI_EventShop", shop->gameObject(), {"T_Time", "T_Count", "IMG_Item", "B_Buy"});
         GameObject& content = Child(shop->gameObject(), UIs::UI_EventShop::kContent);
         ASSERT_EQ(content.childCount(), 5U);
         const auto card = [&](std::size_t i) { return content.GetChild(i)->GetComponent<UIs::UI_EventShop_Item>(); };
@@ -241,6 +252,7 @@ TEST_F(EventShopsTest, TheAdShopSellsTheAdRowsAndCountsDownToEachServerMidnight)
         ASSERT_NE(shop, nullptr);
         const auto resetTime = [shop] { return shop->Get<Text>(UIs::UI_AdShop::Texts::T_ResetTime)->text; };
         EXPECT_EQ(resetTime(), "01:00:00");
+        ExpectDrawn("UI_AdShop", shop->gameObject(), {"T_ResetTime", "IMG_Item", "B_Buy"});
         RunSeconds(clock, 1);
         EXPECT_EQ(resetTime(), "00:59:59");
 
@@ -326,6 +338,7 @@ TEST_F(EventShopsTest, ReachingAnUnlockStageOffersItsPackageFor24HoursOnce) {
         EXPECT_EQ(resetTime(), "00:00:00");
         RunSeconds(clock, 1);
         EXPECT_EQ(resetTime(), "23:59:59");
+        ExpectDrawn("UI_OncePackage", popup, {"T_ResetTime", "G_PackageRewards", "T_Cost", "B_Close"});
 
         // No payment service: the press buys nothing and the offer stays.
         Click(Child(popup, UIs::UI_OncePackage::kBuy));
@@ -396,6 +409,7 @@ TEST_F(EventShopsTest, TheTabbedPackagesShowTheRunningOffersAndMoveOnAsEachEnds)
         EXPECT_EQ(SpriteName(packages->Get<Image>(P::Images::B_OncePackage4)), P::kTabSprite);
         EXPECT_EQ(packages->Get<Text>(P::Texts::T_ResetTime2)->text, "00:00:02");
         EXPECT_EQ(TextOf(*packages->Get<GameObject>(1), P::kLimit), "Once (1/1)");
+        ExpectDrawn("UI_OncePackages", packages->gameObject(), {"B_OncePackage2", "B_OncePackage4", "T_ResetTime2", "T_Cost"});
 
         // The open tab's press does nothing; another opens its package.
         Tap(packages->Get<Image>(P::Images::B_OncePackage2)->gameObject());
