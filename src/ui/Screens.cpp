@@ -128,6 +128,8 @@
 #include "ui/shop/shop/UI_BuyPopup.h"
 #include "ui/shop/shop/UI_PackageCells.h"
 #include "ui/shop/ads/UI_AdShop.h"
+#include "ui/shop/ads/UI_AdShopNoAds.h"
+#include "ui/shop/ads/UI_AdSkipShop.h"
 #include "ui/shop/events/UI_EventShop.h"
 #include "ui/shop/events/UI_EventShop_Item.h"
 #include "ui/shop/events/UI_NewbiePackage.h"
@@ -357,6 +359,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ShopAd_Item::Declaration(),
         UI_ShopAdSkip_Item::Declaration(),
         UI_AdShop::Declaration(),
+        UI_AdShopNoAds::Declaration(),
+        UI_AdSkipShop::Declaration(),
         UI_EventShop::Declaration(),
         UI_EventShop_Item::Declaration(),
         UI_NewbiePackage::Declaration(),

@@ -20,6 +20,7 @@
 #include "data/DbInAppShop.h"
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,8 @@
 #include "rules/DropEventController.h"
 #include "ui/hud/main/HudScreens.h"
 #include "ui/shop/ads/UI_AdShop.h"
+#include "ui/shop/ads/UI_AdShopNoAds.h"
+#include "ui/shop/ads/UI_AdSkipShop.h"
 #include "ui/shop/events/UI_EventShop.h"
 #include "ui/shop/events/UI_EventShop_Item.h"
 #include "ui/shop/events/UI_OncePackage.h"
@@ -252,7 +255,6 @@ TEST_F(EventShopsTest, TheAdShopSellsTheAdRowsAndCountsDownToEachServerMidnight)
         ASSERT_NE(shop, nullptr);
         const auto resetTime = [shop] { return shop->Get<Text>(UIs::UI_AdShop::Texts::T_ResetTime)->text; };
         EXPECT_EQ(resetTime(), "01:00:00");
-        ExpectDrawn("UI_AdShop", shop->gameObject(), {"T_ResetTime", "IMG_Item", "B_Buy"});
         RunSeconds(clock, 1);
         EXPECT_EQ(resetTime(), "00:59:59");
 
@@ -294,6 +296,54 @@ TEST_F(EventShopsTest, AnAdCardPaysAfterTheAdvertisementAndTitlesItsToastAsAnAdR
         RunFrames(2);
         EXPECT_EQ(AppTest::RewardToastTitle(), "Reward received");
         EXPECT_EQ(card->Get<Text>(UIs::UI_Shop_Item::Texts::T_Count)->text, "Daily (2/3)");
+    });
+}
+
+TEST_F(EventShopsTest, TheAdShopCarriesTheAdRemovalCardAndLeadsToTheTicketCount) {
+    AtField([&] {
+        TestClock clock(Utc(2026, 3, 2, 12, 0, 0));
+        Open(UIs::HudPopup::UI_AdShop);
+        RunFrames(1);
+        UIs::UI_AdShop* shop = Shown<UIs::UI_AdShop>();
+        ASSERT_NE(shop, nullptr);
+        auto* noAds = Child(shop->gameObject(), UIs::UI_AdShop::kNoAds).GetComponent<UIs::UI_AdShopNoAds>();
+        ASSERT_NE(noAds, nullptr);
+        const auto soldOut = [noAds] { return noAds->Get<GameObject>(UIs::UI_AdShopNoAds::Objects::IMG_SoldOutBG)->activeSelf(); };
+        // The store product cannot be bought in this build, so it shows as gone.
+        EXPECT_EQ(TextOf(noAds->gameObject(), UIs::UI_AdShopNoAds::kCost), "₩9,900");
+        EXPECT_TRUE(soldOut());
+        ExpectDrawn("UI_AdShop", shop->gameObject(), {"T_ResetTime", "IMG_Item", "B_Buy", "B_AdSkipShop"});
+
+        // The ticket count follows every change while its popup exists, above the other popups.
+        Tap(Child(shop->gameObject(), UIs::UI_AdShop::kAdSkipShop));
+        auto* tickets = Shown<UIs::UI_AdSkipShop>();
+        ASSERT_NE(tickets, nullptr);
+        EXPECT_EQ(tickets->gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder(), 101);
+        const auto count = [tickets] { return tickets->Get<Text>(UIs::UI_AdSkipShop::Texts::T_TicketCount)->text; };
+        EXPECT_EQ(count(), "0");
+        auto& currency = CurrencyController::I();
+        currency.GetReward(CurrencyType::AdSkipTicket, std::int64_t{3}, 0);
+        EXPECT_EQ(count(), "3");
+        currency.GetReward(CurrencyType::AdSkipTicket, std::int64_t{-1}, 0);
+        EXPECT_EQ(count(), "2");
+        Managers::Manager::UI()->ClosePopupUI(*tickets);
+
+        // A free removal row reads as free and sells out with its one purchase.
+        Data::DbInAppShop row;
+        row.Id = 9060;
+        row.Category = Data::ShopCategoryType::Special;
+        row.RenewalInterval = Data::RenewalType::OnlyOnce;
+        row.BuyLimit = 1;
+        row.ProductId = "0";
+        row.Reward = {Data::DbReward(CurrencyType::AdSkip, 1, 0)};
+        noAds->SetInfo(row);
+        EXPECT_EQ(TextOf(noAds->gameObject(), UIs::UI_AdShopNoAds::kCost), "공짜");
+        EXPECT_FALSE(soldOut());
+        Click(Child(noAds->gameObject(), UIs::UI_AdShopNoAds::kBuy));
+        EXPECT_TRUE(currency.Have(CurrencyType::AdSkip));
+        EXPECT_TRUE(soldOut());
+        Managers::Manager::UI()->ClosePopupUI(*shop);
+        RunFrames(1);
     });
 }
 

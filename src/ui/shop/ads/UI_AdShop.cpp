@@ -8,10 +8,13 @@
 #include "core/ServerClock.h"
 #include "core/UIManager.h"
 #include "data/DbInGameShop.h"
+#include "data/IDbShop.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "platform/time/TimeSpan.h"
+#include "ui/shop/ads/UI_AdShopNoAds.h"
+#include "ui/shop/ads/UI_AdSkipShop.h"
 #include "ui/shop/shop/ShopParts.h"
 #include "ui/shop/shop/UI_Shop_Item.h"
 
@@ -29,7 +32,9 @@ TimeSpan UntilNextMidnight(platform::DateTime now) {
 
 engine::ScreenDecl UI_AdShop::Declaration() {
     engine::ScreenDecl decl = UIBases::DeclareScreen<UI_AdShop>(Managers::Base::UIManager::kPopupFolder);
-    decl.children = {engine::Child<engine::ui::Image>(kDimmed), engine::Child<engine::GameObject>(std::string("Panel/") + kAdParent)};
+    const std::string panel = "Panel/";
+    decl.children = {engine::Child<engine::ui::Image>(kDimmed), engine::Child<engine::GameObject>(panel + kAdParent),
+                     engine::Child<engine::GameObject>(panel + kNoAds), engine::Child<engine::ui::Image>(panel + kAdSkipShop)};
     return decl;
 }
 
@@ -46,6 +51,18 @@ bool UI_AdShop::Init() {
         if (row.Category != Data::ShopCategoryType::Ad) return;
         if (auto* card = ui.MakeSubItem<UI_ShopAd_Item>(parent)) card->SetInfo(row);
     });
+    const Data::IDbShop* adRemoval = UI_AdShopNoAds::AdRemovalRow();
+    if (engine::GameObject* noAds = gameObject().FindInChildren(kNoAds, true); noAds && adRemoval) {
+        noAds->GetOrAddComponent<UI_AdShopNoAds>()->SetInfo(*adRemoval);
+    }
+    if (engine::GameObject* tickets = gameObject().FindInChildren(kAdSkipShop, true)) {
+        Utils::Extension::BindEvent(
+            tickets, [] { return true; },
+            [](auto&) {
+                if (auto* shop = Managers::Manager::UI()->ShowPopupUI<UI_AdSkipShop>()) shop->Set();
+            },
+            Utils::UIEffectType::Bounce, true);
+    }
     return true;
 }
 

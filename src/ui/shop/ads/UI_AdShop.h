@@ -17,6 +17,9 @@ class UI_AdShop : public UIBases::UI_Popup {
 public:
     static constexpr const char* kDimmed = "IMG_Dimmed";
     static constexpr const char* kAdParent = "G_AdParent";
+    // The advertisement-removal card and the button to the advertisement-skip tickets.
+    static constexpr const char* kNoAds = "UI_AdShopNoAds";
+    static constexpr const char* kAdSkipShop = "B_AdSkipShop";
 
     IDLE_BIND_ENUM(Texts, T_ResetTime)
     using Bindings = UIBases::BindingList<UIBases::Binds<engine::ui::Text, Texts>>;
