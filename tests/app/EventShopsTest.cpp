@@ -108,6 +108,12 @@ protected:
     static Popup* Shown() {
         return Managers::Manager::UI()->GetPopupUI<Popup>();
     }
+    // As the HUD's event column opens it.
+    UIs::UI_AdShop* OpenAdShop() {
+        Open(UIs::HudPopup::UI_AdShop);
+        RunFrames(1);
+        return Shown<UIs::UI_AdShop>();
+    }
 
 };
 
@@ -249,9 +255,7 @@ TEST_F(EventShopsTest, TheEventShopClosesAtOnceWithoutAnEventAndAloneWhenTheEven
 TEST_F(EventShopsTest, TheAdShopSellsTheAdRowsAndCountsDownToEachServerMidnight) {
     AtField([&] {
         TestClock clock(Utc(2026, 3, 2, 23, 0, 0));
-        Open(UIs::HudPopup::UI_AdShop);
-        RunFrames(1);
-        UIs::UI_AdShop* shop = Shown<UIs::UI_AdShop>();
+        UIs::UI_AdShop* shop = OpenAdShop();
         ASSERT_NE(shop, nullptr);
         const auto resetTime = [shop] { return shop->Get<Text>(UIs::UI_AdShop::Texts::T_ResetTime)->text; };
         EXPECT_EQ(resetTime(), "01:00:00");
@@ -281,9 +285,7 @@ TEST_F(EventShopsTest, TheAdShopSellsTheAdRowsAndCountsDownToEachServerMidnight)
 TEST_F(EventShopsTest, AnAdCardPaysAfterTheAdvertisementAndTitlesItsToastAsAnAdReward) {
     AtField([&] {
         TestClock clock(Utc(2026, 3, 2, 12, 0, 0));
-        Open(UIs::HudPopup::UI_AdShop);
-        RunFrames(1);
-        UIs::UI_AdShop* shop = Shown<UIs::UI_AdShop>();
+        UIs::UI_AdShop* shop = OpenAdShop();
         ASSERT_NE(shop, nullptr);
         auto* card = Child(shop->gameObject(), UIs::UI_AdShop::kAdParent).GetChild(0)->GetComponent<UIs::UI_ShopAd_Item>();
         EXPECT_EQ(SpriteName(card->Get<Image>(UIs::UI_Shop_Item::Images::IMG_Cost)), "Icon_ad");
@@ -302,9 +304,7 @@ TEST_F(EventShopsTest, AnAdCardPaysAfterTheAdvertisementAndTitlesItsToastAsAnAdR
 TEST_F(EventShopsTest, TheAdShopCarriesTheAdRemovalCardAndLeadsToTheTicketCount) {
     AtField([&] {
         TestClock clock(Utc(2026, 3, 2, 12, 0, 0));
-        Open(UIs::HudPopup::UI_AdShop);
-        RunFrames(1);
-        UIs::UI_AdShop* shop = Shown<UIs::UI_AdShop>();
+        UIs::UI_AdShop* shop = OpenAdShop();
         ASSERT_NE(shop, nullptr);
         auto* noAds = Child(shop->gameObject(), UIs::UI_AdShop::kNoAds).GetComponent<UIs::UI_AdShopNoAds>();
         ASSERT_NE(noAds, nullptr);
