@@ -482,4 +482,34 @@ TEST_F(EventShopsTest, TheTabbedPackagesShowTheRunningOffersAndMoveOnAsEachEnds)
     });
 }
 
+TEST_F(EventShopsTest, AReturnFromTheBackgroundCountsTheTabbedOffersOnFromTheServersTime) {
+    AtField([&] {
+        const DateTime start = Utc(2026, 3, 2, 12, 0, 0);
+        TestClock clock(start);
+        auto& currency = CurrencyController::I();
+        for (std::int32_t id : {1031, 1033}) currency.StartEventPackage(start, *Data::DbInAppShop::Get(id));
+        Data::DbUserCurrency& wallet = Data::DbUserCurrency::Wallet();
+        wallet.EventPackageTime[1031] = start + TimeSpan(0, 0, 0, 2);
+        wallet.EventPackageTime[1033] = start + TimeSpan(0, 0, 1, 0);
+        Open(UIs::HudPopup::UI_OncePackages);
+        RunFrames(1);
+        auto* packages = Shown<UIs::UI_OncePackages>();
+        ASSERT_NE(packages, nullptr);
+        using P = UIs::UI_OncePackages;
+        ASSERT_EQ(packages->curOpened(), 1);
+
+        // Away past the open offer's end: the next running one opens.
+        clock.now = start + TimeSpan(0, 0, 0, 10);
+        packages->WhenBackFromBackground(TimeSpan(0, 0, 0, 10), clock.now);
+        EXPECT_EQ(packages->curOpened(), 3);
+        EXPECT_FALSE(packages->Get<GameObject>(P::Objects::B_OncePackage2)->activeSelf());
+        EXPECT_EQ(packages->Get<Text>(P::Texts::T_ResetTime4)->text, "00:00:50");
+        // Away while it still runs: its countdown starts again from the server's time.
+        clock.now = start + TimeSpan(0, 0, 0, 25);
+        packages->WhenBackFromBackground(TimeSpan(0, 0, 0, 15), clock.now);
+        EXPECT_EQ(packages->curOpened(), 3);
+        EXPECT_EQ(packages->Get<Text>(P::Texts::T_ResetTime4)->text, "00:00:35");
+    });
+}
+
 }  // namespace

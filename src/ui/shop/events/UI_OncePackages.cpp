@@ -87,7 +87,7 @@ void UI_OncePackages::OnEnable() {
     UI_Popup::OnEnable();
     if (Managers::Base::BackgroundManager* background = Managers::Manager::Background()) {
         background->Add(this);
-        registered_ = true;
+        background_ = engine::Handle<Managers::Base::BackgroundManager>(background);
     }
     if (!isInit_) return;
     AdjustPackage(-1);
@@ -95,10 +95,8 @@ void UI_OncePackages::OnEnable() {
 }
 
 void UI_OncePackages::OnDisable() {
-    if (Managers::Base::BackgroundManager* background = Managers::Manager::Background(); background && registered_) {
-        background->Remove(this);
-    }
-    registered_ = false;
+    if (Managers::Base::BackgroundManager* background = background_.Get()) background->Remove(this);
+    background_ = {};
     UI_Popup::OnDisable();
 }
 

@@ -5,12 +5,16 @@
 
 #include "core/IBackgroundChecker.h"
 #include "core/UI_Popup.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Scheduler.h"
 #include "engine/template/ScreenCatalog.h"
 
 namespace engine {
 struct Sprite;
+}
+namespace Managers::Base {
+class BackgroundManager;
 }
 namespace engine::ui {
 class Image;
@@ -65,7 +69,8 @@ private:
     const engine::Sprite* tabSprites_[2]{};
     int curOpened_ = 0;
     engine::RoutineHandle resetTimeRoutine_;
-    bool registered_ = false;
+    // Held by its handle, so a popup outliving the hub makes no new hub when it goes.
+    engine::Handle<Managers::Base::BackgroundManager> background_;
 };
 
 }  // namespace UIs
