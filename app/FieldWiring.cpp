@@ -46,6 +46,7 @@
 #include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/notices/UI_BossStage.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/shop/events/UI_NewbiePackage.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/LiveRow.h"
 #include "userdata/ProfileInfo.h"
@@ -148,7 +149,7 @@ public:
     }
     void StopSkillTimers() override { HudSkillBar::StopSkillTimers(); }
     void ShowFailStory(int promotionStage) override { Game::ShowFailStory(promotionStage); }
-    void OpenNewbieOffer() override {}
+    void OpenNewbieOffer() override { Managers::Manager::UI()->ShowPopupUI<UIs::UI_NewbiePackage>(); }
     void PlayStageMusic() override {}
     void ShowToast(int textId) override { UIs::ShowToast(textId); }
     void ShowRewardToast(int titleId, const std::vector<Data::DbReward>& rewards) override {

@@ -39,6 +39,7 @@
 #include "rules/StatRules.h"
 #include "rules/TotalStatController.h"
 #include "ui/hud/notices/UI_Toast.h"
+#include "ui/shop/events/UI_OncePackage.h"
 #include "ui/hud/widgets/UI_PowerToast.h"
 #include "userdata/DbUserLevel.h"
 #include "userdata/DbUserLevelPoint.h"
@@ -146,13 +147,12 @@ public:
     void SeasonPassInit() override { Controller::SeasonPassController::I().Init(); }
 };
 
-// Until the shop's screens: the one-time package offer is filled at once, which opens its window;
-// the toasts are the HUD's toast and the reward toast.
+// The one-time package offer is its popup, which opens the offer's window; the toasts are the
+// HUD's toast and the reward toast.
 class WalletScreens final : public Controller::IWalletScreens {
 public:
     void ShowOncePackage(const Data::DbInAppShop& row) override {
-        engine::Log::Info("UI_OncePackage ", row.Resource, ": event package ", row.Id);
-        Controller::CurrencyController::I().StartEventPackage(ServerClock::Now(), row);
+        if (auto* popup = Managers::Manager::UI()->ShowPopupUI<UIs::UI_OncePackage>(row.Resource)) popup->Set(row);
     }
     void ShowToast(std::int32_t textId) override { UIs::ShowToast(textId); }
     void ShowRewardToast(std::int32_t textId, const std::vector<Data::DbReward>& lines) override {

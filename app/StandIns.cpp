@@ -29,6 +29,9 @@
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/attend/UI_Attend.h"
 #include "ui/shop/events/UI_Attend7Days.h"
+#include "ui/shop/ads/UI_AdShop.h"
+#include "ui/shop/events/UI_EventShop.h"
+#include "ui/shop/events/UI_OncePackages.h"
 #include "ui/shop/pass/UI_Pass.h"
 #include "ui/world/dungeon/TrainingRewardItem.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
@@ -79,6 +82,11 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
             if (auto* stageMove = ui.ShowPopupUI<UIs::UI_StageMove>()) stageMove->Open();
             return;
         case UIs::HudPopup::UI_AdBuff: ui.ShowPopupUI<UIs::UI_AdBuff>(); return;
+        case UIs::HudPopup::UI_EventShop: ui.ShowPopupUI<UIs::UI_EventShop>(); return;
+        case UIs::HudPopup::UI_OncePackages: ui.ShowPopupUI<UIs::UI_OncePackages>(); return;
+        case UIs::HudPopup::UI_AdShop:
+            if (auto* adShop = ui.ShowPopupUI<UIs::UI_AdShop>()) adShop->Set();
+            return;
         case UIs::HudPopup::UI_Quest: ui.ShowPopupUI<UIs::UI_Quest>(); return;
         case UIs::HudPopup::UI_Mail: ui.ShowPopupUI<UIs::UI_Mail>(); return;
         case UIs::HudPopup::UI_Dungeon: ui.ShowPopupUI<UIs::UI_Dungeon>(); return;
@@ -102,6 +110,10 @@ void LoggedHudScreens::ShowPass(UIs::HudPopup popup) {
     UIs::UI_Pass* pass = Managers::Manager::UI()->ShowPopupUI<UIs::UI_Pass>();
     if (!pass || popup == UIs::HudPopup::UI_Pass) return;
     pass->OpenCategory(popup == UIs::HudPopup::UI_SoulPass ? Data::PassType::SoulPass : Data::PassType::SeasonPass);
+}
+
+void LoggedHudScreens::AdjustOncePackages() {
+    if (auto* packages = Managers::Manager::UI()->GetPopupUI<UIs::UI_OncePackages>()) packages->AdjustPackage(-1);
 }
 
 void LoggedHudScreens::ShowRewardEffect(engine::Vector3 from) {

@@ -1,5 +1,6 @@
 #include "core/UIManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -100,6 +101,22 @@ bool UIManager::ClosePopupUI() {
     } else {
         FieldCamera().Call(&IFieldCamera::OnOffUI, false);
         Guide().Call(&IGuide::CheckCurQuest);
+    }
+    return true;
+}
+
+bool UIManager::ClosePopupUI(UIBases::UI_Popup& popup) {
+    Prune();
+    const auto it = std::find_if(popups_.begin(), popups_.end(), [&](const auto& open) { return open.Get() == &popup; });
+    if (it == popups_.end()) return false;
+    if (it + 1 == popups_.end()) return ClosePopupUI();
+    if (!CanClosePopup || !popup.CanClose()) return false;
+    popups_.erase(it);
+    --order_;
+    const engine::Handle<UIBases::UI_Popup> closing(&popup);
+    popup.WhenPopupClosed();
+    if (closing) {
+        if (ResourceManager* resource = Manager::Resource()) resource->Destroy(&closing->gameObject());
     }
     return true;
 }

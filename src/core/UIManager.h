@@ -56,6 +56,9 @@ public:
     // Closes the top popup. False when none is open or closing is blocked; true also when the
     // top popup refused to close and stays open.
     bool ClosePopupUI();
+    // Closes that popup wherever it stands, so a timer of one popup never closes another; false
+    // when it is not open or closing is blocked.
+    bool ClosePopupUI(UIBases::UI_Popup& popup);
     // Closes popups from the top until none is left or one stays open.
     void CloseAllPopupUI(bool haveCloseSound);
     // The first popup from the bottom that carries T.

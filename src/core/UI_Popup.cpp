@@ -16,4 +16,9 @@ void UI_Popup::ClosePopupUI() {
     if (auto* ui = Managers::Manager::UI()) ui->ClosePopupUI();
 }
 
+void UI_Popup::CloseThisPopup() {
+    Managers::Base::UIManager::PlayCloseSound();
+    if (auto* ui = Managers::Manager::UI()) ui->ClosePopupUI(*this);
+}
+
 }  // namespace UIBases

@@ -13,6 +13,8 @@ public:
     virtual bool NeedRaycast() = 0;
     // Plays the close sound and closes the top popup.
     virtual void ClosePopupUI();
+    // The same for this popup wherever it stands, for closes that do not come from a touch on it.
+    void CloseThisPopup();
     // Called after the popup left the stack, before its object is released.
     virtual void WhenPopupClosed() = 0;
     // False refuses being closed.

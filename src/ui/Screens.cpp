@@ -132,6 +132,14 @@
 #include "ui/shop/events/UI_Attend7Days_Item.h"
 #include "ui/shop/shop/UI_BuyPopup.h"
 #include "ui/shop/shop/UI_PackageCells.h"
+#include "ui/shop/ads/UI_AdShop.h"
+#include "ui/shop/ads/UI_AdShopNoAds.h"
+#include "ui/shop/ads/UI_AdSkipShop.h"
+#include "ui/shop/events/UI_EventShop.h"
+#include "ui/shop/events/UI_EventShop_Item.h"
+#include "ui/shop/events/UI_NewbiePackage.h"
+#include "ui/shop/events/UI_OncePackage.h"
+#include "ui/shop/events/UI_OncePackages.h"
 #include "ui/shop/shop/UI_Shop.h"
 #include "ui/shop/shop/UI_ShopNormal_Item.h"
 #include "ui/shop/shop/UI_ShopCostume_Item.h"
@@ -374,6 +382,15 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_ShopNormal_Item::Declaration(),
         UI_ShopCostume_Item::Declaration(),
         UI_ShopPackage_Item::Declaration(),
+        UI_ShopAd_Item::Declaration(),
+        UI_ShopAdSkip_Item::Declaration(),
+        UI_AdShop::Declaration(),
+        UI_AdShopNoAds::Declaration(),
+        UI_AdSkipShop::Declaration(),
+        UI_EventShop::Declaration(),
+        UI_EventShop_Item::Declaration(),
+        UI_NewbiePackage::Declaration(),
+        UI_OncePackages::Declaration(),
         UI_Package_Item::Declaration(),
         UI_PackageEquip_Item::Declaration(),
         UI_BuyPopup::Declaration(),
@@ -414,6 +431,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_GuildCreate::Declaration(),
     };
     for (engine::ScreenDecl& decl : DeveloperScreens()) declarations.push_back(std::move(decl));
+    for (std::string_view name : UI_OncePackage::kTemplates) declarations.push_back(UI_OncePackage::Declaration(name));
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/notices/UI_RewardToast.h"
+#include "ui/hud/notices/UI_Toast.h"
 
 namespace AppTest {
 
@@ -18,6 +19,13 @@ inline int LogCount(const engine::LogCapture& log, const std::string& text) {
     int count = 0;
     for (const auto& line : log.Lines()) count += line.text == text ? 1 : 0;
     return count;
+}
+
+// The text of the toast while it shows; empty otherwise.
+inline std::string ToastText() {
+    engine::GameObject* toast = engine::GameObject::Find("UI_Toast");
+    if (!toast || !toast->activeInHierarchy()) return {};
+    return toast->GetComponent<UIs::UI_Toast>()->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
 }
 
 // The reward toast shown last; none before the first.

@@ -280,6 +280,37 @@ TEST_F(UIManagerTest, APopupDestroyedWithoutClosingLeavesTheStack) {
     EXPECT_EQ(GameObject::Find(UIManager::kRootName), UI().Root());
 }
 
+// A popup's own timer closes that popup, never the one above it.
+TEST_F(UIManagerTest, APopupClosedByItselfLeavesTheOthersOpen) {
+    UI_TestPopup* a = Show("UI_PopupA");
+    UI_TestPopup* b = Show("UI_PopupB");
+    UI_TestPopup* c = Show("UI_PopupC");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_TRUE(UI().ClosePopupUI(*b));
+    engine_.RunFrame();
+    EXPECT_EQ(g_closed, std::vector<std::string>{"UI_PopupB"});
+    EXPECT_EQ(UI().PopupCount(), 2);
+    EXPECT_EQ(UI().GetPopupUI<UI_TestPopup>(), a);
+    EXPECT_EQ(UI().Order(), 22);
+    // Closed once: a second close finds nothing.
+    EXPECT_FALSE(UI().ClosePopupUI(*b));
+
+    // A popup that refuses, or any while closing is blocked, stays.
+    c->canClose = false;
+    EXPECT_TRUE(UI().ClosePopupUI(*c));
+    a->canClose = false;
+    EXPECT_FALSE(UI().ClosePopupUI(*a));
+    a->canClose = true;
+    UI().CanClosePopup = false;
+    EXPECT_FALSE(UI().ClosePopupUI(*a));
+    UI().CanClosePopup = true;
+    EXPECT_EQ(UI().PopupCount(), 2);
+
+    EXPECT_TRUE(UI().ClosePopupUI(*a));
+    EXPECT_EQ(UI().PopupCount(), 1);
+    EXPECT_EQ(g_closed, (std::vector<std::string>{"UI_PopupB", "UI_PopupA"}));
+}
+
 TEST_F(UIManagerTest, EveryPopupShowAndCloseRearmsThePowerSavingTimer) {
     bool autoPowerSaving = true;
     std::vector<GameObject*> shown;

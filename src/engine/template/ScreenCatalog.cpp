@@ -5,7 +5,10 @@
 namespace engine {
 
 void ScreenCatalog::Register(ScreenDecl screen) {
-    auto same = [&](const ScreenDecl& s) { return s.className == screen.className; };
+    // One class may be made from several templates, one declaration each.
+    auto same = [&](const ScreenDecl& s) {
+        return s.className == screen.className && s.templatePath == screen.templatePath;
+    };
     if (auto it = std::find_if(screens_.begin(), screens_.end(), same); it != screens_.end()) {
         *it = std::move(screen);
     } else {

@@ -88,6 +88,7 @@ ChildDecl Child(std::string path, ChildDecl::From from = ChildDecl::From::Screen
 // library builds a stand-in template from one whose file is missing.
 class ScreenCatalog {
 public:
+    // A second declaration of the same class and template replaces the first.
     void Register(ScreenDecl screen);
     const std::vector<ScreenDecl>& screens() const { return screens_; }
     const ScreenDecl* Find(std::string_view className) const;

@@ -30,6 +30,19 @@ TEST(ShopPartsTest, ACountdownRefreshesAtTheNextFullHourWithinItsLastDayElseAtTh
     }
 }
 
+TEST(ShopPartsTest, ACountdownClockShowsTheHoursWithinTheDaySoAWholeDayReadsZero) {
+    struct Case {
+        TimeSpan span;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan(1, 0, 0, 0), "00:00:00"},     {TimeSpan(0, 23, 59, 59), "23:59:59"},
+        {TimeSpan(0, 1, 0, 0), "01:00:00"},     {TimeSpan(0, 0, 0, 9), "00:00:09"},
+        {TimeSpan(1, 2, 3, 4), "02:03:04"},     {TimeSpan(), "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShopParts::ClockText(c.span), c.text) << c.text;
+}
+
 TEST(ShopPartsTest, AnEmptyPriceReadsAsFree) {
     EXPECT_EQ(ShopParts::PriceText(""), "공짜");
     EXPECT_EQ(ShopParts::PriceText("₩1,200"), "₩1,200");

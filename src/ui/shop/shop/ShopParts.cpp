@@ -11,6 +11,7 @@
 #include "core/ServerClock.h"
 #include "core/StringMaker.h"
 #include "core/UIManager.h"
+#include "data/DbCurrency.h"
 #include "core/Util.h"
 #include "data/IDbShop.h"
 #include "engine/Component.h"
@@ -22,8 +23,10 @@
 #include "field/FieldManager.h"
 #include "platform/time/TimeSpan.h"
 #include "rules/CurrencyController.h"
+#include "rules/DesignRow.h"
 #include "ui/hud/main/UI_MainRight.h"
 #include "ui/hud/notices/UI_RewardToast.h"
+#include "ui/shop/shop/UI_PackageCells.h"
 
 namespace UIs {
 namespace {
@@ -85,6 +88,27 @@ void ShopParts::GrantProduct(const Data::IDbShop& row, const std::function<void(
         if (auto* field = Managers::Manager::Field()) field->ProcessSave(&ShopParts::GreySaveButton);
     });
     if (granted && afterGrant) afterGrant();
+}
+
+std::string ShopParts::ClockText(TimeSpan span) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", span.Hours(), span.Minutes(), span.Seconds());
+    return text;
+}
+
+void ShopParts::FillRewardCells(engine::GameObject* parent, const std::vector<Data::DbReward>& rewards) {
+    if (!parent) return;
+    Managers::Base::UIManager& ui = *Managers::Manager::UI();
+    for (std::size_t j = 0; j < rewards.size(); ++j) {
+        const Data::DbReward& reward = rewards[j];
+        UI_Package_Item* cell = nullptr;
+        if (j < parent->childCount()) {
+            cell = parent->GetChild(j)->GetOrAddComponent<UI_Package_Item>();
+        } else {
+            cell = ui.MakeSubItem<UI_Package_Item>(parent);
+        }
+        if (cell) cell->Set(Controller::DesignRow<Data::DbCurrency>(reward.currencyType).GetResource(0), reward.count);
+    }
 }
 
 void ShopParts::MoveInList(engine::Component& card, bool toFront) {

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Scheduler.h"
 #include "platform/time/DateTime.h"
+#include "platform/time/TimeSpan.h"
 
 namespace Data {
 class IDbShop;
@@ -66,6 +67,11 @@ public:
     // A store product: bought through the wallet, then a server save that greys the HUD's save
     // button through its wait; afterGrant runs only when the wallet granted it.
     static void GrantProduct(const Data::IDbShop& row, const std::function<void()>& afterGrant);
+
+    // A countdown as "hh:mm:ss" from the span's hours component, so a whole day reads 00:00:00.
+    static std::string ClockText(platform::TimeSpan span);
+    // Reward j into the j-th cell under parent, a package reward cell made where it is missing.
+    static void FillRewardCells(engine::GameObject* parent, const std::vector<Data::DbReward>& rewards);
 
     // After the reorder pause the card becomes the first or the last child of its list.
     static void MoveInList(engine::Component& card, bool toFront);

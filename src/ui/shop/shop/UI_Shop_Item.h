@@ -97,6 +97,21 @@ public:
     static engine::ScreenDecl Declaration() { return DeclareCard<UI_ShopMileage_Item>(); }
 };
 
+// An advertisement row of the advertisement shop.
+class UI_ShopAd_Item final : public UI_Shop_Item {
+public:
+    static constexpr int kAdToastText = 210347;
+    static engine::ScreenDecl Declaration() { return DeclareCard<UI_ShopAd_Item>(); }
+    int GetToastId() const override { return kAdToastText; }
+};
+
+// An advertisement-skip card, placed by a template that holds one.
+class UI_ShopAdSkip_Item final : public UI_Shop_Item {
+public:
+    static engine::ScreenDecl Declaration() { return DeclareCard<UI_ShopAdSkip_Item>(); }
+    int GetToastId() const override { return UI_ShopAd_Item::kAdToastText; }
+};
+
 }  // namespace UIs
 
 #include "core/ScreenDeclaration.h"
