@@ -78,7 +78,8 @@ private:
     HudErrorToast errorToast_;
     BackendLogout logout_{connection_};
     BackendNickname nicknameBackend_{connection_};
-    NoPlayerInfoCard playerInfoCard_;
+    OpenPlayerInfoCard playerInfoCard_;
+    BackendRanking rankingBackend_{connection_};
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;
     platform::browser::XdgOpenPages browser_;

@@ -155,6 +155,12 @@
 #include "ui/world/mail/UI_Mail_Item.h"
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/quest/UI_Quest_Item.h"
+#include "ui/world/ranking/UI_PlayerInfo.h"
+#include "ui/world/ranking/UI_PlayerInfoEquip_Item.h"
+#include "ui/world/ranking/UI_ProfileSelect.h"
+#include "ui/world/ranking/UI_ProfileSelect_Item.h"
+#include "ui/world/ranking/UI_Ranking.h"
+#include "ui/world/ranking/UI_Ranking_Item.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
 #include "ui/world/dungeon/UI_DungeonClear.h"
 #include "ui/world/dungeon/UI_DungeonEntranceSkillPreset_Item.h"
@@ -365,6 +371,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_NicknameIDCard::Declaration(),
         UI_Setting::Declaration(),
         UI_LanguageSet::Declaration(),
+        UI_Ranking::Declaration(),
+        UI_Ranking_Item::Declaration(),
+        UI_PlayerInfo::Declaration(),
+        UI_PlayerInfoEquip_Item::Declaration(),
+        UI_ProfileSelect::Declaration(),
+        UI_ProfileSelect_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
