@@ -8,6 +8,7 @@
 #include "DungeonWiring.h"
 #include "FieldWiring.h"
 #include "GuideWiring.h"
+#include "GuildWiring.h"
 #include "HudWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
@@ -80,6 +81,7 @@ private:
     BackendNickname nicknameBackend_{connection_};
     OpenPlayerInfoCard playerInfoCard_;
     BackendRanking rankingBackend_{connection_};
+    BackendGuild guildBackend_{connection_};
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;
     platform::browser::XdgOpenPages browser_;

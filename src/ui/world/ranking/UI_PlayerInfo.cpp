@@ -31,6 +31,7 @@
 #include "ui/PlayerLook.h"
 #include "ui/hero/character/CharacterTexts.h"
 #include "ui/hud/notices/NoticeParts.h"
+#include "ui/world/guild/UI_GuildSubFlag.h"
 #include "ui/world/ranking/UI_ProfileSelect.h"
 #include "ui/world/ranking/UI_Ranking_Item.h"
 #include "ui/world/settings/UI_Nickname.h"
@@ -286,8 +287,8 @@ void UI_PlayerInfo::ShowProfile(std::int32_t profile) {
 }
 
 void UI_PlayerInfo::SetGuildFlag(std::int32_t color, std::int32_t symbol) {
-    static_cast<void>(color);
-    static_cast<void>(symbol);
+    engine::GameObject* flag = Get<engine::GameObject>(Objects::UI_GuildSubFlag);
+    if (auto* widget = flag ? flag->GetComponent<UI_GuildSubFlag>() : nullptr) widget->SetFlag(color, symbol);
 }
 
 void UI_PlayerInfo::SetGuildInfo(const std::string& name, std::int32_t level) {
