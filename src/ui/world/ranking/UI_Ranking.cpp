@@ -116,7 +116,8 @@ void UI_Ranking::OnEnable() {
 void UI_Ranking::OnDisable() {
     boards_.reset();
     for (const RankingType type : kTabs) Of(type).asked.clear();
-    if (auto* ui = Managers::Manager::UI()) ui->IsOther = false;
+    // At the end of the game the hub may be gone already.
+    if (Managers::Manager::Exists()) Managers::Manager::UI()->IsOther = false;
     UI_Popup::OnDisable();
 }
 
