@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/notices/UI_RewardToast.h"
+#include "ui/hud/notices/UI_Toast.h"
 
 namespace AppTest {
 
@@ -35,6 +36,13 @@ inline std::string RewardToastTitle() {
 // every touch.
 inline void CloseRewardToast() {
     if (UIs::UI_RewardToast* toast = RewardToast()) Managers::Manager::UI()->CloseSingleUI(toast);
+}
+
+// The text of the toast on screen; empty while none shows.
+inline std::string ToastText() {
+    engine::GameObject* toast = engine::GameObject::Find("UI_Toast");
+    if (!toast || !toast->activeInHierarchy()) return {};
+    return toast->GetComponent<UIs::UI_Toast>()->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
 }
 
 // The control shows with the grey material of a refused press.
