@@ -8,6 +8,7 @@
 
 #include "DrawnFrame.h"
 #include "FieldFixture.h"
+#include "PopupChecks.h"
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
@@ -15,6 +16,7 @@
 #include "core/UIManager.h"
 #include "core/Util.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,7 +26,6 @@
 #include "rules/TotalStatController.h"
 #include "ui/hud/main/UI_MainRight.h"
 #include "ui/hud/main/UI_MainTop.h"
-#include "ui/hud/notices/UI_Toast.h"
 #include "ui/world/guild/UI_GuildSubFlag.h"
 #include "ui/world/ranking/UI_MyRanking_Item.h"
 #include "ui/world/ranking/UI_PlayerInfo.h"
@@ -81,12 +82,6 @@ std::string TextOf(const engine::Component& screen, const std::string& path) {
 bool Shown(const engine::Component& screen, const char* path) {
     GameObject* go = Util::FindChild(&screen.gameObject(), path, true);
     return go && go->activeInHierarchy();
-}
-
-std::string ToastText() {
-    GameObject* toast = GameObject::Find("UI_Toast");
-    if (!toast || !toast->activeInHierarchy()) return {};
-    return toast->GetComponent<UIs::UI_Toast>()->Get<engine::ui::Text>(UIs::UI_Toast::Texts::T_Toast)->text;
 }
 
 class RankingScreensTest : public AppTest::FieldFixture {
@@ -230,6 +225,32 @@ TEST_F(RankingScreensTest, ThePowerTabPagesInTwentiesShowsMedalsAndEndsWhereTheB
     });
 }
 
+TEST_F(RankingScreensTest, ShownAgainHalfAnHourAfterItsFetchTheRankingStartsOverEmpty) {
+    AtField([&] {
+        AddRival({"Lonely", Packed(70'000)}, 0);
+        UI_Ranking& popup = OpenRanking();
+        ASSERT_TRUE(RunUntil([&] { return popup.Data(RankingType::Power).size() == 1u; }, 30));
+        // Shown again before the half hour, it keeps what it fetched.
+        popup.gameObject().SetActive(false);
+        popup.gameObject().SetActive(true);
+        RunFrames(3);
+        EXPECT_EQ(popup.Data(RankingType::Power).size(), 1u);
+        EXPECT_FALSE(popup.ShouldRefresh());
+
+        engine::Time::SetTimeScale(1000);
+        const bool due = RunUntil([&] { return popup.ShouldRefresh(); }, 400);
+        engine::Time::SetTimeScale(1);
+        ASSERT_TRUE(due);
+        popup.gameObject().SetActive(false);
+        popup.gameObject().SetActive(true);
+        RunFrames(1);
+        EXPECT_FALSE(popup.ShouldRefresh());
+        EXPECT_EQ(popup.Data(RankingType::Power).size(), 200u) << "the lists start over from the placeholders";
+        ASSERT_TRUE(RunUntil([&] { return popup.Data(RankingType::Power).size() == 1u; }, 30)) << "and fetch again";
+        EXPECT_EQ(popup.GetRowOf(RankingType::Power, 0)->nickname, "Lonely");
+    });
+}
+
 TEST_F(RankingScreensTest, ATappedRowOpensThatPlayersCardWhoseButtonsDoNothing) {
     AtField([&] {
         AddRival({"Reader", Packed(5'000'000)}, 0);
@@ -316,7 +337,7 @@ TEST_F(RankingScreensTest, TheOwnCardShowsThePlayerAndItsPictureFollowsTheChoice
 
         // A locked picture names its costume and changes nothing.
         Tap(cells[3]->gameObject());
-        EXPECT_NE(ToastText().find(Utils::LocalString::Get(309002)), std::string::npos) << ToastText();
+        EXPECT_NE(AppTest::ToastText().find(Utils::LocalString::Get(309002)), std::string::npos) << AppTest::ToastText();
         EXPECT_EQ(Controller::EquipController::Data().Profile.Value(), 1);
 
         // A free one is selected: the mark moves at once, the card's picture on the next frame.

@@ -51,14 +51,7 @@ void UI_MyRanking_Item::Set(int rank, RankingType type) {
                            type == RankingType::Stage   ? std::to_string(level.MaxStage.Value())
                            : type == RankingType::Power ? Define::AddUnit(level.MaxPower.Value(), 3, 2)
                                                         : Define::AddUnit(level.MaxTraining.Value(), 3, 2));
-    const engine::Sprite* medal = UI_Ranking_Item::MedalOf(rank);
-    EquipmentView::SetActive(Get<engine::GameObject>(Objects::T_Ranking), rank != 0 && !medal);
-    EquipmentView::SetActive(Get<engine::GameObject>(Objects::IMG_Ranking), medal != nullptr);
-    if (medal) {
-        if (auto* image = Get<engine::ui::Image>(Images::IMG_Ranking)) image->sprite = medal;
-    } else {
-        EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Ranking), std::to_string(rank));
-    }
+    UI_Ranking_Item::ShowRank(Get<engine::ui::Text>(Texts::T_Ranking), Get<engine::ui::Image>(Images::IMG_Ranking), rank);
 }
 
 }  // namespace UIs

@@ -60,6 +60,18 @@ const engine::Sprite* UI_Ranking_Item::CountryFlag(const std::string& countryCod
     return isCode ? Managers::Manager::Resource()->Load<engine::Sprite>(countryCode) : nullptr;
 }
 
+void UI_Ranking_Item::ShowRank(engine::ui::Text* rankText, engine::ui::Image* medal, int rank) {
+    const engine::Sprite* sprite = MedalOf(rank);
+    if (rankText) {
+        rankText->gameObject().SetActive(rank != 0 && !sprite);
+        rankText->text = std::to_string(rank);
+    }
+    if (medal) {
+        medal->gameObject().SetActive(sprite != nullptr);
+        if (sprite) medal->sprite = sprite;
+    }
+}
+
 void UI_Ranking_Item::Awake() {
     DynamicScrollObject::Awake();
     Init();
@@ -102,15 +114,7 @@ void UI_Ranking_Item::UpdateScrollObject(const RankingEntry& entry, int index) {
     if (auto* group = canvasGroup_.Get()) group->SetEnabled(false);
     displayInfo_.playInDate = row->gamerInDate;
     displayInfo_.playerName = row->nickname;
-    const int rank = WholeNumber(row->rank);
-    const engine::Sprite* medal = MedalOf(rank);
-    if (auto* text = rankingText_.Get()) text->gameObject().SetActive(!medal);
-    if (auto* image = rankingImage_.Get()) image->gameObject().SetActive(medal != nullptr);
-    if (medal) {
-        if (auto* image = rankingImage_.Get()) image->sprite = medal;
-    } else {
-        SetText(rankingText_, std::to_string(rank));
-    }
+    ShowRank(rankingText_.Get(), rankingImage_.Get(), WholeNumber(row->rank));
     SetText(nicknameText_, row->nickname);
     RankingItem& details = *entry;
     if (details.level == 0) details.ReadExtraData(row->extraData);

@@ -39,6 +39,8 @@ public:
     static platform::BigInteger Decode(std::int32_t number);
     // The medal of ranks 1 to 3; none for any other rank.
     static const engine::Sprite* MedalOf(int rank);
+    // Ranks 1 to 3 as their medal, any other rank but 0 as its number; 0 shows neither.
+    static void ShowRank(engine::ui::Text* rankText, engine::ui::Image* medal, int rank);
     // The flag of a country code: two capital letters naming a sprite; none for anything else.
     static const engine::Sprite* CountryFlag(const std::string& countryCode);
 
