@@ -24,6 +24,7 @@
 #include "ui/shop/attend/UI_Attend.h"
 #include "ui/shop/shop/UI_Shop.h"
 #include "ui/shop/summon/UI_Summon.h"
+#include "ui/world/ranking/UI_PlayerInfo.h"
 
 namespace Game {
 
@@ -91,7 +92,7 @@ void NotBuiltHudPopups::OpenShopTab(UIBases::UI_Popup& shop, Data::ShopCategoryT
     if (auto* popup = shop.gameObject().GetComponent<UIs::UI_Shop>()) popup->OpenTab(tab);
 }
 
-void NotBuiltHudPopups::ShowPlayerInfo() { NotBuilt("UI_MainTop", "UI_PlayerInfo"); }
+void NotBuiltHudPopups::ShowPlayerInfo() { Managers::Manager::UI()->ShowPopupUI<UIs::UI_PlayerInfo>(); }
 
 void NotBuiltHudPopups::ShowTrainingHud() { UIs::UI_MainStage_Training::Show(); }
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/LoginSeams.h"
 #include "services/BackendManager.h"
+#include "services/Leaderboard.h"
 #include "services/ErrorToast.h"
 #include "services/UserDataLoad.h"
 #include "ui/hud/login/UI_Logout.h"
+#include "ui/world/ranking/UI_Ranking.h"
 #include "ui/world/settings/UI_Nickname.h"
 
 namespace Game {
@@ -59,6 +63,21 @@ public:
     void UpdateNickname(const std::string& name, std::function<void(std::string)> onSuccess,
                         std::function<void(Managers::BACKEND_ERROR_CODE)> onError) override {
         connection_.UserNickNameUpdate(name, std::move(onSuccess), std::move(onError));
+    }
+
+private:
+    Managers::BackendManager& connection_;
+};
+
+// The ranking popup's boards and other players' records come from the backend connection.
+class BackendRanking final : public UIs::IRankingBackend {
+public:
+    explicit BackendRanking(Managers::BackendManager& connection) : connection_(connection) {}
+    std::unique_ptr<Managers::Leaderboard> OpenBoards(Managers::IRankingPopup& popup) override {
+        return std::make_unique<Managers::Leaderboard>(connection_, popup);
+    }
+    std::optional<Data::PlayerDisplayInfo> GetOtherData(const std::string& playerInDate) override {
+        return connection_.GetOtherData(playerInDate);
     }
 
 private:

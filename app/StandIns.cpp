@@ -39,6 +39,8 @@
 #include "ui/world/guild/UI_Guild.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/quest/UI_Quest.h"
+#include "ui/world/ranking/UI_PlayerInfo.h"
+#include "ui/world/ranking/UI_Ranking.h"
 #include "ui/world/settings/UI_Setting.h"
 #include "userdata/DbUserSetting.h"
 #include "userdata/LiveRow.h"
@@ -65,7 +67,9 @@ void FieldStandInScreens::ShowPromotion() { Managers::ZorvikManager::I().ShowPro
 
 void HudStoryScreens::ShowTutorialNickname() { UIs::ShowNickname(true); }
 
-void NoPlayerInfoCard::RefreshNickname() { engine::Log::Info("UI_Nickname: UI_PlayerInfo is not built yet"); }
+void OpenPlayerInfoCard::RefreshNickname() {
+    if (auto* card = Managers::Manager::UI()->GetPopupUI<UIs::UI_PlayerInfo>()) card->SetNickname();
+}
 
 void HudStoryScreens::ShowPromotionBanner(int textId) {
     if (auto* banner = Managers::Manager::UI()->ShowSingleUI<UIs::UI_BossStage>()) banner->SetToast(textId);
@@ -96,6 +100,7 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
         case UIs::HudPopup::UI_Setting: ui.ShowPopupUI<UIs::UI_Setting>(); return;
         case UIs::HudPopup::UI_Attend: ui.ShowPopupUI<UIs::UI_Attend>(); return;
         case UIs::HudPopup::UI_Attend7Days: ui.ShowPopupUI<UIs::UI_Attend7Days>(); return;
+        case UIs::HudPopup::UI_Ranking: ui.ShowPopupUI<UIs::UI_Ranking>(); return;
         case UIs::HudPopup::UI_Guild: ui.ShowPopupUI<UIs::UI_Guild>(); return;
         case UIs::HudPopup::UI_Pass:
         case UIs::HudPopup::UI_SoulPass:

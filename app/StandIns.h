@@ -77,8 +77,8 @@ public:
     void ShowPromotionClear() override;
 };
 
-// Until the player-information popup exists a rename has no card to refresh: one log line.
-class NoPlayerInfoCard final : public UIs::IPlayerInfoCard {
+// A rename shows the new name on the open player card.
+class OpenPlayerInfoCard final : public UIs::IPlayerInfoCard {
 public:
     void RefreshNickname() override;
 };

@@ -146,6 +146,7 @@ Startup::~Startup() {
     UIs::UI_Logout::Backend().Uninstall();
     UIs::UI_Nickname::Backend().Uninstall();
     UIs::UI_Nickname::PlayerInfo().Uninstall();
+    UIs::UI_Ranking::Backend().Uninstall();
     UIs::GuildBackend().Uninstall();
     UIs::UI_Setting::Services().Uninstall();
     UIs::UI_AccountSetting::Saves().Uninstall();
@@ -196,6 +197,7 @@ void Startup::InstallSeams() {
     UIs::UI_Logout::Backend().Install(logout_);
     UIs::UI_Nickname::Backend().Install(nicknameBackend_);
     UIs::UI_Nickname::PlayerInfo().Install(playerInfoCard_);
+    UIs::UI_Ranking::Backend().Install(rankingBackend_);
     UIs::GuildBackend().Install(guildBackend_);
     UIs::UI_Setting::Services().Install(settingServices_);
     UIs::UI_AccountSetting::Saves().Install(accountSave_);

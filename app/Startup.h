@@ -79,8 +79,9 @@ private:
     HudErrorToast errorToast_;
     BackendLogout logout_{connection_};
     BackendNickname nicknameBackend_{connection_};
+    OpenPlayerInfoCard playerInfoCard_;
+    BackendRanking rankingBackend_{connection_};
     BackendGuild guildBackend_{connection_};
-    NoPlayerInfoCard playerInfoCard_;
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;
     platform::browser::XdgOpenPages browser_;

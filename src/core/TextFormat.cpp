@@ -54,4 +54,10 @@ std::u16string Utf16Units(std::string_view utf8) {
     return std::u16string(units.getBuffer(), static_cast<std::size_t>(units.length()));
 }
 
+std::string Utf8Text(std::u16string_view units) {
+    std::string utf8;
+    icu::UnicodeString(units.data(), static_cast<std::int32_t>(units.size())).toUTF8String(utf8);
+    return utf8;
+}
+
 }  // namespace Utils

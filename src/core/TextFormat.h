@@ -19,5 +19,7 @@ std::string FormatText(std::string_view format, const Args&... args) {
 // The text's UTF-16 code units, the units every length rule of the screens counts in: a
 // character beyond the basic plane is two, and a malformed UTF-8 sequence reads as U+FFFD.
 std::u16string Utf16Units(std::string_view utf8);
+// The UTF-8 text of UTF-16 code units; a lone surrogate reads as U+FFFD.
+std::string Utf8Text(std::u16string_view units);
 
 }  // namespace Utils

@@ -175,6 +175,12 @@
 #include "ui/world/mail/UI_Mail_Item.h"
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/quest/UI_Quest_Item.h"
+#include "ui/world/ranking/UI_PlayerInfo.h"
+#include "ui/world/ranking/UI_PlayerInfoEquip_Item.h"
+#include "ui/world/ranking/UI_ProfileSelect.h"
+#include "ui/world/ranking/UI_ProfileSelect_Item.h"
+#include "ui/world/ranking/UI_Ranking.h"
+#include "ui/world/ranking/UI_Ranking_Item.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
 #include "ui/world/dungeon/UI_DungeonClear.h"
 #include "ui/world/dungeon/UI_DungeonEntranceSkillPreset_Item.h"
@@ -422,6 +428,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_Attend_Item::Declaration(),
         UI_Attend7Days::Declaration(),
         UI_Attend7Days_Item::Declaration(),
+        UI_Ranking::Declaration(),
+        UI_Ranking_Item::Declaration(),
+        UI_PlayerInfo::Declaration(),
+        UI_PlayerInfoEquip_Item::Declaration(),
+        UI_ProfileSelect::Declaration(),
+        UI_ProfileSelect_Item::Declaration(),
         UI_GuildSubFlag::Declaration(),
         UI_GuildEdit::Declaration(),
         UI_Guild::Declaration(),

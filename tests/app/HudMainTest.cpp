@@ -56,6 +56,7 @@
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/hud/main/UI_MainStage.h"
 #include "ui/hud/main/UI_MainTop.h"
+#include "ui/world/ranking/UI_PlayerInfo.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "userdata/DbUserBadge.h"
@@ -401,11 +402,11 @@ TEST_F(HudMainTest, TheNextStageButtonMovesOnFromAClearedStageAndRefusesAtTheLas
     });
 }
 
-TEST_F(HudMainTest, ThePlayerInformationIsNotBuiltAndSaysSo) {
+TEST_F(HudMainTest, ThePlayerInformationButtonOpensThePlayerCard) {
     AtField([this] {
-        engine::LogCapture log;
         Tap(*Layer<UI_MainTop>().Get<GameObject>(UI_MainTop::Objects::B_PlayerInfo));
-        EXPECT_TRUE(HasLine(log, "UI_MainTop: UI_PlayerInfo is not built yet"));
+        RunFrames(2);
+        EXPECT_NE(Managers::Manager::UI()->GetPopupUI<UIs::UI_PlayerInfo>(), nullptr);
     });
 }
 

@@ -1920,7 +1920,7 @@ TEST_F(StartupTest, TheSubMenuOpensClosesAndEachEntryAsksForItsPopupAndClosesIt)
         bool built;
     };
     const Entry entries[] = {{"B_Quest", "UI_Quest", true, true},       {"B_Setting", "UI_Setting", true, true},
-                             {"B_Ranking", "UI_Ranking", true, false},   {"B_Pass", "UI_Pass", true, true},
+                             {"B_Ranking", "UI_Ranking", true, true},    {"B_Pass", "UI_Pass", true, true},
                              {"B_Mail", "UI_Mail", true, true},         {"B_Attend", "UI_Attend", true, true}};
     std::vector<bool> openAfter;
     std::vector<bool> popupShown;

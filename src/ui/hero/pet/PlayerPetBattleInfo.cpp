@@ -5,8 +5,7 @@
 #include "core/Define.h"
 #include "core/LocalString.h"
 #include "data/DbPet.h"
-#include "data/DbProfile.h"
-#include "data/DbTitle.h"
+#include "ui/PlayerLook.h"
 
 namespace UIs {
 
@@ -39,11 +38,7 @@ std::int64_t PlayerPetBattleInfo::PetPower(const Data::Pet& pet) {
     return static_cast<std::int64_t>(value);
 }
 
-// A title the table does not know shows as none.
-std::string PlayerPetBattleInfo::TitleText() const {
-    const Data::DbTitle* row = title > 0 ? Data::DbTitle::Get(title) : nullptr;
-    return row ? row->GetNameWithColor() : Utils::LocalString::Get(kNoTitleText);
-}
+std::string PlayerPetBattleInfo::TitleText() const { return PlayerLook::TitleText(title); }
 
 std::string PlayerPetBattleInfo::PowerText() const {
     return Utils::LocalString::Get(kPowerText) + " " + Define::AddUnit(power, 3, 2);
@@ -58,9 +53,6 @@ std::string PlayerPetBattleInfo::MedalSprite() const {
     }
 }
 
-std::string PlayerPetBattleInfo::ProfileSprite() const {
-    const Data::DbProfile* row = Data::DbProfile::Get(profile);
-    return row ? row->Resource : std::string(Define::EmptySprite);
-}
+std::string PlayerPetBattleInfo::ProfileSprite() const { return PlayerLook::ProfileSprite(profile); }
 
 }  // namespace UIs

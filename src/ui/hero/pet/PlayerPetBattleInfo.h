@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/bigint/BigInteger.h"
+#include "ui/PlayerLook.h"
 #include "userdata/ItemRecord.h"
 
 namespace Data {
@@ -18,7 +19,7 @@ struct PlayerPetBattleInfo {
     static constexpr int kPetSlots = 4;
     static constexpr int kUnranked = 9999;
     static constexpr std::int32_t kEmptySlot = -1;
-    static constexpr int kNoTitleText = 210160;
+    static constexpr int kNoTitleText = PlayerLook::kNoTitleText;
     static constexpr int kPowerText = 210188;
 
     std::string nickname;
