@@ -30,10 +30,6 @@ namespace Game {
 
 namespace {
 
-void NotBuilt(std::string_view screen, std::string_view popup) {
-    engine::Log::Info(screen, ": ", popup, " is not built yet");
-}
-
 // The hero steers by the stick; a field without a hero leaves it unheard.
 void SteerHero(UIs::UI_Joystick* joystick) {
     Fight::Units::Player* hero = Managers::Manager::Player.Get();
