@@ -170,6 +170,11 @@
 #include "ui/world/settings/UI_NicknameIDCard.h"
 #include "ui/world/settings/UI_Quit.h"
 #include "ui/world/settings/UI_Setting.h"
+#include "ui/world/chat/ChatDynamicScrollRect.h"
+#include "ui/world/guild/UI_BusinessPlayer_Item.h"
+#include "ui/world/guild/UI_GuildBusiness.h"
+#include "ui/world/guild/UI_GuildBusinessState.h"
+#include "ui/world/guild/UI_GuildMemberInfo_Item.h"
 
 namespace UIs {
 namespace {
@@ -195,6 +200,11 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     components.Register<UI_PetBattleReward_Item>("UI_PetBattleReward_Item");
     // The ticket counter sits in the templates of the screens that show it.
     components.Register<UI_NoTicket>("UI_NoTicket");
+    // The chat list's scroll view reads what the engine's scroll view reads.
+    components.Register<ChatDynamicScrollRect>(
+        "ChatDynamicScrollRect", [&components](engine::ui::ScrollRect& view, engine::PropertyReader& settings) {
+            components.Read("ScrollRect", view, settings);
+        });
     std::vector<engine::ScreenDecl> declarations{
         Scenes::CIScene::Declaration(),
         UI_Login::Declaration(),
@@ -365,6 +375,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_NicknameIDCard::Declaration(),
         UI_Setting::Declaration(),
         UI_LanguageSet::Declaration(),
+        UI_GuildBusiness::Declaration(),
+        UI_BusinessPlayer_Item::Declaration(),
+        UI_GuildBusinessState::Declaration(),
+        UI_GuildMemberInfo_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : declarations) screens.Register(std::move(decl));
 }
