@@ -200,6 +200,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     components.Register<UI_PetBattleReward_Item>("UI_PetBattleReward_Item");
     // The ticket counter sits in the templates of the screens that show it.
     components.Register<UI_NoTicket>("UI_NoTicket");
+    // The guild pages sit in the guild popup's template.
+    components.Register<UI_GuildBusiness>("UI_GuildBusiness");
     // The chat list's scroll view reads what the engine's scroll view reads.
     components.Register<ChatDynamicScrollRect>(
         "ChatDynamicScrollRect", [&components](engine::ui::ScrollRect& view, engine::PropertyReader& settings) {

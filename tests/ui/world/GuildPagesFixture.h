@@ -59,7 +59,7 @@ protected:
     // The page from its template with its class, started.
     template <class Page>
     Page& MakePage(const std::string& name) {
-        engine::GameObject* go = Managers::Manager::Resource()->Instantiate("UI/Popup/" + name, 1, UI().Root());
+        engine::GameObject* go = Managers::Manager::Resource()->Instantiate("UI/SubItem/" + name, 1, UI().Root());
         if (!go) throw std::logic_error("no template " + name);
         Page* page = go->GetOrAddComponent<Page>();
         // The page starts, then the parts it gave their classes.

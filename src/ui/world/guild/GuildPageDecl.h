@@ -8,10 +8,11 @@
 
 namespace UIs {
 
-// The guild pages each have a template of their own, which the guild popup's template places.
+// The guild pages each have a template of their own, carrying the page's class, which the guild
+// popup's template places.
 template <class Page>
 engine::ScreenDecl DeclareGuildPage() {
-    return UIBases::DeclareScreen<Page>(Managers::Base::UIManager::kPopupFolder);
+    return UIBases::DeclareScreen<Page>(Managers::Base::UIManager::kSubItemFolder);
 }
 
 // The object of a guild page's template that holds its controls.
@@ -20,7 +21,7 @@ inline constexpr const char* kGuildPagePanel = "IMG_PagePanel";
 // A part that sits on a guild page's panel under that name.
 template <class Part, class Page>
 engine::ScreenDecl DeclareGuildPagePart(const std::string& objectName) {
-    engine::ScreenDecl decl = UIBases::DeclareScreen<Part>(Managers::Base::UIManager::kPopupFolder);
+    engine::ScreenDecl decl = UIBases::DeclareScreen<Part>(Managers::Base::UIManager::kSubItemFolder);
     decl.templatePath = DeclareGuildPage<Page>().templatePath;
     decl.objectPath = std::string(kGuildPagePanel) + "/" + objectName;
     return decl;
