@@ -27,6 +27,7 @@
 #include "ui/shop/UI_AdBuff.h"
 #include "ui/shop/pass/UI_Pass.h"
 #include "ui/world/dungeon/UI_Dungeon.h"
+#include "ui/world/guild/UI_Guild.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/quest/UI_Quest.h"
 #include "ui/world/settings/UI_Setting.h"
@@ -89,6 +90,7 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
             if (auto* arena = ui.ShowPopupUI<UIs::UI_PetBattle>()) arena->Set();
             return;
         case UIs::HudPopup::UI_Setting: ui.ShowPopupUI<UIs::UI_Setting>(); return;
+        case UIs::HudPopup::UI_Guild: ui.ShowPopupUI<UIs::UI_Guild>(); return;
         case UIs::HudPopup::UI_Pass:
         case UIs::HudPopup::UI_SoulPass:
         case UIs::HudPopup::UI_SeasonPass: ShowPass(popup); return;

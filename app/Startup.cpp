@@ -146,6 +146,7 @@ Startup::~Startup() {
     UIs::UI_Logout::Backend().Uninstall();
     UIs::UI_Nickname::Backend().Uninstall();
     UIs::UI_Nickname::PlayerInfo().Uninstall();
+    UIs::GuildBackend().Uninstall();
     UIs::UI_Setting::Services().Uninstall();
     UIs::UI_AccountSetting::Saves().Uninstall();
     UIs::UI_Quit::Exit().Uninstall();
@@ -195,6 +196,7 @@ void Startup::InstallSeams() {
     UIs::UI_Logout::Backend().Install(logout_);
     UIs::UI_Nickname::Backend().Install(nicknameBackend_);
     UIs::UI_Nickname::PlayerInfo().Install(playerInfoCard_);
+    UIs::GuildBackend().Install(guildBackend_);
     UIs::UI_Setting::Services().Install(settingServices_);
     UIs::UI_AccountSetting::Saves().Install(accountSave_);
     UIs::UI_Quit::Exit().Install(quit_);

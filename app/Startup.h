@@ -8,6 +8,7 @@
 #include "DungeonWiring.h"
 #include "FieldWiring.h"
 #include "GuideWiring.h"
+#include "GuildWiring.h"
 #include "HudWiring.h"
 #include "ItemWiring.h"
 #include "LoginWiring.h"
@@ -78,6 +79,7 @@ private:
     HudErrorToast errorToast_;
     BackendLogout logout_{connection_};
     BackendNickname nicknameBackend_{connection_};
+    BackendGuild guildBackend_{connection_};
     NoPlayerInfoCard playerInfoCard_;
     // The desktop's update service, notifications, permissions and push client.
     platform::kit::DesktopKit device_;

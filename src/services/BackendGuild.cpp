@@ -102,9 +102,12 @@ bool BackendManager::SetJoinRule(bool autoJoin) {
     return true;
 }
 
-engine::Routine BackendManager::CreateGuild(std::string name, std::string desc, int flag, int symbol, bool autoJoin) {
+engine::Routine BackendManager::CreateGuild(std::string name, std::string desc, int flag, int symbol, bool autoJoin,
+                                            std::function<void(bool)> callback) {
     // The joining rule's outcome is not reported: the caller reads the guild next.
-    if (CreateGuildRequest(name, desc, flag, symbol)) SetJoinRule(autoJoin);
+    const bool made = CreateGuildRequest(name, desc, flag, symbol);
+    if (made) SetJoinRule(autoJoin);
+    if (callback) callback(made);
     co_return;
 }
 

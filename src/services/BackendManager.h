@@ -100,8 +100,10 @@ public:
     engine::Routine GetGuildMemberList(std::function<void(bool)> callback);
     // Always the first page of guilds; a failure leaves the list as it was.
     engine::Routine GetGuildList();
-    // Creates the guild, then sets its joining rule; the caller reads the guild next.
-    engine::Routine CreateGuild(std::string name, std::string desc, int flag, int symbol, bool autoJoin);
+    // Creates the guild, then sets its joining rule; the caller reads the guild next. The
+    // callback hears whether the guild was made.
+    engine::Routine CreateGuild(std::string name, std::string desc, int flag, int symbol, bool autoJoin,
+                                std::function<void(bool)> callback = {});
     engine::Routine CreateGuildV3(std::string name, std::string desc, int flag, int symbol,
                                   std::function<void(bool)> callback);
     engine::Routine GuildRegistrationValueV3(bool autoJoin, std::function<void(bool)> callback);

@@ -30,6 +30,10 @@ public:
     UserLeaderboardItem myPowerRank;
     UserLeaderboardItem myStageRank;
     UserLeaderboardItem myTrainningRank;
+    // The flag chosen in the guild flag editor and sent when a guild is made: red with the skull
+    // at first, kept for the process and never saved.
+    static inline std::int32_t guildColor = 3;
+    static inline std::int32_t guildSymbol = 8;
 
     // rankListJson: an answer with "rows" and "totalCount". The row ends as the last entry gave it.
     void UpdateMyRank(BackendRankingType rType, const platform::json::Value& rankListJson);

@@ -149,6 +149,10 @@
 #include "ui/shop/pass/UI_SeasonPassQuest_Item.h"
 #include "ui/shop/pass/UI_SeasonPassReward_Item.h"
 #include "ui/world/UI_OfflineReward.h"
+#include "ui/world/guild/UI_Guild.h"
+#include "ui/world/guild/UI_GuildEdit.h"
+#include "ui/world/guild/UI_GuildPopup.h"
+#include "ui/world/guild/UI_GuildSubFlag.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/mail/UI_MailInfo.h"
 #include "ui/world/mail/UI_MailReward_Item.h"
@@ -200,6 +204,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     components.Register<UI_PetBattleReward_Item>("UI_PetBattleReward_Item");
     // The ticket counter sits in the templates of the screens that show it.
     components.Register<UI_NoTicket>("UI_NoTicket");
+    // The guild flag and the guild popup's pages sit in the templates that show them.
+    components.Register<UI_GuildSubFlag>("UI_GuildSubFlag");
+    components.Register<UI_GuildEdit>("UI_GuildEdit");
     // The guild pages sit in the guild popup's template.
     components.Register<UI_GuildBusiness>("UI_GuildBusiness");
     // The chat list's scroll view reads what the engine's scroll view reads.
@@ -377,6 +384,10 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_NicknameIDCard::Declaration(),
         UI_Setting::Declaration(),
         UI_LanguageSet::Declaration(),
+        UI_GuildSubFlag::Declaration(),
+        UI_GuildEdit::Declaration(),
+        UI_Guild::Declaration(),
+        UI_GuildPopup::Declaration(),
         UI_GuildBusiness::Declaration(),
         UI_BusinessPlayer_Item::Declaration(),
         UI_GuildBusinessState::Declaration(),

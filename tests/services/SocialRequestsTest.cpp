@@ -67,9 +67,10 @@ protected:
 };
 
 TEST_F(SocialRequestsTest, ARefusedCreationOrJoinStopsThereAndShowsTheErrorToast) {
-    // A guild without a name is refused: the joining rule is never set.
-    engine_.scheduler().Start(manager_.CreateGuild("", "desc", 3, 8, true));
-    for (int frame = 0; frame < 3; ++frame) engine_.RunFrame();
+    // A guild without a name is refused: the joining rule is never set, and the caller hears it.
+    std::optional<bool> made;
+    Run(manager_.CreateGuild("", "desc", 3, 8, true, [&made](bool ok) { made = ok; }), made);
+    EXPECT_EQ(made, false);
     EXPECT_EQ(tap_.calls, std::vector<std::string>{"createGuild"});
     EXPECT_EQ(toast_.shown, std::vector<int>{Managers::kBackendErrorToast});
 

@@ -184,7 +184,7 @@ protected:
 TEST_F(SocialServerTest, GuildsAreMadeJoinedAndLeftUnderTheServicesRules) {
     // Alice's guild takes members by approval.
     BackendManager& alice = As(a_, std::nullopt);
-    Run(alice.CreateGuild("Knights", "We ride", 3, 8, false));
+    EXPECT_TRUE(RunFor([&](auto done) { return alice.CreateGuild("Knights", "We ride", 3, 8, false, done); }));
     EXPECT_TRUE(RunFor([&](auto done) { return alice.GetMyGuildInfo(done); }));
     const Data::GuildItem alicesGuild = *Data::UserInfo::saved.guild;
     EXPECT_EQ(alicesGuild.guildName, "Knights");

@@ -1,0 +1,10 @@
+#include "ui/world/guild/GuildBackend.h"
+
+namespace UIs {
+
+Utils::Seam<IGuildBackend>& GuildBackend() {
+    static Utils::Seam<IGuildBackend> seam("UIs::GuildBackend");
+    return seam;
+}
+
+}  // namespace UIs
