@@ -178,6 +178,8 @@
 #include "ui/world/guild/UI_BusinessPlayer_Item.h"
 #include "ui/world/guild/UI_GuildBusiness.h"
 #include "ui/world/guild/UI_GuildBusinessState.h"
+#include "ui/world/guild/UI_GuildInfo.h"
+#include "ui/world/guild/UI_GuildMain_Guild.h"
 #include "ui/world/guild/UI_GuildMemberInfo_Item.h"
 
 namespace UIs {
@@ -208,6 +210,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     components.Register<UI_GuildSubFlag>("UI_GuildSubFlag");
     components.Register<UI_GuildEdit>("UI_GuildEdit");
     // The guild pages sit in the guild popup's template.
+    components.Register<UI_GuildMain_Guild>("UI_GuildMain_Guild");
+    components.Register<UI_GuildInfo>("UI_GuildInfo");
     components.Register<UI_GuildBusiness>("UI_GuildBusiness");
     // The chat list's scroll view reads what the engine's scroll view reads.
     components.Register<ChatDynamicScrollRect>(
@@ -388,6 +392,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_GuildEdit::Declaration(),
         UI_Guild::Declaration(),
         UI_GuildPopup::Declaration(),
+        UI_GuildMain_Guild::Declaration(),
+        UI_GuildInfo::Declaration(),
         UI_GuildBusiness::Declaration(),
         UI_BusinessPlayer_Item::Declaration(),
         UI_GuildBusinessState::Declaration(),

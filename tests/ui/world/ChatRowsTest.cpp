@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../widgets/WidgetFixture.h"
+#include "ui/widgets/WidgetFixture.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "engine/GameObject.h"

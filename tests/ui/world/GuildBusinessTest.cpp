@@ -97,7 +97,7 @@ TEST_F(GuildBusinessTest, EveryTapOnASlotCountsUpToFourAndShowsThePlayer) {
 
 TEST_F(GuildBusinessTest, ThePageKeepsTheGuildNameOfItsBuildAndDropsTheShellsCallbacksWhenHidden) {
     EXPECT_EQ(TextOf(page_, UI_GuildBusiness::Texts::T_TitleGuild), "Alpha");
-    Data::UserInfo::saved.guild = Guild("Beta", "Boss", 3);
+    Data::UserInfo::saved.guild = GuildOf("Beta", "Boss", 3);
     ShowAgain(page_);
     EXPECT_EQ(TextOf(page_, UI_GuildBusiness::Texts::T_TitleGuild), "Alpha");
 

@@ -1,13 +1,13 @@
 #pragma once
 
-// The guild pages' fixture: the widget fixture's hub, the guild feature locks (raid and shop at
-// guild levels above the test guild's, research at its level) and a saved guild record.
+// The guild pages' fixture: the guild fixture's screens, requests and locks, the player's
+// nickname and a saved guild record.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../widgets/WidgetFixture.h"
+#include "GuildFixture.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
 #include "core/UI_EventHandler.h"
@@ -18,31 +18,15 @@
 
 namespace GuildTest {
 
-using Data::LockConditionType;
-using Data::LockType;
-
-class GuildPagesFixture : public WidgetTest::WidgetFixture {
+class GuildPagesFixture : public WidgetTest::GuildFixture {
 protected:
-    static constexpr std::int32_t kGuildLevel = 3;
-
     GuildPagesFixture() {
-        UserDataTest::LoadTable(std::vector{
-            WidgetTest::Lock(LockType::Guild, LockConditionType::GuildLevel, 1, kPetName),
-            WidgetTest::Lock(LockType::GuildBusiness, LockConditionType::GuildLevel, 1, kPetName),
-            WidgetTest::Lock(LockType::GuildResearch, LockConditionType::GuildLevel, kGuildLevel, kPetName),
-            WidgetTest::Lock(LockType::GuildRaid, LockConditionType::GuildLevel, kGuildLevel + 1, kPetName),
-            WidgetTest::Lock(LockType::GuildShop, LockConditionType::GuildLevel, kGuildLevel + 2, kSkillName),
-        });
-        ladder_.guildLevel = kGuildLevel;
         Controller::SettingController::Nickname = "Hero";
-        Data::UserInfo::saved.guild = Guild("Alpha", "Boss", 3);
+        Data::UserInfo::saved.guild = GuildOf("Alpha", "Boss", 3);
     }
-    ~GuildPagesFixture() override {
-        Data::UserInfo::saved.guild.reset();
-        Controller::SettingController::Nickname.clear();
-    }
+    ~GuildPagesFixture() override { Controller::SettingController::Nickname.clear(); }
 
-    static Data::GuildItem Guild(const std::string& name, const std::string& master, std::int32_t members) {
+    static Data::GuildItem GuildOf(const std::string& name, const std::string& master, std::int32_t members) {
         Data::GuildItem guild;
         guild.guildName = name;
         guild.masterNickname = master;

@@ -60,13 +60,11 @@ void UI_GuildBusiness::ClosedBusiness() {
     if (auto* state = Get<engine::GameObject>(Objects::UI_GuildBusinessState)) state->SetActive(false);
 }
 
-void UI_GuildBusiness::OnClosed() {
-    if (closed) closed();
-}
+void UI_GuildBusiness::OnClosed() { RunCallback(closed); }
 
 void UI_GuildBusiness::OnInfo() {
     engine::Log::Info(kInfoLog);
-    if (info) info();
+    RunCallback(info);
 }
 
 }  // namespace UIs

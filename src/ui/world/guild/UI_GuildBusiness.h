@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "core/UI_Base.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/world/guild/GuildPages.h"
 
 namespace engine::ui {
 class Text;
@@ -13,7 +12,7 @@ namespace UIs {
 
 // The guild business page: four player slots, the count of entries out of four and the state
 // panel with its hour. It is local to the page: nothing is sent, granted or saved.
-class UI_GuildBusiness : public UIBases::UI_Base {
+class UI_GuildBusiness : public UIBases::UI_Base, public IGuildBusinessPage {
 public:
     static constexpr int kSlots = 4;
     static constexpr const char* kInfoLog = "===> OnInfo";
@@ -37,10 +36,6 @@ public:
     void OnInfo();
 
     int Count() const { return count_; }
-
-    // Set by the shell at every showing; dropped when the page is hidden.
-    std::function<void()> closed;
-    std::function<void()> info;
 
 private:
     int count_ = 0;
