@@ -6,13 +6,20 @@
 
 #include "DrawnFrame.h"
 #include "FieldFixture.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "data/DbLock.h"
 #include "engine/GameObject.h"
 #include "rules/LevelController.h"
 #include "ui/hud/main/UI_MainLeft.h"
+#include "engine/ui/Text.h"
+#include "ui/world/guild/GuildBackend.h"
 #include "ui/world/guild/UI_Guild.h"
+#include "ui/world/guild/UI_GuildInfo.h"
+#include "ui/world/guild/UI_GuildMain_Guild.h"
+#include "ui/world/guild/UI_GuildPopup.h"
+#include "userdata/UserInfo.h"
 
 namespace {
 
@@ -33,6 +40,27 @@ protected:
         if (!RunUntil([popup] { return popup->IsReady(); }, 10)) throw std::logic_error("no first page");
         return *popup;
     }
+    // The player founds a guild on the service and reads it back, as the creation page does.
+    void FoundGuild(const std::string& name) {
+        bool made = false;
+        bool read = false;
+        engine_->scheduler().Start(UIs::GuildBackend().Call(&UIs::IGuildBackend::CreateGuild, name,
+                                                            std::string("Brave and few"), 3, 8, true,
+                                                            [&made](bool ok) { made = ok; }));
+        ASSERT_TRUE(RunUntil([&made] { return made; }, 10));
+        engine_->scheduler().Start(
+            UIs::GuildBackend().Call(&UIs::IGuildBackend::GetMyGuildInfo, [&read](bool ok) { read = ok; }));
+        ASSERT_TRUE(RunUntil([&read] { return read; }, 10));
+    }
+    // Confirms the guild question or notice on top, once it shows that text.
+    void Confirm(int text) {
+        UIs::UI_GuildPopup* popup = nullptr;
+        ASSERT_TRUE(RunUntil([&popup] { return (popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_GuildPopup>()); }, 10));
+        EXPECT_EQ(popup->Get<engine::ui::Text>(UIs::UI_GuildPopup::Texts::T_Message)->text,
+                  Utils::LocalString::Get(text));
+        Tap(*popup->Get<engine::GameObject>(UIs::UI_GuildPopup::Objects::B_Yes));
+        RunFrames(3);
+    }
 };
 
 TEST_F(GuildScreensTest, TheGuildButtonOpensThePopupOnTheListForAPlayerWithoutAGuild) {
@@ -50,3 +78,35 @@ TEST_F(GuildScreensTest, TheGuildButtonOpensThePopupOnTheListForAPlayerWithoutAG
 }
 
 }  // namespace
+
+TEST_F(GuildScreensTest, AFounderReachesTheInformationPageFromTheMainPageAndDissolvesTheGuild) {
+    AtField([&] {
+        FoundGuild("Knights");
+        UI_Guild& popup = OpenFromHud();
+        engine::GameObject* mainPage = popup.Page(Pages::UI_GuildMain_Guild);
+        ASSERT_TRUE(mainPage->activeSelf());
+        auto* main = mainPage->GetComponent<UIs::UI_GuildMain_Guild>();
+        EXPECT_EQ(main->Get<engine::ui::Text>(UIs::UI_GuildMain_Guild::Texts::T_GuildName)->text, "Knights");
+        EXPECT_EQ(main->Get<engine::ui::Text>(UIs::UI_GuildMain_Guild::Texts::T_GLevel)->text, "Lv.1");
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_MAIN_SCREENSHOT"));
+
+        // At guild level 1 the research shop is open; it leads to the information page.
+        Tap(*main->Get<engine::GameObject>(UIs::UI_GuildMain_Guild::Objects::B_ResearchShopBG));
+        RunFrames(2);
+        auto* info = popup.Page(Pages::UI_GuildInfo)->GetComponent<UIs::UI_GuildInfo>();
+        ASSERT_TRUE(info->gameObject().activeSelf());
+        EXPECT_FALSE(mainPage->activeSelf());
+        EXPECT_EQ(info->Get<engine::ui::Text>(UIs::UI_GuildInfo::Texts::T_MemberCount)->text, "1/10");
+        ASSERT_TRUE(info->GuildMaster());
+        // IDLE_GUILD_MAIN_SCREENSHOT and IDLE_GUILD_INFO_SCREENSHOT name files to keep the frames in.
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_INFO_SCREENSHOT"));
+
+        Tap(*info->Get<engine::GameObject>(UIs::UI_GuildInfo::Objects::B_GuildDissolution));
+        Confirm(UIs::UI_GuildInfo::kDissolveQuestion);
+        Confirm(UIs::UI_GuildInfo::kDissolvedNotice);
+        ASSERT_TRUE(RunUntil([&popup] { return popup.Page(Pages::UI_GuildMain_NoGuild)->activeSelf(); }, 10));
+        EXPECT_FALSE(info->gameObject().activeSelf());
+        const auto& guild = Data::UserInfo::saved.guild;
+        EXPECT_TRUE(!guild || !guild->guildName);
+    });
+}
