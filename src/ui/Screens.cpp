@@ -150,9 +150,12 @@
 #include "ui/shop/pass/UI_SeasonPassReward_Item.h"
 #include "ui/world/UI_OfflineReward.h"
 #include "ui/world/guild/UI_Guild.h"
+#include "ui/world/guild/UI_GuildCreate.h"
 #include "ui/world/guild/UI_GuildEdit.h"
+#include "ui/world/guild/UI_GuildMain_NoGuild.h"
 #include "ui/world/guild/UI_GuildPopup.h"
 #include "ui/world/guild/UI_GuildSubFlag.h"
+#include "ui/world/guild/UI_Guild_Item.h"
 #include "ui/world/mail/UI_Mail.h"
 #include "ui/world/mail/UI_MailInfo.h"
 #include "ui/world/mail/UI_MailReward_Item.h"
@@ -209,6 +212,8 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     // The guild flag and the guild popup's pages sit in the templates that show them.
     components.Register<UI_GuildSubFlag>("UI_GuildSubFlag");
     components.Register<UI_GuildEdit>("UI_GuildEdit");
+    components.Register<UI_GuildMain_NoGuild>("UI_GuildMain_NoGuild");
+    components.Register<UI_GuildCreate>("UI_GuildCreate");
     // The guild pages sit in the guild popup's template.
     components.Register<UI_GuildMain_Guild>("UI_GuildMain_Guild");
     components.Register<UI_GuildInfo>("UI_GuildInfo");
@@ -392,6 +397,9 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_GuildEdit::Declaration(),
         UI_Guild::Declaration(),
         UI_GuildPopup::Declaration(),
+        UI_GuildMain_NoGuild::Declaration(),
+        UI_Guild_Item::Declaration(),
+        UI_GuildCreate::Declaration(),
         UI_GuildMain_Guild::Declaration(),
         UI_GuildInfo::Declaration(),
         UI_GuildBusiness::Declaration(),

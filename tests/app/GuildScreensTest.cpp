@@ -11,20 +11,33 @@
 #include "core/UIManager.h"
 #include "data/DbLock.h"
 #include "engine/GameObject.h"
-#include "rules/LevelController.h"
-#include "ui/hud/main/UI_MainLeft.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/backend/ServiceBackend.h"
+#include "platform/json/Value.h"
+#include "rules/CurrencyController.h"
+#include "rules/LevelController.h"
+#include "services/ServerLists.h"
+#include "ui/hud/main/UI_MainLeft.h"
 #include "ui/world/guild/GuildBackend.h"
 #include "ui/world/guild/UI_Guild.h"
+#include "ui/world/guild/UI_GuildCreate.h"
+#include "ui/world/guild/UI_GuildEdit.h"
 #include "ui/world/guild/UI_GuildInfo.h"
 #include "ui/world/guild/UI_GuildMain_Guild.h"
+#include "ui/world/guild/UI_GuildMain_NoGuild.h"
 #include "ui/world/guild/UI_GuildPopup.h"
+#include "ui/world/guild/UI_Guild_Item.h"
 #include "userdata/UserInfo.h"
 
 namespace {
 
+using Data::CurrencyType;
 using Pages = UIs::UI_Guild::Pages;
 using UIs::UI_Guild;
+using UIs::UI_GuildPopup;
+
+platform::BigInteger Dia() { return Controller::CurrencyController::I().GetMoneyModel(CurrencyType::Dia).Value(); }
 
 class GuildScreensTest : public AppTest::FieldFixture {
 protected:
@@ -39,6 +52,30 @@ protected:
         if (!popup) throw std::logic_error("the guild button opened nothing");
         if (!RunUntil([popup] { return popup->IsReady(); }, 10)) throw std::logic_error("no first page");
         return *popup;
+    }
+    template <class T>
+    static T& PageOf(UI_Guild& popup, Pages page) {
+        return *popup.Page(page)->GetComponent<T>();
+    }
+    // Confirms the guild question on top.
+    void Confirm() {
+        auto* question = Managers::Manager::UI()->GetPopupUI<UI_GuildPopup>();
+        if (!question) throw std::logic_error("no guild question");
+        Tap(*question->Get<engine::GameObject>(UI_GuildPopup::Objects::B_Yes));
+        RunFrames(3);
+    }
+    // Another player of the service, with a guild that takes members at once.
+    void OtherPlayersGuild(const std::string& name) {
+        platform::backend::ServiceBackend other(*core_);
+        ASSERT_TRUE(other.CustomSignUp("otherplayer00001", "other-credential-0123").ok());
+        ASSERT_TRUE(other.CustomLogin("otherplayer00001", "other-credential-0123").ok());
+        platform::json::Value metadata = platform::json::Value::EmptyObject();
+        metadata.Add("description", platform::json::Value::String("Come in"));
+        metadata.Add("flagColor", platform::json::Value::Number("6"));
+        metadata.Add("flagSymbol", platform::json::Value::Number("2"));
+        metadata.Add("level", platform::json::Value::String("1"));
+        ASSERT_TRUE(other.Social().CreateGuild(name, 10, metadata).ok());
+        ASSERT_TRUE(other.Social().SetGuildJoinRule(true).ok());
     }
     // The player founds a guild on the service and reads it back, as the creation page does.
     void FoundGuild(const std::string& name) {
@@ -58,8 +95,7 @@ protected:
         ASSERT_TRUE(RunUntil([&popup] { return (popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_GuildPopup>()); }, 10));
         EXPECT_EQ(popup->Get<engine::ui::Text>(UIs::UI_GuildPopup::Texts::T_Message)->text,
                   Utils::LocalString::Get(text));
-        Tap(*popup->Get<engine::GameObject>(UIs::UI_GuildPopup::Objects::B_Yes));
-        RunFrames(3);
+        Confirm();
     }
 };
 
@@ -74,6 +110,78 @@ TEST_F(GuildScreensTest, TheGuildButtonOpensThePopupOnTheListForAPlayerWithoutAG
         TapAt({8, 8});
         RunFrames(2);
         EXPECT_EQ(Managers::Manager::UI()->GetPopupUI<UI_Guild>(), nullptr) << "the background closes it";
+    });
+}
+
+TEST_F(GuildScreensTest, FoundingAGuildPaysItsCostOnceTheServiceMadeItWithTheChosenFlag) {
+    AtField([&] {
+        AppTest::SaveSpy saves;
+        Controller::CurrencyController::I().GetMoneyModel(CurrencyType::Dia).SetValue(platform::BigInteger(10000));
+        UI_Guild& popup = OpenFromHud();
+        Tap(*PageOf<UIs::UI_GuildMain_NoGuild>(popup, Pages::UI_GuildMain_NoGuild)
+                 .Get<engine::GameObject>(UIs::UI_GuildMain_NoGuild::Objects::B_Creation));
+        auto& create = PageOf<UIs::UI_GuildCreate>(popup, Pages::UI_GuildCreate);
+        ASSERT_TRUE(popup.Page(Pages::UI_GuildCreate)->activeSelf());
+        Tap(*create.Get<engine::GameObject>(UIs::UI_GuildCreate::Objects::B_IconChange));
+        auto& editor = PageOf<UIs::UI_GuildEdit>(popup, Pages::UI_GuildEdit);
+        Tap(*editor.Get<engine::GameObject>(UIs::UI_GuildEdit::Objects::B_Color2));
+        Tap(*editor.Get<engine::GameObject>(UIs::UI_GuildEdit::Objects::B_Type8));
+        RunFrames(5);
+        // IDLE_GUILD_EDIT_SCREENSHOT names a file to keep the editor's frame in.
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_EDIT_SCREENSHOT"));
+        Tap(*editor.Get<engine::GameObject>(UIs::UI_GuildEdit::Objects::B_Return));
+        create.Get<engine::ui::InputField>(UIs::UI_GuildCreate::InputFields::InputField_GName)->SetText("Knights");
+        create.Get<engine::ui::InputField>(UIs::UI_GuildCreate::InputFields::InputField_GExplain)->SetText("We ride");
+        RunFrames(5);
+        // IDLE_GUILD_CREATE_SCREENSHOT names a file to keep the creation page's frame in.
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_CREATE_SCREENSHOT"));
+        AppTest::ExpectInsideScreen(&popup.gameObject(), {"B_Return", "B_IconChange", "InputField_GName",
+                                                          "InputField_GExplain", "AutoJoin", "ApprovalJoin",
+                                                          "B_Creation"});
+        Tap(create.Get<engine::ui::Image>(UIs::UI_GuildCreate::Images::B_Creation)->gameObject());
+        Confirm();
+        const auto& guild = Data::UserInfo::saved.guild;
+        ASSERT_TRUE(guild && guild->guildName);
+        EXPECT_EQ(*guild->guildName, "Knights");
+        EXPECT_EQ(guild->description, "We ride");
+        EXPECT_EQ(guild->flagColor, 1);
+        EXPECT_EQ(guild->flagSymbol, 7);
+        EXPECT_TRUE(guild->_immediateRegistration);
+        EXPECT_EQ(Dia(), platform::BigInteger(0));
+        EXPECT_EQ(saves.Count(FORCESAVE::CREATE_GUILD), 1);
+        EXPECT_TRUE(popup.Page(Pages::UI_GuildMain_Guild)->activeSelf());
+
+        // A second guild is refused by the service and costs nothing.
+        Controller::CurrencyController::I().GetMoneyModel(CurrencyType::Dia).SetValue(platform::BigInteger(10000));
+        popup.InitCreateGuild();
+        create.Get<engine::ui::InputField>(UIs::UI_GuildCreate::InputFields::InputField_GName)->SetText("Riders");
+        Tap(create.Get<engine::ui::Image>(UIs::UI_GuildCreate::Images::B_Creation)->gameObject());
+        Confirm();
+        EXPECT_EQ(Dia(), platform::BigInteger(10000));
+        EXPECT_EQ(*Data::UserInfo::saved.guild->guildName, "Knights");
+        EXPECT_EQ(saves.Count(FORCESAVE::CREATE_GUILD), 1);
+    });
+}
+
+TEST_F(GuildScreensTest, JoiningAListedGuildShowsTheMainPageOfThatGuild) {
+    AtField([&] {
+        OtherPlayersGuild("Wanderers");
+        UI_Guild& popup = OpenFromHud();
+        auto rows = PageOf<UIs::UI_GuildMain_NoGuild>(popup, Pages::UI_GuildMain_NoGuild)
+                        .ListParent()
+                        ->GetComponentsInChildren<UIs::UI_Guild_Item>();
+        ASSERT_EQ(rows.size(), 1u);
+        RunFrames(5);
+        // IDLE_GUILD_LIST_SCREENSHOT names a file to keep the list's frame in.
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_LIST_SCREENSHOT"));
+        AppTest::ExpectInsideScreen(&popup.gameObject(), {"B_Close", "B_Recommend", "B_Creation", "B_Join", "T_GName"});
+        Tap(*rows[0]->Get<engine::GameObject>(UIs::UI_Guild_Item::Objects::B_Join));
+        Confirm();
+        const auto& guild = Data::UserInfo::saved.guild;
+        ASSERT_TRUE(guild && guild->guildName);
+        EXPECT_EQ(*guild->guildName, "Wanderers");
+        EXPECT_EQ(guild->memberCount, 2);
+        EXPECT_TRUE(popup.Page(Pages::UI_GuildMain_Guild)->activeSelf());
     });
 }
 

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/SaveRecorder.h"
 #include "core/Seam.h"
 #include "data/DbCurrency.h"
 #include "engine/template/ComponentRegistry.h"
@@ -123,6 +124,7 @@ protected:
 
     GuildRequests requests_;
     Utils::SeamInstall<UIs::IGuildBackend> backend_{UIs::GuildBackend(), requests_};
+    CoreTest::SaveRecorder saves_;
 };
 
 }  // namespace WidgetTest

@@ -2,6 +2,10 @@
 
 #include <functional>
 
+namespace engine {
+class GameObject;
+}
+
 namespace UIs {
 
 // What the guild popup hands its pages. A page drops some of these whenever it is hidden, so
@@ -55,6 +59,9 @@ public:
     std::function<void()> closed;
     std::function<void()> info;
 };
+
+// A guild screen's button: the bounce when pressed, the button sound, then the action.
+void BindPress(engine::GameObject* button, std::function<void()> action);
 
 // Runs a page's callback from a copy: the popup's answer hides the page, which drops the
 // callback while it runs.

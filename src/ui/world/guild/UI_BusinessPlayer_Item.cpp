@@ -1,12 +1,11 @@
 #include "ui/world/guild/UI_BusinessPlayer_Item.h"
 
-#include "core/Extension.h"
-#include "core/Functions.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/SettingController.h"
 #include "ui/world/guild/GuildPageDecl.h"
+#include "ui/world/guild/GuildPages.h"
 #include "ui/world/guild/UI_GuildBusiness.h"
 
 namespace UIs {
@@ -18,8 +17,7 @@ engine::ScreenDecl UI_BusinessPlayer_Item::Declaration() {
 bool UI_BusinessPlayer_Item::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
-    Utils::Extension::BindEvent(
-        Get<engine::GameObject>(Objects::IMG_BusinessEnterBG), Functions::TrueCondition, [this](auto&) { OnEnter(); });
+    BindPress(Get<engine::GameObject>(Objects::IMG_BusinessEnterBG), [this] { OnEnter(); });
     InitSetting();
     return true;
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Extension.h"
-#include "core/Functions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "ui/world/guild/GuildPageDecl.h"
+#include "ui/world/guild/GuildPages.h"
 #include "ui/world/guild/GuildTexts.h"
 #include "ui/world/guild/UI_BusinessPlayer_Item.h"
 #include "ui/world/guild/UI_GuildBusinessState.h"
@@ -22,10 +21,8 @@ bool UI_GuildBusiness::Init() {
     BindAll(Bindings{});
     engine::GameObject* stateObject = Get<engine::GameObject>(Objects::UI_GuildBusinessState);
     if (stateObject) stateObject->SetActive(false);
-    Utils::Extension::BindEvent(Get<engine::GameObject>(Objects::B_Return), Functions::TrueCondition,
-                                [this](auto&) { OnClosed(); });
-    Utils::Extension::BindEvent(Get<engine::GameObject>(Objects::B_StartBusiness), Functions::TrueCondition,
-                                [this](auto&) { OnStartBusiness(); });
+    BindPress(Get<engine::GameObject>(Objects::B_Return), [this] { OnClosed(); });
+    BindPress(Get<engine::GameObject>(Objects::B_StartBusiness), [this] { OnStartBusiness(); });
     for (int slot = 0; slot < kSlots; ++slot) {
         const auto member = static_cast<Objects>(static_cast<int>(Objects::UI_BusinessPlayer_Item_0) + slot);
         if (auto* go = Get<engine::GameObject>(member)) {

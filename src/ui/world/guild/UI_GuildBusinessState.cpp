@@ -3,12 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/Extension.h"
-#include "core/Functions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/world/guild/GuildPageDecl.h"
+#include "ui/world/guild/GuildPages.h"
 #include "ui/world/guild/UI_GuildBusiness.h"
 
 namespace UIs {
@@ -21,8 +20,7 @@ bool UI_GuildBusinessState::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
     if (auto* result = Get<engine::GameObject>(Objects::G_Result)) result->SetActive(false);
-    Utils::Extension::BindEvent(
-        Get<engine::GameObject>(Objects::B_ReturnBusiness), Functions::TrueCondition, [this](auto&) { OnClosed(); });
+    BindPress(Get<engine::GameObject>(Objects::B_ReturnBusiness), [this] { OnClosed(); });
     timerText_ = engine::Handle<engine::ui::Text>(Get<engine::ui::Text>(Texts::T_Timer));
     StartTimer();
     return true;

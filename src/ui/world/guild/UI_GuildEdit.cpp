@@ -1,7 +1,5 @@
 #include "ui/world/guild/UI_GuildEdit.h"
 
-#include "core/Extension.h"
-#include "core/Functions.h"
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -30,9 +28,7 @@ bool UI_GuildEdit::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
     const auto bind = [this](Objects button, std::function<void()> action) {
-        Utils::Extension::BindEvent(
-            Get<engine::GameObject>(button), Functions::TrueCondition,
-            [action = std::move(action)](auto&) { action(); }, Utils::UIEffectType::Bounce, true);
+        BindPress(Get<engine::GameObject>(button), std::move(action));
     };
     bind(Objects::B_Return, [this] { OnClosed(); });
     for (int color = 0; color < kGuildColorCount; ++color) {

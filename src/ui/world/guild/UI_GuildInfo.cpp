@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/Define.h"
-#include "core/Extension.h"
-#include "core/Functions.h"
 #include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/ResourceManager.h"
@@ -17,6 +15,7 @@
 #include "services/ServerLists.h"
 #include "ui/world/guild/GuildBackend.h"
 #include "ui/world/guild/GuildPageDecl.h"
+#include "ui/world/guild/GuildPages.h"
 #include "ui/world/guild/GuildTexts.h"
 #include "ui/world/guild/UI_GuildMemberInfo_Item.h"
 #include "ui/world/guild/UI_GuildPopup.h"
@@ -42,8 +41,7 @@ bool UI_GuildInfo::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
     const auto bind = [this](Objects child, std::function<void()> action) {
-        Utils::Extension::BindEvent(Get<engine::GameObject>(child), Functions::TrueCondition,
-                                    [action = std::move(action)](auto&) { action(); });
+        BindPress(Get<engine::GameObject>(child), std::move(action));
     };
     bind(Objects::B_Return, [this] { RunCallback(closedCallback); });
     bind(Objects::B_GuildWithdrawal, [this] { OnWithdrawal(); });

@@ -14,6 +14,7 @@
 #include "rules/LevelController.h"
 #include "ui/hud/widgets/UI_Locked.h"
 #include "ui/world/guild/GuildPageDecl.h"
+#include "ui/world/guild/GuildPages.h"
 #include "ui/world/guild/GuildTexts.h"
 #include "ui/world/guild/UI_GuildSubFlag.h"
 #include "userdata/UserInfo.h"
@@ -41,11 +42,9 @@ engine::ScreenDecl UI_GuildMain_Guild::Declaration() {
 bool UI_GuildMain_Guild::Init() {
     if (!UI_Base::Init()) return false;
     BindAll(Bindings{});
-    Utils::Extension::BindEvent(Get<engine::GameObject>(Objects::B_Close), Functions::TrueCondition,
-                                [this](auto&) { OnClosed(); });
+    BindPress(Get<engine::GameObject>(Objects::B_Close), [this] { OnClosed(); });
     for (const Feature& feature : kFeatures) LockFeature(feature);
-    Utils::Extension::BindEvent(Get<engine::GameObject>(Objects::B_Info), Functions::TrueCondition,
-                                [this](auto&) { OnInfo(); });
+    BindPress(Get<engine::GameObject>(Objects::B_Info), [this] { OnInfo(); });
     return true;
 }
 

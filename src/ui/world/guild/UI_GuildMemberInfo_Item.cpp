@@ -1,11 +1,10 @@
 #include "ui/world/guild/UI_GuildMemberInfo_Item.h"
 
-#include "core/Extension.h"
-#include "core/Functions.h"
 #include "core/ScreenDeclaration.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "ui/world/guild/GuildPages.h"
 #include "ui/world/guild/GuildTexts.h"
 
 namespace UIs {
@@ -26,7 +25,7 @@ bool UI_GuildMemberInfo_Item::Init() {
     BindAll(Bindings{});
     // What approving, rejecting and kicking do is not settled yet: the buttons only answer a tap.
     for (Objects button : {Objects::B_Approval, Objects::B_Reject, Objects::B_Withdrawal}) {
-        if (auto* go = Get<engine::GameObject>(button)) Utils::Extension::BindEvent(go, Functions::TrueCondition, [](auto&) {});
+        if (auto* go = Get<engine::GameObject>(button)) BindPress(go, [] {});
     }
     return true;
 }
