@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "userdata/GuildItem.h"
 
@@ -22,6 +23,10 @@ bool IsGuildMaster(const Data::GuildItem& guild);
 
 inline void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) text->text = value;
+}
+
+inline void SetShown(engine::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
 }
 
 }  // namespace UIs

@@ -22,13 +22,6 @@
 #include "ui/world/guild/UI_GuildSubFlag.h"
 
 namespace UIs {
-namespace {
-
-void Show(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-}  // namespace
 
 engine::ScreenDecl UI_GuildInfo::Declaration() {
     engine::ScreenDecl decl = DeclareGuildPage<UI_GuildInfo>();
@@ -48,7 +41,7 @@ bool UI_GuildInfo::Init() {
     bind(Objects::B_GuildDissolution, [this] { OnDissolution(); });
     bind(Objects::B_IconChange, [this] { RunCallback(flagEditCallback); });
     // Decided once, from the record of this moment.
-    Show(Get<engine::GameObject>(Objects::B_IconChange), IsGuildMaster(SavedGuild()));
+    SetShown(Get<engine::GameObject>(Objects::B_IconChange), IsGuildMaster(SavedGuild()));
     return true;
 }
 
@@ -76,9 +69,9 @@ void UI_GuildInfo::InitSetting() {
     SetText(Get<engine::ui::Text>(Texts::T_MemberCount), MemberCountText(guild));
 
     guildMaster_ = IsGuildMaster(guild);
-    Show(Get<engine::GameObject>(Objects::B_GuildWithdrawal), !guildMaster_);
-    Show(Get<engine::GameObject>(Objects::B_GuildDissolution), guildMaster_);
-    Show(Get<engine::GameObject>(Objects::B_JoinMember), guildMaster_);
+    SetShown(Get<engine::GameObject>(Objects::B_GuildWithdrawal), !guildMaster_);
+    SetShown(Get<engine::GameObject>(Objects::B_GuildDissolution), guildMaster_);
+    SetShown(Get<engine::GameObject>(Objects::B_JoinMember), guildMaster_);
     // Only the look: a tap on a grey dissolve button still answers with the notice.
     if (auto* dissolve = Get<engine::GameObject>(Objects::B_GuildDissolution)) {
         if (auto* image = dissolve->GetComponent<engine::ui::Image>()) {
@@ -99,8 +92,8 @@ engine::GameObject* UI_GuildInfo::MemberParent() const {
 
 void UI_GuildInfo::SetGuildMemberList() {
     if (!isViewMember_) return;
-    Show(Get<engine::GameObject>(Objects::G_GuildMemberList), true);
-    Show(Get<engine::GameObject>(Objects::G_JoinMemberList), false);
+    SetShown(Get<engine::GameObject>(Objects::G_GuildMemberList), true);
+    SetShown(Get<engine::GameObject>(Objects::G_JoinMemberList), false);
     engine::GameObject* parent = MemberParent();
     if (!parent) return;
     std::vector<engine::GameObject*> previous;

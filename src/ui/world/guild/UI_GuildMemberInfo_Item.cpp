@@ -8,13 +8,6 @@
 #include "ui/world/guild/GuildTexts.h"
 
 namespace UIs {
-namespace {
-
-void Show(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-}  // namespace
 
 engine::ScreenDecl UI_GuildMemberInfo_Item::Declaration() {
     return UIBases::DeclareScreen<UI_GuildMemberInfo_Item>(Managers::Base::UIManager::kSubItemFolder);
@@ -33,9 +26,9 @@ bool UI_GuildMemberInfo_Item::Init() {
 void UI_GuildMemberInfo_Item::Set(bool join, const std::string& name, const std::optional<std::string>&,
                                   bool guildMaster) {
     Init();
-    Show(Get<engine::GameObject>(Objects::B_Approval), guildMaster && join);
-    Show(Get<engine::GameObject>(Objects::B_Reject), guildMaster && join);
-    Show(Get<engine::GameObject>(Objects::B_Withdrawal), guildMaster && !join);
+    SetShown(Get<engine::GameObject>(Objects::B_Approval), guildMaster && join);
+    SetShown(Get<engine::GameObject>(Objects::B_Reject), guildMaster && join);
+    SetShown(Get<engine::GameObject>(Objects::B_Withdrawal), guildMaster && !join);
     SetText(Get<engine::ui::Text>(Texts::T_Name), name);
 }
 
