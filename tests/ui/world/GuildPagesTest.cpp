@@ -229,6 +229,7 @@ TEST_F(GuildPagesTest, FoundingPaysOnlyForAGuildTheServiceMade) {
         ResetGuildState();
         saves_.reasons.clear();
         requests_.creations.clear();
+        requests_.guildReads = 0;
         requests_.createAccepted = c.accepted;
         requests_.readGuild = c.readBack ? std::optional(Guild("Knights")) : std::nullopt;
         SetDia(10000);
@@ -249,7 +250,7 @@ TEST_F(GuildPagesTest, FoundingPaysOnlyForAGuildTheServiceMade) {
         EXPECT_EQ(sent.color, 1);
         EXPECT_EQ(sent.symbol, 2);
         EXPECT_FALSE(sent.autoJoin);
-        EXPECT_EQ(requests_.guildReads, 1 + static_cast<int>(&c - cases.data())) << c.name << ": always read back";
+        EXPECT_EQ(requests_.guildReads, 1) << c.name << ": always read back";
         EXPECT_EQ(Dia(), platform::BigInteger(c.diaLeft)) << c.name;
         EXPECT_EQ(saves_.reasons, std::vector<FORCESAVE>(static_cast<std::size_t>(c.saves), FORCESAVE::CREATE_GUILD))
             << c.name;

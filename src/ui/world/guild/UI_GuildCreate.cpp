@@ -1,6 +1,5 @@
 #include "ui/world/guild/UI_GuildCreate.h"
 
-#include <optional>
 #include <utility>
 
 #include "core/Define.h"
@@ -127,7 +126,7 @@ engine::Routine UI_GuildCreate::ICreateGuild() {
     // The cost is taken before the guild is asked for and given back when it is refused, so a
     // guild whose read-back fails is not free and a refused one costs nothing.
     engine::Routine request;
-    std::optional<bool> made;
+    bool made = false;
     Currency().CreateGuild(
         CurrencyType::Dia, kCost,
         [&](std::function<void(bool)> answer) {
@@ -139,7 +138,7 @@ engine::Routine UI_GuildCreate::ICreateGuild() {
         [&made](bool ok) { made = ok; });
     co_await std::move(request);
     co_await GuildBackend().Call(&IGuildBackend::GetMyGuildInfo, std::function<void(bool)>());
-    if (made == true) SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CREATE_GUILD);
+    if (made) SaveTrigger().Call(&ISaveTrigger::ForceSave, FORCESAVE::CREATE_GUILD);
     creating_ = false;
     RunCallback(createdGuild);
 }
