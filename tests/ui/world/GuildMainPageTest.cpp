@@ -101,3 +101,25 @@ TEST_F(GuildMainPageTest, TheInfoButtonLeadsToTheInformationPageAndAHiddenPageDr
 }
 
 }  // namespace
+
+namespace {
+
+// The guild has grown past every feature lock.
+class GuildMainPageOpenTest : public GuildTest::GuildPagesFixture {
+protected:
+    GuildMainPageOpenTest() { ladder_.guildLevel = kGuildLevel + 2; }
+};
+
+TEST_F(GuildMainPageOpenTest, TheRaidButtonOpensTheRaidEntranceOverTheGuildPopup) {
+    std::vector<Data::FieldType> entrances;
+    screens_.showDungeonEntrance = [&](std::string_view, Data::FieldType field, bool forceRefresh) {
+        EXPECT_FALSE(forceRefresh);
+        entrances.push_back(field);
+    };
+    auto& page = MakePage<UI_GuildMain_Guild>("UI_GuildMain_Guild");
+    EXPECT_EQ(page.Get<engine::ui::Image>(Images::IMG_RaidIcon)->material, Define::GetUIMaterial(false));
+    Click(page.Get<engine::GameObject>(Objects::B_RaidBG));
+    EXPECT_EQ(entrances, std::vector<Data::FieldType>{Data::FieldType::RaidDungeon});
+}
+
+}  // namespace
