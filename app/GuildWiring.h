@@ -24,6 +24,7 @@ public:
     engine::Routine ApplyGuild(std::string indate, std::function<void(bool)> callback) override {
         return connection_.ApplyGuild(std::move(indate), std::move(callback));
     }
+    engine::Routine WithdrawGuild() override { return connection_.IWithdrawGuild(); }
     bool ChangeMetaData(int color, int symbol, int level) override {
         return connection_.ChangeMetaData(color, symbol, level);
     }

@@ -415,11 +415,15 @@ bool DynamicScrollBase::CanMove(ScrollDirection directions) const {
     return true;
 }
 
-void DynamicScrollBase::DisableGridComponents() {
+void DynamicScrollBase::DisableLayoutComponents() {
     if (verticalLayoutGroup_) verticalLayoutGroup_->SetEnabled(false);
     if (horizontalLayoutGroup_) horizontalLayoutGroup_->SetEnabled(false);
     if (gridLayoutGroup_) gridLayoutGroup_->SetEnabled(false);
     if (contentSizeFitter_) contentSizeFitter_->SetEnabled(false);
+}
+
+void DynamicScrollBase::DisableGridComponents() {
+    DisableLayoutComponents();
     RectTransform& content = *scrollRect_->content;
     content.SetAnchors({0, 0}, {1, 1});
     content.SetOffsetMin({0, 0});

@@ -83,6 +83,8 @@ protected:
     // Lays rows out from startIndex until they cover two viewport lengths.
     void CreateList(int startIndex);
 
+    // Switches off the content's layout group and size fitter components, where present.
+    void DisableLayoutComponents();
     engine::GameObject* ContentObject() const;
     DynamicScrollObjectBase* Centralized() const { return centralized_; }
     // The row nearest the viewport centre; updates every shown row's viewport position.

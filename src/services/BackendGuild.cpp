@@ -141,6 +141,8 @@ engine::Routine BackendManager::IWithdrawGuild() {
     engine::Log::Info(" ===> IWithdrawGuild : ", reply.ok() ? Body(reply) : Described(reply));
     if (reply.ok()) {
         Data::UserInfo::saved.guild = Data::GuildItem{};
+        // The members were those of the guild just left; a later guild's page must not list them.
+        ServerLists::I().myGuildMemberList.clear();
     } else {
         CheckErrorStatus(reply);
     }

@@ -109,7 +109,7 @@ public:
     engine::Routine GuildRegistrationValueV3(bool autoJoin, std::function<void(bool)> callback);
     // Joins the guild (or applies to it), then reads the player's guild.
     engine::Routine ApplyGuild(std::string indate, std::function<void(bool)> callback);
-    // On success the saved guild record is emptied.
+    // On success the saved guild record and the member list are emptied.
     engine::Routine IWithdrawGuild();
     // The guild's flag; on success the colour and symbol are kept in the saved record.
     bool ChangeMetaData(int color, int symbol, int level);

@@ -204,6 +204,13 @@
 #include "ui/world/settings/UI_NicknameIDCard.h"
 #include "ui/world/settings/UI_Quit.h"
 #include "ui/world/settings/UI_Setting.h"
+#include "ui/world/chat/ChatDynamicScrollRect.h"
+#include "ui/world/guild/UI_BusinessPlayer_Item.h"
+#include "ui/world/guild/UI_GuildBusiness.h"
+#include "ui/world/guild/UI_GuildBusinessState.h"
+#include "ui/world/guild/UI_GuildInfo.h"
+#include "ui/world/guild/UI_GuildMain_Guild.h"
+#include "ui/world/guild/UI_GuildMemberInfo_Item.h"
 
 namespace UIs {
 namespace {
@@ -235,6 +242,15 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
     components.Register<UI_GuildEdit>("UI_GuildEdit");
     components.Register<UI_GuildMain_NoGuild>("UI_GuildMain_NoGuild");
     components.Register<UI_GuildCreate>("UI_GuildCreate");
+    // The guild pages sit in the guild popup's template.
+    components.Register<UI_GuildMain_Guild>("UI_GuildMain_Guild");
+    components.Register<UI_GuildInfo>("UI_GuildInfo");
+    components.Register<UI_GuildBusiness>("UI_GuildBusiness");
+    // The chat list's scroll view reads what the engine's scroll view reads.
+    components.Register<ChatDynamicScrollRect>(
+        "ChatDynamicScrollRect", [&components](engine::ui::ScrollRect& view, engine::PropertyReader& settings) {
+            components.Read("ScrollRect", view, settings);
+        });
     std::vector<engine::ScreenDecl> declarations{
         Scenes::CIScene::Declaration(),
         UI_Login::Declaration(),
@@ -441,6 +457,12 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_GuildMain_NoGuild::Declaration(),
         UI_Guild_Item::Declaration(),
         UI_GuildCreate::Declaration(),
+        UI_GuildMain_Guild::Declaration(),
+        UI_GuildInfo::Declaration(),
+        UI_GuildBusiness::Declaration(),
+        UI_BusinessPlayer_Item::Declaration(),
+        UI_GuildBusinessState::Declaration(),
+        UI_GuildMemberInfo_Item::Declaration(),
     };
     for (engine::ScreenDecl& decl : DeveloperScreens()) declarations.push_back(std::move(decl));
     for (std::string_view name : UI_OncePackage::kTemplates) declarations.push_back(UI_OncePackage::Declaration(name));

@@ -6,20 +6,25 @@
 
 #include "DrawnFrame.h"
 #include "FieldFixture.h"
+#include "core/LocalString.h"
 #include "core/Manager.h"
 #include "core/UIManager.h"
 #include "data/DbLock.h"
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "platform/backend/ServiceBackend.h"
 #include "platform/json/Value.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
 #include "services/ServerLists.h"
 #include "ui/hud/main/UI_MainLeft.h"
+#include "ui/world/guild/GuildBackend.h"
 #include "ui/world/guild/UI_Guild.h"
 #include "ui/world/guild/UI_GuildCreate.h"
 #include "ui/world/guild/UI_GuildEdit.h"
+#include "ui/world/guild/UI_GuildInfo.h"
+#include "ui/world/guild/UI_GuildMain_Guild.h"
 #include "ui/world/guild/UI_GuildMain_NoGuild.h"
 #include "ui/world/guild/UI_GuildPopup.h"
 #include "ui/world/guild/UI_Guild_Item.h"
@@ -71,6 +76,26 @@ protected:
         metadata.Add("level", platform::json::Value::String("1"));
         ASSERT_TRUE(other.Social().CreateGuild(name, 10, metadata).ok());
         ASSERT_TRUE(other.Social().SetGuildJoinRule(true).ok());
+    }
+    // The player founds a guild on the service and reads it back, as the creation page does.
+    void FoundGuild(const std::string& name) {
+        bool made = false;
+        bool read = false;
+        engine_->scheduler().Start(UIs::GuildBackend().Call(&UIs::IGuildBackend::CreateGuild, name,
+                                                            std::string("Brave and few"), 3, 8, true,
+                                                            [&made](bool ok) { made = ok; }));
+        ASSERT_TRUE(RunUntil([&made] { return made; }, 10));
+        engine_->scheduler().Start(
+            UIs::GuildBackend().Call(&UIs::IGuildBackend::GetMyGuildInfo, [&read](bool ok) { read = ok; }));
+        ASSERT_TRUE(RunUntil([&read] { return read; }, 10));
+    }
+    // Confirms the guild question or notice on top, once it shows that text.
+    void Confirm(int text) {
+        UIs::UI_GuildPopup* popup = nullptr;
+        ASSERT_TRUE(RunUntil([&popup] { return (popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_GuildPopup>()); }, 10));
+        EXPECT_EQ(popup->Get<engine::ui::Text>(UIs::UI_GuildPopup::Texts::T_Message)->text,
+                  Utils::LocalString::Get(text));
+        Confirm();
     }
 };
 
@@ -161,3 +186,35 @@ TEST_F(GuildScreensTest, JoiningAListedGuildShowsTheMainPageOfThatGuild) {
 }
 
 }  // namespace
+
+TEST_F(GuildScreensTest, AFounderReachesTheInformationPageFromTheMainPageAndDissolvesTheGuild) {
+    AtField([&] {
+        FoundGuild("Knights");
+        UI_Guild& popup = OpenFromHud();
+        engine::GameObject* mainPage = popup.Page(Pages::UI_GuildMain_Guild);
+        ASSERT_TRUE(mainPage->activeSelf());
+        auto* main = mainPage->GetComponent<UIs::UI_GuildMain_Guild>();
+        EXPECT_EQ(main->Get<engine::ui::Text>(UIs::UI_GuildMain_Guild::Texts::T_GuildName)->text, "Knights");
+        EXPECT_EQ(main->Get<engine::ui::Text>(UIs::UI_GuildMain_Guild::Texts::T_GLevel)->text, "Lv.1");
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_MAIN_SCREENSHOT"));
+
+        // At guild level 1 the research shop is open; it leads to the information page.
+        Tap(*main->Get<engine::GameObject>(UIs::UI_GuildMain_Guild::Objects::B_ResearchShopBG));
+        RunFrames(2);
+        auto* info = popup.Page(Pages::UI_GuildInfo)->GetComponent<UIs::UI_GuildInfo>();
+        ASSERT_TRUE(info->gameObject().activeSelf());
+        EXPECT_FALSE(mainPage->activeSelf());
+        EXPECT_EQ(info->Get<engine::ui::Text>(UIs::UI_GuildInfo::Texts::T_MemberCount)->text, "1/10");
+        ASSERT_TRUE(info->GuildMaster());
+        // IDLE_GUILD_MAIN_SCREENSHOT and IDLE_GUILD_INFO_SCREENSHOT name files to keep the frames in.
+        AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_INFO_SCREENSHOT"));
+
+        Tap(*info->Get<engine::GameObject>(UIs::UI_GuildInfo::Objects::B_GuildDissolution));
+        Confirm(UIs::UI_GuildInfo::kDissolveQuestion);
+        Confirm(UIs::UI_GuildInfo::kDissolvedNotice);
+        ASSERT_TRUE(RunUntil([&popup] { return popup.Page(Pages::UI_GuildMain_NoGuild)->activeSelf(); }, 10));
+        EXPECT_FALSE(info->gameObject().activeSelf());
+        const auto& guild = Data::UserInfo::saved.guild;
+        EXPECT_TRUE(!guild || !guild->guildName);
+    });
+}

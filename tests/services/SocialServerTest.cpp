@@ -230,8 +230,10 @@ TEST_F(SocialServerTest, GuildsAreMadeJoinedAndLeftUnderTheServicesRules) {
 
     // Bob leaves.
     As(b_, bobsGuild);
+    ASSERT_EQ(ServerLists::I().myGuildMemberList.size(), 2u);
     Run(bob.IWithdrawGuild());
     EXPECT_EQ(*Data::UserInfo::saved.guild, Data::GuildItem{});
+    EXPECT_TRUE(ServerLists::I().myGuildMemberList.empty()) << "the members of the guild left are not kept";
     EXPECT_FALSE(RunFor([&](auto done) { return bob.GetMyGuild(done); }));
 
     // A guild with room for its master only is full.

@@ -57,6 +57,12 @@ public:
         if (callback) callback(joinAccepted);
         co_return;
     }
+    // An accepted leave empties the saved record, as the service's answer does.
+    engine::Routine WithdrawGuild() override {
+        ++withdrawals;
+        if (withdrawAccepted) Data::UserInfo::saved.guild = Data::GuildItem{};
+        co_return;
+    }
     bool ChangeMetaData(int color, int symbol, int level) override {
         changes.emplace_back(color, symbol, level);
         return true;
@@ -66,8 +72,10 @@ public:
     std::optional<Data::GuildItem> readGuild;
     bool createAccepted = true;
     bool joinAccepted = true;
+    bool withdrawAccepted = true;
     int listFetches = 0;
     int guildReads = 0;
+    int withdrawals = 0;
     std::vector<Creation> creations;
     std::vector<std::string> joins;
     std::vector<std::tuple<int, int, int>> changes;
@@ -75,8 +83,20 @@ public:
 
 class GuildFixture : public WidgetFixture {
 protected:
+    // The guild's level for its feature locks: business and research open at it, raid and the
+    // shop above it.
+    static constexpr std::int32_t kGuildLevel = 3;
+
     GuildFixture() {
         UIs::RegisterScreens(engine::ComponentRegistry::Shared(), engine::ScreenCatalog::Shared());
+        UserDataTest::LoadTable(std::vector{
+            Lock(LockType::Guild, LockConditionType::GuildLevel, 1, kPetName),
+            Lock(LockType::GuildBusiness, LockConditionType::GuildLevel, 1, kPetName),
+            Lock(LockType::GuildResearch, LockConditionType::GuildLevel, kGuildLevel, kPetName),
+            Lock(LockType::GuildRaid, LockConditionType::GuildLevel, kGuildLevel + 1, kPetName),
+            Lock(LockType::GuildShop, LockConditionType::GuildLevel, kGuildLevel + 2, kSkillName),
+        });
+        ladder_.guildLevel = kGuildLevel;
         Data::DbCurrency dia;
         dia.Id = Data::CurrencyType::Dia;
         dia.Category = Data::CurrencyCategoryType::Money;

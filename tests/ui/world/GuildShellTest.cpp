@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "ui/world/GuildFixture.h"
 #include "ui/world/guild/GuildPages.h"
+#include "ui/world/guild/UI_GuildBusiness.h"
+#include "ui/world/guild/UI_GuildInfo.h"
+#include "ui/world/guild/UI_GuildMain_Guild.h"
 #include "ui/world/guild/UI_Guild.h"
 #include "ui/world/guild/UI_GuildEdit.h"
 #include "ui/world/guild/UI_GuildPopup.h"
@@ -35,13 +38,21 @@ constexpr Pages kAllPages[] = {Pages::UI_GuildMain_NoGuild, Pages::UI_GuildMain_
 
 class GuildShellTest : public GuildFixture {
 protected:
-    // The popup from the HUD, with stand-ins on the pages built elsewhere, once its first page shows.
+    template <class Fake, class Page>
+    static Fake* StandIn(engine::GameObject& popup, const char* name) {
+        engine::GameObject* page = popup.FindInChildren(name);
+        if (Page* real = page->GetComponent<Page>()) engine::GameObject::Destroy(real);
+        return page->AddComponent<Fake>();
+    }
+
+    // The popup from the HUD, with stand-ins in place of the pages it only hands callbacks to,
+    // once its first page shows.
     UI_Guild& Open() {
         UI_Guild* popup = UI().ShowPopupUI<UI_Guild>();
         engine::GameObject& go = popup->gameObject();
-        main_ = go.FindInChildren("UI_GuildMain_Guild")->AddComponent<MainPage>();
-        business_ = go.FindInChildren("UI_GuildBusiness")->AddComponent<BusinessPage>();
-        info_ = go.FindInChildren("UI_GuildInfo")->AddComponent<InfoPage>();
+        main_ = StandIn<MainPage, UIs::UI_GuildMain_Guild>(go, "UI_GuildMain_Guild");
+        business_ = StandIn<BusinessPage, UIs::UI_GuildBusiness>(go, "UI_GuildBusiness");
+        info_ = StandIn<InfoPage, UIs::UI_GuildInfo>(go, "UI_GuildInfo");
         engine_.RunFrame();
         engine_.RunFrame();
         return *popup;

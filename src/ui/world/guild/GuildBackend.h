@@ -22,6 +22,9 @@ public:
                                         std::function<void(bool)> callback) = 0;
     // Joins the guild (or applies to it), then reads the player's guild.
     virtual engine::Routine ApplyGuild(std::string indate, std::function<void(bool)> callback) = 0;
+    // Leaves the player's guild; a master alone in it dissolves it so. On success the saved record
+    // is emptied.
+    virtual engine::Routine WithdrawGuild() = 0;
     // The player's guild's flag and level; on success the saved record keeps the flag.
     virtual bool ChangeMetaData(int color, int symbol, int level) = 0;
 };
