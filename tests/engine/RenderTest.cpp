@@ -158,6 +158,59 @@ TEST_F(SoftwareRenderTest, FilledImagesDrawTheirFraction) {
     EXPECT_EQ(PixelAt(image, 70, 10), kBlack);
 }
 
+// Sprites side by side in one image: each draws its own pixels, whole, in grey or in part.
+TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPlaceInTheAtlas) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto paint = [&](int x, int width, Rgba c) {
+        const SDL_Rect area{x, 0, width, 10};
+        SDL_FillRect(pixels, &area, SDL_MapRGBA(pixels->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                                                static_cast<Uint8>(c.b), static_cast<Uint8>(c.a)));
+    };
+    paint(0, 10, kRed);
+    paint(10, 10, {0, 255, 0, 255});
+    paint(20, 10, kBlue);
+    paint(30, 5, kRed);  // "Halves": red on the left, blue on the right
+    paint(35, 5, kBlue);
+    Atlas strip("Strip", pixels);
+    for (const auto& [name, x] : {std::pair{"Red", 0}, {"Green", 10}, {"Blue", 20}, {"Halves", 30}}) {
+        Sprite sprite;
+        sprite.atlas = &strip;
+        sprite.name = name;
+        sprite.x = x;
+        sprite.width = sprite.height = 10;
+        sprite.pixelsPerUnit = 1;
+        strip.Add(sprite);
+    }
+    MakeCamera();
+    struct Case {
+        const char* sprite;
+        const char* material;
+        Rgba expected;
+    };
+    for (const Case& c : {Case{"Green", nullptr, {0, 255, 0, 255}}, Case{"Blue", nullptr, kBlue},
+                          Case{"Green", "Materials/UI_GrayScale", {149, 149, 149, 255}},
+                          Case{"Red", "Materials/UI_GrayScale", {76, 76, 76, 255}}}) {
+        SpriteRenderer* drawn = MakeSprite(c.sprite, {0, 0, 0}, Color::White());
+        drawn->sprite = strip.GetSprite(c.sprite);
+        if (c.material) drawn->material = Material::Load(c.material);
+        EXPECT_EQ(PixelAt(Draw(), 50, 50), c.expected) << c.sprite << (c.material ? " in grey" : "");
+        GameObject::Destroy(&drawn->gameObject());
+    }
+
+    GameObject* canvas = scene_.Canvas("Canvas", 0);
+    auto* bar = UiTestScene::Panel("IMG_Halves", canvas, {0, 0, 100, 20})->GetComponent<ui::Image>();
+    bar->sprite = strip.GetSprite("Halves");
+    bar->type = ui::ImageType::Filled;
+    bar->SetFillAmount(0.5f);
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, 25, 10), kRed);
+    EXPECT_EQ(PixelAt(image, 75, 10), kBlack);
+    bar->fillOrigin = ui::FillOrigin::End;
+    image = Draw();
+    EXPECT_EQ(PixelAt(image, 25, 10), kBlack);
+    EXPECT_EQ(PixelAt(image, 75, 10), kBlue) << "the sprite's right half, not the atlas's";
+}
+
 TEST_F(SoftwareRenderTest, AShineSweepsItsBandAcrossTheRectRestsAndStopsWhenDisabled) {
     GameObject* canvas = scene_.Canvas("Canvas", 0);
     auto* shine = UiTestScene::Box("B_Reward", canvas, {0, 0, 100, 20})->AddComponent<ui::ShineEffect>();

@@ -32,6 +32,8 @@ SDL_Surface* ReadImageRgba(const std::filesystem::path& file, std::string& error
     const ImageLibrary* image = Library(error);
     if (!image) return nullptr;
     SDL_Surface* loaded = image->Load(file.string().c_str());
+    // An atlas image can be tens of megabytes: one already in the format is kept, not copied.
+    if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded)) return loaded;
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (!rgba) error = SDL_GetError();
     SDL_FreeSurface(loaded);
