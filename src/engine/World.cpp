@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -104,7 +105,11 @@ void World::ForEachLive(F&& call) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (liveFlags_[i]) call(*behaviours_[i]);
+        // Live entries are few and far between: skip to the next at the speed of memchr.
+        const void* next = std::memchr(liveFlags_.data() + i, 1, count - i);
+        if (!next) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(next) - liveFlags_.data());
+        call(*behaviours_[i]);
     }
 }
 
