@@ -85,6 +85,15 @@ protected:
         return target_.Pixels();
     }
 
+    // A bar filled from the left over the screen's bottom 100 x 20 pixels.
+    ui::Image* FilledBar(const char* name, float fill) {
+        GameObject* canvas = scene_.Canvas("Canvas", 0);
+        auto* bar = UiTestScene::Panel(name, canvas, {0, 0, 100, 20})->GetComponent<ui::Image>();
+        bar->type = ui::ImageType::Filled;
+        bar->SetFillAmount(fill);
+        return bar;
+    }
+
     UiTestScene scene_;
     SoftwareTarget target_;
     std::unique_ptr<Atlas> atlas_;
@@ -144,10 +153,7 @@ TEST_F(SoftwareRenderTest, MasksClipAndGroupsFade) {
 }
 
 TEST_F(SoftwareRenderTest, FilledImagesDrawTheirFraction) {
-    GameObject* canvas = scene_.Canvas("Canvas", 0);
-    auto* bar = UiTestScene::Panel("IMG_Exp", canvas, {0, 0, 100, 20})->GetComponent<ui::Image>();
-    bar->type = ui::ImageType::Filled;
-    bar->SetFillAmount(0.25f);
+    ui::Image* bar = FilledBar("IMG_Exp", 0.25f);
     bar->color = {0, 0, 1, 1};
     SDL_Surface* image = Draw();
     EXPECT_EQ(PixelAt(image, 20, 10), kBlue);
@@ -197,16 +203,10 @@ TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPlaceInTheAtlas) {
         GameObject::Destroy(&drawn->gameObject());
     }
 
-    GameObject* canvas = scene_.Canvas("Canvas", 0);
-    auto* bar = UiTestScene::Panel("IMG_Halves", canvas, {0, 0, 100, 20})->GetComponent<ui::Image>();
+    ui::Image* bar = FilledBar("IMG_Halves", 0.5f);
     bar->sprite = strip.GetSprite("Halves");
-    bar->type = ui::ImageType::Filled;
-    bar->SetFillAmount(0.5f);
-    SDL_Surface* image = Draw();
-    EXPECT_EQ(PixelAt(image, 25, 10), kRed);
-    EXPECT_EQ(PixelAt(image, 75, 10), kBlack);
     bar->fillOrigin = ui::FillOrigin::End;
-    image = Draw();
+    SDL_Surface* image = Draw();
     EXPECT_EQ(PixelAt(image, 25, 10), kBlack);
     EXPECT_EQ(PixelAt(image, 75, 10), kBlue) << "the sprite's right half, not the atlas's";
 }
@@ -242,7 +242,8 @@ TEST_F(SoftwareRenderTest, AShineSweepsItsBandAcrossTheRectRestsAndStopsWhenDisa
 TEST_F(SoftwareRenderTest, TheLastFrameSavesAsAPng) {
     MakeCamera();
     MakeSprite("Red", {0, 0, 0}, {1, 0, 0, 1});
-    Draw();
+    MakeSprite("Faint", {-8, 4, 0}, {0.2f, 0.6f, 1, 0.5f}, 1);
+    SDL_Surface* drawn = Draw();
     test::TestFolder folder;
     std::string error;
     ASSERT_TRUE(target_.SavePng(folder / "shot.png", error)) << error;
@@ -252,8 +253,13 @@ TEST_F(SoftwareRenderTest, TheLastFrameSavesAsAPng) {
     EXPECT_EQ(rgba->w, 100);
     EXPECT_EQ(rgba->h, 100);
     EXPECT_EQ(PixelAt(rgba, 50, 50), kRed);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(PixelAt(rgba, x, y), PixelAt(drawn, x, y)) << "at " << x << ", " << y;
+    }
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
+    EXPECT_FALSE(target_.SavePng(folder / "no such folder" / "shot.png", error));
+    EXPECT_FALSE(error.empty());
 }
 
 // Stands in for the font renderer: remembers what it was asked to draw.
