@@ -3,7 +3,8 @@
 // player (no rows yet) and for a returning one (rows on the backend, the prologue seen).
 // Then the game as a process: `idle-hero --help` is the floor every run pays (loading, linking,
 // static set-up), against a headless run of the frames it takes to reach the start prompt, in a
-// new data folder and in one kept from an earlier run.
+// new data folder and in one kept from an earlier run, there also with a screenshot of the last
+// frame.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -192,11 +193,13 @@ void BM_ProcessHelpFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessHelpFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Headless to the start prompt; range 0 starts in a new data folder each time, 1 keeps it.
+// Headless to the start prompt; the first range starts in a new data folder each time (0) or
+// keeps it (1), the second saves the last frame as a PNG (1) or not (0).
 void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
     const bool keepFolder = state.range(0) == 1;
     std::string frames = std::to_string(FramesToPrompt());
     const fs::path folder = fs::temp_directory_path() / "idle-hero-bench-prompt";
+    const fs::path screenshot = fs::temp_directory_path() / "idle-hero-bench-prompt.png";
     fs::remove_all(folder);
     std::vector<std::string> arguments{"--headless", "--frames", frames, "--data-dir", folder.string()};
     if (keepFolder) {
@@ -205,6 +208,7 @@ void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
         frames = std::to_string(FramesToPrompt(folder));
         arguments[2] = frames;
     }
+    if (state.range(1) == 1) arguments.insert(arguments.end(), {"--screenshot", screenshot.string()});
     for (auto _ : state) {
         if (!keepFolder) {
             state.PauseTiming();
@@ -218,7 +222,14 @@ void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
     }
     state.counters["frames"] = std::stod(frames);
     fs::remove_all(folder);
+    fs::remove(screenshot);
 }
-BENCHMARK(BM_ProcessHeadlessToPrompt)->ArgName("keptFolder")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessHeadlessToPrompt)
+    ->ArgNames({"keptFolder", "screenshot"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,16 +1,19 @@
-// Drawing and UI-building hot paths: a frame of 2,000 sprites through the software renderer, and
-// 120 list rows made from one row template.
+// Drawing and UI-building hot paths: a frame of 2,000 sprites through the software renderer, the
+// decoding of the UI atlas image that a run's first drawn frame waits for, and 120 list rows
+// made from one row template.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageFiles.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
@@ -68,6 +71,23 @@ void BM_SoftwareFrameOf2000Sprites(benchmark::State& state) {
     state.counters["quads"] = target.painter().drawCount();
 }
 BENCHMARK(BM_SoftwareFrameOf2000Sprites)->Unit(benchmark::kMillisecond);
+
+// The tallest atlas image of the game, as a drawing run decodes it: its first drawn frame waits
+// for this unless the run lasts longer.
+const std::string kUiAtlasImage = std::string(IDLE_ASSET_DIR) + "/Atlases/UI.png";
+
+void BM_DecodeUiAtlasImage(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string error;
+        SDL_Surface* image = engine::ReadImageRgba(kUiAtlasImage, error);
+        if (!image) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        SDL_FreeSurface(image);
+    }
+}
+BENCHMARK(BM_DecodeUiAtlasImage)->Unit(benchmark::kMillisecond);
 
 constexpr const char* kRow = R"({
   "poolable": true,

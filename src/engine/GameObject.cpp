@@ -63,7 +63,7 @@ void GameObject::RefreshComponent(Component& c) {
     }
     const bool live = active && c.enabled_;
     if (live == c.live_) return;
-    c.live_ = live;
+    world_.SetLive(c, live);
     if (live) {
         c.OnEnable();
     } else {
@@ -90,7 +90,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::DestroyComponent(Component* c) {
     if (!c->IsAlive()) return;
     if (c->live_) {
-        c->live_ = false;
+        world_.SetLive(*c, false);
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
@@ -111,7 +111,7 @@ void GameObject::DestroySelf() {
     for (GameObject* o : subtree) {
         for (Component* c : Snapshot(o->components_)) {
             if (c->IsAlive() && c->live_) {
-                c->live_ = false;
+                world_.SetLive(*c, false);
                 c->OnDisable();
             }
         }

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -80,13 +81,23 @@ std::size_t World::ObjectCount() const {
 void World::Register(Component* component) {
     component->slot_ = behaviours_.size();
     behaviours_.push_back(component);
+    liveFlags_.push_back(component->live_);
+}
+
+bool World::Registered(const Component& component) const {
+    return component.slot_ < behaviours_.size() && behaviours_[component.slot_] == &component;
 }
 
 void World::Unregister(Component* component) {
-    if (component->slot_ < behaviours_.size() && behaviours_[component->slot_] == component) {
-        behaviours_[component->slot_] = nullptr;
-        ++removedBehaviours_;
-    }
+    if (!Registered(*component)) return;
+    behaviours_[component->slot_] = nullptr;
+    liveFlags_[component->slot_] = false;
+    ++removedBehaviours_;
+}
+
+void World::SetLive(Component& component, bool live) {
+    component.live_ = live;
+    if (Registered(component)) liveFlags_[component.slot_] = live;
 }
 
 template <class F>
@@ -94,8 +105,11 @@ void World::ForEachLive(F&& call) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->live_) call(*c);
+        // Live entries are few and far between: skip to the next at the speed of memchr.
+        const void* next = std::memchr(liveFlags_.data() + i, 1, count - i);
+        if (!next) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(next) - liveFlags_.data());
+        call(*behaviours_[i]);
     }
 }
 
@@ -168,7 +182,11 @@ void World::FlushDestroyed() {
     }
     if (removedBehaviours_ == 0) return;
     std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    liveFlags_.resize(behaviours_.size());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->slot_ = i;
+        liveFlags_[i] = behaviours_[i]->live_;
+    }
     removedBehaviours_ = 0;
 }
 

@@ -54,6 +54,9 @@ private:
 
     void Register(Component* component);
     void Unregister(Component* component);
+    bool Registered(const Component& component) const;
+    // Sets the component's live flag and the pass list's copy of it.
+    void SetLive(Component& component, bool live);
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> DetachRoot(GameObject* object);
     void Bury(std::unique_ptr<GameObject> object);
@@ -63,6 +66,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> behaviours_;  // null where a component was removed
+    // Beside each entry, whether it is live: the passes read these few bytes rather than every
+    // component, most of which wait inactive in pools.
+    std::vector<char> liveFlags_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     std::size_t removedBehaviours_ = 0;

@@ -179,6 +179,32 @@ TEST_F(GameObjectTest, PauseAndQuitReachLiveComponents) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause", "a.Resume", "a.Quit"}));
 }
 
+TEST_F(GameObjectTest, PassesFollowEverySwitchAlsoOnceRemovedComponentsAreFreed) {
+    GameObject* first = GameObject::Create("a");
+    first->AddComponent<Recorder>(journal, "a");
+    auto* second = GameObject::Create("b")->AddComponent<Recorder>(journal, "b");
+    GameObject* third = GameObject::Create("c");
+    third->SetActive(false);
+    third->AddComponent<Recorder>(journal, "c");
+    engine.RunFrame();
+    GameObject::Destroy(first);
+    engine.RunFrame();  // frees the first; the pass list closes up
+    journal.clear();
+    engine.RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.Update", "b.LateUpdate"}));
+    journal.clear();
+
+    third->SetActive(true);
+    second->SetEnabled(false);
+    engine.RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "b.OnDisable", "c.Start", "c.Update",
+                                                 "c.LateUpdate"}));
+    journal.clear();
+    second->SetEnabled(true);
+    engine.RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.OnEnable", "b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(GameObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
     struct Spawner : Component {
         std::vector<std::string>* journal = nullptr;

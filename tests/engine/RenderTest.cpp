@@ -85,6 +85,15 @@ protected:
         return target_.Pixels();
     }
 
+    // A bar filled from the left over the screen's bottom 100 x 20 pixels.
+    ui::Image* FilledBar(const char* name, float fill) {
+        GameObject* canvas = scene_.Canvas("Canvas", 0);
+        auto* bar = UiTestScene::Panel(name, canvas, {0, 0, 100, 20})->GetComponent<ui::Image>();
+        bar->type = ui::ImageType::Filled;
+        bar->SetFillAmount(fill);
+        return bar;
+    }
+
     UiTestScene scene_;
     SoftwareTarget target_;
     std::unique_ptr<Atlas> atlas_;
@@ -144,10 +153,7 @@ TEST_F(SoftwareRenderTest, MasksClipAndGroupsFade) {
 }
 
 TEST_F(SoftwareRenderTest, FilledImagesDrawTheirFraction) {
-    GameObject* canvas = scene_.Canvas("Canvas", 0);
-    auto* bar = UiTestScene::Panel("IMG_Exp", canvas, {0, 0, 100, 20})->GetComponent<ui::Image>();
-    bar->type = ui::ImageType::Filled;
-    bar->SetFillAmount(0.25f);
+    ui::Image* bar = FilledBar("IMG_Exp", 0.25f);
     bar->color = {0, 0, 1, 1};
     SDL_Surface* image = Draw();
     EXPECT_EQ(PixelAt(image, 20, 10), kBlue);
@@ -156,6 +162,53 @@ TEST_F(SoftwareRenderTest, FilledImagesDrawTheirFraction) {
     image = Draw();
     EXPECT_EQ(PixelAt(image, 80, 10), kBlue);
     EXPECT_EQ(PixelAt(image, 70, 10), kBlack);
+}
+
+// Sprites side by side in one image: each draws its own pixels, whole, in grey or in part.
+TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPlaceInTheAtlas) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto paint = [&](int x, int width, Rgba c) {
+        const SDL_Rect area{x, 0, width, 10};
+        SDL_FillRect(pixels, &area, SDL_MapRGBA(pixels->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                                                static_cast<Uint8>(c.b), static_cast<Uint8>(c.a)));
+    };
+    paint(0, 10, kRed);
+    paint(10, 10, {0, 255, 0, 255});
+    paint(20, 10, kBlue);
+    paint(30, 5, kRed);  // "Halves": red on the left, blue on the right
+    paint(35, 5, kBlue);
+    Atlas strip("Strip", pixels);
+    for (const auto& [name, x] : {std::pair{"Red", 0}, {"Green", 10}, {"Blue", 20}, {"Halves", 30}}) {
+        Sprite sprite;
+        sprite.atlas = &strip;
+        sprite.name = name;
+        sprite.x = x;
+        sprite.width = sprite.height = 10;
+        sprite.pixelsPerUnit = 1;
+        strip.Add(sprite);
+    }
+    MakeCamera();
+    struct Case {
+        const char* sprite;
+        const char* material;
+        Rgba expected;
+    };
+    for (const Case& c : {Case{"Green", nullptr, {0, 255, 0, 255}}, Case{"Blue", nullptr, kBlue},
+                          Case{"Green", "Materials/UI_GrayScale", {149, 149, 149, 255}},
+                          Case{"Red", "Materials/UI_GrayScale", {76, 76, 76, 255}}}) {
+        SpriteRenderer* drawn = MakeSprite(c.sprite, {0, 0, 0}, Color::White());
+        drawn->sprite = strip.GetSprite(c.sprite);
+        if (c.material) drawn->material = Material::Load(c.material);
+        EXPECT_EQ(PixelAt(Draw(), 50, 50), c.expected) << c.sprite << (c.material ? " in grey" : "");
+        GameObject::Destroy(&drawn->gameObject());
+    }
+
+    ui::Image* bar = FilledBar("IMG_Halves", 0.5f);
+    bar->sprite = strip.GetSprite("Halves");
+    bar->fillOrigin = ui::FillOrigin::End;
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, 25, 10), kBlack);
+    EXPECT_EQ(PixelAt(image, 75, 10), kBlue) << "the sprite's right half, not the atlas's";
 }
 
 TEST_F(SoftwareRenderTest, AShineSweepsItsBandAcrossTheRectRestsAndStopsWhenDisabled) {
@@ -189,7 +242,8 @@ TEST_F(SoftwareRenderTest, AShineSweepsItsBandAcrossTheRectRestsAndStopsWhenDisa
 TEST_F(SoftwareRenderTest, TheLastFrameSavesAsAPng) {
     MakeCamera();
     MakeSprite("Red", {0, 0, 0}, {1, 0, 0, 1});
-    Draw();
+    MakeSprite("Faint", {-8, 4, 0}, {0.2f, 0.6f, 1, 0.5f}, 1);
+    SDL_Surface* drawn = Draw();
     test::TestFolder folder;
     std::string error;
     ASSERT_TRUE(target_.SavePng(folder / "shot.png", error)) << error;
@@ -199,8 +253,13 @@ TEST_F(SoftwareRenderTest, TheLastFrameSavesAsAPng) {
     EXPECT_EQ(rgba->w, 100);
     EXPECT_EQ(rgba->h, 100);
     EXPECT_EQ(PixelAt(rgba, 50, 50), kRed);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(PixelAt(rgba, x, y), PixelAt(drawn, x, y)) << "at " << x << ", " << y;
+    }
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
+    EXPECT_FALSE(target_.SavePng(folder / "no such folder" / "shot.png", error));
+    EXPECT_FALSE(error.empty());
 }
 
 // Stands in for the font renderer: remembers what it was asked to draw.

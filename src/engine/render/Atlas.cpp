@@ -159,15 +159,19 @@ AtlasLibrary& AtlasLibrary::Shared() {
     return shared;
 }
 
-AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names)
-    : worker_([this, &library, names = std::move(names)] {
-          for (const std::string& name : names) {
-              if (const Atlas* atlas = library.Get(name)) atlas->image();
-          }
-          // SDL keeps a thread's error text until it is told the thread is done.
-          SDL_TLSCleanup();
-      }) {}
+AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names) {
+    // Side by side: a run's first drawn frame waits for the slowest image, not for their sum.
+    for (std::string& name : names) {
+        workers_.emplace_back([&library, name = std::move(name)] {
+            if (const Atlas* atlas = library.Get(name)) atlas->image();
+            // SDL keeps a thread's error text until it is told the thread is done.
+            SDL_TLSCleanup();
+        });
+    }
+}
 
-AtlasDecodeAhead::~AtlasDecodeAhead() { worker_.join(); }
+AtlasDecodeAhead::~AtlasDecodeAhead() {
+    for (std::thread& worker : workers_) worker.join();
+}
 
 }  // namespace engine

@@ -73,9 +73,9 @@ private:
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> atlases_;  // null once a load failed
 };
 
-// Decodes the images of the named atlases on a thread of its own, for a run that will draw them;
-// a draw that needs one first decodes it (or waits for it) as without this. The end waits for
-// the thread.
+// Decodes the images of the named atlases, each on a thread of its own, for a run that will draw
+// them; a draw that needs one first decodes it (or waits for it) as without this. The end waits
+// for the threads.
 class AtlasDecodeAhead {
 public:
     AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names);
@@ -84,7 +84,7 @@ public:
     AtlasDecodeAhead& operator=(const AtlasDecodeAhead&) = delete;
 
 private:
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

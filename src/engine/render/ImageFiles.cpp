@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
 
 #include "engine/LoadedLibrary.h"
 
@@ -10,7 +15,6 @@ namespace {
 
 struct ImageLibrary {
     decltype(&IMG_Load) Load = nullptr;
-    decltype(&IMG_SavePNG) SavePNG = nullptr;
 };
 
 // Null when the library or one of its functions is missing, with the reason in error.
@@ -18,12 +22,24 @@ const ImageLibrary* Library(std::string& error) {
     static ImageLibrary functions;
     static const std::string failure = [] {
         void* library = SDL_LoadObject("libSDL2_image-2.0.so.0");
-        const bool bound = library && BindFunction(library, "IMG_Load", functions.Load) &&
-                           BindFunction(library, "IMG_SavePNG", functions.SavePNG);
+        const bool bound = library && BindFunction(library, "IMG_Load", functions.Load);
         return bound ? std::string() : "cannot load SDL_image: " + std::string(SDL_GetError());
     }();
     error = failure;
     return failure.empty() ? &functions : nullptr;
+}
+
+void Put32(std::vector<Bytef>& to, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) to.push_back(static_cast<Bytef>(value >> shift));
+}
+
+// A PNG chunk: its length, type, data and the checksum of type and data.
+void PutChunk(std::vector<Bytef>& png, const char* type, const std::vector<Bytef>& data) {
+    Put32(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    Put32(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
 }
 
 }  // namespace
@@ -32,6 +48,8 @@ SDL_Surface* ReadImageRgba(const std::filesystem::path& file, std::string& error
     const ImageLibrary* image = Library(error);
     if (!image) return nullptr;
     SDL_Surface* loaded = image->Load(file.string().c_str());
+    // An atlas image can be tens of megabytes: one already in the format is kept, not copied.
+    if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded)) return loaded;
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (!rgba) error = SDL_GetError();
     SDL_FreeSurface(loaded);
@@ -39,11 +57,50 @@ SDL_Surface* ReadImageRgba(const std::filesystem::path& file, std::string& error
 }
 
 bool WritePng(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
-    const ImageLibrary* image = Library(error);
-    if (!image) return false;
-    if (image->SavePNG(surface, file.string().c_str()) == 0) return true;
-    error = SDL_GetError();
-    return false;
+    // Written here rather than by SDL_image, whose adaptive filters and default level took about
+    // a hundred milliseconds for one screen: one filter and zlib's fastest level take a few.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Each row behind the filter "up" (the difference from the row above).
+    const auto width = static_cast<std::size_t>(rgba->w), height = static_cast<std::size_t>(rgba->h);
+    const std::size_t rowBytes = width * 4;
+    std::vector<Bytef> rows((rowBytes + 1) * height);
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = pixels + y * static_cast<std::size_t>(rgba->pitch);
+        const std::uint8_t* above = y == 0 ? nullptr : row - rgba->pitch;
+        Bytef* out = rows.data() + y * (rowBytes + 1);
+        out[0] = 2;
+        for (std::size_t i = 0; i < rowBytes; ++i) out[i + 1] = static_cast<Bytef>(row[i] - (above ? above[i] : 0));
+    }
+    SDL_FreeSurface(rgba);
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<Bytef> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) {
+        error = "cannot compress the image";
+        return false;
+    }
+    packed.resize(packedSize);
+
+    std::vector<Bytef> header;
+    Put32(header, static_cast<std::uint32_t>(width));
+    Put32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, standard filters, no interlacing
+    std::vector<Bytef> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", packed);
+    PutChunk(png, "IEND", {});
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

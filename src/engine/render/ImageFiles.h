@@ -7,12 +7,12 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Image files through SDL_image, which (with its codec libraries) is loaded on the first read
-// or write only: a headless run that draws nothing never loads it.
+// Image files read through SDL_image, which (with its codec libraries) is loaded on the first
+// read only: a headless run that draws nothing never loads it. PNG files are written with zlib.
 
 // The image as RGBA32, owned by the caller; null with the reason in error.
 SDL_Surface* ReadImageRgba(const std::filesystem::path& file, std::string& error);
-// False with the reason in error.
+// An 8-bit RGBA PNG; false with the reason in error.
 bool WritePng(SDL_Surface* image, const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

@@ -16,7 +16,7 @@ constexpr int kWhiteSize = 16;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-// A grey copy of an atlas image (luminance, alpha kept).
+// A grey copy of a part of an atlas image (luminance, alpha kept).
 SDL_Surface* Grayscale(SDL_Surface* image) {
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
     if (!copy) return nullptr;
@@ -92,14 +92,17 @@ bool Painter::Visible(const ScreenQuad& quad) const {
     return bounds.Overlaps(target);
 }
 
-void Painter::Fill(const ScreenQuad& quad, Color color) {
-    Draw(nullptr, {0, 0, kWhiteSize, kWhiteSize}, quad, color);
-}
+void Painter::Fill(const ScreenQuad& quad, Color color) { Draw(nullptr, {}, {0, 0, kWhiteSize, kWhiteSize}, quad, color); }
 
-void Painter::Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& quad, Color color,
+void Painter::Draw(SDL_Surface* image, ImageRegion page, ImageRegion region, const ScreenQuad& quad, Color color,
                    MaterialKind material) {
     if (color.a <= 0.f || !Visible(quad)) return;
-    SDL_Texture* texture = image ? TextureFor(image, material) : white_;
+    SDL_Texture* texture = white_;
+    if (image) {
+        texture = TextureFor(image, page, material);
+        region.x -= page.x;
+        region.y -= page.y;
+    }
     if (!texture) return;
     if (material == MaterialKind::Grayscale) {
         // The tint greys too, so a tinted grey sprite stays grey.
@@ -121,17 +124,33 @@ void Painter::Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& qua
     ++drawCount_;
 }
 
-SDL_Texture* Painter::TextureFor(SDL_Surface* image, MaterialKind material) {
-    const auto key = std::make_pair(image, material);
+SDL_Texture* Painter::TextureFor(SDL_Surface* image, ImageRegion& page, MaterialKind material) {
+    // A page is viewed in place; one outside the image, or an image that cannot be viewed in
+    // part, is made whole.
+    const SDL_Rect all{0, 0, image->w, image->h};
+    const SDL_Rect wanted{page.x, page.y, page.width, page.height};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&wanted, &all, &inside) || SDL_MUSTLOCK(image) || SDL_ISPIXELFORMAT_INDEXED(image->format->format)) {
+        inside = all;
+    }
+    page = {inside.x, inside.y, inside.w, inside.h};
+    const TextureKey key{image, page.x, page.y, page.width, page.height, material};
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    SDL_Surface* view = image;
+    if (page != ImageRegion{0, 0, image->w, image->h}) {
+        auto* first = static_cast<Uint8*>(image->pixels) + page.y * image->pitch + page.x * image->format->BytesPerPixel;
+        view = SDL_CreateRGBSurfaceWithFormatFrom(first, page.width, page.height, image->format->BitsPerPixel, image->pitch,
+                                                  image->format->format);
+    }
     SDL_Texture* texture = nullptr;
-    if (material == MaterialKind::Grayscale) {
-        SDL_Surface* grey = Grayscale(image);
+    if (view && material == MaterialKind::Grayscale) {
+        SDL_Surface* grey = Grayscale(view);
         if (grey) texture = SDL_CreateTextureFromSurface(renderer_, grey);
         SDL_FreeSurface(grey);
-    } else {
-        texture = SDL_CreateTextureFromSurface(renderer_, image);
+    } else if (view) {
+        texture = SDL_CreateTextureFromSurface(renderer_, view);
     }
+    if (view != image) SDL_FreeSurface(view);
     if (!texture) {
         Log::Error("Cannot make a texture: ", SDL_GetError());
     } else if (material == MaterialKind::Screen) {

@@ -2,7 +2,7 @@
 
 #include <map>
 #include <optional>
-#include <utility>
+#include <tuple>
 
 #include "engine/Math.h"
 #include "engine/render/Material.h"
@@ -27,10 +27,12 @@ struct ScreenQuad {
 // A region of an image in pixels from its top left.
 struct ImageRegion {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ImageRegion&) const = default;
 };
 
-// Draws quads into one SDL renderer, a window's or a software one. Textures are made from
-// atlas images on first use and kept for the life of the painter.
+// Draws quads into one SDL renderer, a window's or a software one. Textures are made from the
+// parts of atlas images that are drawn (a sprite each), on first use, and kept for the life of
+// the painter: a tall atlas is never copied whole for the few sprites a frame shows.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
@@ -50,17 +52,22 @@ public:
     // Later draws keep inside the rectangle; none lifts the clip.
     void SetClip(std::optional<Rect> clip);
     void Fill(const ScreenQuad& quad, Color color);
-    void Draw(SDL_Surface* image, ImageRegion region, const ScreenQuad& quad, Color color,
+    // Draws the region of the image, which lies inside page (the sprite it belongs to): the page
+    // is what becomes one texture.
+    void Draw(SDL_Surface* image, ImageRegion page, ImageRegion region, const ScreenQuad& quad, Color color,
               MaterialKind material = MaterialKind::Default);
 
 private:
-    SDL_Texture* TextureFor(SDL_Surface* image, MaterialKind material);
+    using TextureKey = std::tuple<SDL_Surface*, int, int, int, int, MaterialKind>;
+
+    // The texture of the page, which it sets to the part of the image the texture holds.
+    SDL_Texture* TextureFor(SDL_Surface* image, ImageRegion& page, MaterialKind material);
     bool Visible(const ScreenQuad& quad) const;
     void ReadSize();
 
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
-    std::map<std::pair<SDL_Surface*, MaterialKind>, SDL_Texture*> textures_;
+    std::map<TextureKey, SDL_Texture*> textures_;
     std::optional<Rect> clip_;
     int width_ = 0;
     int height_ = 0;

@@ -30,7 +30,8 @@ void DrawSpriteRegion(DrawContext& context, const Sprite& sprite, const ImageReg
     // An atlas whose image failed to decode draws nothing rather than a white block.
     SDL_Surface* image = sprite.atlas->image();
     if (!image) return;
-    context.painter.Draw(image, region, quad, color, material ? material->kind : MaterialKind::Default);
+    const ImageRegion page{sprite.x, sprite.y, sprite.width, sprite.height};
+    context.painter.Draw(image, page, region, quad, color, material ? material->kind : MaterialKind::Default);
 }
 
 }  // namespace engine

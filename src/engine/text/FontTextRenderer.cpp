@@ -63,7 +63,8 @@ void FontTextRenderer::Draw(DrawContext& context, const ui::Text& text) {
         const Rect local{lineLeft + placed.x + static_cast<float>(glyph.offsetX) * k, imageTop - h, w, h};
         Color tint = placed.color;
         tint.a *= context.alpha;
-        context.painter.Draw(image, {0, 0, image->w, image->h}, mapper.Of(local), tint, material);
+        const ImageRegion whole{0, 0, image->w, image->h};
+        context.painter.Draw(image, whole, whole, mapper.Of(local), tint, material);
     }
 }
 
