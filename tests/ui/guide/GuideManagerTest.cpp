@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GuideFixture.h"
 #include "core/ScreenFixture.h"
 #include "core/UIManager.h"
 #include "core/UI_Popup.h"
@@ -50,35 +51,18 @@ public:
 
 // The hub with a guide manager whose only step is the test's, under guide effect 5; quest
 // 10001 names it, 10002 names step 6 (none registered), 10003 no step.
-class GuideManagerTest : public Managers::test::ScreenFixture {
+class GuideManagerTest : public GuideTest::GuideFixture {
 protected:
-    GuideManagerTest() {
-        UserDataTest::LoadTable(std::vector{Quest(10001, 5), Quest(10002, 6), Quest(10003, -1)});
-        Data::DbUserMainQuest().Set(std::nullopt);
-        // The game's overlay template and atlases beside a popup of the test's own.
-        const std::filesystem::path assets(IDLE_ASSET_DIR);
-        std::filesystem::create_directories(folder_.path() / "Prefabs/UI/Scene");
-        std::filesystem::copy(assets / "Prefabs/UI/Scene/UI_Guide.json",
-                              folder_.path() / "Prefabs/UI/Scene/UI_Guide.json");
-        std::filesystem::copy(assets / "Atlases", folder_.path() / "Atlases", std::filesystem::copy_options::recursive);
+    GuideManagerTest()
+        : GuideFixture({Quest(10001, 5), Quest(10002, 6), Quest(10003, -1)},
+                       [](GuideManager& guide) { guide.Register<UI_Guide_Test>(5); }) {
+        // A popup of the test's own.
         WriteTemplate("Prefabs/UI/Popup/TestPopup");
-        hub_.guide = [] {
-            auto guide = Managers::MakeOwnedManager<GuideManager>();
-            guide->Register<UI_Guide_Test>(5);
-            return guide;
-        };
-        screens_.guideCheck = [](UIBases::UI_Popup& popup) { Guide().Check(popup); };
-        screens_.guideCheckCurQuest = [] { Guide().CheckCurQuest(); };
         hud_ = TouchCanvas();
         target_ = Square("B_Target", hud_, {300, 400});
     }
 
-    static Data::DbGuideQuest Quest(std::int32_t id, std::int32_t effect) {
-        Data::DbGuideQuest row;
-        row.Id = id, row.ToDo = Data::QuestType::MonsterKillCount, row.Goal = 3, row.EffectId = effect;
-        return row;
-    }
-    static GuideManager& Guide() { return *Managers::Manager::Guide(); }
+    using GuideFixture::Quest;
     static Data::DbUserMainQuest& Quest() { return Controller::QuestController::Data(); }
     static UI_Guide_Test* Step() { return dynamic_cast<UI_Guide_Test*>(Guide().CurGuide()); }
     static GameObject& Part(UI_Guide& guide, UI_Guide::GameObjects part) { return *guide.Get<GameObject>(part); }
