@@ -116,6 +116,21 @@ TEST_F(GuideManagerTest, TheOpenedStepPointsAtItsControlAfterTheDelay) {
     EXPECT_FLOAT_EQ(hand.transform().localScale.x, -1) << "the step asked for a mirrored hand";
 }
 
+TEST_F(GuideManagerTest, TheFrameLiesOnTheTargetsPivotWhateverACanvasUpdateMadeOfTheOverlay) {
+    RectTransform::Of(*target_).SetPivot({0.5f, 0.5f});
+    Guide().Init();
+    UI_Guide_Test* step = Step();
+    // What a canvas update does to the rect of a canvas that stands alone.
+    RectTransform& overlay = RectTransform::Of(step->gameObject());
+    overlay.SetAnchors({0, 0}, {0, 0});
+    overlay.SetSizeDelta({1000, 1000});
+    Advance(0.2f);
+    const auto frame = RectTransform::Of(Part(*step, UI_Guide::GameObjects::IMG_Indicator)).GetWorldCorners();
+    const auto target = RectTransform::Of(*target_).GetWorldCorners();
+    EXPECT_NEAR((frame[0].x + frame[2].x) / 2, (target[0].x + target[2].x) / 2, 0.01f);
+    EXPECT_NEAR((frame[0].y + frame[2].y) / 2, (target[0].y + target[2].y) / 2, 0.01f);
+}
+
 TEST_F(GuideManagerTest, WithAPopupOpenTheOwnCanvasPointerDrawsAbovePopups) {
     UI().ShowPopupUI<TestPopup>();
     Guide().Init();
@@ -187,6 +202,20 @@ TEST_F(GuideManagerTest, AStepWhoseOverlayWasDestroyedCountsAsNone) {
     EXPECT_EQ(Guide().CurGuide(), nullptr);
     UI().ShowPopupUI<TestPopup>("TestPopup");
     Guide().CheckCurQuest();
+    EXPECT_NE(Step(), nullptr);
+}
+
+TEST_F(GuideManagerTest, AStepGoneWithItsPopupOpensAgainAtTheNextScreenButOneThatClosedItselfWaits) {
+    Guide().Init();
+    // As when the popup that held the pointer closes.
+    GameObject::Destroy(&Step()->gameObject());
+    UI().ShowPopupUI<TestPopup>("TestPopup");
+    ASSERT_NE(Step(), nullptr) << "opened again from its start";
+    EXPECT_EQ(Step()->opened, 1);
+    Step()->Close();
+    UI().ShowPopupUI<TestPopup>("TestPopup");
+    EXPECT_EQ(Step(), nullptr) << "back only once every popup is closed";
+    UI().CloseAllPopupUI(false);
     EXPECT_NE(Step(), nullptr);
 }
 

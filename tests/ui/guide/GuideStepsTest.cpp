@@ -19,6 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "field/FieldManager.h"
+#include "field/FieldParts.h"
 #include "rules/QuestController.h"
 #include "ui/hud/guide/GuideManager.h"
 #include "ui/hud/guide/GuideScreens.h"
@@ -79,6 +81,8 @@ public:
             {"EquipSkill", GuideScreen::EquipSkill},
             {"Summon", GuideScreen::Summon},
             {"Character", GuideScreen::Character},
+            {"Dungeon", GuideScreen::Dungeon},
+            {"DungeonStage", GuideScreen::DungeonStage},
             {"PetInventory", GuideScreen::PetInventory},
             {"Pet", GuideScreen::Pet},
             {"EquipPet", GuideScreen::EquipPet},
@@ -525,7 +529,7 @@ TEST_F(GuideStepsTest, CharacterStepsPickTheTabThenTheirButton) {
     }
 }
 
-TEST_F(GuideStepsTest, PromotionAndDungeonStepsCloseOutsideTheStageField) {
+TEST_F(GuideStepsTest, PromotionAndDungeonStepsCloseWithoutTheStageField) {
     // The hub of this test runs no field.
     Show("Character");
     for (int step : {11, 14, 24, 25, 27}) {
@@ -533,6 +537,66 @@ TEST_F(GuideStepsTest, PromotionAndDungeonStepsCloseOutsideTheStageField) {
         OpenStep(step);
         EXPECT_EQ(Step(), nullptr);
     }
+}
+
+// The hub runs the stage field, as at a field start.
+class StageFieldStepsTest : public GuideStepsTest {
+protected:
+    StageFieldStepsTest() {
+        hub_.field = [this] {
+            return Managers::MakeOwnedManager<Managers::Game::FieldManager>(engine_.scheduler(), nullptr, parts_);
+        };
+    }
+
+    Managers::Game::FieldParts parts_;
+};
+
+TEST_F(StageFieldStepsTest, PromotionStepsPointAtTheirRowsEnterWithAMirroredHand) {
+    for (int step : {24, 25}) {
+        SCOPED_TRACE(step);
+        FakePopup& character = Show("Character");
+        character.tab = "B_StatTab";
+        Control(character.gameObject(), "T_Promotion");
+        GameObject& rows = Control(character.gameObject(), "PromotionParent");
+        for (const char* row : {"UI_Promotion_Item_0", "UI_Promotion_Item_1"}) Control(Control(rows, row), "B_Enter");
+        OpenStep(step);
+        Advance(kSettle);
+        EXPECT_EQ(PointedAt(), "T_Promotion (own canvas)");
+        character.tab = "B_PromotionTab";
+        character.Flip();
+        Advance(kSettle);
+        EXPECT_EQ(PointedAt(), "B_Enter #0");
+        EXPECT_EQ(Step()->gameObject().parent()->Name(), step == 24 ? "UI_Promotion_Item_0" : "UI_Promotion_Item_1");
+        EXPECT_FLOAT_EQ(HandScaleX(), -1);
+        UI().CloseAllPopupUI(false);
+    }
+}
+
+TEST_F(StageFieldStepsTest, DungeonStepCyclesBetweenItsRowAndTheEntrance) {
+    FakePopup& list = Show("Dungeon");
+    for (const char* row : {"UI_Dungeon_Item_SkillGrowth", "UI_Dungeon_Item_Awakening"}) Control(list.gameObject(), row);
+    OpenStep(11);
+    Advance(kSettle);
+    EXPECT_EQ(PointedAt(), "UI_Dungeon_Item_Awakening #1");
+
+    const auto showEntrance = [this](Data::FieldType dungeon) {
+        FakePopup& entrance = Show("DungeonStage");
+        entrance.dungeon = dungeon;
+        Control(Control(entrance.gameObject(), "Buttons"), "B_Enter");
+        Control(entrance.gameObject(), "B_Close");
+    };
+    showEntrance(Data::FieldType::SkillGrowth);
+    Advance(kSettle);
+    EXPECT_EQ(PointedAt(), "B_Close (own canvas)") << "another dungeon's entrance";
+    UI().ClosePopupUI();
+    Advance(kSettle);
+    EXPECT_EQ(PointedAt(), "UI_Dungeon_Item_Awakening #1") << "back on the row";
+    showEntrance(Data::FieldType::Awakening);
+    Advance(kSettle);
+    EXPECT_EQ(PointedAt(), "B_Enter (own canvas)");
+
+    UI().ShowPopupUI<OtherPopup>();
+    EXPECT_EQ(Step(), nullptr) << "an offline-reward popup over the list closes the step";
 }
 
 class PetStepsTest : public GuideStepsTest {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
+#include "ui/hud/guide/GuideManager.h"
 
 namespace UIs {
 namespace {
@@ -81,6 +82,13 @@ void UI_Guide::Place(RectTransform& indicate, bool needFlip, bool isCanvasEnable
     // Beside a list's rows the overlay must not become one more cell of the list's layout.
     overlay.GetOrAddComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
     overlay.SetParent(&indicate.gameObject(), false);
+    // On the target's pivot, whatever a canvas update made of the overlay's rect while it stood
+    // alone as a root canvas.
+    RectTransform& rect = RectTransform::Of(overlay);
+    rect.SetAnchors(indicate.pivot(), indicate.pivot());
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
     overlay.transform().localPosition = Define::Zero3;
     if (isCanvasEnabled) {
         auto* canvas = overlay.GetOrAddComponent<engine::ui::Canvas>();
@@ -121,6 +129,7 @@ RectTransform* UI_Guide::Part(GameObjects part) const {
 }
 
 void UI_Guide::Close() {
+    if (Managers::Game::GuideManager* guide = Managers::Manager::Guide()) guide->StepClosed();
     if (Managers::Base::UIManager* ui = Managers::Manager::UI()) ui->CloseSceneUI(this);
 }
 
