@@ -42,6 +42,7 @@
 #include "services/BackendSave.h"
 #include "services/UserDataLoad.h"
 #include "ui/hud/guide/GuideManager.h"
+#include "ui/hud/guide/GuideSteps.h"
 #include "ui/hud/main/UI_MainStage.h"
 #include "ui/hud/main/UI_MainStage_Training.h"
 #include "ui/hud/notices/UI_BossStage.h"
@@ -243,9 +244,11 @@ Managers::OwnedManager<Managers::Game::SkillManager> GameManagers::MakeSkill() {
     return Managers::MakeOwnedManager<Managers::Game::SkillManager>(engine_.scheduler());
 }
 
-// Guide steps register here by their effect id as they are built.
+// Every guide step, under its effect id.
 Managers::OwnedManager<Managers::Game::GuideManager> GameManagers::MakeGuide() {
-    return Managers::MakeOwnedManager<Managers::Game::GuideManager>();
+    auto guide = Managers::MakeOwnedManager<Managers::Game::GuideManager>();
+    UIs::RegisterGuideSteps(*guide);
+    return guide;
 }
 
 void WireBattleField(Managers::BackendSave& save) {

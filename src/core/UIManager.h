@@ -64,6 +64,9 @@ public:
     // The first popup from the bottom that carries T.
     template <class T>
     T* GetPopupUI();
+    // The first open popup carrying T that match accepts.
+    template <class T, class Match>
+    T* FindPopupUI(Match match);
     int PopupCount();
     int Order() const { return order_; }
     // An extra offset for the sorting order of the next popups.
@@ -158,9 +161,15 @@ T* UIManager::ShowPopupUI(std::string_view name) {
 
 template <class T>
 T* UIManager::GetPopupUI() {
+    return FindPopupUI<T>([](T&) { return true; });
+}
+
+template <class T, class Match>
+T* UIManager::FindPopupUI(Match match) {
     Prune();
     for (const auto& popup : popups_) {
-        if (T* found = popup->gameObject().template GetComponent<T>()) return found;
+        T* found = popup->gameObject().template GetComponent<T>();
+        if (found && match(*found)) return found;
     }
     return nullptr;
 }

@@ -470,7 +470,7 @@ TEST_F(SkillInventoryTest, TheGridHoldsACellPerSkillAndATappedCellIsShownInThePa
         RunFrames(1);
         const engine::ui::RectTransform& content = engine::ui::RectTransform::Of(grid);
         const auto& last = engine::ui::RectTransform::Of(*grid.GetChild(grid.childCount() - 1));
-        EXPECT_GE(content.rect().height, -last.anchoredPosition().y + last.rect().height);
+        EXPECT_GE(content.rect().height, -last.anchoredPosition().y + last.rect().height * last.pivot().y);
         EXPECT_TRUE(Marked(CellOf(popup, 3), UIs::UI_Inventory_Item::GameObjects::IMG_Selected));
         UIs::UI_Inventory_Item& sixth = CellOf(popup, 6);
         EXPECT_TRUE(Marked(sixth, UIs::UI_Inventory_Item::GameObjects::IMG_Badge));

@@ -74,6 +74,7 @@
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "ui/hud/guide/GuideManager.h"
+#include "ui/hud/guide/UI_Guide_Skill.h"
 #include "ui/hud/login/UI_PowerSaving.h"
 #include "services/ErrorToast.h"
 #include "ui/hud/notices/UI_Toast.h"
@@ -1125,26 +1126,13 @@ TEST_F(StartupTest, ThePowerSavingScreenCoversTheBattleGoingOnBeneathAndFollowsI
     EXPECT_TRUE(start.reachedField);
 }
 
-// A guide step of the test's own that only counts its openings.
-class CountedGuideStep final : public UIs::UI_Guide {
-public:
-    void Open() override { ++opened; }
-    void Next(UIBases::UI_Base*) override {}
-    int opened = 0;
-};
-
 TEST_F(StartupTest, TheHubsGuideOpensARegisteredStepUntilItsQuestBecomesClaimable) {
     const Start start = StartGame([](engine::Engine& engine) {
         Managers::Game::GuideManager* guide = Managers::Manager::Guide();
         ASSERT_NE(guide, nullptr);
         engine.RunFrames(3);
-        EXPECT_EQ(guide->CurGuide(), nullptr) << "no step is registered for the first guide quest";
-        EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), nullptr);
-
-        const int effect = Controller::QuestController::Data().GuideEffect();
-        guide->Register<CountedGuideStep>(effect);
         guide->CheckCurQuest();
-        ASSERT_NE(dynamic_cast<CountedGuideStep*>(guide->CurGuide()), nullptr);
+        ASSERT_NE(dynamic_cast<UIs::UI_Guide_1*>(guide->CurGuide()), nullptr) << "the first guide quest's step";
         EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), guide->CurGuide());
         // The quest reaching its goal closes the guide through the quests' own call.
         const Data::DbUserMainQuest& quest = Controller::QuestController::Data();

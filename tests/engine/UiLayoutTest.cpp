@@ -91,6 +91,20 @@ TEST_F(LayoutTest, GridFillsRowsOfFixedColumns) {
     EXPECT_EQ(grid->PreferredSize(), (Vector2{320, 190}));
 }
 
+TEST_F(LayoutTest, AChildThatIgnoresLayoutStaysWhereItIsAndTakesNoCell) {
+    auto* grid = group_->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 50};
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    AddChildren(std::vector<Vector2>(3, {1, 1}));
+    children_[0]->AddComponent<LayoutElement>()->ignoreLayout = true;
+    RectTransform::Of(*children_[0]).SetAnchoredPosition({7, -300});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(RectTransform::Of(*children_[0]).anchoredPosition(), (Vector2{7, -300}));
+    EXPECT_EQ(Placed(1), (Rect{0, 550, 100, 50})) << "the next child takes the first cell";
+    EXPECT_EQ(grid->PreferredSize(), (Vector2{200, 50})) << "one row of two";
+}
+
 TEST_F(LayoutTest, FlexibleGridFitsColumnsToTheWidthFromTheStartCorner) {
     auto* grid = group_->AddComponent<GridLayoutGroup>();
     grid->cellSize = {120, 100};

@@ -33,6 +33,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     for (std::size_t i = 0; i < self.childCount(); ++i) {
         GameObject* child = self.GetChild(i);
         if (!child->IsAlive() || !child->activeSelf()) continue;
+        if (const auto* element = child->GetComponent<LayoutElement>(); element && element->ignoreLayout) continue;
         if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
     }
     return children;

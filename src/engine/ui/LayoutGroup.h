@@ -14,6 +14,12 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// A child that layout groups leave where it is: an overlay drawn among a list's rows.
+class LayoutElement : public Component {
+public:
+    bool ignoreLayout = false;
+};
+
 // Places the active children of its object. Groups lay out in the canvas update, before
 // drawing; a disabled group leaves the children where they are.
 class LayoutGroup : public Component {

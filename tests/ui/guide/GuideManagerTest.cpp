@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GuideFixture.h"
 #include "core/ScreenFixture.h"
 #include "core/UIManager.h"
 #include "core/UI_Popup.h"
@@ -50,35 +51,18 @@ public:
 
 // The hub with a guide manager whose only step is the test's, under guide effect 5; quest
 // 10001 names it, 10002 names step 6 (none registered), 10003 no step.
-class GuideManagerTest : public Managers::test::ScreenFixture {
+class GuideManagerTest : public GuideTest::GuideFixture {
 protected:
-    GuideManagerTest() {
-        UserDataTest::LoadTable(std::vector{Quest(10001, 5), Quest(10002, 6), Quest(10003, -1)});
-        Data::DbUserMainQuest().Set(std::nullopt);
-        // The game's overlay template and atlases beside a popup of the test's own.
-        const std::filesystem::path assets(IDLE_ASSET_DIR);
-        std::filesystem::create_directories(folder_.path() / "Prefabs/UI/Scene");
-        std::filesystem::copy(assets / "Prefabs/UI/Scene/UI_Guide.json",
-                              folder_.path() / "Prefabs/UI/Scene/UI_Guide.json");
-        std::filesystem::copy(assets / "Atlases", folder_.path() / "Atlases", std::filesystem::copy_options::recursive);
+    GuideManagerTest()
+        : GuideFixture({Quest(10001, 5), Quest(10002, 6), Quest(10003, -1)},
+                       [](GuideManager& guide) { guide.Register<UI_Guide_Test>(5); }) {
+        // A popup of the test's own.
         WriteTemplate("Prefabs/UI/Popup/TestPopup");
-        hub_.guide = [] {
-            auto guide = Managers::MakeOwnedManager<GuideManager>();
-            guide->Register<UI_Guide_Test>(5);
-            return guide;
-        };
-        screens_.guideCheck = [](UIBases::UI_Popup& popup) { Guide().Check(popup); };
-        screens_.guideCheckCurQuest = [] { Guide().CheckCurQuest(); };
         hud_ = TouchCanvas();
         target_ = Square("B_Target", hud_, {300, 400});
     }
 
-    static Data::DbGuideQuest Quest(std::int32_t id, std::int32_t effect) {
-        Data::DbGuideQuest row;
-        row.Id = id, row.ToDo = Data::QuestType::MonsterKillCount, row.Goal = 3, row.EffectId = effect;
-        return row;
-    }
-    static GuideManager& Guide() { return *Managers::Manager::Guide(); }
+    using GuideFixture::Quest;
     static Data::DbUserMainQuest& Quest() { return Controller::QuestController::Data(); }
     static UI_Guide_Test* Step() { return dynamic_cast<UI_Guide_Test*>(Guide().CurGuide()); }
     static GameObject& Part(UI_Guide& guide, UI_Guide::GameObjects part) { return *guide.Get<GameObject>(part); }
@@ -130,6 +114,21 @@ TEST_F(GuideManagerTest, TheOpenedStepPointsAtItsControlAfterTheDelay) {
     EXPECT_FLOAT_EQ(hand.transform().localPosition.x, 78);
     EXPECT_FLOAT_EQ(hand.transform().localPosition.y, 59);
     EXPECT_FLOAT_EQ(hand.transform().localScale.x, -1) << "the step asked for a mirrored hand";
+}
+
+TEST_F(GuideManagerTest, TheFrameLiesOnTheTargetsPivotWhateverACanvasUpdateMadeOfTheOverlay) {
+    RectTransform::Of(*target_).SetPivot({0.5f, 0.5f});
+    Guide().Init();
+    UI_Guide_Test* step = Step();
+    // What a canvas update does to the rect of a canvas that stands alone.
+    RectTransform& overlay = RectTransform::Of(step->gameObject());
+    overlay.SetAnchors({0, 0}, {0, 0});
+    overlay.SetSizeDelta({1000, 1000});
+    Advance(0.2f);
+    const auto frame = RectTransform::Of(Part(*step, UI_Guide::GameObjects::IMG_Indicator)).GetWorldCorners();
+    const auto target = RectTransform::Of(*target_).GetWorldCorners();
+    EXPECT_NEAR((frame[0].x + frame[2].x) / 2, (target[0].x + target[2].x) / 2, 0.01f);
+    EXPECT_NEAR((frame[0].y + frame[2].y) / 2, (target[0].y + target[2].y) / 2, 0.01f);
 }
 
 TEST_F(GuideManagerTest, WithAPopupOpenTheOwnCanvasPointerDrawsAbovePopups) {
@@ -203,6 +202,20 @@ TEST_F(GuideManagerTest, AStepWhoseOverlayWasDestroyedCountsAsNone) {
     EXPECT_EQ(Guide().CurGuide(), nullptr);
     UI().ShowPopupUI<TestPopup>("TestPopup");
     Guide().CheckCurQuest();
+    EXPECT_NE(Step(), nullptr);
+}
+
+TEST_F(GuideManagerTest, AStepGoneWithItsPopupOpensAgainAtTheNextScreenButOneThatClosedItselfWaits) {
+    Guide().Init();
+    // As when the popup that held the pointer closes.
+    GameObject::Destroy(&Step()->gameObject());
+    UI().ShowPopupUI<TestPopup>("TestPopup");
+    ASSERT_NE(Step(), nullptr) << "opened again from its start";
+    EXPECT_EQ(Step()->opened, 1);
+    Step()->Close();
+    UI().ShowPopupUI<TestPopup>("TestPopup");
+    EXPECT_EQ(Step(), nullptr) << "back only once every popup is closed";
+    UI().CloseAllPopupUI(false);
     EXPECT_NE(Step(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/template/ScreenCatalog.h"
 #include "engine/ui/Image.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace engine {
 class Sprite;
@@ -20,8 +21,10 @@ class UI_Ability;
 
 // The popup in which the player grows the hero's own numbers: five tabs (stats, levels, titles,
 // promotions, abilities), each a view built once with the popup and then only shown or hidden.
-class UI_Character : public UIBases::UI_Popup {
+class UI_Character : public UIBases::UI_Popup, public IGuideScreen, public IGuideTabs {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::Character; }
+    Data::UIField<bool>* CheckField() override { return &Check; }
     IDLE_BIND_ENUM(Views, V_Stat, V_Level, V_Title, V_Promotion, V_Ability)
     // A tab is named by its button everywhere; the view of tab n is view n. A button's image is
     // also what moves it.
@@ -60,6 +63,9 @@ public:
 
     // Set from the popup's build on; the guide compares it with the stat, level and promotion tabs.
     std::optional<Tabs> CurOpened() const { return curOpened_; }
+    std::string_view OpenTabName() const override {
+        return curOpened_ ? engine::ui::BindNames<Tabs>()[static_cast<std::size_t>(*curOpened_)] : std::string_view{};
+    }
     // True while the ability tab rerolls on its own.
     bool IsChangingAbility() const;
     // Opens the tab; a click on the open one changes nothing.

@@ -8,6 +8,7 @@
 #include "data/Enums.h"
 #include "engine/Object.h"
 #include "ui/hero/GuideCheck.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class IDbUserEquipment;
@@ -24,8 +25,9 @@ class UI_Star;
 // and a growth button that repeats while held. Screen gives the bindings (the same names in
 // both popups) and its effect lines, SetEffectLines(atCap).
 template <class Screen>
-class EquipGrowthPopup : public UIBases::UI_Popup {
+class EquipGrowthPopup : public UIBases::UI_Popup, public IGuideScreen, public IGuideItemPopup {
 public:
+    Data::UIField<bool>* CheckField() override { return &Check(); }
     static constexpr int kGrowthText = 210061;
     static constexpr int kAtCapText = 210207;
     static constexpr int kAwakenFirstToast = 200018;
@@ -47,7 +49,7 @@ public:
     // One growth step: a tap runs it once, a held press again and again.
     void Growth();
 
-    Data::EquipmentType EquipmentType() const { return equipmentType_; }
+    Data::EquipmentType EquipmentType() const override { return equipmentType_; }
     Data::IDbUserEquipment* Equipment() const { return equipment_; }
     Data::UIField<bool>& Check() { return check_.Field(); }
 

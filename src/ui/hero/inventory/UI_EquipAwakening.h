@@ -9,6 +9,7 @@
 #include "data/Enums.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/GuideCheck.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class IDbUserEquipment;
@@ -25,8 +26,10 @@ class UI_Star;
 // The awakening of any item kind: every awakening level with its effect and the growth cap it
 // opens, the levels reached, the cost in awakening stones and copies, and the awakening itself,
 // which the awakening toast then presents.
-class UI_EquipAwakening : public UIBases::UI_Popup {
+class UI_EquipAwakening : public UIBases::UI_Popup, public IGuideScreen, public IGuideItemPopup {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::EquipAwakening; }
+    Data::UIField<bool>* CheckField() override { return &Check(); }
     IDLE_BIND_ENUM(Texts, T_Name, T_Level, T_Grade, T_AwakeningCost, T_AwakeningBtn, T_EquipmentCount,
                    T_AwakeningEffect, T_Awakening1, T_Awakening2, T_Awakening3, T_Awakening4, T_Awakening5,
                    T_Awakening6, T_Awakening7)
@@ -68,7 +71,7 @@ public:
     bool AwakeningCondition() const;
     void Awakening();
 
-    Data::EquipmentType EquipmentType() const { return equipmentType_; }
+    Data::EquipmentType EquipmentType() const override { return equipmentType_; }
     Data::IDbUserEquipment* Equipment() const { return equipment_; }
     Data::UIField<bool>& Check() { return check_.Field(); }
 

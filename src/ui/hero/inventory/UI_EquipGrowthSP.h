@@ -14,6 +14,7 @@ namespace UIs {
 // and HP bonuses).
 class UI_EquipGrowthSP : public EquipGrowthPopup<UI_EquipGrowthSP> {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::EquipGrowthSP; }
     IDLE_BIND_ENUM(Texts, T_Name, T_Level, T_Grade, T_EquipStat1, T_EquipStat2, T_GrowthCost, T_Growth)
     IDLE_BIND_ENUM(GameObjects, B_Prev, B_Next, GrowthCost, EquipStat2, EffectPosition)
     IDLE_BIND_ENUM(Images, IMG_Grade, IMG_Equipment, IMG_GrowthIcon, B_Growth)

@@ -6,6 +6,7 @@
 #include "data/Enums.h"
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/GuideCheck.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class IDbUserEquipment;
@@ -22,8 +23,10 @@ namespace UIs {
 
 // Five copies of a weapon or accessory into one of the next item of its chain: the source
 // beside the target, a stepper for how many merges at once, and the merge.
-class UI_EquipMerge : public UIBases::UI_Popup {
+class UI_EquipMerge : public UIBases::UI_Popup, public IGuideScreen, public IGuideItemPopup {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::EquipMerge; }
+    Data::UIField<bool>* CheckField() override { return &Check(); }
     IDLE_BIND_ENUM(Texts, T_PrevName, T_PrevGrade, T_NextName, T_NextGrade, T_PrevCount, T_NextCount, T_MergeCount)
     IDLE_BIND_ENUM(GameObjects, B_Prev, B_Next, EffectPosition)
     IDLE_BIND_ENUM(Images, IMG_PrevEquip, IMG_NextEquip, IMG_PrevGrade, IMG_NextGrade, IMG_MergeArrowGauge, B_Merge,
@@ -57,7 +60,7 @@ public:
     bool ConditionMerge() const;
     void Merge();
 
-    Data::EquipmentType EquipmentType() const {
+    Data::EquipmentType EquipmentType() const override {
         return isWeapon_ ? Data::EquipmentType::Weapon : Data::EquipmentType::Accessory;
     }
     int MergeCount() const { return mergeCount_; }

@@ -403,6 +403,10 @@ void UI_Inventory::ShowCostumeViews() const {
     SetActive(GameObjects::V_WeaponCostume, !isBodyCostume_);
 }
 
+UIBases::UI_Base* UI_Inventory::ShownDetail() const {
+    return selected_ && selected_->NowSelected().Value() != -1 ? selected_.Get() : nullptr;
+}
+
 void UI_Inventory::MoveToTop(bool isWeapon) {
     engine::GameObject* parent = (isWeapon ? weaponParent_ : accessoryParent_).Get();
     if (!parent) return;

@@ -11,6 +11,7 @@
 #include "data/UIField.h"
 #include "engine/GameObject.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace engine {
 class Sprite;
@@ -26,8 +27,11 @@ class UI_InventorySelected;
 // The popup of the owned items: weapon and accessory grids beside their detail panel with the
 // merge-all and recommended-equip actions, the necklace grid and slots, the relic rows, the
 // wisdom view and the costume grids. A tab is named by its button's image index.
-class UI_Inventory : public UIBases::UI_Popup {
+class UI_Inventory : public UIBases::UI_Popup, public IGuideScreen, public IGuideList {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::Inventory; }
+    Data::UIField<bool>* CheckField() override { return &Check(); }
+    UIBases::UI_Base* ShownDetail() const override;
     static constexpr int kMergeAllText = 210073;
     static constexpr int kMergedText = 200002;
     static constexpr int kNothingBetterText = 200034;
@@ -86,7 +90,7 @@ public:
 
     void OnTabClicked(Images tab);
     // Scrolls the weapon (true) or accessory grid back to its top.
-    void MoveToTop(bool isWeapon);
+    void MoveToTop(bool isWeapon) override;
     void ChangeCostumeTab();
     bool ConditionMergeAll() const;
     void SetMergeBlock();

@@ -10,6 +10,7 @@
 #include "engine/template/ScreenCatalog.h"
 #include "ui/hero/GuideCheck.h"
 #include "ui/hero/inventory/IUI_InventorySelected.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class IDbEquipment;
@@ -26,8 +27,13 @@ class UI_Star;
 
 // The detail panel of the selected weapon or accessory: picture, name, grade, levels, copies and
 // effects, the arrows along its chain, and the equip, merge, growth and awakening buttons.
-class UI_InventorySelected : public UIBases::UI_Base, public IUI_InventorySelected {
+class UI_InventorySelected : public UIBases::UI_Base,
+                             public IUI_InventorySelected,
+                             public IGuideScreen,
+                             public IGuideItemPanel {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::InventorySelected; }
+    Data::UIField<bool>* CheckField() override { return &Check(); }
     IDLE_BIND_ENUM(Texts, T_Name, T_EquipEffect, T_OwnEffect, T_AwakeningLevel, T_Grade, T_Level, T_Count, T_Equip)
     IDLE_BIND_ENUM(Images, IMG_Grade, IMG_Equipment, B_Equip, B_Merge, B_Growth, B_Awakening)
     IDLE_BIND_ENUM(GameObjects, IMG_DontHave, B_LeftMove, B_RightMove, B_Equip, B_Merge, B_Growth, B_Awakening)
@@ -54,10 +60,10 @@ public:
     void WhenPopupClosed() { WhenChangeButtons(); }
 
     // What the guide reads and watches.
-    bool IsWeapon() const;
-    bool CanMerge() const;
-    bool CanGrowth() const;
-    bool CanAwakening() const;
+    bool IsWeapon() const override;
+    bool CanMerge() const override;
+    bool CanGrowth() const override;
+    bool CanAwakening() const override;
     Data::UIField<bool>& Check() { return check_.Field(); }
 
     void PrevEquipment();

@@ -2,6 +2,7 @@
 
 #include "core/UI_Popup.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class DbBook;
@@ -15,8 +16,9 @@ namespace UIs {
 
 // A book kind held: what its books give, and the button that places one on a free shelf or, for a
 // book without a wait, opens every copy at once.
-class UI_Book : public UIBases::UI_Popup {
+class UI_Book : public UIBases::UI_Popup, public IGuideScreen {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::Book; }
     static constexpr int kNoShelfToast = 200021;
     static constexpr int kPlaceText = 210228;
     static constexpr int kOpenAllText = 210229;

@@ -9,6 +9,7 @@
 #include "core/UI_Base.h"
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace engine {
 class Animator;
@@ -26,8 +27,9 @@ class UI_Star;
 // The four active-pet slots of the pet popup. In Show mode a touch on an occupied slot opens that
 // pet's detail; in Edit mode the slot touched next receives the pet waiting to be placed. Slots 2
 // to 4 stay behind their feature locks until those open.
-class UI_EquipPet : public UIBases::UI_Base {
+class UI_EquipPet : public UIBases::UI_Base, public IGuideScreen, public IGuideSlotBar {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::EquipPet; }
     enum class Mode { Edit = 0, Show = 1 };
 
     static constexpr int kSlotCount = 4;
@@ -58,6 +60,7 @@ public:
     void SetOrder(int order);
     int GetOrder() const;
     Mode CurMode() const { return curMode_; }
+    bool IsChoosingSlot() const override { return curMode_ == Mode::Edit; }
 
     void OpenEquipChange(std::int32_t petId);
     void CloseEquipChange();

@@ -3,6 +3,7 @@
 #include "core/UI_Popup.h"
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class DbUserPet;
@@ -20,8 +21,9 @@ class UI_Star;
 // One pet's detail over the pet popup: its stats at its growth, its awakening option, the steps to
 // the previous and next pet, and the equip, growth and awakening buttons, which work on owned pets
 // only.
-class UI_Pet : public UIBases::UI_Popup {
+class UI_Pet : public UIBases::UI_Popup, public IGuideScreen, public IGuidePetDetail {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::Pet; }
     static constexpr int kEquipText = 210222;
     static constexpr int kUnequipText = 210223;
     static constexpr int kBibleHpText = 210247;
@@ -48,7 +50,7 @@ public:
 
     void Set(Data::DbUserPet& pet);
     // Whether the pet shown is owned; the guide reads it.
-    bool Have() const;
+    bool Have() const override;
     const Data::DbUserPet* Pet() const { return pet_; }
 
     void TryEquip();

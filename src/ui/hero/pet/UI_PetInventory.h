@@ -12,6 +12,7 @@
 #include "data/UIField.h"
 #include "engine/Object.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class DbBook;
@@ -36,8 +37,11 @@ class UI_Star;
 // The pet popup of the bottom menu, in three tabs: Pet (every pet, the four active-pet slots and
 // the book unit's level), Book (the books held) and Synthetic (two owned pet copies made into
 // one new pet).
-class UI_PetInventory : public UIBases::UI_Popup {
+class UI_PetInventory : public UIBases::UI_Popup, public IGuideScreen, public IGuideList {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::PetInventory; }
+    Data::UIField<bool>* CheckField() override { return &Check; }
+    UIBases::UI_Base* ShownDetail() const override { return nullptr; }
     static constexpr float kClosedTabY = 22.83f;
     static constexpr float kOpenTabY = 7.92f;
     static constexpr const char* kClosedTabSprite = "UI_TAB_Btn";
@@ -76,7 +80,7 @@ public:
     // The bottom menu's order for the popup; the slot panel draws above it.
     void SetOrder(int order);
     // Scrolls the pet list (true) or the book list back to its top.
-    void MoveToTop(bool isPet);
+    void MoveToTop(bool isPet) override;
     void OnTabClicked(Images tab);
 
     // Synthesis: a touched input slot waits for a pet from the list of owned pets.

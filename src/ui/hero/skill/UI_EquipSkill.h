@@ -10,6 +10,7 @@
 #include "engine/ui/BindEnum.h"
 #include "engine/ui/Image.h"
 #include "userdata/DbUserEquip.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace engine {
 class Animator;
@@ -28,8 +29,9 @@ std::vector<Utils::WatchedField> SkillPresetSlots();
 // The skill popup's bar of the four slots of the shown preset, the five preset buttons and the
 // boss-preset button. The panel's equip button puts it in Edit, where the next slot tapped takes
 // the shown skill; in Show a tapped slot shows its skill in the panel.
-class UI_EquipSkill : public UIBases::UI_Base {
+class UI_EquipSkill : public UIBases::UI_Base, public IGuideScreen, public IGuideSlotBar {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::EquipSkill; }
     enum class Mode { Edit = 0, Show = 1 };
 
     static constexpr int kSlots = Data::DbUserEquip::kSkillSlotCount;
@@ -59,6 +61,7 @@ public:
     void ChangeBossPreset();
 
     Mode CurMode() const { return curMode_; }
+    bool IsChoosingSlot() const override { return curMode_ == Mode::Edit; }
 
 private:
     engine::GameObject* Object(Objects first, int offset) const;

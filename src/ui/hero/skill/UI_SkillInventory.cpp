@@ -53,6 +53,10 @@ void UI_SkillInventory::SetOrder(int order) {
     if (equipUI_) equipUI_->SetOrder(order);
 }
 
+UIBases::UI_Base* UI_SkillInventory::ShownDetail() const {
+    return selected_ && selected_->NowSelected().Value() != -1 ? selected_.Get() : nullptr;
+}
+
 void UI_SkillInventory::MoveToTop() {
     if (!skillParent_) return;
     engine::Vector3& at = skillParent_->transform().localPosition;

@@ -6,6 +6,7 @@
 #include "engine/template/ScreenCatalog.h"
 #include "engine/ui/BindEnum.h"
 #include "ui/hero/GuideCheck.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace UIs {
 
@@ -14,8 +15,10 @@ class UI_SkillInventorySelected;
 
 // The skill popup of the bottom menu: a cell for every skill, the panel of the shown skill and
 // the bar of the preset being edited. It is made anew at every opening, on skill 3 and preset 1.
-class UI_SkillInventory : public UIBases::UI_Popup {
+class UI_SkillInventory : public UIBases::UI_Popup, public IGuideScreen, public IGuideList {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::SkillInventory; }
+    UIBases::UI_Base* ShownDetail() const override;
     // The skill the popup opens on.
     static constexpr int kFirstShown = 3;
 
@@ -33,6 +36,8 @@ public:
     void SetOrder(int order);
     // Scrolls the skill list back to its top.
     void MoveToTop();
+    // The popup has one list.
+    void MoveToTop(bool) override { MoveToTop(); }
 
     UI_SkillInventorySelected* Selected() const { return selected_.Get(); }
     UI_EquipSkill* EquipUI() const { return equipUI_.Get(); }

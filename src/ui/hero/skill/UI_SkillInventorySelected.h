@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/hero/GuideCheck.h"
 #include "ui/hero/inventory/IUI_InventorySelected.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class DbSkill;
@@ -29,7 +30,10 @@ class UI_Star;
 // The skill popup's panel of the shown skill: its picture, grade, level, copies and effect, the
 // previous and next skill of its chain, and the equip, growth and awakening buttons. It also
 // holds the preset the popup shows and edits.
-class UI_SkillInventorySelected : public UIBases::UI_Base, public IUI_InventorySelected {
+class UI_SkillInventorySelected : public UIBases::UI_Base,
+                                  public IUI_InventorySelected,
+                                  public IGuideScreen,
+                                  public IGuideItemPanel {
 public:
     static constexpr int kCoolTimeText = 210018;
     static constexpr int kRemoveText = 210085;
@@ -62,9 +66,10 @@ public:
     virtual void OnLanguageChanged();
 
     // Read by the guide.
-    bool CanMerge() const { return false; }
-    bool CanGrowth() const;
-    bool CanAwakening() const;
+    bool IsWeapon() const override { return false; }
+    bool CanMerge() const override { return false; }
+    bool CanGrowth() const override;
+    bool CanAwakening() const override;
 
     void PrevEquipment();
     void NextEquipment();
@@ -74,6 +79,8 @@ public:
 
     // Flipped whenever the previous or next button changes the skill; the guide listens.
     Data::UIField<bool>& Check() { return check_.Field(); }
+    GuideScreen GuideKind() const override { return GuideScreen::SkillInventorySelected; }
+    Data::UIField<bool>* CheckField() override { return &Check(); }
 
 private:
     void WatchSkill();

@@ -24,6 +24,7 @@ void GuideManager::Init() {
 void GuideManager::CheckCurQuest() {
     if (UIs::UI_Guide* open = curGuide_.Get()) open->Close();
     curGuide_ = nullptr;
+    stepOpen_ = false;
     const Data::DbUserMainQuest& quest = Controller::QuestController::Data();
     const int effect = quest.GuideEffect();
     if (effect == Data::DbUserMainQuest::kNoGuideEffect || quest.CanRewarded()) return;
@@ -31,11 +32,17 @@ void GuideManager::CheckCurQuest() {
     Base::UIManager* ui = Manager::UI();
     if (step == steps_.end() || !ui) return;
     curGuide_ = step->second(*ui);
-    if (UIs::UI_Guide* opened = curGuide_.Get()) opened->Open();
+    UIs::UI_Guide* opened = curGuide_.Get();
+    stepOpen_ = opened != nullptr;
+    if (opened) opened->Open();
 }
 
 void GuideManager::Check(UIBases::UI_Base& popup) {
-    if (UIs::UI_Guide* open = curGuide_.Get()) open->Next(&popup);
+    if (UIs::UI_Guide* open = curGuide_.Get()) {
+        open->Next(&popup);
+    } else if (stepOpen_) {
+        CheckCurQuest();
+    }
 }
 
 }  // namespace Managers::Game

@@ -35,8 +35,11 @@ public:
     // Closes the open step and opens the one the current quest names, if it names one and is not
     // claimable yet.
     void CheckCurQuest();
-    // Passes the screen to the open step.
+    // Passes the screen to the open step. A step whose overlay went with the popup it lay in
+    // opens again from its start, picking up from the popups still open.
     void Check(UIBases::UI_Base& popup);
+    // The open step closed itself: it stays closed until the next CheckCurQuest.
+    void StepClosed() { stepOpen_ = false; }
 
     // The open step, or none (also once its overlay was destroyed).
     UIs::UI_Guide* CurGuide() const { return curGuide_.Get(); }
@@ -44,6 +47,8 @@ public:
 private:
     std::map<int, StepMaker> steps_;
     engine::Handle<UIs::UI_Guide> curGuide_;
+    // A step was opened and neither closed itself nor was closed here.
+    bool stepOpen_ = false;
     engine::Subscription questChanged_;
 };
 

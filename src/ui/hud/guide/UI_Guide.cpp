@@ -12,6 +12,8 @@
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutGroup.h"
+#include "ui/hud/guide/GuideManager.h"
 
 namespace UIs {
 namespace {
@@ -57,19 +59,36 @@ void UI_Guide::ActiveIndicator(bool isActive) {
 void UI_Guide::Set(RectTransform& indicate, bool needFlip, bool isCanvasEnabled, GuideHandPositionType pos) {
     ActiveIndicator(false);
     const engine::Handle<RectTransform> target(&indicate);
+    AfterDelay([this, target, needFlip, isCanvasEnabled, pos] {
+        if (target) Place(*target, needFlip, isCanvasEnabled, pos);
+    });
+}
+
+void UI_Guide::SetOnHud(RectTransform* control) {
+    if (control) Set(*control, false, true, GuideHandPositionType::X0Y68);
+}
+
+void UI_Guide::AfterDelay(std::function<void()> call) {
     const engine::Handle<UI_Guide> self(this);
     engine::Engine::Current().scheduler().Start(After(kPlaceDelay,
-                                                      [self, target, needFlip, isCanvasEnabled, pos] {
-                                                          if (self && target) {
-                                                              self->Place(*target, needFlip, isCanvasEnabled, pos);
-                                                          }
+                                                      [self, call = std::move(call)] {
+                                                          if (self) call();
                                                       }),
                                                 {}, Life());
 }
 
 void UI_Guide::Place(RectTransform& indicate, bool needFlip, bool isCanvasEnabled, GuideHandPositionType pos) {
     engine::GameObject& overlay = gameObject();
+    // Beside a list's rows the overlay must not become one more cell of the list's layout.
+    overlay.GetOrAddComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
     overlay.SetParent(&indicate.gameObject(), false);
+    // On the target's pivot, whatever a canvas update made of the overlay's rect while it stood
+    // alone as a root canvas.
+    RectTransform& rect = RectTransform::Of(overlay);
+    rect.SetAnchors(indicate.pivot(), indicate.pivot());
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
     overlay.transform().localPosition = Define::Zero3;
     if (isCanvasEnabled) {
         auto* canvas = overlay.GetOrAddComponent<engine::ui::Canvas>();
@@ -110,6 +129,7 @@ RectTransform* UI_Guide::Part(GameObjects part) const {
 }
 
 void UI_Guide::Close() {
+    if (Managers::Game::GuideManager* guide = Managers::Manager::Guide()) guide->StepClosed();
     if (Managers::Base::UIManager* ui = Managers::Manager::UI()) ui->CloseSceneUI(this);
 }
 

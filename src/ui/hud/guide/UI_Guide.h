@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "core/UI_Scene.h"
@@ -47,6 +48,12 @@ public:
     // target, so that it draws above it and scrolls with it inside a list.
     void Set(engine::ui::RectTransform& indicate, bool needFlip, bool isCanvasEnabled, GuideHandPositionType pos);
     void Close();
+
+protected:
+    // Points at a control of the HUD, drawn above it with the hand straight up; none places nothing.
+    void SetOnHud(engine::ui::RectTransform* control);
+    // Runs the call after the placement delay, unless the overlay is gone by then.
+    void AfterDelay(std::function<void()> call);
 
 private:
     // The frame or the hand, none when the template lacks it.

@@ -9,6 +9,7 @@
 #include "core/UI_Popup.h"
 #include "data/Enums.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace engine {
 class Sprite;
@@ -24,8 +25,9 @@ class UI_Summon_Item;
 
 // The summon popup of the bottom menu: a card per summon kind, the tabs that choose how every
 // card pays (diamonds or the kind's tickets) and the count of each kind's ticket.
-class UI_Summon : public UIBases::UI_Popup {
+class UI_Summon : public UIBases::UI_Popup, public IGuideScreen {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::Summon; }
     static constexpr const char* kCardParent = "G_SummonParent";
     static constexpr const char* kTabSprite = "UI_TAB_Btn";
     static constexpr const char* kSelectedTabSprite = "UI_TAB_Btn_Selected";

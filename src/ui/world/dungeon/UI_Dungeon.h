@@ -5,13 +5,15 @@
 #include "core/UI_Popup.h"
 #include "engine/Event.h"
 #include "engine/template/ScreenCatalog.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace UIs {
 
 // The list of every dungeon as a card, opened by the HUD's dungeon button; a tap on an open card
 // opens that dungeon's entrance. One line tells how tickets recharge.
-class UI_Dungeon : public UIBases::UI_Popup {
+class UI_Dungeon : public UIBases::UI_Popup, public IGuideScreen {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::Dungeon; }
     static constexpr int kInfoText = 210114;
     static constexpr const char* kClose = "Panel/B_Close";
     static constexpr const char* kDungeonParent = "Panel/G_DungeonParent";

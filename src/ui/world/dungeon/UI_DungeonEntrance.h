@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Data {
 class DbDungeonMeta;
@@ -22,7 +23,7 @@ namespace UIs {
 // it with its five preset buttons, and the Enter and sweep buttons. What those two buttons do,
 // and when a sweep is allowed, is each entrance's own. Opened through
 // UIManager.OpenDungeonEntrance, which then calls SetFieldType.
-class UI_DungeonEntrance : public UIBases::UI_Popup {
+class UI_DungeonEntrance : public UIBases::UI_Popup, public IGuideDungeonEntrance {
 public:
     static constexpr int kPresetCount = 5;
     static constexpr int kSkillSlots = 4;
@@ -59,7 +60,7 @@ public:
 
     // Presets outside 0 to 4 are ignored.
     void ChangeSkillPreset(int presetIdx);
-    Data::FieldType CurDungeon() const { return fieldType_; }
+    Data::FieldType CurDungeon() const override { return fieldType_; }
     int GetPresetIdx() const { return preset_.Value(); }
     Data::UIField<int>& Preset() { return preset_; }
     const Data::DbDungeonMeta* DungeonMeta() const { return dungeonMeta_; }

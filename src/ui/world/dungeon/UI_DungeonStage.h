@@ -11,6 +11,7 @@
 #include "ui/world/dungeon/UI_DungeonEntrance.h"
 #include "ui/world/dungeon/UI_DungeonStageReward_Item.h"
 #include "ui/world/dungeon/UI_DungeonStage_Item.h"
+#include "ui/hud/guide/GuideScreens.h"
 
 namespace Features {
 class DynamicScrollRect;
@@ -22,8 +23,9 @@ namespace UIs {
 // the dungeon's stages, the rating of the selected one against the player's power, its rewards
 // and, for the pet dungeon, the book's health. Any reached stage can be entered; only stages
 // cleared before can be swept.
-class UI_DungeonStage : public UI_DungeonEntrance {
+class UI_DungeonStage : public UI_DungeonEntrance, public IGuideScreen {
 public:
+    GuideScreen GuideKind() const override { return GuideScreen::DungeonStage; }
     static constexpr const char* kRowTemplate = "Prefabs/UI/SubItem/UI_DungeonStage_Item";
     static constexpr const char* kFirstPreset = "Panel/Presets/B_SkillPreset1";
     static constexpr float kScrollSeconds = 0.1f;
