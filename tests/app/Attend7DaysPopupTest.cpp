@@ -112,7 +112,7 @@ TEST_F(Attend7DaysPopupTest, RowsShowTheirRewardsAndTheEventWithoutACostumeHasNo
     });
 }
 
-TEST_F(Attend7DaysPopupTest, ANewEventClosesThePopupButNeverThePopupOpenedAboveIt) {
+TEST_F(Attend7DaysPopupTest, ANewEventClosesThePopupEvenUnderAnotherAndLeavesThatOneOpen) {
     AtField([&] {
         RunEvent(1);
         OpenFromMenu();
@@ -126,7 +126,8 @@ TEST_F(Attend7DaysPopupTest, ANewEventClosesThePopupButNeverThePopupOpenedAboveI
         const int open = ui.PopupCount();
         EventAttendController::Data().CurrentId.SetValue(kEvent);
         RunFrames(3);
-        EXPECT_EQ(ui.PopupCount(), open);
+        EXPECT_EQ(ui.PopupCount(), open - 1);
+        EXPECT_EQ(ui.GetPopupUI<UI_Attend7Days>(), nullptr);
         EXPECT_NE(ui.GetPopupUI<UIs::UI_Attend>(), nullptr);
     });
 }

@@ -108,6 +108,17 @@ protected:
     static Popup* Shown() {
         return Managers::Manager::UI()->GetPopupUI<Popup>();
     }
+    // The stage-unlock offers 1031 and 1033 running from start, ending after their spans, in the
+    // tabbed popup as the event column opens it.
+    UIs::UI_OncePackages* OpenTwoOffers(DateTime start, TimeSpan first, TimeSpan second) {
+        for (std::int32_t id : {1031, 1033}) CurrencyController::I().StartEventPackage(start, *Data::DbInAppShop::Get(id));
+        Data::DbUserCurrency& wallet = Data::DbUserCurrency::Wallet();
+        wallet.EventPackageTime[1031] = start + first;
+        wallet.EventPackageTime[1033] = start + second;
+        Open(UIs::HudPopup::UI_OncePackages);
+        RunFrames(1);
+        return Shown<UIs::UI_OncePackages>();
+    }
     // As the HUD's event column opens it.
     UIs::UI_AdShop* OpenAdShop() {
         Open(UIs::HudPopup::UI_AdShop);
@@ -430,14 +441,7 @@ TEST_F(EventShopsTest, TheTabbedPackagesShowTheRunningOffersAndMoveOnAsEachEnds)
     AtField([&] {
         const DateTime start = Utc(2026, 3, 2, 12, 0, 0);
         TestClock clock(start);
-        auto& currency = CurrencyController::I();
-        for (std::int32_t id : {1031, 1033}) currency.StartEventPackage(start, *Data::DbInAppShop::Get(id));
-        Data::DbUserCurrency& wallet = Data::DbUserCurrency::Wallet();
-        wallet.EventPackageTime[1031] = start + TimeSpan(0, 0, 0, 2);
-        wallet.EventPackageTime[1033] = start + TimeSpan(0, 0, 0, 5);
-        Open(UIs::HudPopup::UI_OncePackages);
-        RunFrames(1);
-        auto* packages = Shown<UIs::UI_OncePackages>();
+        auto* packages = OpenTwoOffers(start, TimeSpan(0, 0, 0, 2), TimeSpan(0, 0, 0, 5));
         ASSERT_NE(packages, nullptr);
         using P = UIs::UI_OncePackages;
         const auto tabsShown = [packages] {
@@ -486,14 +490,7 @@ TEST_F(EventShopsTest, AReturnFromTheBackgroundCountsTheTabbedOffersOnFromTheSer
     AtField([&] {
         const DateTime start = Utc(2026, 3, 2, 12, 0, 0);
         TestClock clock(start);
-        auto& currency = CurrencyController::I();
-        for (std::int32_t id : {1031, 1033}) currency.StartEventPackage(start, *Data::DbInAppShop::Get(id));
-        Data::DbUserCurrency& wallet = Data::DbUserCurrency::Wallet();
-        wallet.EventPackageTime[1031] = start + TimeSpan(0, 0, 0, 2);
-        wallet.EventPackageTime[1033] = start + TimeSpan(0, 0, 1, 0);
-        Open(UIs::HudPopup::UI_OncePackages);
-        RunFrames(1);
-        auto* packages = Shown<UIs::UI_OncePackages>();
+        auto* packages = OpenTwoOffers(start, TimeSpan(0, 0, 0, 2), TimeSpan(0, 0, 1, 0));
         ASSERT_NE(packages, nullptr);
         using P = UIs::UI_OncePackages;
         ASSERT_EQ(packages->curOpened(), 1);

@@ -1,5 +1,6 @@
 #include "engine/template/EngineComponents.h"
 
+#include "engine/SplitText.h"
 #include "engine/localization/LocalizeText.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Dropdown.h"
 
 namespace engine {
 namespace {
@@ -73,18 +74,6 @@ void ReadGraphic(Graphic& g, PropertyReader& r) {
 }
 
 void ReadSelectable(Selectable& s, PropertyReader& r) { Set(s.interactable, r.Bool("interactable")); }
-
-// A drop-down's option texts, written as one text with '|' between them.
-std::vector<std::string> SplitOptions(const std::string& joined) {
-    std::vector<std::string> options;
-    std::size_t from = 0;
-    for (std::size_t bar = joined.find('|'); bar != std::string::npos; bar = joined.find('|', from)) {
-        options.push_back(joined.substr(from, bar - from));
-        from = bar + 1;
-    }
-    options.push_back(joined.substr(from));
-    return options;
-}
 
 void ReadPadding(LayoutGroup& group, PropertyReader& r) {
     if (auto p = r.Numbers("padding", 4)) group.padding = {(*p)[0], (*p)[1], (*p)[2], (*p)[3]};
@@ -186,7 +175,7 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
     registry.Register<Dropdown>("Dropdown", [](Dropdown& d, PropertyReader& r) {
         ReadSelectable(d, r);
         if (auto* caption = r.ComponentAt<Text>("captionText")) d.captionText = caption;
-        if (auto options = r.String("options")) d.SetOptions(SplitOptions(*options));
+        if (auto options = r.String("options")) d.SetOptions(SplitText(*options, '|'));
         if (auto v = r.Int("value")) d.SetValueWithoutNotify(*v);
     });
     registry.Register<Slider>("Slider", [](Slider& s, PropertyReader& r) {

@@ -55,7 +55,6 @@ platform::TimeSpan UI_Attend7Days::UntilNextChange(platform::DateTime now, platf
 bool UI_Attend7Days::Init() {
     if (!UI_Popup::Init()) return false;
     BindAll(Bindings{});
-    if (Managers::Base::UIManager* ui = Managers::Manager::UI()) stackDepth_ = ui->PopupCount();
     const Data::DbAttendEvent* event = RunningEvent();
     engine::GameObject* rows = gameObject().FindChild(kRowParent);
     for (int day = 1; event && rows && day <= UI_Attend7Days_Item::kLastDay; ++day) {
@@ -171,10 +170,8 @@ void UI_Attend7Days::WhenEventChanged() {
     if (closing_) return;
     closing_ = true;
     eventIdChanged_->Dispose();
-    // The stack closes only its top popup: with another popup opened above, closing would close
-    // that one instead, so this one then stays until the player closes it.
-    Managers::Base::UIManager* ui = Managers::Manager::UI();
-    if (ui && ui->PopupCount() == stackDepth_) ClosePopupUI();
+    // Closes this popup even under another one opened above it.
+    CloseThisPopup();
 }
 
 }  // namespace UIs

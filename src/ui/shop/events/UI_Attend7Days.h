@@ -65,7 +65,6 @@ private:
     engine::Subscription languageWatch_;
     int costumeIdx_ = -1;
     // How many popups were open, this one the top, when it was first shown.
-    int stackDepth_ = 0;
     bool closing_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/SplitText.h"
+
 namespace UIs {
 
 void RankingItem::Set(std::int32_t level, std::int32_t title, std::int32_t profile, std::string countryCode) {
@@ -13,13 +15,7 @@ void RankingItem::Set(std::int32_t level, std::int32_t title, std::int32_t profi
 }
 
 void RankingItem::ReadExtraData(const std::string& extraData) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t bar = extraData.find('|'); bar != std::string::npos; bar = extraData.find('|', start)) {
-        parts.push_back(extraData.substr(start, bar - start));
-        start = bar + 1;
-    }
-    parts.push_back(extraData.substr(start));
+    const std::vector<std::string> parts = engine::SplitText(extraData, '|');
     auto number = [&parts](std::size_t at) {
         return at < parts.size() ? WholeNumber(parts[at]) : 0;
     };
