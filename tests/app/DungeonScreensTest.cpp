@@ -78,13 +78,6 @@ using UIs::UI_DungeonClear;
 using UIs::UI_DungeonStage;
 using Entrance = UIs::UI_DungeonEntrance;
 
-// A server clock the test sets.
-class SetClock final : public IServerTimeSource {
-public:
-    platform::DateTime now;
-    platform::DateTime Now() const override { return now; }
-};
-
 // The weekly quest that counts dungeon clears.
 constexpr int kWeeklyDungeonQuest = 10;
 
@@ -250,10 +243,8 @@ TEST_F(DungeonScreensTest, TheDungeonButtonListsEveryDungeonAndAnOpenCardOpensIt
 TEST_F(DungeonScreensTest, TheGroundCardsCountDownToTheirResetsAndCountAgainPastThem) {
     AtDungeonField([this] {
         constexpr auto utc = platform::DateTimeKind::Utc;
-        SetClock clock;
         // A Monday, the training ground's reset day, two seconds before the server's midnight.
-        clock.now = platform::DateTime(2024, 5, 6, 23, 59, 58, 0, utc);
-        AppTest::Replaced<const IServerTimeSource> installed(ServerClock::Source(), clock);
+        AppTest::TestClock clock(platform::DateTime(2024, 5, 6, 23, 59, 58, 0, utc));
         UI_Dungeon& list = OpenList();
         const auto card = [&](FieldType dungeon) -> UIs::UI_Dungeon_Item& {
             return *Card(list, dungeon).GetComponent<UIs::UI_Dungeon_Item>();
@@ -598,10 +589,8 @@ TEST_F(GroundScreensTest, TheTrainingEntranceShowsTheWeeksRecordAndCountsThreeBe
 TEST_F(GroundScreensTest, TheEntranceCountsToTheResetAgainOnAReturnFromTheBackground) {
     AtField([this] {
         constexpr auto utc = platform::DateTimeKind::Utc;
-        SetClock clock;
         // A Monday, the training ground's reset day.
-        clock.now = platform::DateTime(2024, 5, 6, 23, 59, 0, 0, utc);
-        AppTest::Replaced<const IServerTimeSource> installed(ServerClock::Source(), clock);
+        AppTest::TestClock clock(platform::DateTime(2024, 5, 6, 23, 59, 0, 0, utc));
         auto& training = OpenGround<UIs::UI_DungeonTrainingGround>(FieldType::TrainingDungeon);
         EXPECT_EQ(TextOf(training, Entrance::Texts::T_ResetTime), "Resets in 6d");
         clock.now = platform::DateTime(2024, 5, 7, 12, 30, 0, 0, utc);

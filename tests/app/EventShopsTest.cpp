@@ -46,17 +46,7 @@ using engine::ui::Image;
 using engine::ui::Text;
 using platform::DateTime;
 using platform::TimeSpan;
-
-// The server's "now" as the test sets it, in place of the server's clock while it lives.
-class TestClock final : public IServerTimeSource {
-public:
-    explicit TestClock(DateTime start) : now(start), replaced_(ServerClock::Source(), *this) {}
-    DateTime Now() const override { return now; }
-    DateTime now;
-
-private:
-    AppTest::Replaced<const IServerTimeSource> replaced_;
-};
+using AppTest::TestClock;
 
 DateTime Utc(int year, int month, int day, int hour, int minute, int second) {
     return DateTime(year, month, day, hour, minute, second, 0, platform::DateTimeKind::Utc);

@@ -18,6 +18,7 @@
 #include "core/UIManager.h"
 #include "core/SaveTrigger.h"
 #include "core/Seam.h"
+#include "core/ServerClock.h"
 #include "data/Enums.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -55,6 +56,17 @@ public:
 private:
     Utils::Seam<Interface>& seam_;
     Interface& real_;
+};
+
+// The server's "now" as the test sets it, in place of the server's clock while it lives.
+class TestClock final : public IServerTimeSource {
+public:
+    explicit TestClock(platform::DateTime start) : now(start), replaced_(ServerClock::Source(), *this) {}
+    platform::DateTime Now() const override { return now; }
+    platform::DateTime now;
+
+private:
+    Replaced<const IServerTimeSource> replaced_;
 };
 
 // Notes every local save's reason and passes it on.
