@@ -285,7 +285,9 @@ TEST_F(EventShopsTest, TheAdShopSellsTheAdRowsAndCountsDownToEachServerMidnight)
 
 TEST_F(EventShopsTest, AnAdCardPaysAfterTheAdvertisementAndTitlesItsToastAsAnAdReward) {
     AtField([&] {
-        TestClock clock(Utc(2026, 3, 2, 12, 0, 0));
+        // Today's time: a clock on another day would let the day change reset the card's count
+        // whenever a day check runs.
+        TestClock clock(ServerClock::Now());
         UIs::UI_AdShop* shop = OpenAdShop();
         ASSERT_NE(shop, nullptr);
         auto* card = Child(shop->gameObject(), UIs::UI_AdShop::kAdParent).GetChild(0)->GetComponent<UIs::UI_ShopAd_Item>();
