@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ResourceManager.h"
 #include "core/ScreenFixture.h"
 #include "core/UIManager.h"
 #include "engine/Assets.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "ui/Screens.h"
+#include "ui/world/settings/UI_AppUpdate.h"
 #include "ui/world/settings/UI_ForceQuit.h"
 #include "ui/world/settings/UI_Loading.h"
 #include "ui/world/settings/UI_NetworkError.h"
@@ -149,6 +151,23 @@ TEST_F(UI_ForceQuitTest, TheNetworkIndicatorPulsesOnlyWhileItShows) {
     const float hidden = image->color.a;
     Advance(UIs::UI_NetworkError::kFadeSeconds / 2);
     EXPECT_EQ(image->color.a, hidden);
+}
+
+// The update prompt from its template: the yes button runs the action of the last Set only.
+TEST_F(UI_ForceQuitTest, TheUpdatePromptsYesButtonRunsTheLastActionItWasGiven) {
+    engine::GameObject* prompt = Managers::Manager::Resource()->Instantiate(UIs::UI_AppUpdate::kTemplate);
+    ASSERT_NE(prompt, nullptr);
+    auto* update = prompt->GetOrAddComponent<UIs::UI_AppUpdate>();
+    engine::GameObject* yes = prompt->FindChild(UIs::UI_AppUpdate::kYesButton);
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(prompt->FindChild("IMG_Panel/T_Message")->GetComponent<engine::ui::Text>()->text,
+              "A new version is available.");
+    std::vector<std::string> runs;
+    update->Set([&runs] { runs.emplace_back("first"); });
+    update->Set([&runs] { runs.emplace_back("second"); });
+    engine::ui::PointerEventData data;
+    yes->GetComponent<UIBases::UI_EventHandler>()->OnClickHandler.Invoke(data);
+    EXPECT_EQ(runs, std::vector<std::string>{"second"});
 }
 
 }  // namespace
