@@ -74,7 +74,7 @@
 #include "rules/EquipController.h"
 #include "rules/QuestController.h"
 #include "ui/hud/guide/GuideManager.h"
-#include "ui/hud/guide/UI_Guide_Skill.h"
+#include "ui/hud/guide/UI_Guide_Hero.h"
 #include "ui/hud/login/UI_PowerSaving.h"
 #include "services/ErrorToast.h"
 #include "ui/hud/notices/UI_Toast.h"
@@ -1132,7 +1132,7 @@ TEST_F(StartupTest, TheHubsGuideOpensARegisteredStepUntilItsQuestBecomesClaimabl
         ASSERT_NE(guide, nullptr);
         engine.RunFrames(3);
         guide->CheckCurQuest();
-        ASSERT_NE(dynamic_cast<UIs::UI_Guide_1*>(guide->CurGuide()), nullptr) << "the first guide quest's step";
+        ASSERT_NE(dynamic_cast<UIs::UI_Guide_17*>(guide->CurGuide()), nullptr) << "the first guide quest's step: raise attack";
         EXPECT_EQ(Managers::Manager::UI()->GetSceneUI<UIs::UI_Guide>(), guide->CurGuide());
         // The quest reaching its goal closes the guide through the quests' own call.
         const Data::DbUserMainQuest& quest = Controller::QuestController::Data();
