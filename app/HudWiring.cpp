@@ -56,7 +56,7 @@ UIs::UI_MainStage* StagePanel() {
     return ui ? ui->GetSceneUI<UIs::UI_MainStage>() : nullptr;
 }
 
-UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons button) {
+UIBases::UI_Popup* MenuHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons button) {
     using Buttons = UIs::UI_MainBottom::Buttons;
     switch (button) {
         case Buttons::B_Shop: return Managers::Manager::UI()->ShowPopupUI<UIs::UI_Shop>();
@@ -76,7 +76,7 @@ UIBases::UI_Popup* NotBuiltHudPopups::ShowMenuPopup(UIs::UI_MainBottom::Buttons 
     return nullptr;
 }
 
-void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) {
+void MenuHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) {
     if (button == UIs::UI_MainBottom::Buttons::B_Skill) {
         if (auto* skills = popup.gameObject().GetComponent<UIs::UI_SkillInventory>()) skills->SetOrder(order);
     } else if (button == UIs::UI_MainBottom::Buttons::B_Pet) {
@@ -84,15 +84,15 @@ void NotBuiltHudPopups::SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBase
     }
 }
 
-void NotBuiltHudPopups::OpenShopTab(UIBases::UI_Popup& shop, Data::ShopCategoryType tab) {
+void MenuHudPopups::OpenShopTab(UIBases::UI_Popup& shop, Data::ShopCategoryType tab) {
     if (auto* popup = shop.gameObject().GetComponent<UIs::UI_Shop>()) popup->OpenTab(tab);
 }
 
-void NotBuiltHudPopups::ShowPlayerInfo() { Managers::Manager::UI()->ShowPopupUI<UIs::UI_PlayerInfo>(); }
+void MenuHudPopups::ShowPlayerInfo() { Managers::Manager::UI()->ShowPopupUI<UIs::UI_PlayerInfo>(); }
 
-void NotBuiltHudPopups::ShowTrainingHud() { UIs::UI_MainStage_Training::Show(); }
+void MenuHudPopups::ShowTrainingHud() { UIs::UI_MainStage_Training::Show(); }
 
-void NotBuiltHudPopups::CloseTrainingHud() { UIs::UI_MainStage_Training::Close(); }
+void MenuHudPopups::CloseTrainingHud() { UIs::UI_MainStage_Training::Close(); }
 
 void HudAbsenceScreens::RemoveTrainingStage() {
     if (UIs::UI_MainStage* panel = StagePanel()) panel->RemoveTrainingStage();

@@ -17,9 +17,8 @@ void ShowHud();
 // The field's stage panel; none before the field scene shows its HUD.
 UIs::UI_MainStage* StagePanel();
 
-// The bottom menu's popups and the training ground's layers; until the summon and
-// player-information screens exist, opening one logs that it is not built and shows nothing.
-class NotBuiltHudPopups final : public UIs::IHudPopups {
+// The bottom menu's popups, the player card and the training ground's layers.
+class MenuHudPopups final : public UIs::IHudPopups {
 public:
     UIBases::UI_Popup* ShowMenuPopup(UIs::UI_MainBottom::Buttons button) override;
     void SetPanelOrder(UIs::UI_MainBottom::Buttons button, UIBases::UI_Popup& popup, int order) override;

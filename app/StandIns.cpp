@@ -79,7 +79,7 @@ void HudStoryScreens::ShowPromotionClear() {
     if (auto* clear = Managers::Manager::UI()->ShowSingleUI<UIs::UI_PromotionClear>()) clear->Set();
 }
 
-void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
+void SideHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
     Managers::Base::UIManager& ui = *Managers::Manager::UI();
     switch (popup) {
         case UIs::HudPopup::UI_StageMove:
@@ -107,21 +107,21 @@ void LoggedHudScreens::Open(std::string_view caller, UIs::HudPopup popup) {
         case UIs::HudPopup::UI_SeasonPass: ShowPass(popup); return;
         default: break;
     }
-    engine::Log::Info(caller, ": ", Utils::EnumToString(popup), " is not built yet");
+    engine::Log::Warning(caller, ": ", Utils::EnumToString(popup), " has no popup");
 }
 
 // The pass button opens the popup on its own first category; the event column's two on theirs.
-void LoggedHudScreens::ShowPass(UIs::HudPopup popup) {
+void SideHudScreens::ShowPass(UIs::HudPopup popup) {
     UIs::UI_Pass* pass = Managers::Manager::UI()->ShowPopupUI<UIs::UI_Pass>();
     if (!pass || popup == UIs::HudPopup::UI_Pass) return;
     pass->OpenCategory(popup == UIs::HudPopup::UI_SoulPass ? Data::PassType::SoulPass : Data::PassType::SeasonPass);
 }
 
-void LoggedHudScreens::AdjustOncePackages() {
+void SideHudScreens::AdjustOncePackages() {
     if (auto* packages = Managers::Manager::UI()->GetPopupUI<UIs::UI_OncePackages>()) packages->AdjustPackage(-1);
 }
 
-void LoggedHudScreens::ShowRewardEffect(engine::Vector3 from) {
+void SideHudScreens::ShowRewardEffect(engine::Vector3 from) {
     if (auto* effect = Managers::Manager::UI()->ShowSceneUI<UIs::UI_RewardEffect>()) effect->Set(from);
 }
 

@@ -92,10 +92,8 @@ public:
     void ThrowRewardItems(const Data::DbTrainingGroundReward& reward, int count, bool needLong) override;
 };
 
-// The stage-move, advertisement-buff, pass, quest, mail, settings, dungeon-list, pet-arena,
-// attendance, guild, event shop, one-time packages and advertisement shop popups and the quest's
-// reward fly-in; until the popups of the later screens exist, opening one logs that it is missing.
-class LoggedHudScreens final : public UIs::IHudScreens {
+// The popups of the HUD's side columns and sub-menu, and the quest's reward fly-in.
+class SideHudScreens final : public UIs::IHudScreens {
 public:
     void Open(std::string_view caller, UIs::HudPopup popup) override;
     void AdjustOncePackages() override;

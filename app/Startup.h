@@ -114,9 +114,9 @@ private:
     FailedShortcuts failedShortcuts_;
     OfflineRewardNeighbours offlineRewardNeighbours_;
     HudStoryScreens storyScreens_;
-    NotBuiltHudPopups hudPopups_;
+    MenuHudPopups hudPopups_;
     HudTrainingScreens trainingScreens_;
-    LoggedHudScreens hudScreens_;
+    SideHudScreens hudScreens_;
 };
 
 }  // namespace Game
