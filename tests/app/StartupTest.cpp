@@ -2898,7 +2898,13 @@ TEST_F(StartupTest, EachWeaponAndThenEachAccessoryOfTheListGetsARowOfItsOwnTable
                     RunSeconds(engine, 0.1f);
                     DrawFrame(engine, std::getenv("IDLE_OFFLINE_SCREENSHOT"));
                     AppTest::ExpectInsideScreen(&popup.gameObject(), {"T_Time", "T_Gold", "B_GetNormal", "B_GetBonus"});
-                    for (engine::GameObject* row : made) AppTest::ExpectOnScreen(row, "UI_OfflineReward_Item");
+                    // The template's own rows keep their places; the made rows line up beneath them.
+                    engine::GameObject* lastFixed = popup.gameObject().FindInChildren("T_AccessoryStoneCountRow");
+                    ASSERT_NE(lastFixed, nullptr);
+                    for (engine::GameObject* row : made) {
+                        AppTest::ExpectOnScreen(row, "UI_OfflineReward_Item");
+                        EXPECT_LT(engine::ui::ScreenCentre(*row).y + 50, engine::ui::ScreenCentre(*lastFixed).y);
+                    }
 
                     popup.SetRows({{CurrencyType::Accessory, platform::BigInteger(5), 30}});
                     ASSERT_EQ(popup.RewardItems().size(), 1u);
