@@ -132,7 +132,6 @@ void UI_OfflineReward::OnLanguageChanged() {
 }
 
 void UI_OfflineReward::Set(platform::TimeSpan time) {
-    rewardItems_.clear();
     if (auto* sound = Managers::Manager::Sound()) sound->PlaySFX(Managers::Base::SFXType::Reward);
     Init();
     prevPlayed_ = 0;
@@ -181,7 +180,9 @@ void UI_OfflineReward::SetRows(const std::vector<Data::DbRewardBig>& rewards) {
 }
 
 void UI_OfflineReward::ShowDropEvent(const Data::DbRewardBig& coins) {
-    if (auto* cell = Managers::Manager::UI()->MakeSubItem<UI_RewardToast_Item>(RewardParent())) cell->Set(coins);
+    engine::GameObject* parent = RewardParent();
+    if (!parent) return;
+    if (auto* cell = Managers::Manager::UI()->MakeSubItem<UI_RewardToast_Item>(parent)) cell->Set(coins);
 }
 
 void UI_OfflineReward::PlayParticles(int max) {
