@@ -224,6 +224,7 @@ void RegisterAnimation(engine::ComponentRegistry& components) {
     UI_Prologue::RegisterEvents();
     UI_StoryToast::RegisterEvents();
     UI_GroundClear::RegisterEvents();
+    UI_OfflineReward::RegisterEvents();
     UI_Ability_Item::RegisterEvents();
 }
 
@@ -283,6 +284,7 @@ void RegisterScreens(engine::ComponentRegistry& components, engine::ScreenCatalo
         UI_StageMove_Item::Declaration(),
         UI_StageMoveReward_Item::Declaration(),
         UI_OfflineReward::Declaration(),
+        UI_OfflineReward_Item::Declaration(),
         UI_Prologue::Declaration(),
         UI_Joystick::Declaration(),
         UI_Story::Declaration(),

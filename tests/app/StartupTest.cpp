@@ -50,6 +50,7 @@
 #include "core/TextFormat.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "ui/hud/main/UI_MainAdBuff.h"
 #include "ui/hud/main/UI_MainEvents.h"
 #include "ui/hud/main/UI_MainGuild.h"
@@ -2821,6 +2822,183 @@ TEST_F(StartupTest, WithTheAdRemovalADoubleTapOnTheBonusPaysTheListOnceMoreAndCl
                     attend->ClosePopupUI();
                     RunSeconds(engine, 0.5f);
                     EXPECT_FALSE(Game::BattleField().IsGameOver());
+                }).reachedField);
+}
+
+// The popup as the return from an hour in the background shows it.
+UIs::UI_OfflineReward& ShownAfterAnHourAway(engine::Engine& engine) {
+    RunSeconds(engine, 0.5f);
+    engine.SimulateBackground(3600.0);
+    engine.RunFrame();
+    auto* popup = Managers::Manager::UI()->GetPopupUI<UIs::UI_OfflineReward>();
+    if (!popup) throw std::logic_error("the offline reward did not open");
+    return *popup;
+}
+
+// The rows made after the template's own children of "Rewards", active and in order.
+std::vector<engine::GameObject*> MadeUnderRewards(UIs::UI_OfflineReward& popup) {
+    engine::GameObject* parent = popup.gameObject().FindInChildren("Rewards");
+    std::vector<engine::GameObject*> made;
+    if (!parent) return made;
+    for (std::size_t i = UIs::UI_OfflineReward::kFixedRewardChildren; i < parent->childCount(); ++i) {
+        engine::GameObject* child = parent->GetChild(i);
+        if (child->IsAlive() && child->activeSelf()) made.push_back(child);
+    }
+    return made;
+}
+
+std::string SpriteOf(const engine::ui::Image* image) {
+    return image && image->sprite ? image->sprite->name : std::string();
+}
+
+TEST_F(StartupTest, EachWeaponAndThenEachAccessoryOfTheListGetsARowOfItsOwnTableAndARefillReleasesThem) {
+    using Data::CurrencyType;
+    using Row = UIs::UI_OfflineReward_Item;
+    struct Case {
+        const char* equip;
+        const char* grade;
+        const char* gradeFrame;
+        const char* count;
+    };
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    UIs::UI_OfflineReward& popup = ShownAfterAnHourAway(engine);
+                    // Weapons and accessories of the same ids, mixed with currencies: the rows
+                    // take the weapons first, each from the table of its own kind.
+                    const std::vector<Data::DbRewardBig> rewards{
+                        {CurrencyType::Gold, platform::BigInteger(500), 0},
+                        {CurrencyType::Accessory, platform::BigInteger(2), 17},
+                        {CurrencyType::Weapon, platform::BigInteger(3), 9},
+                        {CurrencyType::WeaponGrowthStone, platform::BigInteger(40), 0},
+                        {CurrencyType::Weapon, platform::BigInteger(1000), 30},
+                        {CurrencyType::Accessory, platform::BigInteger(1), 9},
+                    };
+                    const std::vector<Case> expected{
+                        {"Weapon_9", "Magic", "Magic", "3"},
+                        {"Weapon_30", "Legendary", "Legendary", "1K"},
+                        {"Accessory_17", "Unique", "Unique", "2"},
+                        {"Accessory_9", "Magic", "Magic", "1"},
+                    };
+                    popup.SetRows(rewards);
+                    ASSERT_EQ(popup.RewardItems().size(), expected.size());
+                    const std::vector<engine::GameObject*> made = MadeUnderRewards(popup);
+                    ASSERT_EQ(made.size(), expected.size());
+                    const std::vector<engine::Handle<Row>> earlier = popup.RewardItems();
+                    for (std::size_t i = 0; i < expected.size(); ++i) {
+                        SCOPED_TRACE(expected[i].equip);
+                        Row* row = popup.RewardItems()[i].Get();
+                        ASSERT_NE(row, nullptr);
+                        EXPECT_EQ(&row->gameObject(), made[i]) << "rows follow the template's children in order";
+                        EXPECT_EQ(SpriteOf(row->Get<engine::ui::Image>(Row::Images::IMG_Equip)), expected[i].equip);
+                        EXPECT_EQ(SpriteOf(row->Get<engine::ui::Image>(Row::Images::IMG_Grade)), expected[i].gradeFrame);
+                        EXPECT_EQ(row->Get<engine::ui::Text>(Row::Texts::T_Grade)->text, expected[i].grade);
+                        EXPECT_EQ(row->Get<engine::ui::Text>(Row::Texts::T_Count)->text, expected[i].count);
+                    }
+
+                    // Drawn over the field, every row on the screen; IDLE_OFFLINE_SCREENSHOT keeps the frame.
+                    RunSeconds(engine, 0.1f);
+                    DrawFrame(engine, std::getenv("IDLE_OFFLINE_SCREENSHOT"));
+                    AppTest::ExpectInsideScreen(&popup.gameObject(), {"T_Time", "T_Gold", "B_GetNormal", "B_GetBonus"});
+                    // The template's own rows keep their places; the made rows line up beneath them.
+                    engine::GameObject* lastFixed = popup.gameObject().FindInChildren("T_AccessoryStoneCountRow");
+                    ASSERT_NE(lastFixed, nullptr);
+                    for (engine::GameObject* row : made) {
+                        AppTest::ExpectOnScreen(row, "UI_OfflineReward_Item");
+                        EXPECT_LT(engine::ui::ScreenCentre(*row).y + 50, engine::ui::ScreenCentre(*lastFixed).y);
+                    }
+
+                    popup.SetRows({{CurrencyType::Accessory, platform::BigInteger(5), 30}});
+                    ASSERT_EQ(popup.RewardItems().size(), 1u);
+                    const std::vector<engine::GameObject*> refilled = MadeUnderRewards(popup);
+                    ASSERT_EQ(refilled.size(), 1u) << "the earlier rows went back to their pool";
+                    EXPECT_EQ(SpriteOf(popup.RewardItems()[0]->Get<engine::ui::Image>(Row::Images::IMG_Equip)),
+                              "Accessory_30");
+                    for (const engine::Handle<Row>& row : earlier) {
+                        if (row && &row->gameObject() != refilled[0]) {
+                            EXPECT_FALSE(row->gameObject().activeSelf()) << "back in the pool";
+                        }
+                    }
+                }).reachedField);
+}
+
+TEST_F(StartupTest, TheOpeningPlaysItsEffectsByIndexOncePerFillAndTheRowsFromItsSecondCall) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    UIs::UI_OfflineReward& popup = ShownAfterAnHourAway(engine);
+                    using Particles = UIs::UI_OfflineReward::Particles;
+                    auto effect = [&popup](Particles which) { return popup.Get<engine::ParticleSystem>(which); };
+                    auto fill = [&popup] {
+                        popup.Set(platform::TimeSpan(0, 0, 30, 0));
+                        for (int i = 0; i < 6; ++i) popup.Get<engine::ParticleSystem>(i)->Stop(true, true);
+                        popup.SetRows({{Data::CurrencyType::Weapon, platform::BigInteger(1), 1}});
+                        auto* dust = popup.RewardItems().at(0)->Get<engine::ParticleSystem>(
+                            UIs::UI_OfflineReward_Item::Particles::P_MagicDust);
+                        if (!dust) throw std::logic_error("the row has no dust");
+                        return dust;
+                    };
+
+                    // The opening animation's events reach the popup: by its second event every
+                    // effect has played, the flash of the first still showing, and the row with them.
+                    engine::ParticleSystem* rowDust = fill();
+                    auto* opening = popup.gameObject().GetComponent<engine::Animator>();
+                    ASSERT_NE(opening, nullptr);
+                    opening->Play("Open");
+                    RunSeconds(engine, 0.35f);
+                    for (int i = 0; i < 6; ++i) EXPECT_GT(popup.Get<engine::ParticleSystem>(i)->particleCount(), 0) << i;
+                    EXPECT_GT(rowDust->particleCount(), 0);
+
+                    // Every call after the popup's first plays the rows as well.
+                    rowDust = fill();
+                    popup.PlayParticles(1);
+                    EXPECT_TRUE(effect(Particles::P_ImpactFlash)->isEmitting());
+                    EXPECT_TRUE(effect(Particles::P_Dust)->isEmitting());
+                    EXPECT_FALSE(effect(Particles::P_MagicDust0)->isEmitting());
+                    EXPECT_TRUE(rowDust->isEmitting());
+                    effect(Particles::P_ImpactFlash)->Stop(true, true);
+                    popup.PlayParticles(3);
+                    EXPECT_FALSE(effect(Particles::P_ImpactFlash)->isEmitting()) << "an effect plays once per fill";
+                    EXPECT_TRUE(effect(Particles::P_MagicDust1)->isEmitting());
+                    EXPECT_FALSE(effect(Particles::P_MagicDust2)->isEmitting());
+                }).reachedField);
+}
+
+TEST_F(StartupTest, DuringTheDropEventTheTimeAwayPaysItsCoinsOnceInACellOfTheirOwn) {
+    ASSERT_TRUE(StartGame([](engine::Engine& engine) {
+                    UIs::UI_OfflineReward& popup = ShownAfterAnHourAway(engine);
+                    Controller::DropEventController::I().HandleDayDiff(
+                        platform::DateTime(2026, 1, 10, 12, 0, 0, 0, platform::DateTimeKind::Utc), 1);
+                    ASSERT_TRUE(Controller::DropEventController::I().CanDrop());
+                    Controller::CurrencyController& wallet = Controller::CurrencyController::I();
+                    auto coins = [&wallet] { return wallet.GetMoneyModel(Data::CurrencyType::DropEventMoney).Value(); };
+                    const platform::BigInteger before = coins();
+                    // 10 min 59 s: ten whole minutes of 1 or 2 coins.
+                    popup.Set(platform::TimeSpan(0, 0, 10, 59));
+                    ASSERT_FALSE(popup.Rewards().empty());
+                    const Data::DbRewardBig& paid = popup.Rewards().back();
+                    ASSERT_EQ(paid.currencyType, Data::CurrencyType::DropEventMoney);
+                    EXPECT_GE(paid.count, platform::BigInteger(10));
+                    EXPECT_LE(paid.count, platform::BigInteger(20));
+                    EXPECT_EQ(coins(), before + paid.count);
+
+                    const std::vector<engine::GameObject*> made = MadeUnderRewards(popup);
+                    ASSERT_EQ(made.size(), popup.RewardItems().size() + 1) << "the rows, then the coins' cell";
+                    auto* cell = made.back()->GetComponent<UIs::UI_RewardToast_Item>();
+                    ASSERT_NE(cell, nullptr);
+                    EXPECT_EQ(cell->Get<engine::ui::Text>(UIs::UI_RewardToast_Item::Texts::T_Count)->text,
+                              paid.count.ToString());
+
+                    popup.GetReward(true);
+                    EXPECT_EQ(coins(), before + paid.count) << "the bonus never pays the coins again";
+                    // Under a minute the running event pays none, in a cell of the new fill.
+                    const engine::Handle<UIs::UI_RewardToast_Item> earlier(cell);
+                    popup.Set(platform::TimeSpan(0, 0, 0, 30));
+                    engine.RunFrame();
+                    EXPECT_FALSE(earlier) << "the earlier cell is released";
+                    const std::vector<engine::GameObject*> refilled = MadeUnderRewards(popup);
+                    ASSERT_EQ(refilled.size(), popup.RewardItems().size() + 1);
+                    EXPECT_EQ(refilled.back()
+                                  ->GetComponent<UIs::UI_RewardToast_Item>()
+                                  ->Get<engine::ui::Text>(UIs::UI_RewardToast_Item::Texts::T_Count)
+                                  ->text,
+                              "0");
                 }).reachedField);
 }
 

@@ -200,6 +200,8 @@ void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases
     });
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", ReadLine);
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", ReadLine);
+    registry.Register<LayoutElement>("LayoutElement",
+                                     [](LayoutElement& e, PropertyReader& r) { Set(e.ignoreLayout, r.Bool("ignoreLayout")); });
     registry.Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g, PropertyReader& r) {
         ReadPadding(g, r);
         Set(g.cellSize, r.Vec2("cellSize"));

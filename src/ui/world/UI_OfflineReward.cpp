@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Define.h"
+#include "core/EnumNames.h"
 #include "core/Extension.h"
 #include "core/Functions.h"
 #include "core/LocalString.h"
@@ -15,17 +16,25 @@
 #include "core/TextFormat.h"
 #include "core/UIManager.h"
 #include "data/DbPlay.h"
+#include "data/DbSelector.h"
+#include "data/IDbEquipment.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/AttendController.h"
 #include "rules/CurrencyController.h"
+#include "rules/DesignRow.h"
 #include "rules/DropEventController.h"
 #include "services/AdManager.h"
+#include "ui/hero/inventory/EquipmentView.h"
+#include "ui/hud/notices/NoticeParts.h"
+#include "ui/hud/notices/UI_RewardToast.h"
 #include "ui/hud/notices/UI_Toast.h"
 #include "userdata/UserInfo.h"
 
@@ -52,6 +61,26 @@ engine::Routine AfterDelay(float seconds, std::function<void()> action) {
 
 }  // namespace
 
+engine::ScreenDecl UI_OfflineReward_Item::Declaration() {
+    return UIBases::DeclareScreen<UI_OfflineReward_Item>(Managers::Base::UIManager::kSubItemFolder);
+}
+
+bool UI_OfflineReward_Item::Init() {
+    if (!UI_Base::Init()) return false;
+    BindAll(Bindings{});
+    return true;
+}
+
+void UI_OfflineReward_Item::Set(const Data::IDbEquipment& item, const platform::BigInteger& count) {
+    Init();
+    EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Grade), EquipmentView::GradeName(item.GetGrade()));
+    EquipmentView::ShowGradeFrame(Get<engine::ui::Image>(Images::IMG_Grade), item.GetGrade());
+    EquipmentView::ShowIcon(Get<engine::ui::Image>(Images::IMG_Equip), item);
+    EquipmentView::SetText(Get<engine::ui::Text>(Texts::T_Count), EquipmentView::Amount(count));
+}
+
+void UI_OfflineReward_Item::PlayParticle() { NoticeParts::Replay(Get<engine::ParticleSystem>(Particles::P_MagicDust)); }
+
 Utils::Seam<UI_OfflineReward::INeighbours>& UI_OfflineReward::Neighbours() {
     static Utils::Seam<INeighbours> neighbours("UIs::UI_OfflineReward::Neighbours");
     return neighbours;
@@ -59,6 +88,10 @@ Utils::Seam<UI_OfflineReward::INeighbours>& UI_OfflineReward::Neighbours() {
 
 engine::ScreenDecl UI_OfflineReward::Declaration() {
     return UIBases::DeclareScreen<UI_OfflineReward>(Managers::Base::UIManager::kPopupFolder);
+}
+
+void UI_OfflineReward::RegisterEvents() {
+    engine::AnimationEvents::Register("PlayParticles", &UI_OfflineReward::PlayParticles);
 }
 
 std::string UI_OfflineReward::FormatTime(platform::TimeSpan time) {
@@ -101,6 +134,7 @@ void UI_OfflineReward::OnLanguageChanged() {
 void UI_OfflineReward::Set(platform::TimeSpan time) {
     if (auto* sound = Managers::Manager::Sound()) sound->PlaySFX(Managers::Base::SFXType::Reward);
     Init();
+    prevPlayed_ = 0;
     bonusPending_ = false;
     closing_ = false;
     const bool capped = time.TotalSeconds() > static_cast<double>(kMaxSeconds);
@@ -109,10 +143,57 @@ void UI_OfflineReward::Set(platform::TimeSpan time) {
     CurrencyController& currency = CurrencyController::I();
     rewards_ = currency.CalculateOfflineReward(seconds, CurrencyController::OfflineRewardType::All);
     currency.VVipAddOfflineReward(rewards_);
-    if (auto coins = Controller::DropEventController::I().TryGetOfflineReward(seconds)) rewards_.push_back(*coins);
     SetTexts();
+    SetRows(rewards_);
+    if (auto coins = Controller::DropEventController::I().TryGetOfflineReward(seconds)) {
+        ShowDropEvent(*coins);
+        rewards_.push_back(*coins);
+    }
     SetBonusButton();
     GetReward(false);
+}
+
+engine::GameObject* UI_OfflineReward::RewardParent() { return gameObject().FindInChildren("Rewards"); }
+
+void UI_OfflineReward::SetRows(const std::vector<Data::DbRewardBig>& rewards) {
+    Init();
+    rewardItems_.clear();
+    engine::GameObject* parent = RewardParent();
+    if (!parent) return;
+    std::vector<engine::GameObject*> earlier;
+    for (std::size_t i = kFixedRewardChildren; i < parent->childCount(); ++i) earlier.push_back(parent->GetChild(i));
+    for (engine::GameObject* row : earlier) Managers::Manager::Resource()->Destroy(row);
+    for (const CurrencyType kind : {CurrencyType::Weapon, CurrencyType::Accessory}) {
+        for (const Data::DbRewardBig& reward : rewards) {
+            if (reward.currencyType != kind) continue;
+            const Data::IDbEquipment* item = Data::DbSelector::GetEquipment(kind, reward.id);
+            if (!item) {
+                throw Controller::MissingDesignRowException(Utils::EnumToString(kind) + " has no row " +
+                                                            std::to_string(reward.id));
+            }
+            auto* row = Managers::Manager::UI()->MakeSubItem<UI_OfflineReward_Item>(parent);
+            if (!row) return;
+            row->Set(*item, reward.count);
+            rewardItems_.emplace_back(row);
+        }
+    }
+}
+
+void UI_OfflineReward::ShowDropEvent(const Data::DbRewardBig& coins) {
+    engine::GameObject* parent = RewardParent();
+    if (!parent) return;
+    if (auto* cell = Managers::Manager::UI()->MakeSubItem<UI_RewardToast_Item>(parent)) cell->Set(coins);
+}
+
+void UI_OfflineReward::PlayParticles(int max) {
+    NoticeParts::ReplayUpTo(prevPlayed_, max, static_cast<int>(engine::ui::BindNames<Particles>().size()),
+                            [this](int index) { return Get<engine::ParticleSystem>(index); });
+    if (isLast_) {
+        for (const auto& row : rewardItems_) {
+            if (row) row->PlayParticle();
+        }
+    }
+    isLast_ = true;
 }
 
 void UI_OfflineReward::SetTexts() {
