@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "field/FieldManager.h"
 #include "data/DbGuideQuest.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
@@ -109,6 +110,7 @@ TEST_F(GuideStepsTest, TheFirstGuideQuestsAreDoneByTappingWhereTheHandPoints) {
         int questId;
         std::string entry;  // the HUD control the hand first lies on; empty: no pointer
         std::function<void()> meanwhile;  // what the game gives by itself before the player acts
+        std::function<void()> afterwards = {};  // what the game reports by itself after the taps
     };
     const auto clearTo = [](int stage) {
         return [stage] {
@@ -133,6 +135,28 @@ TEST_F(GuideStepsTest, TheFirstGuideQuestsAreDoneByTappingWhereTheHandPoints) {
         {10103, "B_Skill", [] { Controller::SkillController::I().Add(1, 1); }},
         {10104, "B_AutoSkillOnOff", {}},
     };
+    // Through the rows of the dungeon list, the book list and the pet list, which their grids lay
+    // out after the popups open.
+    const std::vector<Case> thirdGuide = {
+        {10201, "B_Next", clearTo(70)},
+        {10202, "B_Dungeon", {},
+         [] {
+             ASSERT_EQ(Managers::Manager::Field()->CurField(), Data::FieldType::Pet) << "the hand led into the pet dungeon";
+             // The run the enter button started is won, and the field goes back to the ladder.
+             Controller::LevelController::Data().PetDungeonStage.SetValue(2);
+             QuestController::I().SetQuest(QuestType::CheckPetDungeonClear, 1);
+             Managers::Manager::Field()->GiveUpDungeon();
+         }},
+        // The book goes on a shelf; its time passes and the player opens it.
+        {10203, "B_Pet", {},
+         [] {
+             ASSERT_EQ(Controller::CurrencyController::I().GetBookModel(Data::CurrencyType::NormalBook1).Value(), 0)
+                 << "the hand led to the book's unseal button";
+             QuestController::I().DoQuests(QuestType::BookUnseal, 1);
+         }},
+        // The book's draw is random; the first pet row is the one the step leads to.
+        {10204, "B_Pet", [] { Controller::CurrencyController::I().GetReward(Data::CurrencyType::Pet, 1, 1); }},
+    };
     AtField([&] {
         Data::DbUserMainQuest& quest = QuestController::Data();
         const auto play = [&](const std::vector<Case>& guide) {
@@ -148,6 +172,7 @@ TEST_F(GuideStepsTest, TheFirstGuideQuestsAreDoneByTappingWhereTheHandPoints) {
                     if (!Step() || Pointed().empty()) break;
                     TapAt(engine::ui::ScreenCentre(*Step()->Get<GameObject>(UI_Guide::GameObjects::IMG_Indicator)));
                 }
+                if (step.afterwards) step.afterwards();
                 ASSERT_TRUE(quest.CanRewarded()) << "stuck with the hand on '" << Pointed() << "'";
                 RunFrames(2);
                 EXPECT_EQ(Step(), nullptr) << "a claimable quest opens no step";
@@ -166,6 +191,11 @@ TEST_F(GuideStepsTest, TheFirstGuideQuestsAreDoneByTappingWhereTheHandPoints) {
         quest.DoCount.SetValue(0);
         quest.QuestId.SetValue(10101);
         play(secondGuide);
+        EXPECT_FALSE(quest.IsOnGuide.Value());
+        quest.IsOnGuide.SetValue(true);
+        quest.DoCount.SetValue(0);
+        quest.QuestId.SetValue(10201);
+        play(thirdGuide);
         EXPECT_FALSE(quest.IsOnGuide.Value());
     });
 }

@@ -111,24 +111,36 @@ TEST_F(GuideManagerTest, TheOpenedStepPointsAtItsControlAfterTheDelay) {
     const engine::Vector2 frame = RectTransform::Of(Part(*step, UI_Guide::GameObjects::IMG_Indicator)).sizeDelta();
     EXPECT_FLOAT_EQ(frame.x, 120);
     EXPECT_FLOAT_EQ(frame.y, 120);
-    EXPECT_FLOAT_EQ(hand.transform().localPosition.x, 78);
-    EXPECT_FLOAT_EQ(hand.transform().localPosition.y, 59);
+    const engine::Vector3 middle = Part(*step, UI_Guide::GameObjects::IMG_Indicator).transform().localPosition;
+    EXPECT_FLOAT_EQ(hand.transform().localPosition.x - middle.x, 78);
+    EXPECT_FLOAT_EQ(hand.transform().localPosition.y - middle.y, 59);
     EXPECT_FLOAT_EQ(hand.transform().localScale.x, -1) << "the step asked for a mirrored hand";
 }
 
-TEST_F(GuideManagerTest, TheFrameLiesOnTheTargetsPivotWhateverACanvasUpdateMadeOfTheOverlay) {
-    RectTransform::Of(*target_).SetPivot({0.5f, 0.5f});
-    Guide().Init();
-    UI_Guide_Test* step = Step();
-    // What a canvas update does to the rect of a canvas that stands alone.
-    RectTransform& overlay = RectTransform::Of(step->gameObject());
-    overlay.SetAnchors({0, 0}, {0, 0});
-    overlay.SetSizeDelta({1000, 1000});
-    Advance(0.2f);
-    const auto frame = RectTransform::Of(Part(*step, UI_Guide::GameObjects::IMG_Indicator)).GetWorldCorners();
-    const auto target = RectTransform::Of(*target_).GetWorldCorners();
-    EXPECT_NEAR((frame[0].x + frame[2].x) / 2, (target[0].x + target[2].x) / 2, 0.01f);
-    EXPECT_NEAR((frame[0].y + frame[2].y) / 2, (target[0].y + target[2].y) / 2, 0.01f);
+// A grid's rows pivot on their top left corner; a HUD button on its middle.
+TEST_F(GuideManagerTest, TheFrameLiesOnTheTargetsMiddleWhateverItsPivotOrACanvasUpdateMadeOfTheOverlay) {
+    for (const engine::Vector2 pivot : {engine::Vector2{0.5f, 0.5f}, {0, 1}, {1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "pivot " << pivot.x << ", " << pivot.y);
+        RectTransform::Of(*target_).SetPivot(pivot);
+        Guide().CheckCurQuest();
+        UI_Guide_Test* step = Step();
+        ASSERT_NE(step, nullptr);
+        // What a canvas update does to the rect of a canvas that stands alone.
+        RectTransform& overlay = RectTransform::Of(step->gameObject());
+        overlay.SetAnchors({0, 0}, {0, 0});
+        overlay.SetSizeDelta({1000, 1000});
+        Advance(0.2f);
+        const auto frame = RectTransform::Of(Part(*step, UI_Guide::GameObjects::IMG_Indicator)).GetWorldCorners();
+        const auto target = RectTransform::Of(*target_).GetWorldCorners();
+        const engine::Vector2 middle{(target[0].x + target[2].x) / 2, (target[0].y + target[2].y) / 2};
+        EXPECT_NEAR((frame[0].x + frame[2].x) / 2, middle.x, 0.01f);
+        EXPECT_NEAR((frame[0].y + frame[2].y) / 2, middle.y, 0.01f);
+        // The hand keeps its offset from the middle, not from a corner.
+        const engine::Vector3 hand = Part(*step, UI_Guide::GameObjects::IMG_Hand).transform().localPosition;
+        const engine::Vector3 centre = Part(*step, UI_Guide::GameObjects::IMG_Indicator).transform().localPosition;
+        EXPECT_FLOAT_EQ(hand.x - centre.x, 78);
+        EXPECT_FLOAT_EQ(hand.y - centre.y, 59);
+    }
 }
 
 TEST_F(GuideManagerTest, WithAPopupOpenTheOwnCanvasPointerDrawsAbovePopups) {

@@ -201,8 +201,10 @@ protected:
         }
         return "nothing";
     }
+    // The hand's offset from the frame, which lies on the control's middle.
     static float HandX() {
-        return Step()->Get<GameObject>(UI_Guide::GameObjects::IMG_Hand)->transform().localPosition.x;
+        return Step()->Get<GameObject>(UI_Guide::GameObjects::IMG_Hand)->transform().localPosition.x -
+               Step()->Get<GameObject>(UI_Guide::GameObjects::IMG_Indicator)->transform().localPosition.x;
     }
     static float HandScaleX() {
         return Step()->Get<GameObject>(UI_Guide::GameObjects::IMG_Hand)->transform().localScale.x;

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/LayoutGroup.h"
 #include "ui/hud/guide/GuideManager.h"
 
@@ -78,6 +79,9 @@ void UI_Guide::AfterDelay(std::function<void()> call) {
 }
 
 void UI_Guide::Place(RectTransform& indicate, bool needFlip, bool isCanvasEnabled, GuideHandPositionType pos) {
+    // A list filled when its popup opened may not have laid its rows out yet; its rows would
+    // still stand on its corner.
+    if (RectTransform* list = indicate.parentRect()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
     engine::GameObject& overlay = gameObject();
     // Beside a list's rows the overlay must not become one more cell of the list's layout.
     overlay.GetOrAddComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
@@ -101,16 +105,20 @@ void UI_Guide::Place(RectTransform& indicate, bool needFlip, bool isCanvasEnable
         RemoveComponent<engine::ui::CanvasScaler>(overlay);
         RemoveComponent<engine::ui::Canvas>(overlay);
     }
+    // Rows that a grid lays out pivot on a corner: the pointer goes on the middle of the control,
+    // which is its pivot only when that is centred.
+    const engine::Vector2 middle = indicate.rect().center();
+    const engine::Vector3 centre{middle.x, middle.y, 0};
     if (RectTransform* frame = Part(GameObjects::IMG_Indicator)) {
         const engine::Vector2 size = indicate.sizeDelta();
         frame->SetSizeDelta({size.x + kFramePadding, size.y + kFramePadding});
-        frame->gameObject().transform().localPosition = Define::Zero3;
+        frame->gameObject().transform().localPosition = centre;
     }
     if (engine::ParticleSystem* ring = Get<engine::ParticleSystem>(Particles::P_Ring)) {
-        ring->gameObject().transform().localPosition = Define::Zero3;
+        ring->gameObject().transform().localPosition = centre;
     }
     if (RectTransform* hand = Part(GameObjects::IMG_Hand)) {
-        hand->gameObject().transform().localPosition = handPosition_.at(pos);
+        hand->gameObject().transform().localPosition = centre + handPosition_.at(pos);
         hand->gameObject().transform().localScale = needFlip ? Define::LookLeft : Define::LookRight;
     }
     if (!isCanvasEnabled) {
