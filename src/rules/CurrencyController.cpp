@@ -221,6 +221,10 @@ bool CurrencyController::HaveIt(CurrencyType currency, std::int64_t count) const
 
 bool CurrencyController::Have(CurrencyType currency) const { return Entry(Wallet().Have, currency).Value(); }
 
+bool CurrencyController::AdWouldSpendTicket() const {
+    return HaveIt(CurrencyType::AdSkipTicket, 1) && !Have(CurrencyType::AdSkip);
+}
+
 void CurrencyController::ResetHave(CurrencyType currency) { Entry(Wallet().Have, currency).SetValue(false); }
 
 bool CurrencyController::HaveCostume(std::int32_t costume) const {

@@ -71,6 +71,9 @@ public:
     bool TryUse(CurrencyType currency, const BigInteger& count);
     bool HaveIt(CurrencyType currency, std::int64_t count) const;
     bool Have(CurrencyType currency) const;
+    // An advertisement shown now would be skipped by spending an ad-skip ticket: one is held and
+    // the ad removal is not owned.
+    bool AdWouldSpendTicket() const;
     void ResetHave(CurrencyType currency);
     bool HaveCostume(std::int32_t costume) const;
     // Grants the costume won with a promotion; a promotion without one (costume id 0) grants nothing.

@@ -24,9 +24,7 @@ bool UI_AdBuff::Init() {
             dimmed, [] { return true; }, [this](auto&) { ClosePopupUI(); }, Utils::UIEffectType::None, false);
     }
     MakeRows();
-    const auto& currency = Controller::CurrencyController::I();
-    const bool warn =
-        currency.HaveIt(Data::CurrencyType::AdSkipTicket, 1) && !currency.Have(Data::CurrencyType::AdSkip);
+    const bool warn = Controller::CurrencyController::I().AdWouldSpendTicket();
     if (engine::GameObject* warning = Get<engine::GameObject>(GameObjects::T_Warning)) warning->SetActive(warn);
     return true;
 }

@@ -214,7 +214,7 @@ void UI_OfflineReward::SetTexts() {
 void UI_OfflineReward::SetBonusButton() {
     CurrencyController& currency = CurrencyController::I();
     const bool noAds = currency.Have(CurrencyType::AdSkip);
-    if (currency.GetTicketModel(CurrencyType::AdSkipTicket).Value() < 1 || noAds) {
+    if (!currency.AdWouldSpendTicket()) {
         if (auto* warning = Get<engine::GameObject>(Objects::T_Warning)) warning->SetActive(false);
     }
     if (auto* image = Get<engine::ui::Image>(Images::IMG_ad)) {

@@ -82,8 +82,7 @@ bool UI_Attend::Init() {
         Utils::Extension::BindEvent(
             dimmed, [] { return true; }, [this](auto&) { ClosePopupUI(); }, Utils::UIEffectType::None);
     }
-    const auto& currency = Controller::CurrencyController::I();
-    if (!currency.HaveIt(Data::CurrencyType::AdSkipTicket, 1) || currency.Have(Data::CurrencyType::AdSkip)) {
+    if (!Controller::CurrencyController::I().AdWouldSpendTicket()) {
         if (engine::GameObject* warning = Get<engine::GameObject>(Objects::T_Warning)) warning->SetActive(false);
     }
     Data::DbUserAttend& attend = Controller::AttendController::Data();
