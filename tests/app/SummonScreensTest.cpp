@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
+#include "rules/WalletParts.h"
 #include "ui/hud/main/UI_MainBottom.h"
 #include "ui/shop/summon/UI_Summon.h"
 #include "ui/shop/summon/UI_SummonResult.h"
@@ -34,6 +35,28 @@ int WeaponCopies() {
     Data::DbUserWeapon::ForEach([&copies](const Data::DbUserWeapon& row) { copies += row.Count.Value(); });
     return copies;
 }
+
+// The field keeps fighting behind the popups, so a kill can drop a weapon during the draw; this
+// counts those drops on their way to the reward log.
+class WeaponDropCount final : public Controller::IRewardDisplay {
+public:
+    WeaponDropCount() : real_(*Controller::WalletParts::Installed().rewards) { Controller::WalletParts::Installed().rewards = this; }
+    ~WeaponDropCount() override { Controller::WalletParts::Installed().rewards = &real_; }
+    WeaponDropCount(const WeaponDropCount&) = delete;
+    WeaponDropCount& operator=(const WeaponDropCount&) = delete;
+
+    void Log(Data::CurrencyType currency, const platform::BigInteger& count, std::int32_t id) override {
+        if (currency == Data::CurrencyType::Weapon) ++drops;
+        real_.Log(currency, count, id);
+    }
+    void Toast(std::int32_t textId, Data::CurrencyType currency, std::int64_t count, std::int32_t id) override {
+        real_.Toast(textId, currency, count, id);
+    }
+    int drops = 0;
+
+private:
+    Controller::IRewardDisplay& real_;
+};
 
 int ShownSlots(const UI_SummonResult& result) {
     int shown = 0;
@@ -70,6 +93,7 @@ TEST_F(SummonScreensTest, TheMenusSummonButtonOpensTheCardsWhoseProductPaysDraws
         Draw(*engine_, "summon.png");
         AppTest::ExpectInsideScreen(&popup->gameObject(),
                                     {"B_DiaTab", "B_TicketTab", "T_WeaponSummonTicket", "UI_Summon_Item_0", "UI_Summon_Item_4"});
+        const WeaponDropCount dropped;
         const int before = WeaponCopies();
         const auto& weapon = *popup->items().front();
         Tap(weapon.Get<engine::ui::Image>(UIs::UI_Summon_Item::Images::B_Summon2)->gameObject());
@@ -77,7 +101,7 @@ TEST_F(SummonScreensTest, TheMenusSummonButtonOpensTheCardsWhoseProductPaysDraws
         ASSERT_NE(result, nullptr);
         ASSERT_TRUE(RunUntil([result] { return !result->isSummoning(); }));
         EXPECT_EQ(ShownSlots(*result), 11);
-        EXPECT_EQ(WeaponCopies(), before + 11);
+        EXPECT_EQ(WeaponCopies(), before + 11 + dropped.drops);
         RunFrames(40);
         Draw(*engine_, "summon-result.png");
         AppTest::ExpectInsideScreen(&result->gameObject(),
