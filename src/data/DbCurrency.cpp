@@ -17,24 +17,24 @@
 namespace Data {
 namespace {
 
-// The row of item `id`; a reward line naming no row is a fault of the data.
+// The row a reward line names; naming none is a fault of the data.
 template <class T>
-const T& ItemRow(std::int32_t id) {
-    const T* row = T::Get(id);
+const T& Required(const T* row, std::int32_t id) {
     if (!row) throw std::out_of_range(T::Binding().Schema().className + " has no row " + std::to_string(id));
     return *row;
 }
 
-// What pick takes from the row of item `id` when type is an owned item kind; none otherwise.
+// What pick takes from the row of item `id` (null when no row has it) when type is an owned item
+// kind; none otherwise.
 template <class Pick>
 auto FromItemRow(CurrencyType type, std::int32_t id, Pick pick)
-    -> std::optional<std::invoke_result_t<Pick, const DbWeapon&>> {
+    -> std::optional<std::invoke_result_t<Pick, const DbWeapon*>> {
     switch (type) {
-        case CurrencyType::Weapon: return pick(ItemRow<DbWeapon>(id));
-        case CurrencyType::Accessory: return pick(ItemRow<DbAccessory>(id));
-        case CurrencyType::Skill: return pick(ItemRow<DbSkill>(id));
-        case CurrencyType::Pet: return pick(ItemRow<DbPet>(id));
-        case CurrencyType::Necklace: return pick(ItemRow<DbNecklace>(id));
+        case CurrencyType::Weapon: return pick(DbWeapon::Get(id));
+        case CurrencyType::Accessory: return pick(DbAccessory::Get(id));
+        case CurrencyType::Skill: return pick(DbSkill::Get(id));
+        case CurrencyType::Pet: return pick(DbPet::Get(id));
+        case CurrencyType::Necklace: return pick(DbNecklace::Get(id));
         default: return std::nullopt;
     }
 }
@@ -53,8 +53,8 @@ const platform::nrbf::RowBinding<DbCurrency>& DbCurrency::Binding() {
 }
 
 std::string DbCurrency::GetResourceName(std::int32_t id) const {
-    if (Id == CurrencyType::Costume) return ItemRow<DbCostume>(id).GetResourceString();
-    return FromItemRow(Id, id, [](const auto& row) { return row.Resource; }).value_or(Resource);
+    if (Id == CurrencyType::Costume) return Required(DbCostume::Get(id), id).GetResourceString();
+    return FromItemRow(Id, id, [id](const auto* row) { return Required(row, id).Resource; }).value_or(Resource);
 }
 
 const engine::Sprite* DbCurrency::GetResource(std::int32_t id) const {
@@ -62,7 +62,12 @@ const engine::Sprite* DbCurrency::GetResource(std::int32_t id) const {
 }
 
 std::int32_t DbCurrency::GetNameId(std::int32_t id) const {
-    return FromItemRow(Id, id, [](const auto& row) { return row.NameId; }).value_or(NameId);
+    return FromItemRow(Id, id, [id](const auto* row) { return Required(row, id).NameId; }).value_or(NameId);
+}
+
+bool DbCurrency::HasItemRow(CurrencyType type, std::int32_t id) {
+    if (type == CurrencyType::Costume) return DbCostume::Get(id) != nullptr;
+    return FromItemRow(type, id, [](const auto* row) { return row != nullptr; }).value_or(true);
 }
 
 bool DbCurrency::IsEquipment() const {

@@ -28,6 +28,9 @@ public:
     // The name's text id for a reward line of this currency with item id `id`: the item's own for
     // the item kinds, while costumes keep the generic name. Throws as GetResourceName.
     std::int32_t GetNameId(std::int32_t id) const;
+    // Whether a reward line of `type` with item id `id` names a row of ours: the item kinds and
+    // costumes need their item's row, every other kind needs none.
+    static bool HasItemRow(CurrencyType type, std::int32_t id);
     // Weapon, Accessory, Skill, Pet and Necklace; not Costume.
     bool IsEquipment() const;
 

@@ -132,7 +132,9 @@ engine::Routine BackendManager::ApplyGuild(std::string indate, std::function<voi
         if (callback) callback(false);
         co_return;
     }
-    ReadMyGuild();
+    // The members too, as at login, so the guild's page lists them at once. A join waiting for
+    // approval reads no guild, and so no members.
+    if (ReadMyGuild()) ReadGuildMembers();
     if (callback) callback(true);
 }
 

@@ -107,7 +107,7 @@ public:
     engine::Routine CreateGuildV3(std::string name, std::string desc, int flag, int symbol,
                                   std::function<void(bool)> callback);
     engine::Routine GuildRegistrationValueV3(bool autoJoin, std::function<void(bool)> callback);
-    // Joins the guild (or applies to it), then reads the player's guild.
+    // Joins the guild (or applies to it), then reads the player's guild and its members.
     engine::Routine ApplyGuild(std::string indate, std::function<void(bool)> callback);
     // On success the saved guild record and the member list are emptied.
     engine::Routine IWithdrawGuild();

@@ -77,7 +77,8 @@ struct CouponItem {
 };
 
 // One entry of a post list, of the post type that was asked for. Administrator and ranking posts
-// carry their texts and dates; every post carries its item lines and their rewards.
+// carry their texts and dates; every post carries its item lines and their rewards, without the
+// lines of an item that has no design row (logged once per item).
 Parsed<Data::MailInfo> ParsePost(const platform::json::Value& entry, Data::PostType postType);
 
 // The answer's text member: a text, or a number's literal; none when absent or of another kind.

@@ -17,6 +17,7 @@
 #include "platform/json/Value.h"
 #include "rules/CurrencyController.h"
 #include "rules/LevelController.h"
+#include "rules/SettingController.h"
 #include "services/ServerLists.h"
 #include "ui/hud/main/UI_MainLeft.h"
 #include "ui/world/guild/GuildBackend.h"
@@ -26,6 +27,7 @@
 #include "ui/world/guild/UI_GuildInfo.h"
 #include "ui/world/guild/UI_GuildMain_Guild.h"
 #include "ui/world/guild/UI_GuildMain_NoGuild.h"
+#include "ui/world/guild/UI_GuildMemberInfo_Item.h"
 #include "ui/world/guild/UI_GuildPopup.h"
 #include "ui/world/guild/UI_Guild_Item.h"
 #include "userdata/UserInfo.h"
@@ -163,7 +165,7 @@ TEST_F(GuildScreensTest, FoundingAGuildPaysItsCostOnceTheServiceMadeItWithTheCho
     });
 }
 
-TEST_F(GuildScreensTest, JoiningAListedGuildShowsTheMainPageOfThatGuild) {
+TEST_F(GuildScreensTest, JoiningAListedGuildShowsTheMainPageOfThatGuildAndItsMembers) {
     AtField([&] {
         OtherPlayersGuild("Wanderers");
         UI_Guild& popup = OpenFromHud();
@@ -171,6 +173,8 @@ TEST_F(GuildScreensTest, JoiningAListedGuildShowsTheMainPageOfThatGuild) {
                         .ListParent()
                         ->GetComponentsInChildren<UIs::UI_Guild_Item>();
         ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->Get<engine::ui::Text>(UIs::UI_Guild_Item::Texts::T_GCount)->text, "1 / 10")
+            << "out of the limit the guild was made with";
         RunFrames(5);
         // IDLE_GUILD_LIST_SCREENSHOT names a file to keep the list's frame in.
         AppTest::DrawFrame(*engine_, std::getenv("IDLE_GUILD_LIST_SCREENSHOT"));
@@ -181,7 +185,27 @@ TEST_F(GuildScreensTest, JoiningAListedGuildShowsTheMainPageOfThatGuild) {
         ASSERT_TRUE(guild && guild->guildName);
         EXPECT_EQ(*guild->guildName, "Wanderers");
         EXPECT_EQ(guild->memberCount, 2);
-        EXPECT_TRUE(popup.Page(Pages::UI_GuildMain_Guild)->activeSelf());
+        ASSERT_TRUE(popup.Page(Pages::UI_GuildMain_Guild)->activeSelf());
+
+        // Its information page lists the members now, not from the next login on.
+        auto* main = popup.Page(Pages::UI_GuildMain_Guild)->GetComponent<UIs::UI_GuildMain_Guild>();
+        Tap(*main->Get<engine::GameObject>(UIs::UI_GuildMain_Guild::Objects::B_Info));
+        RunFrames(2);
+        auto* info = popup.Page(Pages::UI_GuildInfo)->GetComponent<UIs::UI_GuildInfo>();
+        ASSERT_TRUE(info->gameObject().activeSelf());
+        EXPECT_EQ(info->Get<engine::ui::Text>(UIs::UI_GuildInfo::Texts::T_MemberCount)->text, "2/10");
+        engine::GameObject* parent = info->Get<engine::GameObject>(UIs::UI_GuildInfo::Objects::G_GuildMemberList)
+                                         ->FindChild(UIs::UI_GuildInfo::kMemberParent);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < parent->childCount(); ++i) {
+            engine::GameObject* row = parent->GetChild(i);
+            if (!row->activeSelf()) continue;
+            names.push_back(row->GetComponent<UIs::UI_GuildMemberInfo_Item>()
+                                ->Get<engine::ui::Text>(UIs::UI_GuildMemberInfo_Item::Texts::T_Name)
+                                ->text);
+        }
+        EXPECT_EQ(names, std::vector<std::string>{Controller::SettingController::Nickname})
+            << "the master is not among the rows";
     });
 }
 

@@ -237,6 +237,32 @@ TEST_F(MailPopupTest, AServerMailIsPaidOnlyOnceTheServiceHandsItOver) {
     });
 }
 
+// The service's item sheet may name an item this game has no row for; the post still shows and
+// pays the rest, where drawing that line's cell used to throw.
+TEST_F(MailPopupTest, APostNamingAnItemWithoutARowShowsAndPaysItsOtherLines) {
+    constexpr std::int64_t kNoSuchWeapon = 987654;
+    AtField([&] {
+        ASSERT_TRUE(core_->PostMail("Gift", "For you", {{"Gold", 500, 0}, {"Weapon", 1, kNoSuchWeapon}}, "", 7));
+        engine::LogCapture log;
+        engine::Engine::Current().scheduler().Start(
+            Scenes::UserDataSteps().Call(&Scenes::IUserDataSteps::CheckMail));
+        RunFrames(2);
+        UI_Mail& popup = OpenFromMenu();
+        ASSERT_EQ(Titles(popup), std::vector<std::string>{"Gift"});
+        UI_Mail_Item& row = RowOf(popup, Wallet().NextMailId);
+        EXPECT_EQ(Cells(row).size(), 1u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Weapon:" + std::to_string(kNoSuchWeapon)), 1);
+
+        const BigInteger gold = Held(CurrencyType::Gold);
+        UI_MailInfo& info = Open(row);
+        EXPECT_EQ(Cells(info).size(), 1u);
+        Tap(info.Get<engine::ui::Image>(UI_MailInfo::Images::B_GetReward)->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(Held(CurrencyType::Gold), gold + 500);
+        EXPECT_TRUE(row.Mail()->IsRewarded.Value());
+    });
+}
+
 TEST_F(MailPopupTest, TheTimeLeftShowsAtOnceThenOnTheWholeMinuteThenEveryMinute) {
     constexpr int kFps = 60;
     AtField([&] {

@@ -369,6 +369,23 @@ TEST_P(ServiceContract, GuildsAreCreatedJoinedChangedByTheMasterAndLeft) {
     EXPECT_EQ(Call("guildList", R"({"limit":10})", late).body.Find("rows")->GetItems().size(), 0u);
 }
 
+// The level unlocks guild features, so no player sets it: neither the creation's metadata nor the
+// flag change, whose requests still carry it, moves it off the level every guild starts at.
+TEST_P(ServiceContract, AGuildsLevelIsTheServicesOwnWhateverTheMasterSends) {
+    const std::string master = Player("levelmaster00001", "Leveller");
+    ASSERT_TRUE(
+        Call("createGuild",
+             R"({"name":"High","goodsCount":10,"metadata":{"description":"","flagColor":1,"flagSymbol":1,"level":"99"}})",
+             master)
+            .ok());
+    const auto guild = [&] { return *Call("myGuild", "{}", master).body.Find("guild"); };
+    EXPECT_EQ(Text(guild(), "level"), "1");
+    ASSERT_TRUE(Call("guildMetadata", R"({"metadata":{"flagColor":5,"flagSymbol":6,"level":50}})", master).ok());
+    EXPECT_EQ(Text(guild(), "flagColor"), "5");
+    EXPECT_EQ(Text(guild(), "flagSymbol"), "6");
+    EXPECT_EQ(Text(guild(), "level"), "1");
+}
+
 TEST_P(ServiceContract, ADeletedAccountLeavesNoRowBoardEntryOrGuildSeatAndItsIdIsFreeAgain) {
     const std::string master = Player("deletedplayer001", "Leaving");
     const std::string member = Player("stayingplayer001", "Staying");

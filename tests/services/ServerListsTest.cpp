@@ -4,6 +4,8 @@
 #include <string>
 
 #include "SocialFixture.h"
+#include "data/DbCostume.h"
+#include "data/DbNecklace.h"
 #include "engine/Log.h"
 #include "platform/json/Reader.h"
 #include "services/ServerLists.h"
@@ -22,7 +24,16 @@ Value Json(std::string_view text) {
 
 class ServerListsTest : public ::testing::Test {
 protected:
-    ServerListsTest() { lists.Clear(); }
+    ServerListsTest() {
+        lists.Clear();
+        // Necklace 1203 is the one item of ours the posts name.
+        Data::DbNecklace necklace;
+        necklace.Id = 1203;
+        necklace.PrevId = -1;
+        necklace.NextId = -1;
+        UserDataTest::LoadTable(std::vector{necklace});
+        UserDataTest::LoadTable<Data::DbCostume>({});
+    }
     ~ServerListsTest() override { lists.Clear(); }
     ServerLists& lists = ServerLists::I();
 };
@@ -83,6 +94,31 @@ TEST_F(ServerListsTest, APostThatCannotBeReadIsRefusedWithWhatWasWrong) {
         EXPECT_FALSE(Managers::ParsePost(Json(text), Data::PostType::Admin)) << name;
     }
     EXPECT_TRUE(Managers::ParsePost(Json("{" + good + R"("items":[]})"), Data::PostType::Admin));
+}
+
+// The service's item sheet can name items this version of the game has no row for: such a line
+// could be neither drawn nor granted, so it is left out and the rest of the post kept.
+TEST_F(ServerListsTest, ALineNamingAnItemWithoutARowIsLeftOutAndReportedOnce) {
+    Data::DbUserCurrency& wallet = Managers::test::NewWallet();
+    const std::string post = std::string(R"({"postList":[{"inDate":"p1","title":"t","content":"c",)") + kDates +
+                             R"("nickname":null,"items":[)"
+                             R"({"itemCount":3,"item":{"ItemId":"0","ItemName":"Dia"}},)"
+                             R"({"itemCount":1,"item":{"ItemId":"9999","ItemName":"Necklace"}},)"
+                             R"({"itemCount":2,"item":{"ItemId":"1203","ItemName":"Necklace"}},)"
+                             R"({"itemCount":1,"item":{"ItemId":"77","ItemName":"Costume"}}]}]})";
+    engine::LogCapture log;
+    // Every login fetches the posts still on the server again.
+    lists.UpdateMailList(Json(post), Data::PostType::Admin);
+    lists.UpdateMailList(Json(post), Data::PostType::Admin);
+    ASSERT_EQ(wallet.Mail.Count(), 1u);
+    const Data::DbUserMail& mail = *wallet.Mail.Value().front()->Value();
+    EXPECT_EQ(mail.Rewards(), (std::vector{Data::DbReward(Data::CurrencyType::Dia, 3, 0),
+                                           Data::DbReward(Data::CurrencyType::Necklace, 2, 1203)}));
+    ASSERT_EQ(mail.MailInfo->items.size(), 2u) << "the lines and their rewards stay in step";
+    EXPECT_EQ(mail.MailInfo->items[1].itemID, "1203");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Necklace:9999"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Costume:77"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "post"), 0);
 }
 
 // Every login asks for the posts still on the server: those the box holds are not added again,

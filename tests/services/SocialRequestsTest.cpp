@@ -92,6 +92,45 @@ TEST_F(SocialRequestsTest, ARefusedCreationOrJoinStopsThereAndShowsTheErrorToast
     EXPECT_EQ(toast_.shown.size(), 2u);
 }
 
+// A join reads the guild and then its members, as the login does, so the guild's information page
+// lists them at once; a join that waits for approval reads no members of a guild not yet joined.
+TEST_F(SocialRequestsTest, AJoinReadsTheGuildAndItsMembersAsTheLoginDoes) {
+    struct Case {
+        const char* name;
+        bool immediate;
+        std::vector<std::string> calls;
+        std::size_t members;
+    };
+    const std::vector<Case> cases{
+        {"by approval", false, {"applyGuild", "myGuild"}, 0},
+        {"at once", true, {"applyGuild", "myGuild", "guildMembers"}, 2},
+    };
+    platform::backend::ServiceBackend master{core_};
+    const std::string credential = "m-credential-0123456789";
+    ASSERT_TRUE(master.CustomSignUp("master00000001", credential).ok());
+    ASSERT_TRUE(master.CustomLogin("master00000001", credential).ok());
+    Value metadata = Value::EmptyObject();
+    metadata.Add("description", Value::String(""));
+    metadata.Add("flagColor", Value::Number("1"));
+    metadata.Add("flagSymbol", Value::Number("1"));
+    metadata.Add("level", Value::String("1"));
+    ASSERT_TRUE(master.Social().CreateGuild("Knights", 10, metadata).ok());
+    const Value mine = master.Social().GetMyGuild().body;
+    const std::string key = mine.Find("guild")->Find("inDate")->GetString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(master.Social().SetGuildJoinRule(c.immediate).ok());
+        Managers::ServerLists::I().myGuildMemberList.clear();
+        tap_.calls.clear();
+        std::optional<bool> joined;
+        Run(manager_.ApplyGuild(key, [&joined](bool ok) { joined = ok; }), joined);
+        EXPECT_EQ(joined, true);
+        EXPECT_EQ(tap_.calls, c.calls);
+        EXPECT_EQ(Managers::ServerLists::I().myGuildMemberList.size(), c.members);
+    }
+    EXPECT_EQ(Data::UserInfo::saved.guild->guildName, "Knights");
+}
+
 TEST_F(SocialRequestsTest, EveryBoardTypeButPowerAndStageAsksTheTrainingBoard) {
     std::optional<bool> done;
     for (const int type : {0, 1, 2, 7}) {

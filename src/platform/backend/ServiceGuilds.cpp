@@ -13,6 +13,8 @@ constexpr std::size_t kMaxDescription = 400;
 constexpr std::int64_t kMaxMembers = 100;
 constexpr std::int64_t kMaxPage = 100;
 constexpr std::int64_t kMaxFlag = 1'000'000;
+// Every guild starts at this level; a guild's level is the service's, never a player's to set.
+constexpr std::int64_t kFirstLevel = 1;
 
 json::Value TrueText(bool value) { return Str(value ? "True" : "False"); }
 
@@ -108,6 +110,7 @@ ServiceReply ServiceCore::CreateGuild(const Session& session, const json::Value&
     const auto symbol = Int(*metadata, "flagSymbol", 0, kMaxFlag);
     const auto level = Int(*metadata, "level", 1, kMaxFlag);
     if (!description || !color || !symbol || !level) return BadParameter("metadata");
+    // The metadata's level is the player's word; the guild starts at the first level whatever it says.
     SqlTransaction transaction(db());
     if (GuildOf(session.gamerId)) return Precondition("already in a guild");
     SqlStatement taken(db(), "SELECT 1 FROM guilds WHERE name = ?");
@@ -121,7 +124,8 @@ ServiceReply ServiceCore::CreateGuild(const Session& session, const json::Value&
     SqlStatement insert(db(),
                         "INSERT INTO guilds(in_date, name, master, goods_count, immediate, country, flag_color, "
                         "flag_symbol, level, description, created_at) VALUES(?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)");
-    insert.BindAll(key, *name, session.gamerId, *goods, country.Text(0), *color, *symbol, *level, *description, now)
+    insert
+        .BindAll(key, *name, session.gamerId, *goods, country.Text(0), *color, *symbol, kFirstLevel, *description, now)
         .Run();
     SqlStatement join(db(), "INSERT INTO guild_members(gamer_id, guild, position, joined_at) VALUES(?, ?, ?, ?)");
     join.BindAll(session.gamerId, key, "master", now).Run();
@@ -195,9 +199,10 @@ ServiceReply ServiceCore::ChangeGuildMetadata(const Session& session, const json
     const auto symbol = Int(*metadata, "flagSymbol", 0, kMaxFlag);
     const auto level = Int(*metadata, "level", 1, kMaxFlag);
     if (!color || !symbol || !level) return BadParameter("metadata");
-    // Only the master changes a guild.
-    SqlStatement update(db(), "UPDATE guilds SET flag_color = ?, flag_symbol = ?, level = ? WHERE master = ?");
-    update.BindAll(*color, *symbol, *level, session.gamerId);
+    // Only the master changes a guild, and only its flag: the request carries the player's copy of
+    // the level, which the guild keeps as it is.
+    SqlStatement update(db(), "UPDATE guilds SET flag_color = ?, flag_symbol = ? WHERE master = ?");
+    update.BindAll(*color, *symbol, session.gamerId);
     if (update.Run() == 0) return Forbidden("guild");
     return ServiceReply::Ok();
 }

@@ -100,14 +100,19 @@ TEST_F(GuildPagesTest, TheListShowsEachFetchedGuildOnceWithItsJoiningRuleCountLe
     Data::GuildItem open = Guild("Open", 2, 5, 3);
     open._immediateRegistration = true;
     open.memberCount = 7;
+    open.goodsCount = 10;
     Data::GuildItem unflagged = Guild("Plain", -1, -1, 1);
+    unflagged.memberCount = 2;
+    unflagged.goodsCount = 2;
     Managers::ServerLists::I().guildList = {open, unflagged};
     UI_Guild& popup = Open();
     std::vector<UI_Guild_Item*> rows = Rows(popup);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(TextOf(*rows[0], UI_Guild_Item::Texts::T_GName), "Open");
     EXPECT_EQ(TextOf(*rows[0], UI_Guild_Item::Texts::T_GJoin), "Joins at once");
-    EXPECT_EQ(TextOf(*rows[0], UI_Guild_Item::Texts::T_GCount), "7 / 30");
+    // Out of each guild's own limit, which the service keeps as its goods count.
+    EXPECT_EQ(TextOf(*rows[0], UI_Guild_Item::Texts::T_GCount), "7 / 10");
+    EXPECT_EQ(TextOf(*rows[1], UI_Guild_Item::Texts::T_GCount), "2 / 2") << "a full guild reads full";
     EXPECT_EQ(TextOf(*rows[0], UI_Guild_Item::Texts::T_GLevel), "Lv.3");
     EXPECT_EQ(TextOf(*rows[1], UI_Guild_Item::Texts::T_GJoin), "Joins by approval");
     auto* flag = rows[1]->Get<UIs::UI_GuildSubFlag>(UI_Guild_Item::Flags::UI_GuildSubFlag);

@@ -14,8 +14,10 @@ bool InGuild(const Data::GuildItem& guild) { return guild.guildName && !guild.gu
 
 std::string LevelText(std::int32_t level) { return "Lv." + std::to_string(level); }
 
-std::string MemberCountText(const Data::GuildItem& guild) {
-    return std::to_string(guild.memberCount) + "/" + std::to_string(guild.goodsCount);
+std::int32_t MemberLimit(const Data::GuildItem& guild) { return guild.goodsCount; }
+
+std::string MemberCountText(std::int32_t count, std::int32_t limit, std::string_view slash) {
+    return std::to_string(count) + std::string(slash) + std::to_string(limit);
 }
 
 bool IsGuildMaster(const Data::GuildItem& guild) {

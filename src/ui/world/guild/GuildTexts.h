@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -15,9 +16,10 @@ Data::GuildItem SavedGuild();
 bool InGuild(const Data::GuildItem& guild);
 // "Lv." and the level.
 std::string LevelText(std::int32_t level);
-// The member count out of the guild's own limit: the service caps a guild at its goods count,
-// so a full guild reads full.
-std::string MemberCountText(const Data::GuildItem& guild);
+// The most members the guild takes: the service caps a guild at its goods count.
+std::int32_t MemberLimit(const Data::GuildItem& guild);
+// The member count, the slash and the limit, so a full guild reads full.
+std::string MemberCountText(std::int32_t count, std::int32_t limit, std::string_view slash);
 // The player is the guild's master: the player's nickname is the master's exactly.
 bool IsGuildMaster(const Data::GuildItem& guild);
 

@@ -66,7 +66,8 @@ void UI_GuildInfo::InitSetting() {
     SetText(Get<engine::ui::Text>(Texts::T_GuildExplain), guild.description.value_or(std::string()));
     SetText(Get<engine::ui::Text>(Texts::T_JoinWay),
             Utils::LocalString::Get(guild._immediateRegistration ? kImmediateJoinText : kApprovalJoinText));
-    SetText(Get<engine::ui::Text>(Texts::T_MemberCount), MemberCountText(guild));
+    SetText(Get<engine::ui::Text>(Texts::T_MemberCount),
+            MemberCountText(guild.memberCount, MemberLimit(guild), kCountSlash));
 
     guildMaster_ = IsGuildMaster(guild);
     SetShown(Get<engine::GameObject>(Objects::B_GuildWithdrawal), !guildMaster_);

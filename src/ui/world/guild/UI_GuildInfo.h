@@ -25,6 +25,7 @@ public:
     static constexpr int kMembersLeftNotice = 210524;
     static constexpr int kLeftNotice = 210429;
     static constexpr int kDissolvedNotice = 210430;
+    static constexpr const char* kCountSlash = "/";
     // The member rows' parent below the member list panel.
     static constexpr const char* kMemberParent = "Scroll View/Viewport/G_MemberParent";
 

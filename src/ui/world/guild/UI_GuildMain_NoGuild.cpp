@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "services/ServerLists.h"
+#include "ui/world/guild/GuildTexts.h"
 #include "ui/world/guild/UI_Guild.h"
 #include "ui/world/guild/UI_Guild_Item.h"
 
@@ -68,7 +69,7 @@ void UI_GuildMain_NoGuild::SetGuildList() {
         UI_Guild_Item* row = ui.MakeSubItem<UI_Guild_Item>(parent);
         if (!row) continue;
         const int joinText = guild._immediateRegistration ? kAutoJoinText : kApprovalJoinText;
-        row->Set(guild.guildName.value_or(""), Utils::LocalString::Get(joinText), guild.memberCount,
+        row->Set(guild.guildName.value_or(""), Utils::LocalString::Get(joinText), guild.memberCount, MemberLimit(guild),
                  guild.inDate.value_or(""), guild.flagColor, guild.flagSymbol, guild.level);
         row->JoinGuild = [this] { OnJoinGuild(); };
     }

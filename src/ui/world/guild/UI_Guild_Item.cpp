@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/world/guild/GuildBackend.h"
 #include "ui/world/guild/GuildPages.h"
+#include "ui/world/guild/GuildTexts.h"
 #include "ui/world/guild/UI_GuildPopup.h"
 
 namespace UIs {
@@ -25,13 +26,13 @@ bool UI_Guild_Item::Init() {
     return true;
 }
 
-void UI_Guild_Item::Set(const std::string& name, const std::string& joinType, int count, const std::string& indate,
-                        int color, int symbol, int level) {
+void UI_Guild_Item::Set(const std::string& name, const std::string& joinType, int count, int limit,
+                        const std::string& indate, int color, int symbol, int level) {
     Init();
     indate_ = indate;
     Get<engine::ui::Text>(Texts::T_GName)->text = name;
     Get<engine::ui::Text>(Texts::T_GJoin)->text = joinType;
-    Get<engine::ui::Text>(Texts::T_GCount)->text = std::to_string(count) + kCountSuffix;
+    Get<engine::ui::Text>(Texts::T_GCount)->text = MemberCountText(count, limit, kCountSlash);
     Get<engine::ui::Text>(Texts::T_GLevel)->text = kLevelPrefix + std::to_string(level);
     if (auto* flag = Get<UI_GuildSubFlag>(Flags::UI_GuildSubFlag)) {
         flag->SetFlag(color == -1 ? kNoFlagColor : color, symbol == -1 ? kNoFlagSymbol : symbol);

@@ -17,7 +17,7 @@ namespace UIs {
 // One guild of the list, with its join button.
 class UI_Guild_Item : public UIBases::UI_Base {
 public:
-    static constexpr const char* kCountSuffix = " / 30";
+    static constexpr const char* kCountSlash = " / ";
     static constexpr const char* kLevelPrefix = "Lv.";
     static constexpr int kJoinQuestion = 210476;
     // Drawn for a guild stored without a flag.
@@ -34,8 +34,9 @@ public:
     static engine::ScreenDecl Declaration();
 
     bool Init() override;
-    void Set(const std::string& name, const std::string& joinType, int count, const std::string& indate, int color,
-             int symbol, int level);
+    // count out of limit, the most members the guild takes.
+    void Set(const std::string& name, const std::string& joinType, int count, int limit, const std::string& indate,
+             int color, int symbol, int level);
     void OnJoin();
 
     const std::string& Indate() const { return indate_; }
