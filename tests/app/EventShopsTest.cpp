@@ -297,10 +297,17 @@ TEST_F(EventShopsTest, AnAdCardPaysAfterTheAdvertisementAndTitlesItsToastAsAnAdR
         Click(Child(card->gameObject(), UIs::UI_Shop_Item::kBuy));
         RunFrames(20);
         EXPECT_EQ(Money(CurrencyType::Dia), dia);
-        ASSERT_TRUE(RunUntil([&] { return Money(CurrencyType::Dia) == dia + 20; }));
+        // The field's kills change the wallet every few frames; one landing in the pause between
+        // the advertisement and its grant must not leave the card sold out.
+        ASSERT_TRUE(RunUntil([&] {
+            CurrencyController::I().GetReward(CurrencyType::Gold, std::int64_t{1}, 0);
+            return Money(CurrencyType::Dia) == dia + 20;
+        }));
         RunFrames(2);
         EXPECT_EQ(AppTest::RewardToastTitle(), "Reward received");
         EXPECT_EQ(card->Get<Text>(UIs::UI_Shop_Item::Texts::T_Count)->text, "Daily (2/3)");
+        EXPECT_TRUE(card->IsWatching());
+        EXPECT_FALSE(card->Get<GameObject>(UIs::UI_Shop_Item::Objects::IMG_SoldOutBG)->activeSelf());
     });
 }
 

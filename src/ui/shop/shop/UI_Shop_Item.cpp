@@ -58,7 +58,7 @@ void UI_Shop_Item::OnDisable() {
 
 int UI_Shop_Item::GetToastId() const { return ShopParts::kBuyToastText; }
 
-bool UI_Shop_Item::BuyCondition() const { return item_ && !buyPending_ && CurrencyController::I().CanBuy(*item_); }
+bool UI_Shop_Item::BuyCondition() const { return item_ && CurrencyController::I().CanBuy(*item_); }
 
 void UI_Shop_Item::SetInfo(const Data::IDbShop& row) {
     Init();
@@ -74,7 +74,7 @@ void UI_Shop_Item::SetInfo(const Data::IDbShop& row) {
     if (row.GetCategory() == Data::ShopCategoryType::Ad) ShowAdIcon();
     if (engine::GameObject* button = self.FindChild(kBuy)) {
         Utils::Extension::BindEvent(
-            button, [this] { return BuyCondition(); },
+            button, [this] { return CanTap(); },
             [this](auto&) {
                 if (item_->IsInApp()) {
                     ShopParts::GrantProduct(*item_, [this] { WhenCurrencyChanged(); });

@@ -49,7 +49,7 @@ public:
     virtual void SetInfo(const Data::IDbShop& row);
     virtual void WhenCurrencyChanged();
     virtual void Buy();
-    // Purchases are left and no paid advertisement is still on its way to a grant.
+    // Purchases are left.
     bool BuyCondition() const;
 
     const Data::IDbShop* Row() const { return item_; }
@@ -64,6 +64,8 @@ protected:
 private:
     void ShowAdIcon();
     void ShowPrice();
+    // No paid advertisement is still on its way to a grant, so a tap would not pay twice.
+    bool CanTap() const { return BuyCondition() && !buyPending_; }
 
     const Data::IDbShop* item_ = nullptr;
     std::unique_ptr<Utils::EventsManager> currencyEventHandler_;
