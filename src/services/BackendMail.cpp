@@ -76,6 +76,7 @@ std::optional<std::vector<Data::DbReward>> BackendManager::UseCoupon(const std::
             engine::Log::Error("쿠폰 실패. : an item names no reward: ", platform::json::Serialize(entry));
             continue;
         }
+        if (!KnownItem(*reward, "coupon")) continue;
         rewards.push_back(*reward);
     }
     return rewards;

@@ -25,18 +25,6 @@ std::optional<platform::DateTime> TimeMember(const Value& object, const char* ke
     return platform::DateTime::TryParseIsoMilliseconds(value->GetString());
 }
 
-// A line naming an item this version of the game has no row for cannot be shown or granted, so
-// it is left out; each such item is reported once, though every fetch brings its post again.
-bool KnownItem(const Data::DbReward& reward) {
-    if (Data::DbCurrency::HasItemRow(reward.currencyType, reward.id)) return true;
-    static std::set<std::pair<Data::CurrencyType, std::int32_t>> reported;
-    if (reported.emplace(reward.currencyType, reward.id).second) {
-        engine::Log::Warning("post: the item ", Utils::EnumToString(reward.currencyType), ":", reward.id,
-                             " has no row; its lines are left out");
-    }
-    return false;
-}
-
 // The item lines of a post and their rewards.
 std::optional<std::string> ReadItems(const Value& entry, Data::MailInfo& mail) {
     const Value* items = entry.Find("items");
@@ -56,7 +44,7 @@ std::optional<std::string> ReadItems(const Value& entry, Data::MailInfo& mail) {
         chart.resource = TextMember(*item, "Resource").value_or("");
         const std::optional<Data::DbReward> reward = chart.ToReward();
         if (!reward) return "post: the item \"" + chart.itemName + ":" + chart.itemID + "\" names no reward";
-        if (!KnownItem(*reward)) continue;
+        if (!KnownItem(*reward, "post")) continue;
         mail.items.push_back(std::move(chart));
         mail.rewards.push_back(*reward);
     }
@@ -64,6 +52,17 @@ std::optional<std::string> ReadItems(const Value& entry, Data::MailInfo& mail) {
 }
 
 }  // namespace
+
+bool KnownItem(const Data::DbReward& reward, std::string_view record) {
+    if (Data::DbCurrency::HasItemRow(reward.currencyType, reward.id)) return true;
+    static std::set<std::pair<Data::CurrencyType, std::int32_t>> reported;
+    if (reported.emplace(reward.currencyType, reward.id).second) {
+        engine::Log::Warning(record, ": the item ", Utils::EnumToString(reward.currencyType), ":", reward.id,
+                             " has no row; its lines are left out");
+    }
+    return false;
+}
+
 
 std::optional<std::string> TextMember(const Value& object, const char* key) {
     const Value* value = object.Find(key);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DbReward.h"
@@ -61,6 +62,11 @@ struct ReceiveItem {
     static Parsed<ReceiveItem> Parse(const platform::json::Value& entry, bool countRequired);
     std::string ToString() const;
 };
+
+// A line naming an item this version of the game has no row for cannot be shown or granted, so
+// the record ("post", "coupon") leaves it out; each such item is reported once, though every
+// login fetches its post again.
+bool KnownItem(const Data::DbReward& reward, std::string_view record);
 
 // One item of a used coupon.
 struct CouponItem {

@@ -144,12 +144,13 @@ TEST_F(SocialRequestsTest, EveryBoardTypeButPowerAndStageAsksTheTrainingBoard) {
 
 TEST_F(SocialRequestsTest, ACouponGivesItsLinesInOrderAndOnlyOnce) {
     ASSERT_TRUE(core_.CreateCoupon("SPRING-2026-ABCDEFG",
-                                   {{"Dia", 300, 0}, {"Necklace", 2, 1203}, {"NoSuchCurrency", 1, 0}}, 10, 7));
+                                   {{"Dia", 300, 0}, {"Necklace", 2, 1203}, {"NoSuchCurrency", 1, 0}, {"Necklace", 1, 9999}},
+                                   10, 7));
     const auto rewards = manager_.UseCoupon("SPRING-2026-ABCDEFG");
     ASSERT_TRUE(rewards);
     EXPECT_EQ(*rewards, (std::vector{Data::DbReward(Data::CurrencyType::Dia, 300, 0),
                                      Data::DbReward(Data::CurrencyType::Necklace, 2, 1203)}))
-        << "a line naming nothing we know is left out";
+        << "a line naming nothing we know, or an item without a row, is left out";
     EXPECT_FALSE(manager_.UseCoupon("SPRING-2026-ABCDEFG"));
     EXPECT_EQ(toast_.shown, std::vector<int>{Managers::kBackendErrorToast});
 }
