@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -209,6 +211,58 @@ TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPlaceInTheAtlas) {
     SDL_Surface* image = Draw();
     EXPECT_EQ(PixelAt(image, 25, 10), kBlack);
     EXPECT_EQ(PixelAt(image, 75, 10), kBlue) << "the sprite's right half, not the atlas's";
+}
+
+// Two pages of one size, red and blue, with a sprite in the same place on each.
+TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPage) {
+    std::vector<Atlas::PageSource> pages;
+    for (const Rgba& c : {kRed, kBlue}) {
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, static_cast<Uint8>(c.r), 0, static_cast<Uint8>(c.b), 255));
+        pages.push_back({{}, {10, 10}, page});
+    }
+    Atlas paged("Paged", std::move(pages));
+    for (int page = 0; page < 2; ++page) {
+        Sprite sprite;
+        sprite.atlas = &paged;
+        sprite.name = "Page" + std::to_string(page);
+        sprite.page = page;
+        sprite.width = sprite.height = 10;
+        sprite.pixelsPerUnit = 1;
+        paged.Add(sprite);
+    }
+    MakeCamera();
+    MakeSprite("Second", {0, 0, 0}, Color::White())->sprite = paged.GetSprite("Page1");
+    GameObject* canvas = scene_.Canvas("Canvas", 0);
+    UiTestScene::Panel("First", canvas, {0, 0, 20, 20})->GetComponent<ui::Image>()->sprite = paged.GetSprite("Page0");
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, 50, 50), kBlue);
+    EXPECT_EQ(PixelAt(image, 10, 10), kRed);
+}
+
+// The painter keys its textures on the image's address: an image freed and another made at the
+// same address would draw the old one's texture, unless the painter holds the images it drew.
+TEST_F(SoftwareRenderTest, ThePainterHoldsTheImagesItMadeTexturesFrom) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    MakeCamera();
+    {
+        Atlas gone("Gone", pixels);
+        Sprite sprite;
+        sprite.atlas = &gone;
+        sprite.name = "Blue";
+        sprite.width = sprite.height = 10;
+        sprite.pixelsPerUnit = 1;
+        gone.Add(sprite);
+        SpriteRenderer* drawn = MakeSprite("Blue", {0, 0, 0}, Color::White());
+        drawn->sprite = gone.GetSprite("Blue");
+        EXPECT_EQ(PixelAt(Draw(), 50, 50), kBlue);
+        GameObject::Destroy(&drawn->gameObject());
+        Draw();
+    }
+    // Read after its atlas freed it: a use after free, were it not still held.
+    EXPECT_EQ(pixels->refcount, 1);
+    EXPECT_EQ(pixels->w, 10);
 }
 
 TEST_F(SoftwareRenderTest, AShineSweepsItsBandAcrossTheRectRestsAndStopsWhenDisabled) {

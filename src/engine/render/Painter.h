@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "engine/Math.h"
@@ -32,7 +33,9 @@ struct ImageRegion {
 
 // Draws quads into one SDL renderer, a window's or a software one. Textures are made from the
 // parts of atlas images that are drawn (a sprite each), on first use, and kept for the life of
-// the painter: a tall atlas is never copied whole for the few sprites a frame shows.
+// the painter: a tall atlas is never copied whole for the few sprites a frame shows. The painter
+// holds a reference to each image it made a texture from, so that no other image is made at the
+// same address while its textures are kept.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
@@ -68,6 +71,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
     std::map<TextureKey, SDL_Texture*> textures_;
+    std::set<SDL_Surface*> held_;
     std::optional<Rect> clip_;
     int width_ = 0;
     int height_ = 0;

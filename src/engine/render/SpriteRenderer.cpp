@@ -27,8 +27,8 @@ void SpriteRenderer::Draw(DrawContext& context) const {
 
 void DrawSpriteRegion(DrawContext& context, const Sprite& sprite, const ImageRegion& region, const ScreenQuad& quad,
                       Color color, const Material* material) {
-    // An atlas whose image failed to decode draws nothing rather than a white block.
-    SDL_Surface* image = sprite.atlas->image();
+    // A page that failed to decode draws nothing rather than a white block.
+    SDL_Surface* image = sprite.atlas->image(sprite.page);
     if (!image) return;
     const ImageRegion page{sprite.x, sprite.y, sprite.width, sprite.height};
     context.painter.Draw(image, page, region, quad, color, material ? material->kind : MaterialKind::Default);
