@@ -13,6 +13,12 @@
 namespace engine {
 namespace {
 
+// Threads that decode pages ahead.
+constexpr unsigned kMaxThreads = 4;
+
+// Pages of the atlases alive that no use has tried to decode yet.
+std::atomic<int> g_undecoded{0};
+
 int IntMember(const rapidjson::Value& v, const char* key) {
     auto it = v.FindMember(key);
     return it != v.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
@@ -95,6 +101,7 @@ Atlas::Atlas(std::string name, std::vector<PageSource> pages) : name_(std::move(
         page.path = std::move(source.path);
         page.size = source.size;
         page.image = source.decoded;
+        if (!page.path.empty()) ++g_undecoded;
     }
 }
 
@@ -102,8 +109,13 @@ Atlas::Atlas(std::string name, SDL_Surface* image)
     : Atlas(std::move(name), {PageSource{{}, {image ? image->w : 0, image ? image->h : 0}, image}}) {}
 
 Atlas::~Atlas() {
-    for (const auto& page : pages_) SDL_FreeSurface(page->image);
+    for (const auto& page : pages_) {
+        if (!page->path.empty() && !page->tried) --g_undecoded;
+        SDL_FreeSurface(page->image);
+    }
 }
+
+bool Atlas::AnyUndecoded() { return g_undecoded > 0; }
 
 Atlas::Page* Atlas::PageAt(int page) const {
     return page >= 0 && page < pageCount() ? pages_[static_cast<std::size_t>(page)].get() : nullptr;
@@ -128,6 +140,8 @@ SDL_Surface* Atlas::image(int page) const {
             SDL_FreeSurface(found->image);
             found->image = nullptr;
         }
+        found->tried = true;
+        --g_undecoded;
     });
     return found->image;
 }
@@ -200,10 +214,18 @@ AtlasLibrary& AtlasLibrary::Shared() {
 }
 
 AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names)
-    : library_(library), names_(std::move(names)) {
-    // Side by side: a run's first drawn frame waits for the slowest page, not for their sum. One
-    // core is left to the run itself.
-    const unsigned threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
+    : AtlasDecodeAhead(&library, std::move(names), {}) {}
+
+AtlasDecodeAhead::AtlasDecodeAhead(std::vector<AtlasPageRef> pages) : AtlasDecodeAhead(nullptr, {}, std::move(pages)) {}
+
+AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary* library, std::vector<std::string> names, std::vector<AtlasPageRef> pages)
+    : library_(library), names_(std::move(names)), pages_(std::move(pages)) {
+    // Side by side: a run's first drawn frame waits for the slowest page, not for their sum. A few
+    // threads finish the game's pages well within a run; more take the cores the run itself and
+    // other programs need, and on a busy machine slow the run down more than they gain.
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
+    // Pages given are known: no more threads than there are pages.
+    if (names_.empty()) threads = std::min(threads, static_cast<unsigned>(pages_.size()));
     for (unsigned i = 0; i < threads; ++i) {
         workers_.emplace_back([this] {
             while (const auto next = Take()) next->atlas->image(next->page);
@@ -213,11 +235,11 @@ AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::strin
     }
 }
 
-std::optional<AtlasDecodeAhead::PageOf> AtlasDecodeAhead::Take() {
+std::optional<AtlasPageRef> AtlasDecodeAhead::Take() {
     std::lock_guard lock(mutex_);
     while (nextPage_ == pages_.size()) {
         if (nextName_ == names_.size()) return std::nullopt;
-        if (const Atlas* atlas = library_.Get(names_[nextName_++])) {
+        if (const Atlas* atlas = library_->Get(names_[nextName_++])) {
             for (int page = 0; page < atlas->pageCount(); ++page) pages_.push_back({atlas, page});
         }
     }

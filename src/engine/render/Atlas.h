@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,6 +48,8 @@ public:
     SDL_Surface* image(int page) const;
     // From the file's header, before the page is decoded; empty for no such page.
     ImageSize pageSize(int page) const;
+    // Whether some page of any atlas still waits for its first use.
+    static bool AnyUndecoded();
     // Null when the atlas has no sprite of that name; each unknown name is logged once.
     const Sprite* GetSprite(std::string_view spriteName) const;
     bool Has(std::string_view spriteName) const { return sprites_.find(spriteName) != sprites_.end(); }
@@ -59,6 +62,7 @@ private:
         std::string path;  // empty when the image came decoded
         ImageSize size;
         std::once_flag decoded;
+        std::atomic<bool> tried{false};
         SDL_Surface* image = nullptr;
     };
 
@@ -90,31 +94,27 @@ private:
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> atlases_;  // null once a load failed
 };
 
-// Decodes the pages of the named atlases on a few threads, for a run that will draw them; a draw
-// that needs a page first decodes it (or waits for it) as without this. The end waits for the
-// threads.
+// Decodes the pages of the named atlases, or the pages given, on a few threads; a draw that needs
+// a page first decodes it (or waits for it) as without this. The end waits for the threads.
 class AtlasDecodeAhead {
 public:
     AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names);
+    explicit AtlasDecodeAhead(std::vector<AtlasPageRef> pages);
     ~AtlasDecodeAhead();
     AtlasDecodeAhead(const AtlasDecodeAhead&) = delete;
     AtlasDecodeAhead& operator=(const AtlasDecodeAhead&) = delete;
 
 private:
-    struct PageOf {
-        const Atlas* atlas;
-        int page;
-    };
-
+    AtlasDecodeAhead(AtlasLibrary* library, std::vector<std::string> names, std::vector<AtlasPageRef> pages);
     // The next page nobody decodes yet, loading the next atlas when the known pages are taken;
     // none when all are.
-    std::optional<PageOf> Take();
+    std::optional<AtlasPageRef> Take();
 
-    AtlasLibrary& library_;
+    AtlasLibrary* library_;
     std::mutex mutex_;
     std::vector<std::string> names_;
     std::size_t nextName_ = 0;
-    std::vector<PageOf> pages_;
+    std::vector<AtlasPageRef> pages_;
     std::size_t nextPage_ = 0;
     std::vector<std::thread> workers_;
 };

@@ -97,7 +97,7 @@ void Painter::Fill(const ScreenQuad& quad, Color color) { Draw(nullptr, {}, {0, 
 
 void Painter::Draw(SDL_Surface* image, ImageRegion page, ImageRegion region, const ScreenQuad& quad, Color color,
                    MaterialKind material) {
-    if (color.a <= 0.f || !Visible(quad)) return;
+    if (pageList_ || color.a <= 0.f || !Visible(quad)) return;
     SDL_Texture* texture = white_;
     if (image) {
         texture = TextureFor(image, page, material);

@@ -4,10 +4,12 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rect.h"
+#include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -52,6 +54,10 @@ public:
     int drawCount() const { return drawCount_; }
 
     void Clear(Color color);
+    // While a list is given, draws draw nothing, and sprite draws add their atlas page to the
+    // list instead of decoding it: a frame's pages can be decoded side by side before it draws.
+    void ListPages(std::vector<AtlasPageRef>* list) { pageList_ = list; }
+    std::vector<AtlasPageRef>* pageList() const { return pageList_; }
     // Later draws keep inside the rectangle; none lifts the clip.
     void SetClip(std::optional<Rect> clip);
     void Fill(const ScreenQuad& quad, Color color);
@@ -72,6 +78,7 @@ private:
     SDL_Texture* white_ = nullptr;
     std::map<TextureKey, SDL_Texture*> textures_;
     std::set<SDL_Surface*> held_;
+    std::vector<AtlasPageRef>* pageList_ = nullptr;
     std::optional<Rect> clip_;
     int width_ = 0;
     int height_ = 0;

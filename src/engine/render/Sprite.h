@@ -8,6 +8,13 @@ namespace engine {
 
 class Atlas;
 
+// One page of an atlas.
+struct AtlasPageRef {
+    const Atlas* atlas = nullptr;
+    int page = 0;
+    bool operator==(const AtlasPageRef&) const = default;
+};
+
 // A named region of one page of an atlas. Pixel coordinates have their origin at the page's top
 // left.
 struct Sprite {

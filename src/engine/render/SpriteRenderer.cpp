@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
@@ -27,6 +30,12 @@ void SpriteRenderer::Draw(DrawContext& context) const {
 
 void DrawSpriteRegion(DrawContext& context, const Sprite& sprite, const ImageRegion& region, const ScreenQuad& quad,
                       Color color, const Material* material) {
+    if (std::vector<AtlasPageRef>* pages = context.painter.pageList()) {
+        if (std::find(pages->begin(), pages->end(), AtlasPageRef{sprite.atlas, sprite.page}) == pages->end()) {
+            pages->push_back({sprite.atlas, sprite.page});
+        }
+        return;
+    }
     // A page that failed to decode draws nothing rather than a white block.
     SDL_Surface* image = sprite.atlas->image(sprite.page);
     if (!image) return;
