@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/TestFolder.h"
 #include "engine/UiTestScene.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -238,6 +241,49 @@ TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPage) {
     SDL_Surface* image = Draw();
     EXPECT_EQ(PixelAt(image, 50, 50), kBlue);
     EXPECT_EQ(PixelAt(image, 10, 10), kRed);
+}
+
+// Three page files, red, green and blue; the frame draws from the first and the last only.
+TEST_F(SoftwareRenderTest, AFrameDecodesThePagesItDrawsBeforeDrawingAndNoOthers) {
+    test::TestFolder folder;
+    std::string pages, sprites;
+    const Rgba colours[] = {kRed, {0, 255, 0, 255}, kBlue};
+    for (int page = 0; page < 3; ++page) {
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        const Rgba& c = colours[page];
+        SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                                                 static_cast<Uint8>(c.b), 255));
+        const std::string file = "Paged_" + std::to_string(page) + ".png";
+        if (page == 0) std::filesystem::create_directories(folder / "Atlases");
+        ASSERT_EQ(IMG_SavePNG(image, (folder / "Atlases" / file).c_str()), 0);
+        SDL_FreeSurface(image);
+        pages += (page ? ", \"" : "\"") + file + "\"";
+        sprites += (page ? ", " : "") + std::string(R"({"name": "P)") + std::to_string(page) + R"(", "page": )" +
+                   std::to_string(page) + R"(, "w": 10, "h": 10})";
+    }
+    folder.Write("Atlases/Paged.json", R"({"pages": [)" + pages + R"(], "sprites": [)" + sprites + "]}");
+    const Assets assets(folder.path());
+    const auto paged = Atlas::Load(assets, "Paged");
+    ASSERT_NE(paged, nullptr);
+    MakeCamera();
+    for (const auto& [name, x] : {std::pair{"P0", -20.f}, {"P2", 20.f}}) {
+        SpriteRenderer* drawn = MakeSprite(name, {x, 0, 0}, Color::White());
+        drawn->sprite = paged->GetSprite(name);
+        drawn->transform().localScale = {100, 100, 1};  // a page's sprites are 100 pixels a unit
+    }
+    const DrawList list = DrawList::Build(scene_.engine().world());
+    list.DecodePages(target_.painter());
+    EXPECT_EQ(target_.painter().pageList(), nullptr);
+    EXPECT_EQ(PixelAt(target_.Pixels(), 30, 50), kBlack) << "listing the pages draws nothing";
+    // Decoded already, so the files are no longer needed; the page not drawn never was.
+    std::filesystem::remove_all(folder / "Atlases");
+    EXPECT_NE(paged->image(0), nullptr);
+    EXPECT_NE(paged->image(2), nullptr);
+    LogCapture log;
+    EXPECT_EQ(paged->image(1), nullptr);
+    list.Draw(target_.painter());
+    EXPECT_EQ(PixelAt(target_.Pixels(), 30, 50), kRed);
+    EXPECT_EQ(PixelAt(target_.Pixels(), 70, 50), kBlue);
 }
 
 // The painter keys its textures on the image's address: an image freed and another made at the
