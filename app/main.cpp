@@ -234,9 +234,10 @@ int Run(const app::Options& options) {
     }
     std::unique_ptr<Screenshot> screenshot;
     if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(renderer, options.screenshot);
-    // A run that draws decodes the atlas images meanwhile instead of in its first drawn frame.
+    // A window draws every frame, so its run decodes the atlas pages meanwhile instead of in its
+    // first frames. A screenshot's one frame decodes just the pages it draws, side by side.
     std::optional<engine::AtlasDecodeAhead> atlasDecodes;
-    if (window || screenshot) {
+    if (window) {
         atlasDecodes.emplace(engine::AtlasLibrary::Shared(),
                              std::vector<std::string>{Managers::Base::ResourceManager::kUIAtlas,
                                                       Managers::Base::ResourceManager::kCharacterAtlas});

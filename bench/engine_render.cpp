@@ -1,6 +1,6 @@
 // Drawing and UI-building hot paths: a frame of 2,000 sprites through the software renderer, the
-// decoding of the UI atlas image that a run's first drawn frame waits for, and 120 list rows
-// made from one row template.
+// decoding of the atlas pages that a run's first drawn frame waits for, and 120 list rows made
+// from one row template.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ResourceManager.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Atlas.h"
@@ -72,22 +74,45 @@ void BM_SoftwareFrameOf2000Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrameOf2000Sprites)->Unit(benchmark::kMillisecond);
 
-// The tallest atlas image of the game, as a drawing run decodes it: its first drawn frame waits
-// for this unless the run lasts longer.
-const std::string kUiAtlasImage = std::string(IDLE_ASSET_DIR) + "/Atlases/UI.png";
-
-void BM_DecodeUiAtlasImage(benchmark::State& state) {
+// The pages of the UI atlas one at a time, in turn, as a drawing run decodes each.
+void BM_DecodeUiAtlasPage(benchmark::State& state) {
+    const engine::Assets assets(IDLE_ASSET_DIR);
+    int next = 0, pages = 0;
     for (auto _ : state) {
-        std::string error;
-        SDL_Surface* image = engine::ReadImageRgba(kUiAtlasImage, error);
-        if (!image) {
-            state.SkipWithError(error.c_str());
+        // A new atlas each time, as an atlas decodes a page once only.
+        state.PauseTiming();
+        auto atlas = engine::Atlas::Load(assets, Managers::Base::ResourceManager::kUIAtlas);
+        pages = atlas ? atlas->pageCount() : 0;
+        state.ResumeTiming();
+        const bool decoded = atlas && atlas->image(next++ % pages);
+        state.PauseTiming();
+        atlas.reset();
+        state.ResumeTiming();
+        if (!decoded) {
+            state.SkipWithError("the UI atlas cannot be read");
             break;
         }
-        SDL_FreeSurface(image);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_DecodeUiAtlasPage)->Unit(benchmark::kMillisecond);
+
+// Every page of the game's atlases decoded ahead, as a drawing run starts it: its first drawn
+// frame waits for this unless the run lasts longer.
+void BM_DecodeAllAtlasPagesAhead(benchmark::State& state) {
+    const engine::Assets assets(IDLE_ASSET_DIR);
+    for (auto _ : state) {
+        engine::AtlasLibrary library(&assets);
+        {
+            const engine::AtlasDecodeAhead ahead(library, {Managers::Base::ResourceManager::kUIAtlas,
+                                                           Managers::Base::ResourceManager::kCharacterAtlas});
+        }
+        state.PauseTiming();
+        library.Clear();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DecodeUiAtlasImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAllAtlasPagesAhead)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 constexpr const char* kRow = R"({
   "poolable": true,

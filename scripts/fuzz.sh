@@ -44,7 +44,7 @@ printf '[[[[]]],"a\\"b",0.1e-7,-0]' >"$seeds/FuzzJson/nested"
 # The atlas reader reads beside an image "Sheet.png"; the templates and save records from the
 # game's own files and a few hand-made records (behind the byte that picks the record).
 mkdir -p "$seeds/FuzzAtlas" "$seeds/FuzzTemplate" "$seeds/FuzzSaveRecord"
-printf '{"image":"Sheet.png","sprites":[{"name":"A","x":1,"y":2,"w":8,"h":4,"border":[1,2,3,4]},{"name":"B","w":16,"h":8}]}' \
+printf '{"pages":["Sheet.png","Sheet.png"],"sprites":[{"name":"A","x":1,"y":2,"w":8,"h":4,"border":[1,2,3,4]},{"name":"B","page":1,"w":16,"h":8}]}' \
   >"$seeds/FuzzAtlas/sheet"
 for template in assets/Prefabs/Scenes/*.json assets/Prefabs/UI/SubItem/UI_SampleRow.json; do
   cp "$template" "$seeds/FuzzTemplate/$(basename "$template")"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Define.h"
 #include "core/Manager.h"
 #include "core/ManagerHooks.h"
 #include "core/PoolManager.h"
@@ -21,6 +22,8 @@ std::shared_ptr<const engine::Template> ResourceManager::LoadTemplate(std::strin
 }
 
 const engine::Sprite* ResourceManager::LoadSprite(std::string_view name, bool isUI) {
+    // The empty sprite is no picture: what shows it blanks, and no atlas is asked for it.
+    if (name == Define::EmptySprite) return nullptr;
     return engine::AtlasLibrary::Shared().GetSprite(isUI ? kUIAtlas : kCharacterAtlas, name);
 }
 

@@ -25,7 +25,8 @@ public:
 
     // engine::Template: the template at path (the pool's when a pool of that path's last part
     // holds it); engine::Sprite: the sprite named path from the atlas "UI" when isUI, else
-    // "Characters"; engine::Material: the material at path. None when missing.
+    // "Characters"; engine::Material: the material at path. None when missing, and for the empty
+    // sprite "none".
     template <class T>
     auto Load(std::string_view path, bool isUI = true);
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/Define.h"
 #include "core/HubFixture.h"
 #include "core/PoolManager.h"
 #include "core/ResourceManager.h"
@@ -252,8 +253,8 @@ TEST_F(PoolTest, LoadsSpritesFromTheUIOrTheCharacterAtlas) {
     std::filesystem::create_directories(folder_ / "Atlases");
     ASSERT_EQ(IMG_SavePNG(image, (folder_ / "Atlases" / "Sheet.png").c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(image);
-    folder_.Write("Atlases/UI.json", R"({"image": "Sheet.png", "sprites": [{"name": "Icon", "w": 8, "h": 8}]})");
-    folder_.Write("Atlases/Characters.json", R"({"image": "Sheet.png", "sprites": [{"name": "Icon", "w": 2, "h": 4}]})");
+    folder_.Write("Atlases/UI.json", R"({"pages": ["Sheet.png"], "sprites": [{"name": "Icon", "w": 8, "h": 8}]})");
+    folder_.Write("Atlases/Characters.json", R"({"pages": ["Sheet.png"], "sprites": [{"name": "Icon", "w": 2, "h": 4}]})");
 
     const engine::Sprite* ui = Resource().Load<engine::Sprite>("Icon", true);
     const engine::Sprite* character = Resource().Load<engine::Sprite>("Icon", false);
@@ -263,6 +264,12 @@ TEST_F(PoolTest, LoadsSpritesFromTheUIOrTheCharacterAtlas) {
     EXPECT_EQ(ui->width, 8);
     EXPECT_EQ(character->atlas->name(), "Characters");
     EXPECT_EQ(character->width, 2);
+    // The empty sprite is in neither atlas, and asking for it is no fault.
+    engine::LogCapture log;
+    for (const bool isUI : {true, false}) EXPECT_EQ(Resource().Load<engine::Sprite>(Define::EmptySprite, isUI), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no sprite"), 0);
+    EXPECT_EQ(Resource().Load<engine::Sprite>("Missing", true), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no sprite"), 1);
 }
 
 }  // namespace

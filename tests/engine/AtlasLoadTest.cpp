@@ -1,5 +1,5 @@
-// Atlases read their sprite list and the image's size at load; the pixels are decoded on first
-// use only, so a headless run that draws nothing never decodes them.
+// Atlases read their sprite list and their pages' sizes at load; a page's pixels are decoded on
+// its first use only, so a headless run that draws nothing never decodes them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kDescription = R"({"image": "Test.png", "sprites": [{"name": "Red", "x": 0, "y": 0, "w": 4, "h": 2}]})";
+constexpr const char* kDescription = R"({"pages": ["Test.png"], "sprites": [{"name": "Red", "x": 0, "y": 0, "w": 4, "h": 2}]})";
 
 // A 6 x 3 PNG, red all over, written by SDL_image.
 std::string RedPng(const test::TestFolder& folder) {
@@ -31,22 +31,37 @@ std::string RedPng(const test::TestFolder& folder) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(AtlasLoad, ReadsSizeAndSpritesFirstAndPixelsOnFirstUse) {
+// A 6 x 3 page and a 2 x 8 one: each sprite lies inside its own page, and each page is decoded
+// when it is first asked for.
+TEST(AtlasLoad, ReadsSizesAndSpritesFirstAndEachPageOnFirstUse) {
     test::TestFolder folder;
-    folder.Write("Atlases/Test.json", kDescription);
-    folder.Write("Atlases/Test.png", RedPng(folder));
+    const std::string red = RedPng(folder);
+    folder.Write("Atlases/Test.json", R"({"pages": ["Test_0.png", "Test_1.png"], "sprites": [
+        {"name": "Red", "x": 0, "y": 0, "w": 6, "h": 2},
+        {"name": "Tall", "page": 1, "x": 0, "y": 1, "w": 2, "h": 7}]})");
+    folder.Write("Atlases/Test_0.png", red);
+    SDL_Surface* tall = SDL_CreateRGBSurfaceWithFormat(0, 2, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(tall, (folder / "Atlases/Test_1.png").c_str());
+    SDL_FreeSurface(tall);
     const Assets assets(folder.path());
     const auto atlas = Atlas::Load(assets, "Test");
     ASSERT_NE(atlas, nullptr);
-    EXPECT_EQ(atlas->width(), 6);
-    EXPECT_EQ(atlas->height(), 3);
-    ASSERT_TRUE(atlas->Has("Red"));
-    SDL_Surface* image = atlas->image();
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 6);
-    EXPECT_EQ(image->h, 3);
-    EXPECT_EQ(image->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
-    EXPECT_EQ(atlas->image(), image) << "decoded once";
+    ASSERT_EQ(atlas->pageCount(), 2);
+    EXPECT_EQ(atlas->pageSize(0).width, 6);
+    EXPECT_EQ(atlas->pageSize(1).height, 8);
+    ASSERT_TRUE(atlas->Has("Tall"));
+    EXPECT_EQ(atlas->GetSprite("Red")->page, 0);
+    EXPECT_EQ(atlas->GetSprite("Tall")->page, 1);
+    SDL_Surface* second = atlas->image(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->w, 2);
+    EXPECT_EQ(second->h, 8);
+    EXPECT_EQ(second->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+    EXPECT_EQ(atlas->image(1), second) << "decoded once";
+    ASSERT_NE(atlas->image(0), nullptr);
+    EXPECT_EQ(atlas->image(0)->w, 6);
+    EXPECT_EQ(atlas->image(2), nullptr) << "no such page";
+    EXPECT_EQ(atlas->image(-1), nullptr) << "no such page";
 }
 
 // How each broken image shows: refused at load when the header already tells, or an atlas
@@ -61,7 +76,7 @@ struct BrokenImageCase {
 };
 
 TEST(AtlasLoad, BrokenImagesFailAtLoadOrOnFirstUse) {
-    const char* outside = R"({"image": "Test.png", "sprites": [{"name": "Red", "x": 4, "y": 0, "w": 4, "h": 2}]})";
+    const char* outside = R"({"pages": ["Test.png"], "sprites": [{"name": "Red", "x": 4, "y": 0, "w": 4, "h": 2}]})";
     const BrokenImageCase cases[] = {
         {"no image file", false, 0, nullptr, kDescription, false},
         {"not an image", true, 0, "just some text, long enough for a header", kDescription, false},
@@ -84,28 +99,45 @@ TEST(AtlasLoad, BrokenImagesFailAtLoadOrOnFirstUse) {
         }
         ASSERT_NE(atlas, nullptr) << c.what;
         EXPECT_TRUE(atlas->Has("Red")) << c.what;
-        EXPECT_EQ(atlas->image(), nullptr) << c.what;
-        EXPECT_EQ(atlas->image(), nullptr) << c.what << ", asked again";
+        EXPECT_EQ(atlas->image(0), nullptr) << c.what;
+        EXPECT_EQ(atlas->image(0), nullptr) << c.what << ", asked again";
     }
 }
 
-TEST(AtlasLoad, ADecodeAheadDecodesEachNamedImageOnceBeforeItEnds) {
+// More pages than most machines have threads for the decodes, so that threads take several.
+TEST(AtlasLoad, ADecodeAheadDecodesEveryPageOnceBeforeItEnds) {
+    constexpr int kPages = 40;
     test::TestFolder folder;
     const std::string png = RedPng(folder);
-    folder.Write("Atlases/Test.json", kDescription);
-    folder.Write("Atlases/Test.png", png);
-    folder.Write("Atlases/Cut.json", R"({"image": "Cut.png", "sprites": [{"name": "Red", "x": 0, "y": 0, "w": 4, "h": 2}]})");
-    folder.Write("Atlases/Cut.png", png.substr(0, 40));
+    std::string pages, sprites;
+    for (int page = 0; page < kPages; ++page) {
+        const std::string file = "Test_" + std::to_string(page) + ".png";
+        folder.Write("Atlases/" + file, png);
+        pages += (page ? ", \"" : "\"") + file + "\"";
+        sprites += (page ? ", " : "") + std::string(R"({"name": "Red)") + std::to_string(page) +
+                   R"(", "page": )" + std::to_string(page) + R"(, "w": 4, "h": 2})";
+    }
+    folder.Write("Atlases/Test.json", R"({"pages": [)" + pages + R"(], "sprites": [)" + sprites + "]}");
+    folder.Write("Atlases/Cut.json", R"({"pages": ["Cut_0.png", "Cut_1.png"], "sprites": [{"name": "Red", "page": 1, "w": 4, "h": 2}]})");
+    folder.Write("Atlases/Cut_0.png", png);
+    folder.Write("Atlases/Cut_1.png", png.substr(0, 40));
     const Assets assets(folder.path());
     AtlasLibrary library(&assets);
     LogCapture log;
-    { const AtlasDecodeAhead ahead(library, {"Test", "Cut", "Nowhere"}); }
-    // The cut image's fault is found by the thread, and once; a name with no atlas is passed over.
+    { const AtlasDecodeAhead ahead(library, {"Test", "Nowhere", "Cut"}); }
+    // Decoded already, so the files are no longer needed.
+    for (int page = 0; page < kPages; ++page) std::filesystem::remove(folder / "Atlases" / ("Test_" + std::to_string(page) + ".png"));
+    // The cut page's fault is found by a thread, and once; a name with no atlas is passed over.
     EXPECT_EQ(log.Count(LogLevel::Error, "Atlas Cut: cannot read"), 1);
     EXPECT_EQ(library.Get("Nowhere"), nullptr);
-    ASSERT_NE(library.Get("Test"), nullptr);
-    ASSERT_NE(library.Get("Test")->image(), nullptr);
-    EXPECT_EQ(library.Get("Cut")->image(), nullptr);
+    const Atlas* test = library.Get("Test");
+    ASSERT_NE(test, nullptr);
+    ASSERT_EQ(test->pageCount(), kPages);
+    for (int page = 0; page < kPages; ++page) EXPECT_NE(test->image(page), nullptr) << page;
+    const Atlas* cut = library.Get("Cut");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_NE(cut->image(0), nullptr);
+    EXPECT_EQ(cut->image(1), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "Atlas Cut: cannot read"), 1);
 }
 

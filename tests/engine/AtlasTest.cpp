@@ -28,7 +28,7 @@ protected:
     }
 
     static std::string WithSprite(const std::string& sprite) {
-        return R"({"image": "Sheet.png", "sprites": [)" + sprite + "]}";
+        return R"({"pages": ["Sheet.png"], "sprites": [)" + sprite + "]}";
     }
 
     test::TestFolder folder_;
@@ -51,25 +51,29 @@ TEST_F(AtlasTest, ABrokenDescriptionIsRefusedWithItsReason) {
         std::string description;
         const char* error;
     } cases[] = {
-        {"not JSON", "{\"image\": ", "is not an atlas description"},
-        {"no image", R"({"sprites": []})", "is not an atlas description"},
-        {"image not text", R"({"image": 5, "sprites": []})", "is not an atlas description"},
-        {"absolute image", R"({"image": "/etc/hostname", "sprites": []})", "no image '/etc/hostname'"},
-        {"image above the folder", R"({"image": "../../idle-hero", "sprites": []})", "no image '../../idle-hero'"},
-        {"missing image", R"({"image": "Other.png", "sprites": []})", "no image 'Other.png'"},
-        {"no sprite list", R"({"image": "Sheet.png"})", "no sprite list"},
-        {"sprites not a list", R"({"image": "Sheet.png", "sprites": {"name": "A"}})", "'sprites' is not a list"},
+        {"not JSON", "{\"pages\": ", "is not an atlas description"},
+        {"no pages", R"({"sprites": []})", "is not an atlas description"},
+        {"pages not a list", R"({"pages": "Sheet.png", "sprites": []})", "is not an atlas description"},
+        {"no page in the list", R"({"pages": [], "sprites": []})", "is not an atlas description"},
+        {"a page not text", R"({"pages": ["Sheet.png", 5], "sprites": []})", "is not an atlas description"},
+        {"absolute page", R"({"pages": ["/etc/hostname"], "sprites": []})", "no image '/etc/hostname'"},
+        {"page above the folder", R"({"pages": ["../../idle-hero"], "sprites": []})", "no image '../../idle-hero'"},
+        {"missing second page", R"({"pages": ["Sheet.png", "Other.png"], "sprites": []})", "no image 'Other.png'"},
+        {"no sprite list", R"({"pages": ["Sheet.png"]})", "no sprite list"},
+        {"sprites not a list", R"({"pages": ["Sheet.png"], "sprites": {"name": "A"}})", "'sprites' is not a list"},
         {"sprite a number", WithSprite("7"), "a sprite has no name"},
         {"sprite a list", WithSprite(R"(["name"])"), "a sprite has no name"},
         {"sprite a text", WithSprite(R"("A")"), "a sprite has no name"},
         {"name not text", WithSprite(R"({"name": 1, "w": 1, "h": 1})"), "a sprite has no name"},
         {"x wraps past the int range", WithSprite(R"({"name": "A", "x": 2147483000, "w": 1000, "h": 1})"),
-         "sprite 'A' lies outside the image"},
+         "sprite 'A' lies outside its page"},
         {"y wraps past the int range", WithSprite(R"({"name": "A", "y": 2147483647, "w": 1, "h": 2147483647})"),
-         "sprite 'A' lies outside the image"},
-        {"one pixel too wide", WithSprite(R"({"name": "A", "x": 1, "w": 16, "h": 1})"), "sprite 'A' lies outside the image"},
-        {"negative corner", WithSprite(R"({"name": "A", "x": -1, "w": 2, "h": 1})"), "sprite 'A' lies outside the image"},
-        {"no size", WithSprite(R"({"name": "A"})"), "sprite 'A' lies outside the image"},
+         "sprite 'A' lies outside its page"},
+        {"one pixel too wide", WithSprite(R"({"name": "A", "x": 1, "w": 16, "h": 1})"), "sprite 'A' lies outside its page"},
+        {"negative corner", WithSprite(R"({"name": "A", "x": -1, "w": 2, "h": 1})"), "sprite 'A' lies outside its page"},
+        {"no size", WithSprite(R"({"name": "A"})"), "sprite 'A' lies outside its page"},
+        {"page past the last", WithSprite(R"({"name": "A", "page": 1, "w": 1, "h": 1})"), "sprite 'A' is on no page"},
+        {"negative page", WithSprite(R"({"name": "A", "page": -1, "w": 1, "h": 1})"), "sprite 'A' is on no page"},
     };
     for (const auto& c : cases) {
         LogCapture log;

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/TestFolder.h"
 #include "engine/UiTestScene.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -209,6 +214,101 @@ TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPlaceInTheAtlas) {
     SDL_Surface* image = Draw();
     EXPECT_EQ(PixelAt(image, 25, 10), kBlack);
     EXPECT_EQ(PixelAt(image, 75, 10), kBlue) << "the sprite's right half, not the atlas's";
+}
+
+// Two pages of one size, red and blue, with a sprite in the same place on each.
+TEST_F(SoftwareRenderTest, EachSpriteDrawsFromItsOwnPage) {
+    std::vector<Atlas::PageSource> pages;
+    for (const Rgba& c : {kRed, kBlue}) {
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, static_cast<Uint8>(c.r), 0, static_cast<Uint8>(c.b), 255));
+        pages.push_back({{}, {10, 10}, page});
+    }
+    Atlas paged("Paged", std::move(pages));
+    for (int page = 0; page < 2; ++page) {
+        Sprite sprite;
+        sprite.atlas = &paged;
+        sprite.name = "Page" + std::to_string(page);
+        sprite.page = page;
+        sprite.width = sprite.height = 10;
+        sprite.pixelsPerUnit = 1;
+        paged.Add(sprite);
+    }
+    MakeCamera();
+    MakeSprite("Second", {0, 0, 0}, Color::White())->sprite = paged.GetSprite("Page1");
+    GameObject* canvas = scene_.Canvas("Canvas", 0);
+    UiTestScene::Panel("First", canvas, {0, 0, 20, 20})->GetComponent<ui::Image>()->sprite = paged.GetSprite("Page0");
+    SDL_Surface* image = Draw();
+    EXPECT_EQ(PixelAt(image, 50, 50), kBlue);
+    EXPECT_EQ(PixelAt(image, 10, 10), kRed);
+}
+
+// Three page files, red, green and blue; the frame draws from the first and the last only.
+TEST_F(SoftwareRenderTest, AFrameDecodesThePagesItDrawsBeforeDrawingAndNoOthers) {
+    test::TestFolder folder;
+    std::string pages, sprites;
+    const Rgba colours[] = {kRed, {0, 255, 0, 255}, kBlue};
+    for (int page = 0; page < 3; ++page) {
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        const Rgba& c = colours[page];
+        SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                                                 static_cast<Uint8>(c.b), 255));
+        const std::string file = "Paged_" + std::to_string(page) + ".png";
+        if (page == 0) std::filesystem::create_directories(folder / "Atlases");
+        ASSERT_EQ(IMG_SavePNG(image, (folder / "Atlases" / file).c_str()), 0);
+        SDL_FreeSurface(image);
+        pages += (page ? ", \"" : "\"") + file + "\"";
+        sprites += (page ? ", " : "") + std::string(R"({"name": "P)") + std::to_string(page) + R"(", "page": )" +
+                   std::to_string(page) + R"(, "w": 10, "h": 10})";
+    }
+    folder.Write("Atlases/Paged.json", R"({"pages": [)" + pages + R"(], "sprites": [)" + sprites + "]}");
+    const Assets assets(folder.path());
+    const auto paged = Atlas::Load(assets, "Paged");
+    ASSERT_NE(paged, nullptr);
+    MakeCamera();
+    for (const auto& [name, x] : {std::pair{"P0", -20.f}, {"P2", 20.f}}) {
+        SpriteRenderer* drawn = MakeSprite(name, {x, 0, 0}, Color::White());
+        drawn->sprite = paged->GetSprite(name);
+        drawn->transform().localScale = {100, 100, 1};  // a page's sprites are 100 pixels a unit
+    }
+    const DrawList list = DrawList::Build(scene_.engine().world());
+    list.DecodePages(target_.painter());
+    EXPECT_EQ(target_.painter().pageList(), nullptr);
+    EXPECT_EQ(PixelAt(target_.Pixels(), 30, 50), kBlack) << "listing the pages draws nothing";
+    // Decoded already, so the files are no longer needed; the page not drawn never was.
+    std::filesystem::remove_all(folder / "Atlases");
+    EXPECT_NE(paged->image(0), nullptr);
+    EXPECT_NE(paged->image(2), nullptr);
+    LogCapture log;
+    EXPECT_EQ(paged->image(1), nullptr);
+    list.Draw(target_.painter());
+    EXPECT_EQ(PixelAt(target_.Pixels(), 30, 50), kRed);
+    EXPECT_EQ(PixelAt(target_.Pixels(), 70, 50), kBlue);
+}
+
+// The painter keys its textures on the image's address: an image freed and another made at the
+// same address would draw the old one's texture, unless the painter holds the images it drew.
+TEST_F(SoftwareRenderTest, ThePainterHoldsTheImagesItMadeTexturesFrom) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    MakeCamera();
+    {
+        Atlas gone("Gone", pixels);
+        Sprite sprite;
+        sprite.atlas = &gone;
+        sprite.name = "Blue";
+        sprite.width = sprite.height = 10;
+        sprite.pixelsPerUnit = 1;
+        gone.Add(sprite);
+        SpriteRenderer* drawn = MakeSprite("Blue", {0, 0, 0}, Color::White());
+        drawn->sprite = gone.GetSprite("Blue");
+        EXPECT_EQ(PixelAt(Draw(), 50, 50), kBlue);
+        GameObject::Destroy(&drawn->gameObject());
+        Draw();
+    }
+    // Read after its atlas freed it: a use after free, were it not still held.
+    EXPECT_EQ(pixels->refcount, 1);
+    EXPECT_EQ(pixels->w, 10);
 }
 
 TEST_F(SoftwareRenderTest, AShineSweepsItsBandAcrossTheRectRestsAndStopsWhenDisabled) {

@@ -71,7 +71,7 @@ protected:
         for (const std::string& name : names) {
             sprites += std::string(sprites.empty() ? "" : ", ") + R"({"name": ")" + name + R"(", "w": 2, "h": 2})";
         }
-        folder_.Write("Atlases/Characters.json", R"({"image": "Characters.png", "sprites": [)" + sprites + "]}");
+        folder_.Write("Atlases/Characters.json", R"({"pages": ["Characters.png"], "sprites": [)" + sprites + "]}");
     }
 
     // The hero's rig with its named parts, the weapon two bones down.

@@ -1,5 +1,5 @@
 // Feeds the atlas reader arbitrary descriptions beside a small image: each is read or refused,
-// and an atlas it reads keeps that image.
+// and an atlas it reads has that image on each of its pages.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <stdlib.h>
@@ -54,6 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::Assets assets(folder);
     const auto atlas = engine::Atlas::Load(assets, "Fuzz");
     if (!atlas) return 0;
-    if (atlas->image()->w != kWidth || atlas->image()->h != kHeight) __builtin_trap();
+    // Every page it names is the one image there is.
+    for (int page = 0; page < atlas->pageCount(); ++page) {
+        const SDL_Surface* image = atlas->image(page);
+        if (!image || image->w != kWidth || image->h != kHeight) __builtin_trap();
+    }
     return 0;
 }

@@ -1,4 +1,4 @@
-// Draws placeholder atlases: one PNG and one JSON description per sprite list. Each sprite gets
+// Draws placeholder atlases: PNG pages and one JSON description per sprite list. Each sprite gets
 // a shape and a colour picked from its name, and its name written on it where it fits, so a
 // screenshot shows which sprite is where.
 //
@@ -6,8 +6,8 @@
 //
 // LIST.txt has one sprite a line: "name width height [left bottom right top]" (a name with spaces
 // in double quotes), the optional
-// four numbers being nine-slice borders in pixels; '#' starts a comment. The outputs are
-// OUT_DIR/<list name>.png and OUT_DIR/<list name>.json.
+// four numbers being nine-slice borders in pixels; '#' starts a comment. The outputs are the
+// pages OUT_DIR/<list name>_<n>.png, from 0, and OUT_DIR/<list name>.json, written last.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -30,11 +30,13 @@ struct Entry {
     std::string name;
     int width = 0, height = 0;
     int border[4] = {0, 0, 0, 0};  // left, bottom, right, top
-    int x = 0, y = 0;
+    int page = 0, x = 0, y = 0;
 };
 
 constexpr int kPadding = 2;
-constexpr int kAtlasWidth = 1024;
+// Small pages decode side by side on a few threads, and fit the texture size of any GPU.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 1024;
 
 std::uint32_t Hash(const std::string& text) {
     std::uint32_t h = 2166136261u;
@@ -74,8 +76,8 @@ bool ReadList(const std::filesystem::path& file, std::vector<Entry>& entries, st
         e.width = numbers[0];
         e.height = numbers[1];
         for (std::size_t i = 2; i < numbers.size(); ++i) e.border[i - 2] = numbers[i];
-        if (e.width > kAtlasWidth - 2 * kPadding) {
-            error = file.string() + ":" + std::to_string(number) + ": wider than the atlas";
+        if (e.width > kPageWidth - 2 * kPadding || e.height > kPageHeight - 2 * kPadding) {
+            error = file.string() + ":" + std::to_string(number) + ": larger than a page";
             return false;
         }
         entries.push_back(e);
@@ -83,24 +85,33 @@ bool ReadList(const std::filesystem::path& file, std::vector<Entry>& entries, st
     return true;
 }
 
-// Shelf packing, tallest first; returns the atlas height.
-int Pack(std::vector<Entry>& entries) {
+// Shelf packing, tallest first, a new page where a shelf would not fit; returns the pages'
+// heights, the last one only as tall as its sprites need.
+std::vector<int> Pack(std::vector<Entry>& entries) {
     std::vector<Entry*> order;
     for (Entry& e : entries) order.push_back(&e);
     std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) { return a->height > b->height; });
+    std::vector<int> heights{kPageHeight};
     int x = kPadding, y = kPadding, shelf = 0;
     for (Entry* e : order) {
-        if (x + e->width + kPadding > kAtlasWidth) {
+        if (x + e->width + kPadding > kPageWidth) {
             x = kPadding;
             y += shelf + kPadding;
             shelf = 0;
         }
+        if (y + e->height + kPadding > kPageHeight) {
+            heights.push_back(kPageHeight);
+            x = y = kPadding;
+            shelf = 0;
+        }
+        e->page = static_cast<int>(heights.size()) - 1;
         e->x = x;
         e->y = y;
         x += e->width + kPadding;
         shelf = std::max(shelf, e->height);
     }
-    return std::max(1, y + shelf + kPadding);
+    heights.back() = y + shelf + kPadding;
+    return heights;
 }
 
 struct Rgb {
@@ -218,19 +229,23 @@ void DrawLabel(SDL_Surface* atlas, const Entry& e, const std::string& fontFile) 
     }
 }
 
-std::string Describe(const std::vector<Entry>& entries, const std::string& image) {
+std::string PageName(const std::string& atlas, int page) { return atlas + "_" + std::to_string(page) + ".png"; }
+
+std::string Describe(const std::vector<Entry>& entries, const std::string& atlas, int pages) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buffer);
     w.StartObject();
-    w.Key("image");
-    w.String(image.c_str());
+    w.Key("pages");
+    w.StartArray();
+    for (int page = 0; page < pages; ++page) w.String(PageName(atlas, page).c_str());
+    w.EndArray();
     w.Key("sprites");
     w.StartArray();
     for (const Entry& e : entries) {
         w.StartObject();
         w.Key("name");
         w.String(e.name.c_str());
-        for (const auto& [key, value] : {std::pair{"x", e.x}, {"y", e.y}, {"w", e.width}, {"h", e.height}}) {
+        for (const auto& [key, value] : {std::pair{"page", e.page}, {"x", e.x}, {"y", e.y}, {"w", e.width}, {"h", e.height}}) {
             w.Key(key);
             w.Int(value);
         }
@@ -243,6 +258,21 @@ std::string Describe(const std::vector<Entry>& entries, const std::string& image
     w.EndArray();
     w.EndObject();
     return std::string(buffer.GetString()) + "\n";
+}
+
+bool DrawPage(const std::vector<Entry>& entries, int page, int height, const std::string& fontFile,
+              const std::filesystem::path& png) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kPageWidth, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(image, nullptr, 0);
+    for (const Entry& e : entries) {
+        if (e.page != page) continue;
+        DrawShape(image, e);
+        DrawLabel(image, e, fontFile);
+    }
+    const bool saved = IMG_SavePNG(image, png.string().c_str()) == 0;
+    SDL_FreeSurface(image);
+    if (!saved) std::cerr << "atlasgen: cannot write " << png << ": " << IMG_GetError() << "\n";
+    return saved;
 }
 
 }  // namespace
@@ -265,24 +295,17 @@ int main(int argc, char** argv) {
         std::cerr << "atlasgen: " << TTF_GetError() << "\n";
         return 1;
     }
-    const int height = Pack(entries);
-    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(atlas, nullptr, 0);
-    for (const Entry& e : entries) {
-        DrawShape(atlas, e);
-        DrawLabel(atlas, e, argv[3]);
-    }
+    const std::vector<int> heights = Pack(entries);
     std::filesystem::create_directories(outDir);
-    const std::filesystem::path png = outDir / (name + ".png");
-    const bool saved = IMG_SavePNG(atlas, png.string().c_str()) == 0;
-    SDL_FreeSurface(atlas);
-    TTF_Quit();
-    if (!saved) {
-        std::cerr << "atlasgen: cannot write " << png << ": " << IMG_GetError() << "\n";
-        return 1;
+    for (int page = 0; page < static_cast<int>(heights.size()); ++page) {
+        if (!DrawPage(entries, page, heights[static_cast<std::size_t>(page)], argv[3], outDir / PageName(name, page))) {
+            TTF_Quit();
+            return 1;
+        }
     }
+    TTF_Quit();
     std::ofstream json(outDir / (name + ".json"), std::ios::trunc);
-    json << Describe(entries, name + ".png");
+    json << Describe(entries, name, static_cast<int>(heights.size()));
     if (!json.flush()) {
         std::cerr << "atlasgen: cannot write " << (outDir / (name + ".json")) << "\n";
         return 1;

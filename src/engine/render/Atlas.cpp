@@ -13,6 +13,12 @@
 namespace engine {
 namespace {
 
+// Threads that decode pages ahead.
+constexpr unsigned kMaxThreads = 4;
+
+// Pages of the atlases alive that no use has tried to decode yet.
+std::atomic<int> g_undecoded{0};
+
 int IntMember(const rapidjson::Value& v, const char* key) {
     auto it = v.FindMember(key);
     return it != v.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
@@ -32,6 +38,7 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
         Sprite sprite;
         sprite.atlas = &atlas;
         sprite.name = name->value.GetString();
+        sprite.page = IntMember(entry, "page");
         sprite.x = IntMember(entry, "x");
         sprite.y = IntMember(entry, "y");
         sprite.width = IntMember(entry, "w");
@@ -45,11 +52,15 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
             sprite.borderRight = b[2].GetFloat();
             sprite.borderTop = b[3].GetFloat();
         }
-        // In 64 bits, so that no corner beyond the int range wraps back inside the image.
+        if (sprite.page < 0 || sprite.page >= atlas.pageCount()) {
+            error = "sprite '" + sprite.name + "' is on no page";
+            return false;
+        }
+        // In 64 bits, so that no corner beyond the int range wraps back inside the page.
+        const ImageSize page = atlas.pageSize(sprite.page);
         if (sprite.x < 0 || sprite.y < 0 || sprite.width <= 0 || sprite.height <= 0 ||
-            std::int64_t{sprite.x} + sprite.width > atlas.width() ||
-            std::int64_t{sprite.y} + sprite.height > atlas.height()) {
-            error = "sprite '" + sprite.name + "' lies outside the image";
+            std::int64_t{sprite.x} + sprite.width > page.width || std::int64_t{sprite.y} + sprite.height > page.height) {
+            error = "sprite '" + sprite.name + "' lies outside its page";
             return false;
         }
         atlas.Add(std::move(sprite));
@@ -57,31 +68,83 @@ bool ReadSprites(const rapidjson::Value& list, Atlas& atlas, std::string& error)
     return true;
 }
 
-}  // namespace
-
-Atlas::Atlas(std::string name, SDL_Surface* image)
-    : name_(std::move(name)), size_{image ? image->w : 0, image ? image->h : 0}, image_(image) {}
-
-Atlas::Atlas(std::string name, std::string imagePath, ImageSize size)
-    : name_(std::move(name)), imagePath_(std::move(imagePath)), size_(size), image_(nullptr) {}
-
-SDL_Surface* Atlas::image() const {
-    if (imagePath_.empty()) return image_;
-    std::call_once(decoded_, [this] {
-        std::string error;
-        image_ = ReadImageRgba(imagePath_, error);
-        if (!image_) {
-            Log::Error("Atlas ", name_, ": cannot read ", imagePath_, ": ", error);
-        } else if (image_->w != size_.width || image_->h != size_.height) {
-            Log::Error("Atlas ", name_, ": ", imagePath_, " is not the size its header gives");
-            SDL_FreeSurface(image_);
-            image_ = nullptr;
+// The pages the list names, all texts; false, with the reason logged, at one that is missing or
+// cannot be read.
+bool ReadPages(const Assets& assets, const rapidjson::Value& list, const std::filesystem::path& folder,
+               std::string_view atlas, std::vector<Atlas::PageSource>& pages) {
+    for (const auto& entry : list.GetArray()) {
+        // A page's name comes from the file, so it goes through the asset folder's path check.
+        const std::string pageName(entry.GetString(), entry.GetStringLength());
+        const auto pageFile = assets.Resolve((folder / pageName).generic_string());
+        if (!pageFile) {
+            Log::Error("Atlas ", atlas, ": no image '", pageName, "' in the asset folder");
+            return false;
         }
-    });
-    return image_;
+        std::string path = pageFile->string();
+        if (const auto size = ReadPngSize(path)) {
+            pages.push_back({std::move(path), *size});
+        } else if (std::string error; SDL_Surface* rgba = ReadImageRgba(path, error)) {
+            pages.push_back({{}, {rgba->w, rgba->h}, rgba});
+        } else {
+            Log::Error("Atlas ", atlas, ": cannot read ", path, ": ", error);
+            return false;
+        }
+    }
+    return true;
 }
 
-Atlas::~Atlas() { SDL_FreeSurface(image_); }
+}  // namespace
+
+Atlas::Atlas(std::string name, std::vector<PageSource> pages) : name_(std::move(name)) {
+    for (PageSource& source : pages) {
+        Page& page = *pages_.emplace_back(std::make_unique<Page>());
+        page.path = std::move(source.path);
+        page.size = source.size;
+        page.image = source.decoded;
+        if (!page.path.empty()) ++g_undecoded;
+    }
+}
+
+Atlas::Atlas(std::string name, SDL_Surface* image)
+    : Atlas(std::move(name), {PageSource{{}, {image ? image->w : 0, image ? image->h : 0}, image}}) {}
+
+Atlas::~Atlas() {
+    for (const auto& page : pages_) {
+        if (!page->path.empty() && !page->tried) --g_undecoded;
+        SDL_FreeSurface(page->image);
+    }
+}
+
+bool Atlas::AnyUndecoded() { return g_undecoded > 0; }
+
+Atlas::Page* Atlas::PageAt(int page) const {
+    return page >= 0 && page < pageCount() ? pages_[static_cast<std::size_t>(page)].get() : nullptr;
+}
+
+ImageSize Atlas::pageSize(int page) const {
+    const Page* found = PageAt(page);
+    return found ? found->size : ImageSize{};
+}
+
+SDL_Surface* Atlas::image(int page) const {
+    Page* found = PageAt(page);
+    if (!found) return nullptr;
+    if (found->path.empty()) return found->image;
+    std::call_once(found->decoded, [this, found] {
+        std::string error;
+        found->image = ReadImageRgba(found->path, error);
+        if (!found->image) {
+            Log::Error("Atlas ", name_, ": cannot read ", found->path, ": ", error);
+        } else if (found->image->w != found->size.width || found->image->h != found->size.height) {
+            Log::Error("Atlas ", name_, ": ", found->path, " is not the size its header gives");
+            SDL_FreeSurface(found->image);
+            found->image = nullptr;
+        }
+        found->tried = true;
+        --g_undecoded;
+    });
+    return found->image;
+}
 
 void Atlas::Add(Sprite sprite) {
     std::string key = sprite.name;
@@ -103,28 +166,19 @@ std::unique_ptr<Atlas> Atlas::Load(const Assets& assets, std::string_view name) 
     if (!text || !file) return nullptr;
     rapidjson::Document doc;
     doc.Parse(text->data(), text->size());
-    auto image = doc.IsObject() ? doc.FindMember("image") : rapidjson::Value::MemberIterator();
-    if (doc.HasParseError() || !doc.IsObject() || image == doc.MemberEnd() || !image->value.IsString()) {
+    auto pages = doc.IsObject() ? doc.FindMember("pages") : rapidjson::Value::MemberIterator();
+    const bool paged = !doc.HasParseError() && doc.IsObject() && pages != doc.MemberEnd() && pages->value.IsArray() &&
+                       !pages->value.Empty() &&
+                       std::all_of(pages->value.Begin(), pages->value.End(), [](const auto& p) { return p.IsString(); });
+    if (!paged) {
         Log::Error("Atlas ", name, ": ", file->string(), " is not an atlas description");
         return nullptr;
     }
-    // The image's name comes from the file, so it goes through the asset folder's path check.
-    const std::string imageName(image->value.GetString(), image->value.GetStringLength());
-    const auto imageFile = assets.Resolve((std::filesystem::path(logical).parent_path() / imageName).generic_string());
-    if (!imageFile) {
-        Log::Error("Atlas ", name, ": no image '", imageName, "' in the asset folder");
-        return nullptr;
-    }
-    const std::string imagePath = imageFile->string();
-    std::unique_ptr<Atlas> atlas;
-    if (const auto size = ReadPngSize(imagePath)) {
-        atlas = std::make_unique<Atlas>(std::string(name), imagePath, *size);
-    } else if (std::string error; SDL_Surface* rgba = ReadImageRgba(imagePath, error)) {
-        atlas = std::make_unique<Atlas>(std::string(name), rgba);
-    } else {
-        Log::Error("Atlas ", name, ": cannot read ", imagePath, ": ", error);
-        return nullptr;
-    }
+    std::vector<Atlas::PageSource> sources;
+    const bool read = ReadPages(assets, pages->value, std::filesystem::path(logical).parent_path(), name, sources);
+    // Made even when a page is missing, so that the pages already decoded are freed with it.
+    auto atlas = std::make_unique<Atlas>(std::string(name), std::move(sources));
+    if (!read) return nullptr;
     std::string error;
     auto sprites = doc.FindMember("sprites");
     if (sprites == doc.MemberEnd() || !ReadSprites(sprites->value, *atlas, error)) {
@@ -159,15 +213,37 @@ AtlasLibrary& AtlasLibrary::Shared() {
     return shared;
 }
 
-AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names) {
-    // Side by side: a run's first drawn frame waits for the slowest image, not for their sum.
-    for (std::string& name : names) {
-        workers_.emplace_back([&library, name = std::move(name)] {
-            if (const Atlas* atlas = library.Get(name)) atlas->image();
+AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names)
+    : AtlasDecodeAhead(&library, std::move(names), {}) {}
+
+AtlasDecodeAhead::AtlasDecodeAhead(std::vector<AtlasPageRef> pages) : AtlasDecodeAhead(nullptr, {}, std::move(pages)) {}
+
+AtlasDecodeAhead::AtlasDecodeAhead(AtlasLibrary* library, std::vector<std::string> names, std::vector<AtlasPageRef> pages)
+    : library_(library), names_(std::move(names)), pages_(std::move(pages)) {
+    // Side by side: a run's first drawn frame waits for the slowest page, not for their sum. A few
+    // threads finish the game's pages well within a run; more take the cores the run itself and
+    // other programs need, and on a busy machine slow the run down more than they gain.
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
+    // Pages given are known: no more threads than there are pages.
+    if (names_.empty()) threads = std::min(threads, static_cast<unsigned>(pages_.size()));
+    for (unsigned i = 0; i < threads; ++i) {
+        workers_.emplace_back([this] {
+            while (const auto next = Take()) next->atlas->image(next->page);
             // SDL keeps a thread's error text until it is told the thread is done.
             SDL_TLSCleanup();
         });
     }
+}
+
+std::optional<AtlasPageRef> AtlasDecodeAhead::Take() {
+    std::lock_guard lock(mutex_);
+    while (nextPage_ == pages_.size()) {
+        if (nextName_ == names_.size()) return std::nullopt;
+        if (const Atlas* atlas = library_->Get(names_[nextName_++])) {
+            for (int page = 0; page < atlas->pageCount(); ++page) pages_.push_back({atlas, page});
+        }
+    }
+    return pages_[nextPage_++];
 }
 
 AtlasDecodeAhead::~AtlasDecodeAhead() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,12 +20,21 @@ namespace engine {
 
 class Assets;
 
-// One atlas image with its sprites by name, read from "Atlases/<Name>.json" and the PNG it names.
+// An atlas: its sprites by name, read from "Atlases/<Name>.json", on the page images it names.
+// Pages keep each image within the texture size of most GPUs, and let their decodes run side by
+// side.
 class Atlas {
 public:
+    // A page from a PNG file is decoded on its first use only: a headless run without a screenshot
+    // never does. One already decoded (another format) has no path, and the atlas owns its image.
+    struct PageSource {
+        std::string path;
+        ImageSize size;
+        SDL_Surface* decoded = nullptr;
+    };
+    Atlas(std::string name, std::vector<PageSource> pages);
+    // One page, already decoded.
     Atlas(std::string name, SDL_Surface* image);
-    // Decodes the image on its first use only: a headless run without a screenshot never does.
-    Atlas(std::string name, std::string imagePath, ImageSize size);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -32,10 +43,13 @@ public:
     static std::unique_ptr<Atlas> Load(const Assets& assets, std::string_view name);
 
     const std::string& name() const { return name_; }
-    // Null when the image cannot be decoded, which is logged once.
-    SDL_Surface* image() const;
-    int width() const { return size_.width; }
-    int height() const { return size_.height; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // Null for no such page or one that cannot be decoded, which is logged once.
+    SDL_Surface* image(int page) const;
+    // From the file's header, before the page is decoded; empty for no such page.
+    ImageSize pageSize(int page) const;
+    // Whether some page of any atlas still waits for its first use.
+    static bool AnyUndecoded();
     // Null when the atlas has no sprite of that name; each unknown name is logged once.
     const Sprite* GetSprite(std::string_view spriteName) const;
     bool Has(std::string_view spriteName) const { return sprites_.find(spriteName) != sprites_.end(); }
@@ -44,11 +58,18 @@ public:
     void Add(Sprite sprite);
 
 private:
+    struct Page {
+        std::string path;  // empty when the image came decoded
+        ImageSize size;
+        std::once_flag decoded;
+        std::atomic<bool> tried{false};
+        SDL_Surface* image = nullptr;
+    };
+
+    Page* PageAt(int page) const;
+
     std::string name_;
-    std::string imagePath_;  // empty when the image came decoded
-    ImageSize size_;
-    mutable std::once_flag decoded_;
-    mutable SDL_Surface* image_;
+    std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Sprite, std::less<>> sprites_;
     mutable std::mutex reportedMutex_;
     mutable std::set<std::string, std::less<>> reported_;
@@ -73,17 +94,28 @@ private:
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> atlases_;  // null once a load failed
 };
 
-// Decodes the images of the named atlases, each on a thread of its own, for a run that will draw
-// them; a draw that needs one first decodes it (or waits for it) as without this. The end waits
-// for the threads.
+// Decodes the pages of the named atlases, or the pages given, on a few threads; a draw that needs
+// a page first decodes it (or waits for it) as without this. The end waits for the threads.
 class AtlasDecodeAhead {
 public:
     AtlasDecodeAhead(AtlasLibrary& library, std::vector<std::string> names);
+    explicit AtlasDecodeAhead(std::vector<AtlasPageRef> pages);
     ~AtlasDecodeAhead();
     AtlasDecodeAhead(const AtlasDecodeAhead&) = delete;
     AtlasDecodeAhead& operator=(const AtlasDecodeAhead&) = delete;
 
 private:
+    AtlasDecodeAhead(AtlasLibrary* library, std::vector<std::string> names, std::vector<AtlasPageRef> pages);
+    // The next page nobody decodes yet, loading the next atlas when the known pages are taken;
+    // none when all are.
+    std::optional<AtlasPageRef> Take();
+
+    AtlasLibrary* library_;
+    std::mutex mutex_;
+    std::vector<std::string> names_;
+    std::size_t nextName_ = 0;
+    std::vector<AtlasPageRef> pages_;
+    std::size_t nextPage_ = 0;
     std::vector<std::thread> workers_;
 };
 

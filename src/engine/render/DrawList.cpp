@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -163,6 +164,15 @@ std::optional<Rect> DrawList::ClipRect(const DrawPass& pass, int clip) const {
         result = result ? result->Intersect(box) : box;
     }
     return result;
+}
+
+void DrawList::DecodePages(Painter& painter) const {
+    if (!Atlas::AnyUndecoded()) return;
+    std::vector<AtlasPageRef> pages;
+    painter.ListPages(&pages);
+    Draw(painter);
+    painter.ListPages(nullptr);
+    const AtlasDecodeAhead decode(std::move(pages));
 }
 
 void DrawList::Draw(Painter& painter) const {

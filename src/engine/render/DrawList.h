@@ -55,6 +55,10 @@ public:
     std::optional<Rect> ClipRect(const DrawPass& pass, int clip) const;
     // Draws every pass into the painter, which is cleared first.
     void Draw(Painter& painter) const;
+    // Decodes the atlas pages the list draws that wait for their first use, side by side, so
+    // that its draw does not decode them one after another as it meets them. The painter only
+    // lists them and is cleared.
+    void DecodePages(Painter& painter) const;
 
 private:
     struct ClipNode {

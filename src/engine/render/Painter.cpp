@@ -55,6 +55,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 Painter::~Painter() {
     for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
     SDL_DestroyTexture(white_);
+    for (SDL_Surface* image : held_) SDL_FreeSurface(image);
 }
 
 void Painter::ReadSize() { SDL_GetRendererOutputSize(renderer_, &width_, &height_); }
@@ -96,7 +97,7 @@ void Painter::Fill(const ScreenQuad& quad, Color color) { Draw(nullptr, {}, {0, 
 
 void Painter::Draw(SDL_Surface* image, ImageRegion page, ImageRegion region, const ScreenQuad& quad, Color color,
                    MaterialKind material) {
-    if (color.a <= 0.f || !Visible(quad)) return;
+    if (pageList_ || color.a <= 0.f || !Visible(quad)) return;
     SDL_Texture* texture = white_;
     if (image) {
         texture = TextureFor(image, page, material);
@@ -136,6 +137,8 @@ SDL_Texture* Painter::TextureFor(SDL_Surface* image, ImageRegion& page, Material
     page = {inside.x, inside.y, inside.w, inside.h};
     const TextureKey key{image, page.x, page.y, page.width, page.height, material};
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    // SDL frees a surface only when its last reference goes.
+    if (held_.insert(image).second) ++image->refcount;
     SDL_Surface* view = image;
     if (page != ImageRegion{0, 0, image->w, image->h}) {
         auto* first = static_cast<Uint8*>(image->pixels) + page.y * image->pitch + page.x * image->format->BytesPerPixel;

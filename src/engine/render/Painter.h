@@ -2,11 +2,14 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rect.h"
+#include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,7 +35,9 @@ struct ImageRegion {
 
 // Draws quads into one SDL renderer, a window's or a software one. Textures are made from the
 // parts of atlas images that are drawn (a sprite each), on first use, and kept for the life of
-// the painter: a tall atlas is never copied whole for the few sprites a frame shows.
+// the painter: a tall atlas is never copied whole for the few sprites a frame shows. The painter
+// holds a reference to each image it made a texture from, so that no other image is made at the
+// same address while its textures are kept.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
@@ -49,6 +54,10 @@ public:
     int drawCount() const { return drawCount_; }
 
     void Clear(Color color);
+    // While a list is given, draws draw nothing, and sprite draws add their atlas page to the
+    // list instead of decoding it: a frame's pages can be decoded side by side before it draws.
+    void ListPages(std::vector<AtlasPageRef>* list) { pageList_ = list; }
+    std::vector<AtlasPageRef>* pageList() const { return pageList_; }
     // Later draws keep inside the rectangle; none lifts the clip.
     void SetClip(std::optional<Rect> clip);
     void Fill(const ScreenQuad& quad, Color color);
@@ -68,6 +77,8 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
     std::map<TextureKey, SDL_Texture*> textures_;
+    std::set<SDL_Surface*> held_;
+    std::vector<AtlasPageRef>* pageList_ = nullptr;
     std::optional<Rect> clip_;
     int width_ = 0;
     int height_ = 0;

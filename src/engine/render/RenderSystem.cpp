@@ -27,12 +27,15 @@ void RenderSystem::Render(World& world) {
     ui::CanvasUpdate::Run(world);
     if (targets_.empty()) return;
     const DrawList list = DrawList::Build(world);
+    list.DecodePages(*targets_.front());
     for (Painter* painter : targets_) list.Draw(*painter);
 }
 
 void RenderSystem::DrawFrame(World& world, Painter& painter) {
     ui::CanvasUpdate::Run(world);
-    DrawList::Build(world).Draw(painter);
+    const DrawList list = DrawList::Build(world);
+    list.DecodePages(painter);
+    list.Draw(painter);
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@ class Painter;
 class World;
 
 // Runs the canvas update in the engine's render phase, then draws the frame's draw list into
-// every painter it was given (none in a headless run without a screenshot).
+// every painter it was given (none in a headless run without a screenshot), once the atlas pages
+// it draws are decoded.
 class RenderSystem {
 public:
     explicit RenderSystem(Engine& engine);

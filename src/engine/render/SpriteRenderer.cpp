@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
@@ -27,8 +30,14 @@ void SpriteRenderer::Draw(DrawContext& context) const {
 
 void DrawSpriteRegion(DrawContext& context, const Sprite& sprite, const ImageRegion& region, const ScreenQuad& quad,
                       Color color, const Material* material) {
-    // An atlas whose image failed to decode draws nothing rather than a white block.
-    SDL_Surface* image = sprite.atlas->image();
+    if (std::vector<AtlasPageRef>* pages = context.painter.pageList()) {
+        if (std::find(pages->begin(), pages->end(), AtlasPageRef{sprite.atlas, sprite.page}) == pages->end()) {
+            pages->push_back({sprite.atlas, sprite.page});
+        }
+        return;
+    }
+    // A page that failed to decode draws nothing rather than a white block.
+    SDL_Surface* image = sprite.atlas->image(sprite.page);
     if (!image) return;
     const ImageRegion page{sprite.x, sprite.y, sprite.width, sprite.height};
     context.painter.Draw(image, page, region, quad, color, material ? material->kind : MaterialKind::Default);

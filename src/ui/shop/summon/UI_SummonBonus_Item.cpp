@@ -17,6 +17,7 @@
 #include "engine/localization/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/notices/NoticeParts.h"
 #include "ui/shop/summon/UI_SummonBonus.h"
 
 namespace UIs {
@@ -31,6 +32,11 @@ engine::Handle<T> Found(engine::GameObject& row, const char* name) {
 const engine::Sprite* UISprite(const std::string& name) {
     auto* resources = Managers::Manager::Resource();
     return resources ? resources->Load<engine::Sprite>(name, true) : nullptr;
+}
+
+// No sprite, the empty one among them, blanks the image rather than drawing a plain block.
+void Show(const engine::Handle<engine::ui::Image>& image, const engine::Sprite* sprite) {
+    if (image) NoticeParts::Show(*image, sprite);
 }
 
 }  // namespace
@@ -79,19 +85,18 @@ void UI_SummonBonus_Item::UpdateScrollObject(const SummonBonusItem& bonus, int i
     if (giftIcon_) giftIcon_->SetActive(!bonus.isLast);
     if (countText_) countText_->text = engine::FormatNumber(bonus.getCount, 0);
     const Data::DbCurrency* currency = Data::DbCurrency::Get(bonus.type);
-    const engine::Sprite* none = UISprite(Define::EmptySprite);
     if (bonus.getId != 0) {
         const Data::IDbEquipment* item = Data::DbSelector::GetEquipment(bonus.type, bonus.getId);
         const Data::DbGrade* grade = item ? Data::DbGrade::Get(item->GetGrade()) : nullptr;
         if (gradeText_) gradeText_->text = grade ? Utils::LocalString::Get(grade->NameId) : std::string();
-        if (equipmentRewardImg_) equipmentRewardImg_->sprite = currency ? currency->GetResource(bonus.getId) : nullptr;
-        if (rewardImg_) rewardImg_->sprite = none;
-        if (gradeImg_) gradeImg_->sprite = item ? UISprite(Utils::EnumToString(item->GetGrade())) : none;
+        Show(equipmentRewardImg_, currency ? currency->GetResource(bonus.getId) : nullptr);
+        Show(rewardImg_, UISprite(Define::EmptySprite));
+        Show(gradeImg_, UISprite(item ? Utils::EnumToString(item->GetGrade()) : Define::EmptySprite));
     } else {
         if (gradeText_) gradeText_->text.clear();
-        if (rewardImg_) rewardImg_->sprite = currency ? currency->GetResource(0) : nullptr;
-        if (equipmentRewardImg_) equipmentRewardImg_->sprite = none;
-        if (gradeImg_) gradeImg_->sprite = none;
+        Show(rewardImg_, currency ? currency->GetResource(0) : nullptr);
+        Show(equipmentRewardImg_, UISprite(Define::EmptySprite));
+        Show(gradeImg_, UISprite(Define::EmptySprite));
     }
 }
 

@@ -70,6 +70,10 @@ TEST_F(UI_SummonBonusTest, ARowShowsItsRewardItemOrItsCurrencyAndTheLastRowOnlyI
         return SpriteName(row->gameObject().FindInChildren(name, true)->GetComponent<engine::ui::Image>());
     };
     const auto gift = [row] { return row->gameObject().FindInChildren(UI_SummonBonus_Item::kGiftIcon, true)->activeSelf(); };
+    // A picture with no sprite is blanked, not left to draw a plain block.
+    const auto shown = [row](const char* name) {
+        return row->gameObject().FindInChildren(name, true)->GetComponent<engine::ui::Image>()->enabled();
+    };
     const auto lines = UI_SummonBonus::MakeLines();
     const SummonBonusItem& weapon = lines.at(SummonType::Weapon).front();
     row->UpdateScrollObject(weapon, 0);
@@ -81,12 +85,17 @@ TEST_F(UI_SummonBonusTest, ARowShowsItsRewardItemOrItsCurrencyAndTheLastRowOnlyI
     EXPECT_EQ(sprite(UI_SummonBonus_Item::kEquipmentReward), Data::DbWeapon::Get(weapon.getId)->Resource);
     EXPECT_EQ(sprite(UI_SummonBonus_Item::kGrade), Utils::EnumToString(Data::DbWeapon::Get(weapon.getId)->Grade));
     EXPECT_FALSE(text(UI_SummonBonus_Item::kGradeText).empty());
+    EXPECT_FALSE(shown(UI_SummonBonus_Item::kReward));
+    EXPECT_TRUE(shown(UI_SummonBonus_Item::kEquipmentReward));
     // Stones instead of a skill: the currency's icon, no grade.
     const SummonBonusItem& stones = lines.at(SummonType::Skill).front();
     row->UpdateScrollObject(stones, 0);
     EXPECT_EQ(text(UI_SummonBonus_Item::kTitle),
               Utils::FormatText(Text(210100), StringMaker::GetSummonName(SummonType::Skill), "2"));
     EXPECT_EQ(sprite(UI_SummonBonus_Item::kReward), "Icon_SkillGrowthStone");
+    EXPECT_TRUE(shown(UI_SummonBonus_Item::kReward));
+    EXPECT_FALSE(shown(UI_SummonBonus_Item::kEquipmentReward));
+    EXPECT_FALSE(shown(UI_SummonBonus_Item::kGrade));
     EXPECT_EQ(text(UI_SummonBonus_Item::kGradeText), "");
     EXPECT_EQ(text(UI_SummonBonus_Item::kCount), engine::FormatNumber(stones.getCount, 0));
     const SummonBonusItem& last = lines.at(SummonType::Accessory).back();
