@@ -4,8 +4,6 @@
 #include <string>
 
 #include "SocialFixture.h"
-#include "data/DbCostume.h"
-#include "data/DbNecklace.h"
 #include "engine/Log.h"
 #include "platform/json/Reader.h"
 #include "services/ServerLists.h"
@@ -26,13 +24,7 @@ class ServerListsTest : public ::testing::Test {
 protected:
     ServerListsTest() {
         lists.Clear();
-        // Necklace 1203 is the one item of ours the posts name.
-        Data::DbNecklace necklace;
-        necklace.Id = 1203;
-        necklace.PrevId = -1;
-        necklace.NextId = -1;
-        UserDataTest::LoadTable(std::vector{necklace});
-        UserDataTest::LoadTable<Data::DbCostume>({});
+        Managers::test::LoadItemTables();
     }
     ~ServerListsTest() override { lists.Clear(); }
     ServerLists& lists = ServerLists::I();

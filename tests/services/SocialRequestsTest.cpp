@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SocialFixture.h"
 #include "engine/Engine.h"
 #include "engine/TestFolder.h"
 #include "platform/backend/CredentialStore.h"
@@ -143,6 +144,7 @@ TEST_F(SocialRequestsTest, EveryBoardTypeButPowerAndStageAsksTheTrainingBoard) {
 }
 
 TEST_F(SocialRequestsTest, ACouponGivesItsLinesInOrderAndOnlyOnce) {
+    Managers::test::LoadItemTables();
     ASSERT_TRUE(core_.CreateCoupon("SPRING-2026-ABCDEFG",
                                    {{"Dia", 300, 0}, {"Necklace", 2, 1203}, {"NoSuchCurrency", 1, 0}, {"Necklace", 1, 9999}},
                                    10, 7));
