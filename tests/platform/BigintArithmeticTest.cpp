@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <compare>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -158,6 +159,27 @@ TEST(BigintCompare, OrdersAgainstBigAndSixtyFourBitValues) {
     EXPECT_LT(-huge, huge);
     EXPECT_EQ(huge <=> huge + 0, std::strong_ordering::equal);
     EXPECT_EQ(Big("-0"), BigInteger(0));
+}
+
+// Large values are compared from the top limb down, several limbs at a step: a difference in any
+// one limb, at any length and position, must order them, for either sign.
+TEST(BigintCompare, OrdersValuesThatDifferInAnySingleLimb) {
+    for (int limbs = 2; limbs <= 10; ++limbs) {
+        const BigInteger pattern = (BigInteger::Pow(2, 64 * limbs) - 1) / 3;  // every limb 0x5555...
+        EXPECT_EQ(pattern <=> Big(pattern.ToString()), std::strong_ordering::equal) << limbs;
+        for (int at = 0; at < limbs; ++at) {
+            const std::string what = std::to_string(limbs) + " limbs, limb " + std::to_string(at);
+            const auto expectOrdered = [&what](const BigInteger& low, const BigInteger& high) {
+                EXPECT_EQ(low <=> high, std::strong_ordering::less) << what;
+                EXPECT_EQ(high <=> low, std::strong_ordering::greater) << what;
+            };
+            const BigInteger bump = BigInteger::Pow(2, 64 * at);
+            expectOrdered(pattern, pattern + bump);
+            expectOrdered(pattern - bump, pattern);
+            expectOrdered(-(pattern + bump), -pattern);
+            expectOrdered(-pattern, -(pattern - bump));
+        }
+    }
 }
 
 } // namespace

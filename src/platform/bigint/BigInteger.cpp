@@ -139,9 +139,10 @@ std::optional<BigInteger> BigInteger::TryParse(std::string_view text) {
         for (char& c : digits) {
             c = static_cast<char>(c - '0');
         }
-        mpz_ptr large = result.InitLarge();
         // Each limb holds more than 19 digits; GMP wants one limb more.
-        mp_limb_t* limbs = mpz_limbs_write(large, static_cast<mp_size_t>(digits.size() / kDigitsInUnsignedLong + 2));
+        const std::size_t room = digits.size() / kDigitsInUnsignedLong + 2;
+        mpz_ptr large = result.InitLarge(room);
+        mp_limb_t* limbs = mpz_limbs_write(large, static_cast<mp_size_t>(room));
         const mp_size_t count = mpn_set_str(limbs, reinterpret_cast<const unsigned char*>(digits.data()), digits.size(), 10);
         mpz_limbs_finish(large, count);
         result.Normalize();
@@ -278,7 +279,9 @@ BigInteger BigInteger::Pow(const BigInteger& value, int exponent) {
     }
     const Reader base(value);
     BigInteger result;
-    mpz_pow_ui(result.InitLarge(), base.get(), static_cast<unsigned long>(exponent));
+    // No room set aside: GMP works out the size of a power itself.
+    mpz_init(&result.large_);
+    mpz_pow_ui(&result.large_, base.get(), static_cast<unsigned long>(exponent));
     result.Normalize();
     return result;
 }
@@ -296,7 +299,7 @@ BigInteger BigInteger::operator-() const& {
         return Inline(-small_);
     }
     BigInteger result;
-    mpz_neg(result.InitLarge(), &large_);
+    mpz_neg(result.InitLarge(mpz_size(&large_)), &large_);
     return result;
 }
 
@@ -336,7 +339,7 @@ BigInteger operator/(const BigInteger& a, const BigInteger& b) {
     if (BigInteger::BothSmall(a, b)) {
         return BigInteger::Inline(a.small_ / b.small_);
     }
-    return BigInteger::Apply<mpz_tdiv_q>(a, b);
+    return BigInteger::Apply<mpz_tdiv_q, BigInteger::QuotientLimbs>(a, b);
 }
 
 BigInteger operator%(const BigInteger& a, const BigInteger& b) {
@@ -346,7 +349,7 @@ BigInteger operator%(const BigInteger& a, const BigInteger& b) {
     if (BigInteger::BothSmall(a, b)) {
         return BigInteger::Inline(a.small_ % b.small_);
     }
-    return BigInteger::Apply<mpz_tdiv_r>(a, b);
+    return BigInteger::Apply<mpz_tdiv_r, BigInteger::RemainderLimbs>(a, b);
 }
 
 void BigInteger::ThrowDivideByZero() {

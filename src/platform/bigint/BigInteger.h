@@ -110,7 +110,7 @@ public:
     friend BigInteger operator+(const BigInteger& a, const BigInteger& b) {
         Small r;
         if (BothSmall(a, b) && Sum(a.small_, b.small_, r)) return Inline(r);
-        return Apply<mpz_add>(a, b);
+        return Apply<mpz_add, SumLimbs>(a, b);
     }
     friend BigInteger operator+(BigInteger&& a, const BigInteger& b) { return std::move(a += b); }
     friend BigInteger operator+(const BigInteger& a, BigInteger&& b) { return std::move(b += a); }
@@ -118,7 +118,7 @@ public:
     friend BigInteger operator-(const BigInteger& a, const BigInteger& b) {
         Small r;
         if (BothSmall(a, b) && Difference(a.small_, b.small_, r)) return Inline(r);
-        return Apply<mpz_sub>(a, b);
+        return Apply<mpz_sub, SumLimbs>(a, b);
     }
     friend BigInteger operator-(BigInteger&& a, const BigInteger& b) { return std::move(a -= b); }
     friend BigInteger operator-(const BigInteger& a, BigInteger&& b) { return std::move(b).SubtractFrom(a); }
@@ -126,7 +126,7 @@ public:
     friend BigInteger operator*(const BigInteger& a, const BigInteger& b) {
         Small r;
         if (BothSmall(a, b) && Product(a.small_, b.small_, r)) return Inline(r);
-        return Apply<mpz_mul>(a, b);
+        return Apply<mpz_mul, ProductLimbs>(a, b);
     }
     friend BigInteger operator*(BigInteger&& a, const BigInteger& b) { return std::move(a *= b); }
     friend BigInteger operator*(const BigInteger& a, BigInteger&& b) { return std::move(b *= a); }
@@ -233,11 +233,17 @@ private:
         if (large_._mp_size >= -2 && large_._mp_size <= 2) Demote();
     }
     void Demote();
-    // Fresh GMP storage for a result; the value must be inline.
-    mpz_ptr InitLarge() {
-        mpz_init(&large_);
+    // Fresh GMP storage with room for a result of this many limbs, so GMP writes it without
+    // growing the storage first; the value must be inline.
+    mpz_ptr InitLarge(std::size_t limbs) {
+        mpz_init2(&large_, static_cast<mp_bitcnt_t>(limbs) * GMP_NUMB_BITS);
         return &large_;
     }
+    // Limbs enough for a + b or a - b; for a * b; for the quotient and the remainder of a / b.
+    static std::size_t SumLimbs(mpz_srcptr a, mpz_srcptr b) { return (mpz_size(a) > mpz_size(b) ? mpz_size(a) : mpz_size(b)) + 1; }
+    static std::size_t ProductLimbs(mpz_srcptr a, mpz_srcptr b) { return mpz_size(a) + mpz_size(b); }
+    static std::size_t QuotientLimbs(mpz_srcptr a, mpz_srcptr b) { return mpz_size(a) >= mpz_size(b) ? mpz_size(a) - mpz_size(b) + 1 : 1; }
+    static std::size_t RemainderLimbs(mpz_srcptr a, mpz_srcptr b) { return mpz_size(a) < mpz_size(b) ? mpz_size(a) : mpz_size(b); }
 
     template <Integer64 T>
     static auto ToLimbType(T value) {
@@ -281,7 +287,8 @@ private:
     static BigInteger Fresh(const BigInteger& a, T b) {
         const Reader source(a);
         BigInteger result;
-        Op(result.InitLarge(), source.get(), b);
+        // A 64-bit operand adds at most one limb.
+        Op(result.InitLarge(mpz_size(source.get()) + 1), source.get(), b);
         result.Normalize();
         return result;
     }
@@ -292,12 +299,12 @@ private:
         Normalize();
         return *this;
     }
-    template <void (*Op)(mpz_ptr, mpz_srcptr, mpz_srcptr)>
+    template <void (*Op)(mpz_ptr, mpz_srcptr, mpz_srcptr), std::size_t (*Limbs)(mpz_srcptr, mpz_srcptr)>
     static BigInteger Apply(const BigInteger& a, const BigInteger& b) {
         const Reader x(a);
         const Reader y(b);
         BigInteger result;
-        Op(result.InitLarge(), x.get(), y.get());
+        Op(result.InitLarge(Limbs(x.get(), y.get())), x.get(), y.get());
         result.Normalize();
         return result;
     }
@@ -316,8 +323,22 @@ private:
     // GMP's own comparison, inlined: more limbs means larger in magnitude.
     static int CompareLarge(const __mpz_struct& a, const __mpz_struct& b) {
         if (a._mp_size != b._mp_size) return a._mp_size < b._mp_size ? -1 : 1;
-        const int magnitude = mpn_cmp(a._mp_d, b._mp_d, a._mp_size < 0 ? -a._mp_size : a._mp_size);
+        const int magnitude = CompareLimbs(a._mp_d, b._mp_d, a._mp_size < 0 ? -a._mp_size : a._mp_size);
         return a._mp_size < 0 ? -magnitude : magnitude;
+    }
+    // mpn_cmp, after skipping equal leading limbs four at a time: values that agree far down
+    // take one branch per four limbs rather than one per limb.
+    static int CompareLimbs(mp_srcptr a, mp_srcptr b, mp_size_t n) {
+        for (; n >= 4 && !FourDiffer(a + n - 4, b + n - 4); n -= 4) {
+        }
+        return mpn_cmp(a, b, n);
+    }
+    // In 128-bit steps, which take half the time of four limb compares.
+    static bool FourDiffer(mp_srcptr a, mp_srcptr b) {
+        typedef mp_limb_t Pair __attribute__((vector_size(16), aligned(8), may_alias));
+        const auto pair = [](mp_srcptr limbs, int i) { return *reinterpret_cast<const Pair*>(limbs + i); };
+        const Pair bits = (pair(a, 0) ^ pair(b, 0)) | (pair(a, 2) ^ pair(b, 2));
+        return (bits[0] | bits[1]) != 0;
     }
     template <Integer64 T>
     int CompareTo(T other) const {
