@@ -58,10 +58,7 @@ PropertyReader::PropertyReader(const rapidjson::Value* settings, GameObject& obj
       what_(what), faults_(faults) {
     if (!settings_) return;
     for (const auto& member : settings_->GetObject()) {
-        const std::uint64_t mark = KeyMark({member.name.GetString(), member.name.GetStringLength()});
-        // Two keys of one mark may be one key given twice.
-        if ((keyMarks_ & mark) != 0) marksRepeat_ = true;
-        keyMarks_ |= mark;
+        keyMarks_ |= KeyMark({member.name.GetString(), member.name.GetStringLength()});
     }
 }
 
@@ -70,20 +67,13 @@ const rapidjson::Value* PropertyReader::Find(const char* key) {
     // Most keys asked for are not there: the marks tell at once for most of them.
     const std::string_view wanted(key);
     if ((keyMarks_ & KeyMark(wanted)) == 0) return nullptr;
-    // Readers mostly ask in the order the keys are written, so the search starts after the key
-    // found last; where a key may be given twice, at the first, whose place is the one read.
+    // The first member of that name, as a key given twice is read from its first place.
     const auto begin = settings_->MemberBegin();
-    const std::size_t count = settings_->MemberCount();
-    const std::size_t start = marksRepeat_ ? 0 : nextMember_;
-    std::size_t member = count;
-    for (std::size_t step = 0; step < count && member == count; ++step) {
-        const std::size_t at = start + step < count ? start + step : start + step - count;
-        const rapidjson::Value& name = begin[static_cast<std::ptrdiff_t>(at)].name;
-        if (std::string_view(name.GetString(), name.GetStringLength()) == wanted) member = at;
-    }
-    if (member == count) return nullptr;
-    nextMember_ = member + 1;
-    const auto it = begin + static_cast<std::ptrdiff_t>(member);
+    const auto end = settings_->MemberEnd();
+    auto it = begin;
+    while (it != end && std::string_view(it->name.GetString(), it->name.GetStringLength()) != wanted) ++it;
+    if (it == end) return nullptr;
+    const auto member = static_cast<std::size_t>(it - begin);
     // Only keys that are there can be left unread.
     if (member < 64) {
         readFirst_ |= std::uint64_t{1} << member;
