@@ -7,16 +7,49 @@
 namespace engine {
 namespace {
 
+// A list for one walk, taken from those earlier walks gave back, so that activating and
+// destroying allocate nothing once warm. A callback may start a walk of its own meanwhile, so
+// each walk holds its own list until it ends.
+template <class T>
+class ScratchList {
+public:
+    ScratchList() {
+        if (Spare().empty()) return;
+        items_ = std::move(Spare().back());
+        Spare().pop_back();
+    }
+    ~ScratchList() {
+        items_.clear();
+        Spare().push_back(std::move(items_));
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    std::vector<T*>& items() { return items_; }
+
+private:
+    // Never destroyed, so that objects torn down at exit can still walk. The worlds run on one
+    // thread at a time, as World::Current does.
+    static std::vector<std::vector<T*>>& Spare() {
+        static auto* spare = new std::vector<std::vector<T*>>;
+        return *spare;
+    }
+
+    std::vector<T*> items_;
+};
+
 // Components of an object as they are now; callbacks may add or remove some meanwhile.
-std::vector<Component*> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
-    std::vector<Component*> result;
-    result.reserve(components.size());
+std::vector<Component*>& Snapshot(const std::vector<std::unique_ptr<Component>>& components,
+                                  ScratchList<Component>& into) {
+    std::vector<Component*>& result = into.items();
+    result.clear();
     for (const auto& c : components) result.push_back(c.get());
     return result;
 }
 
-std::vector<GameObject*> Subtree(GameObject& root) {
-    std::vector<GameObject*> result;
+std::vector<GameObject*>& Subtree(GameObject& root, ScratchList<GameObject>& into) {
+    std::vector<GameObject*>& result = into.items();
+    result.clear();
     root.Visit([&](GameObject& o) {
         result.push_back(&o);
         return true;
@@ -72,8 +105,10 @@ void GameObject::RefreshComponent(Component& c) {
 }
 
 void GameObject::RefreshActivation() {
-    for (GameObject* o : Subtree(*this)) {
-        for (Component* c : Snapshot(o->components_)) o->RefreshComponent(*c);
+    ScratchList<GameObject> objects;
+    ScratchList<Component> components;
+    for (GameObject* o : Subtree(*this, objects)) {
+        for (Component* c : Snapshot(o->components_, components)) o->RefreshComponent(*c);
     }
 }
 
@@ -107,9 +142,11 @@ void GameObject::DestroyComponent(Component* c) {
 
 void GameObject::DestroySelf() {
     if (!IsAlive()) return;
-    const std::vector<GameObject*> subtree = Subtree(*this);
+    ScratchList<GameObject> objects;
+    ScratchList<Component> components;
+    const std::vector<GameObject*>& subtree = Subtree(*this, objects);
     for (GameObject* o : subtree) {
-        for (Component* c : Snapshot(o->components_)) {
+        for (Component* c : Snapshot(o->components_, components)) {
             if (c->IsAlive() && c->live_) {
                 world_.SetLive(*c, false);
                 c->OnDisable();
@@ -117,11 +154,11 @@ void GameObject::DestroySelf() {
         }
     }
     for (GameObject* o : subtree) {
-        for (Component* c : Snapshot(o->components_)) {
+        for (Component* c : Snapshot(o->components_, components)) {
             if (c->IsAlive() && c->awoken_) c->OnDestroy();
         }
     }
-    for (GameObject* o : Subtree(*this)) {
+    for (GameObject* o : Subtree(*this, objects)) {
         for (auto& c : o->components_) {
             if (!c->IsAlive()) continue;
             c->MarkDestroyed();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -27,6 +29,18 @@ private:
     void Note(const char* hook) { journal_.push_back(tag_ + "." + hook); }
     std::vector<std::string>& journal_;
     std::string tag_;
+};
+
+// Runs the given calls when it is switched on or off.
+class Switcher : public Component {
+public:
+    Switcher(std::function<void()> enabled, std::function<void()> disabled)
+        : enabled_(std::move(enabled)), disabled_(std::move(disabled)) {}
+    void OnEnable() override { enabled_(); }
+    void OnDisable() override { disabled_(); }
+
+private:
+    std::function<void()> enabled_, disabled_;
 };
 
 class Base : public Component {};
@@ -61,6 +75,30 @@ TEST_F(GameObjectTest, InactiveObjectDefersCreationUntilActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
     parent->SetActive(false);
     EXPECT_EQ(journal.back(), "c.OnDisable");
+}
+
+TEST_F(GameObjectTest, ACallbackThatSwitchesOtherObjectsMidWalkLeavesTheRestOfTheWalkWhole) {
+    GameObject* shown = GameObject::Create("shown");
+    shown->SetActive(false);
+    GameObject::Create("b1", shown)->AddComponent<Recorder>(journal, "b1");
+    GameObject* doomed = GameObject::Create("doomed");
+    doomed->AddComponent<Recorder>(journal, "c");
+    GameObject::Create("c1", doomed)->AddComponent<Recorder>(journal, "c1");
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    GameObject* a1 = GameObject::Create("a1", root);
+    a1->AddComponent<Recorder>(journal, "a1");
+    a1->AddComponent<Switcher>([shown] { shown->SetActive(true); }, [doomed] { GameObject::Destroy(doomed); });
+    GameObject::Create("a2", root)->AddComponent<Recorder>(journal, "a2");
+    journal.clear();
+
+    root->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "b1.Awake", "b1.OnEnable", "a2.Awake",
+                                                 "a2.OnEnable"}));
+    journal.clear();
+    root->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1.OnDisable", "c.OnDisable", "c1.OnDisable", "c.OnDestroy",
+                                                 "c1.OnDestroy", "a2.OnDisable"}));
 }
 
 TEST_F(GameObjectTest, DestroyedHandleIsNullAtOnceAndMemoryGoesAtFrameEnd) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -415,6 +418,62 @@ TEST_F(TemplateTest, EverySettingLeftUnreadIsReportedWithItsPlaceAKeyGivenTwiceR
     }
     EXPECT_EQ(faults.size(), unread.size());
     EXPECT_EQ(reported, unread);
+}
+
+TEST_F(TemplateTest, SettingsAreFoundInAnyOrderAndAKeyGivenTwiceGivesItsFirstValue) {
+    struct Case {
+        const char* json;
+        std::vector<std::pair<const char*, std::optional<int>>> reads;  // in the order asked
+    };
+    const std::vector<Case> cases{
+        {R"({"x":1,"y":2,"z":3})", {{"z", 3}, {"x", 1}, {"y", 2}, {"z", 3}}},
+        {R"({"a":1,"b":2,"a":3})", {{"b", 2}, {"a", 1}}},
+        {R"({"b":2,"a":1,"a":3})", {{"b", 2}, {"a", 1}, {"a", 1}}},
+        // Keys of the same length and first letter, and one that is not there.
+        {R"({"ab":1,"ac":2})", {{"ac", 2}, {"ad", std::nullopt}, {"ab", 1}}},
+        {R"({})", {{"a", std::nullopt}}},
+    };
+    GameObject* object = GameObject::Create("Probe");
+    for (const Case& c : cases) {
+        rapidjson::Document settings;
+        settings.Parse(c.json);
+        ASSERT_FALSE(settings.HasParseError()) << c.json;
+        std::vector<TemplateFault> faults;
+        PropertyReader reader(&settings, *object, "Prefabs/Sample", "Root", "Probe", faults);
+        for (const auto& [key, value] : c.reads) EXPECT_EQ(reader.Int(key), value) << c.json << " " << key;
+        reader.Finish();
+        EXPECT_TRUE(faults.empty()) << c.json << ": " << (faults.empty() ? "" : faults.front().Describe());
+    }
+}
+
+TEST_F(TemplateTest, ColoursAreReadFromHexOrFromFourNumbers) {
+    struct Case {
+        const char* json;
+        std::optional<Color> color;
+    };
+    const std::vector<Case> cases{
+        {R"({"c":"#FF8000"})", Color{1.f, 128.f / 255.f, 0.f, 1.f}},
+        {R"({"c":"#ff800040"})", Color{1.f, 128.f / 255.f, 0.f, 64.f / 255.f}},
+        {R"({"c":[0.5, 0.25, 1, 0]})", Color{0.5f, 0.25f, 1.f, 0.f}},
+        {R"({"c":"#GG0000"})", std::nullopt},
+        {R"({"c":"#FF00"})", std::nullopt},
+        {R"({"c":"FF000000"})", std::nullopt},
+    };
+    GameObject* object = GameObject::Create("Probe");
+    for (const Case& c : cases) {
+        rapidjson::Document settings;
+        settings.Parse(c.json);
+        std::vector<TemplateFault> faults;
+        PropertyReader reader(&settings, *object, "Prefabs/Sample", "Root", "Probe", faults);
+        const std::optional<Color> read = reader.ColorValue("c");
+        ASSERT_EQ(read.has_value(), c.color.has_value()) << c.json;
+        EXPECT_EQ(faults.empty(), c.color.has_value()) << c.json;
+        if (!read) continue;
+        EXPECT_FLOAT_EQ(read->r, c.color->r) << c.json;
+        EXPECT_FLOAT_EQ(read->g, c.color->g) << c.json;
+        EXPECT_FLOAT_EQ(read->b, c.color->b) << c.json;
+        EXPECT_FLOAT_EQ(read->a, c.color->a) << c.json;
+    }
 }
 
 struct Broken {

@@ -5,18 +5,42 @@
 namespace engine {
 namespace {
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Two hex digits as strtol reads them; none when it would not read both.
+std::optional<long> HexPair(std::string_view pair) {
+    const int high = HexDigit(pair[0]);
+    const int low = HexDigit(pair[1]);
+    if (high >= 0 && low >= 0) return high * 16 + low;
+    // What strtol also takes (a sign, a space): rare enough to go its way.
+    const std::string text(pair);
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 16);
+    if (end != text.c_str() + 2) return std::nullopt;
+    return v;
+}
+
 std::optional<Color> ParseHexColor(std::string_view text) {
     if (text.size() != 7 && text.size() != 9) return std::nullopt;
     if (text[0] != '#') return std::nullopt;
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const std::string pair(text.substr(1 + i * 2, 2));
-        char* end = nullptr;
-        const long v = std::strtol(pair.c_str(), &end, 16);
-        if (end != pair.c_str() + 2) return std::nullopt;
-        channels[i] = static_cast<float>(v) / 255.f;
+        const std::optional<long> v = HexPair(text.substr(1 + i * 2, 2));
+        if (!v) return std::nullopt;
+        channels[i] = static_cast<float>(*v) / 255.f;
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+// One of 64 marks for a key, from its length and first letter.
+std::uint64_t KeyMark(std::string_view key) {
+    const unsigned first = key.empty() ? 0u : static_cast<unsigned char>(key[0]);
+    return std::uint64_t{1} << ((key.size() * 7 + first) & 63);
 }
 
 }  // namespace
@@ -31,14 +55,26 @@ std::string FaultPlace(std::string_view source, std::string_view node, std::stri
 PropertyReader::PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string_view source,
                                std::string_view node, std::string_view what, std::vector<TemplateFault>& faults)
     : settings_(settings && settings->IsObject() ? settings : nullptr), object_(object), source_(source), node_(node),
-      what_(what), faults_(faults) {}
+      what_(what), faults_(faults) {
+    if (!settings_) return;
+    for (const auto& member : settings_->GetObject()) {
+        keyMarks_ |= KeyMark({member.name.GetString(), member.name.GetStringLength()});
+    }
+}
 
 const rapidjson::Value* PropertyReader::Find(const char* key) {
     if (!settings_) return nullptr;
-    auto it = settings_->FindMember(key);
-    if (it == settings_->MemberEnd()) return nullptr;
+    // Most keys asked for are not there: the marks tell at once for most of them.
+    const std::string_view wanted(key);
+    if ((keyMarks_ & KeyMark(wanted)) == 0) return nullptr;
+    // The first member of that name, as a key given twice is read from its first place.
+    const auto begin = settings_->MemberBegin();
+    const auto end = settings_->MemberEnd();
+    auto it = begin;
+    while (it != end && std::string_view(it->name.GetString(), it->name.GetStringLength()) != wanted) ++it;
+    if (it == end) return nullptr;
+    const auto member = static_cast<std::size_t>(it - begin);
     // Only keys that are there can be left unread.
-    const auto member = static_cast<std::size_t>(it - settings_->MemberBegin());
     if (member < 64) {
         readFirst_ |= std::uint64_t{1} << member;
     } else {

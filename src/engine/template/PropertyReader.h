@@ -64,6 +64,8 @@ private:
     std::string where_;
     std::string_view source_, node_, what_;
     std::vector<TemplateFault>& faults_;
+    // The marks (see Find) of the settings' keys.
+    std::uint64_t keyMarks_ = 0;
     // The settings read, by their place among the members: a bit each for the first 64.
     std::uint64_t readFirst_ = 0;
     std::set<std::size_t> readLater_;

@@ -165,8 +165,14 @@ bool BackUpStore(sqlite3* db, const std::filesystem::path& file) {
         sqlite3* raw = nullptr;
         const bool opened = sqlite3_open_v2(fresh.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
         const Database copy(raw);
-        copied = opened && CopyDatabase(db, copy.get());
+        // A copy cut short is never renamed in, so it needs no journal and no syncs of its own:
+        // it is synced once, whole, before it replaces the backup.
+        copied = opened &&
+                 sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                              nullptr) == SQLITE_OK &&
+                 CopyDatabase(db, copy.get());
     }
+    copied = copied && SyncFile(fresh);
     if (copied) std::filesystem::rename(fresh, backup, code);
     if (!copied || code) {
         std::filesystem::remove(fresh, code);
