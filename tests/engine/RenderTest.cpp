@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ImageFiles.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -383,6 +386,36 @@ TEST_F(SoftwareRenderTest, TextsDrawThroughTheInstalledTextRenderer) {
     EXPECT_EQ(label->PreferredSize(), (Vector2{42, 24}));
     ui::TextRenderer::Install(nullptr);
     EXPECT_NE(label->PreferredSize(), (Vector2{42, 24}));
+}
+
+// A screen-sized image is compressed in bands side by side; the file must read back whole.
+TEST(PngFileTest, AScreenSizedImageReadsBackPixelForPixel) {
+    constexpr int kWidth = 540, kHeight = 1169;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(image, nullptr);
+    // Flat regions, gradients and noise, so every band has matches and literals.
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<std::uint8_t*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < kWidth * 4; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            row[x] = y < 300 ? 40 : y < 700 ? static_cast<std::uint8_t>(x + y) : static_cast<std::uint8_t>(noise >> 24);
+        }
+    }
+    test::TestFolder folder;
+    std::string error;
+    ASSERT_TRUE(WritePng(image, folder / "big.png", error)) << error;
+    SDL_Surface* loaded = ReadImageRgba(folder / "big.png", error);
+    ASSERT_NE(loaded, nullptr) << error;
+    ASSERT_EQ(loaded->w, kWidth);
+    ASSERT_EQ(loaded->h, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* want = reinterpret_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+        const auto* got = reinterpret_cast<const std::uint8_t*>(loaded->pixels) + y * loaded->pitch;
+        ASSERT_TRUE(std::equal(want, want + kWidth * 4, got)) << "row " << y;
+    }
+    SDL_FreeSurface(loaded);
+    SDL_FreeSurface(image);
 }
 
 TEST(CameraTest, ScreenAndWorldPointsRoundTrip) {

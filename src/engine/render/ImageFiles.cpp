@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/LoadedLibrary.h"
@@ -40,6 +42,48 @@ void PutChunk(std::vector<Bytef>& png, const char* type, const std::vector<Bytef
     png.insert(png.end(), type, type + 4);
     png.insert(png.end(), data.begin(), data.end());
     Put32(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+// One band of a deflate stream: raw deflate, ended by a sync flush so the next band's output
+// follows on a byte boundary, or by the stream's final block for the last band.
+bool DeflateBand(const Bytef* data, std::size_t size, bool last, std::vector<Bytef>& out) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    out.resize(deflateBound(&stream, static_cast<uLong>(size)) + 16);
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+    out.resize(out.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return last ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
+}
+
+// A zlib stream of the data, its bands deflated side by side: a screenshot's compression is most
+// of its cost, and the bands lose only their shared history across a boundary.
+bool ParallelDeflate(const std::vector<Bytef>& data, std::vector<Bytef>& packed) {
+    constexpr std::size_t kMinBand = 256 * 1024;
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t bands = std::clamp<std::size_t>(data.size() / kMinBand, 1, threads);
+    const std::size_t bandSize = (data.size() + bands - 1) / bands;
+    std::vector<std::vector<Bytef>> outputs(bands);
+    std::vector<char> ok(bands, 0);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 0; i < bands; ++i) {
+            workers.emplace_back([&, i] {
+                const std::size_t begin = std::min(data.size(), i * bandSize);
+                const std::size_t size = std::min(bandSize, data.size() - begin);
+                ok[i] = DeflateBand(data.data() + begin, size, i + 1 == bands, outputs[i]) ? 1 : 0;
+            });
+        }
+    }
+    if (std::ranges::count(ok, 0) > 0) return false;
+    packed = {0x78, 0x01};  // deflate, 32 KB window, fastest level
+    for (const std::vector<Bytef>& band : outputs) packed.insert(packed.end(), band.begin(), band.end());
+    Put32(packed, static_cast<std::uint32_t>(adler32(1, data.data(), static_cast<uInt>(data.size()))));
+    return true;
 }
 
 }  // namespace
@@ -77,13 +121,11 @@ bool WritePng(SDL_Surface* surface, const std::filesystem::path& file, std::stri
         for (std::size_t i = 0; i < rowBytes; ++i) out[i + 1] = static_cast<Bytef>(row[i] - (above ? above[i] : 0));
     }
     SDL_FreeSurface(rgba);
-    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-    std::vector<Bytef> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) {
+    std::vector<Bytef> packed;
+    if (!ParallelDeflate(rows, packed)) {
         error = "cannot compress the image";
         return false;
     }
-    packed.resize(packedSize);
 
     std::vector<Bytef> header;
     Put32(header, static_cast<std::uint32_t>(width));
