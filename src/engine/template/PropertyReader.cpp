@@ -1,40 +1,14 @@
 #include "engine/template/PropertyReader.h"
 
-#include <cstdlib>
+#include "engine/HexColor.h"
 
 namespace engine {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Two hex digits as strtol reads them; none when it would not read both.
-std::optional<long> HexPair(std::string_view pair) {
-    const int high = HexDigit(pair[0]);
-    const int low = HexDigit(pair[1]);
-    if (high >= 0 && low >= 0) return high * 16 + low;
-    // What strtol also takes (a sign, a space): rare enough to go its way.
-    const std::string text(pair);
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 16);
-    if (end != text.c_str() + 2) return std::nullopt;
-    return v;
-}
-
+// "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text[0] != '#') return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const std::optional<long> v = HexPair(text.substr(1 + i * 2, 2));
-        if (!v) return std::nullopt;
-        channels[i] = static_cast<float>(*v) / 255.f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
+    if (text.empty() || text[0] != '#') return std::nullopt;
+    return ColorFromHex(text.substr(1));
 }
 
 // One of 64 marks for a key, from its length and first letter.

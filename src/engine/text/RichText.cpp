@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/HexColor.h"
+
 namespace engine::text {
 namespace {
 
@@ -41,26 +43,6 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     return code;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "RRGGBB" or "RRGGBBAA".
-std::optional<Color> ParseHexColor(std::string_view hex) {
-    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t c = 0; c < hex.size() / 2; ++c) {
-        const int high = HexDigit(hex[c * 2]);
-        const int low = HexDigit(hex[c * 2 + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        channels[c] = static_cast<float>(high * 16 + low) / 255.f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-}
-
 // "N>" with 1 <= N <= kMaxSize.
 std::optional<int> ParseSize(std::string_view digits) {
     if (digits.empty() || digits.size() > 4) return std::nullopt;
@@ -98,7 +80,7 @@ private:
     std::size_t OpenColor(std::string_view rest) {
         const std::size_t end = rest.find('>');
         if (end == std::string_view::npos) return 0;
-        auto color = ParseHexColor(rest.substr(kOpenColor.size(), end - kOpenColor.size()));
+        auto color = ColorFromHex(rest.substr(kOpenColor.size(), end - kOpenColor.size()));
         if (!color) return 0;
         color->a *= base_.a;
         colors_.push_back(*color);
