@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libgmp-dev rapidjson-dev libssl-dev libsqlite3-dev libre2-dev libicu-dev libcpp-httplib-dev zlib1g-dev
+  libgmp-dev rapidjson-dev libssl-dev libsqlite3-dev libre2-dev libicu-dev libcpp-httplib-dev zlib1g-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   fonts-dejavu-core fonts-nanum fonts-droid-fallback fonts-tlwg-loma-ttf
 )

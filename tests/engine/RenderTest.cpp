@@ -1,15 +1,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/TestFolder.h"
@@ -416,6 +419,139 @@ TEST(PngFileTest, AScreenSizedImageReadsBackPixelForPixel) {
     }
     SDL_FreeSurface(loaded);
     SDL_FreeSurface(image);
+}
+
+namespace png {
+
+void Put32(std::vector<std::uint8_t>& to, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) to.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data) {
+    Put32(file, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = file.size();
+    file.insert(file.end(), type, type + 4);
+    file.insert(file.end(), data.begin(), data.end());
+    Put32(file, static_cast<std::uint32_t>(crc32(0, file.data() + start, static_cast<uInt>(file.size() - start))));
+}
+
+int Paeth(int a, int b, int c) {
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// An RGBA PNG whose row y is behind filter y % 5, so every filter is undone somewhere; the
+// IDAT is split in two, as an encoder may.
+std::vector<std::uint8_t> EveryFilter(const SDL_Surface& image) {
+    const int rowBytes = image.w * 4;
+    std::vector<std::uint8_t> rows;
+    for (int y = 0; y < image.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(image.pixels) + y * image.pitch;
+        const auto at = [&](int dy, int x) -> int {
+            return y + dy < 0 || x < 0 ? 0 : row[dy * image.pitch + x];
+        };
+        const int filter = y % 5;
+        rows.push_back(static_cast<std::uint8_t>(filter));
+        for (int x = 0; x < rowBytes; ++x) {
+            const int left = at(0, x - 4), above = at(-1, x), upperLeft = at(-1, x - 4);
+            const int predicted = filter == 1   ? left
+                                  : filter == 2 ? above
+                                  : filter == 3 ? (left + above) / 2
+                                  : filter == 4 ? Paeth(left, above, upperLeft)
+                                                : 0;
+            rows.push_back(static_cast<std::uint8_t>(row[x] - predicted));
+        }
+    }
+    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(rows.size())));
+    uLongf packedSize = packed.size();
+    compress(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()));
+    packed.resize(packedSize);
+    std::vector<std::uint8_t> header;
+    Put32(header, static_cast<std::uint32_t>(image.w));
+    Put32(header, static_cast<std::uint32_t>(image.h));
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    std::vector<std::uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(file, "IHDR", header);
+    const auto half = packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2);
+    PutChunk(file, "IDAT", {packed.begin(), half});
+    PutChunk(file, "IDAT", {half, packed.end()});
+    PutChunk(file, "IEND", {});
+    return file;
+}
+
+}  // namespace png
+
+SDL_Surface* NoiseImage(int width, int height, std::uint32_t format) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    std::uint32_t noise = 99;
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < width * 4; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            // Few levels on the left, so the filters' ties come up; smooth on the right.
+            row[x] = x < width * 2 ? static_cast<std::uint8_t>((noise >> 24) % 4 * 40) : static_cast<std::uint8_t>(x * 3 + y);
+        }
+    }
+    if (format == SDL_PIXELFORMAT_RGBA32) return image;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, format, 0);
+    SDL_FreeSurface(image);
+    return converted;
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return false;
+    SDL_Surface* left = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* right = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
+    bool same = true;
+    for (int y = 0; y < a->h && same; ++y) {
+        const auto* l = static_cast<const std::uint8_t*>(left->pixels) + y * left->pitch;
+        const auto* r = static_cast<const std::uint8_t*>(right->pixels) + y * right->pitch;
+        same = std::equal(l, l + a->w * 4, r);
+    }
+    SDL_FreeSurface(left);
+    SDL_FreeSurface(right);
+    return same;
+}
+
+// Every filter of an RGBA PNG is undone as SDL_image undoes it, and an image of another kind
+// still reads through SDL_image.
+TEST(PngFileTest, EveryFilterAndOtherKindsReadAsSdlImageReadsThem) {
+    test::TestFolder folder;
+    SDL_Surface* rgba = NoiseImage(37, 23, SDL_PIXELFORMAT_RGBA32);
+    const std::vector<std::uint8_t> filtered = png::EveryFilter(*rgba);
+    std::string error;
+    ASSERT_TRUE(files::WriteSynced(folder / "filters.png", {reinterpret_cast<const char*>(filtered.data()), filtered.size()}, error));
+    SDL_Surface* rgb = NoiseImage(37, 23, SDL_PIXELFORMAT_RGB24);
+    ASSERT_EQ(IMG_SavePNG(rgb, (folder / "rgb.png").c_str()), 0);
+
+    const struct {
+        const char* file;
+        SDL_Surface* pixels;
+    } cases[] = {{"filters.png", rgba}, {"rgb.png", rgb}};
+    for (const auto& c : cases) {
+        SDL_Surface* ours = ReadImageRgba(folder / c.file, error);
+        SDL_Surface* reference = IMG_Load((folder / c.file).c_str());
+        EXPECT_TRUE(SamePixels(ours, reference)) << c.file;
+        EXPECT_TRUE(SamePixels(ours, c.pixels)) << c.file;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(reference);
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(rgb);
+}
+
+// A damaged image is refused with a reason, not shown half decoded.
+TEST(PngFileTest, ADamagedImageIsRefused) {
+    test::TestFolder folder;
+    SDL_Surface* image = NoiseImage(16, 16, SDL_PIXELFORMAT_RGBA32);
+    std::vector<std::uint8_t> file = png::EveryFilter(*image);
+    SDL_FreeSurface(image);
+    file[file.size() / 2] ^= 0x5A;
+    std::string error;
+    ASSERT_TRUE(files::WriteSynced(folder / "bad.png", {reinterpret_cast<const char*>(file.data()), file.size()}, error));
+    error.clear();
+    EXPECT_EQ(ReadImageRgba(folder / "bad.png", error), nullptr);
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(CameraTest, ScreenAndWorldPointsRoundTrip) {
