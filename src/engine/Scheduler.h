@@ -11,6 +11,7 @@
 #include "engine/FrameTime.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TextHash.h"
 
 namespace engine {
 
@@ -56,17 +57,13 @@ private:
 
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    struct TagHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
     // Each tag's routines form a list through their entries, so killing a tag visits only them.
     struct TagList {
         std::uint32_t head = kNone;
         std::uint32_t tail = kNone;
         int count = 0;
     };
-    using TagMap = std::unordered_map<std::string, TagList, TagHash, std::equal_to<>>;
+    using TagMap = std::unordered_map<std::string, TagList, TextHash, std::equal_to<>>;
 
     struct Entry {
         Routine::Handle root;

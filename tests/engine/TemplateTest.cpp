@@ -381,6 +381,51 @@ TEST_F(BrokenTemplateTest, BadSettingsAreEachReported) {
     }
 }
 
+// Two templates, one nesting the other, with faults in the placement of their objects.
+struct PlacementFixtures {
+    PlacementFixtures() {
+        folder_.Write("Prefabs/Inner.json", R"({ "rect": { "sizeDelta": [5, "x"] } })");
+        folder_.Write("Prefabs/Outer.json", R"({ "transform": { "position": [1, 2], "spin": 3 },
+            "children": [
+              { "name": "A", "rect": { "pivot": "middle", "sizeDelta": [10, 20] } },
+              { "template": "Prefabs/Inner", "rect": { "anchorMin": [0, 0, 0], "anchoredPosition": [3, 4] } },
+              { "name": "B", "components": [ { "type": "Image", "fillAmount": "half" } ],
+                "rect": { "offsetMax": [1, 1], "wide": true } } ] })");
+    }
+    test::TestFolder folder_;
+};
+
+class PlacementTest : protected PlacementFixtures, public TemplateTest {
+protected:
+    PlacementTest() : TemplateTest(folder_.path().string()) {}
+};
+
+TEST_F(PlacementTest, EachInstanceReportsItsPlacementFaultsInBuildOrderAndKeepsTheGoodValues) {
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Prefabs/Inner at Inner (rect)", "'sizeDelta' should be a list of 2 numbers"},
+        {"Prefabs/Outer at Outer/Inner (rect)", "'anchorMin' should be a list of 2 numbers"},
+        {"Prefabs/Outer at Outer (transform)", "'position' should be a list of 3 numbers"},
+        {"Prefabs/Outer at Outer (transform)", "unknown setting 'spin'"},
+        {"Prefabs/Outer at Outer/A (rect)", "'pivot' should be a list of 2 numbers"},
+        {"Prefabs/Outer at Outer/B (rect)", "unknown setting 'wide'"},
+        {"Prefabs/Outer at Outer/B (Image)", "'fillAmount' should be a number"},
+    };
+    const auto outer = library_.Load("Prefabs/Outer");
+    ASSERT_NE(outer, nullptr);
+    for (int instance = 0; instance < 2; ++instance) {
+        std::vector<TemplateFault> faults;
+        GameObject* root = library_.Instantiate(*outer, nullptr, faults);
+        ASSERT_EQ(faults.size(), expected.size()) << "instance " << instance;
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            EXPECT_EQ(faults[i].kind, TemplateFaultKind::BadProperty) << faults[i].Describe();
+            EXPECT_EQ(std::make_pair(faults[i].where, faults[i].message), expected[i]) << "instance " << instance;
+        }
+        EXPECT_EQ(ui::RectTransform::Of(*root->FindChild("A")).sizeDelta(), (Vector2{10, 20}));
+        EXPECT_EQ(ui::RectTransform::Of(*root->FindChild("B")).offsetMax(), (Vector2{1, 1}));
+        EXPECT_EQ(ui::RectTransform::Of(*root->FindChild("Inner")).anchoredPosition(), (Vector2{3, 4}));
+    }
+}
+
 TEST_F(BrokenTemplateTest, ALocalizedTextNeedsItsIdAndAText) {
     std::string all;
     for (const TemplateFault& f : TemplateValidator(library_).CheckFile("Prefabs/BadLocalizeText")) {

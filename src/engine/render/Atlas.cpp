@@ -151,9 +151,13 @@ void Atlas::Add(Sprite sprite) {
     sprites_.insert_or_assign(std::move(key), std::move(sprite));
 }
 
-const Sprite* Atlas::GetSprite(std::string_view spriteName) const {
+const Sprite* Atlas::Find(std::string_view spriteName) const {
     auto it = sprites_.find(spriteName);
-    if (it != sprites_.end()) return &it->second;
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+const Sprite* Atlas::GetSprite(std::string_view spriteName) const {
+    if (const Sprite* sprite = Find(spriteName)) return sprite;
     std::lock_guard lock(reportedMutex_);
     if (reported_.emplace(spriteName).second) Log::Warning("Atlas ", name_, " has no sprite '", spriteName, "'");
     return nullptr;

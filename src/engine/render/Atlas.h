@@ -52,7 +52,9 @@ public:
     static bool AnyUndecoded();
     // Null when the atlas has no sprite of that name; each unknown name is logged once.
     const Sprite* GetSprite(std::string_view spriteName) const;
-    bool Has(std::string_view spriteName) const { return sprites_.find(spriteName) != sprites_.end(); }
+    // Null when the atlas has no sprite of that name, nothing logged.
+    const Sprite* Find(std::string_view spriteName) const;
+    bool Has(std::string_view spriteName) const { return Find(spriteName) != nullptr; }
     std::size_t spriteCount() const { return sprites_.size(); }
 
     void Add(Sprite sprite);

@@ -7,14 +7,21 @@
 
 namespace engine {
 
-Component* ComponentRegistry::Add(std::string_view type, GameObject& object) const {
+const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view type) const {
     auto it = types_.find(type);
-    return it == types_.end() ? nullptr : it->second.add(object);
+    return it == types_.end() ? nullptr : &it->second;
 }
 
 void ComponentRegistry::Read(std::string_view type, Component& component, PropertyReader& settings) const {
-    auto it = types_.find(type);
-    if (it != types_.end() && it->second.read) it->second.read(component, settings);
+    if (const Entry* entry = Find(type)) {
+        Read(*entry, component, settings);
+    } else {
+        settings.Finish();
+    }
+}
+
+void ComponentRegistry::Read(const Entry& type, Component& component, PropertyReader& settings) {
+    if (type.read) type.read(component, settings);
     settings.Finish();
 }
 

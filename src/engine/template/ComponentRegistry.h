@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
+#include "engine/TextHash.h"
 #include "engine/template/PropertyReader.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ class ComponentRegistry {
 public:
     using Adder = std::function<Component*(GameObject&)>;
     using Reader = std::function<void(Component&, PropertyReader&)>;
+    struct Entry {
+        Adder add;
+        Reader read;
+    };
 
     template <class T>
     void Register(std::string name, std::function<void(T&, PropertyReader&)> read = {});
@@ -29,19 +35,17 @@ public:
         return NameOf(std::type_index(typeid(T)));
     }
     const std::string& NameOf(std::type_index type) const;
-    // Adds the component and reads its settings; null for an unregistered type.
-    Component* Add(std::string_view type, GameObject& object) const;
+    // The type of that name; null when unregistered.
+    const Entry* Find(std::string_view type) const;
+    // Reads the settings with the type's reader, then reports the keys nobody read.
+    static void Read(const Entry& type, Component& component, PropertyReader& settings);
     void Read(std::string_view type, Component& component, PropertyReader& settings) const;
 
     // With the engine's components, their sprites from the shared atlases.
     static ComponentRegistry& Shared();
 
 private:
-    struct Entry {
-        Adder add;
-        Reader read;
-    };
-    std::map<std::string, Entry, std::less<>> types_;
+    std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> types_;
     std::map<std::type_index, std::string> names_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/template/EngineComponents.h"
 
 #include "engine/SplitText.h"
+#include "engine/Transform.h"
 #include "engine/localization/LocalizeText.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
@@ -44,19 +45,17 @@ std::optional<TextAnchor> ReadAnchor(PropertyReader& r, const char* key) {
 
 // "sprite" (with "atlas", "UI" unless given); a name the atlas lacks is a fault.
 const Sprite* ReadSprite(PropertyReader& r, AtlasLibrary& atlases) {
-    const std::string atlasName = r.String("atlas").value_or("UI");
-    const auto name = r.String("sprite");
+    const std::string_view atlasName = r.StringView("atlas").value_or("UI");
+    const auto name = r.StringView("sprite");
     if (!name) return nullptr;
     const Atlas* atlas = atlases.Get(atlasName);
     if (!atlas) {
-        r.Fault("there is no atlas '" + atlasName + "'");
+        r.Fault("there is no atlas '" + std::string(atlasName) + "'");
         return nullptr;
     }
-    if (!atlas->Has(*name)) {
-        r.Fault("atlas " + atlasName + " has no sprite '" + *name + "'");
-        return nullptr;
-    }
-    return atlas->GetSprite(*name);
+    const Sprite* sprite = atlas->Find(*name);
+    if (!sprite) r.Fault("atlas " + std::string(atlasName) + " has no sprite '" + std::string(*name) + "'");
+    return sprite;
 }
 
 const Material* ReadMaterial(PropertyReader& r) {
@@ -91,16 +90,35 @@ void ReadLine(HorizontalOrVerticalLayoutGroup& group, PropertyReader& r) {
 
 }  // namespace
 
-void ReadRectSettings(RectTransform& rect, PropertyReader& r) {
-    const auto anchorMin = r.Vec2("anchorMin");
-    const auto anchorMax = r.Vec2("anchorMax");
-    if (anchorMin || anchorMax) rect.SetAnchors(anchorMin.value_or(rect.anchorMin()), anchorMax.value_or(rect.anchorMax()));
-    if (auto v = r.Vec2("pivot")) rect.SetPivot(*v);
-    if (auto v = r.Vec2("sizeDelta")) rect.SetSizeDelta(*v);
-    if (auto v = r.Vec2("anchoredPosition")) rect.SetAnchoredPosition(*v);
-    if (auto v = r.Vec2("offsetMin")) rect.SetOffsetMin(*v);
-    if (auto v = r.Vec2("offsetMax")) rect.SetOffsetMax(*v);
+TransformSettings ReadTransformSettings(PropertyReader& r) {
+    TransformSettings read{r.Vec3("position"), r.Vec3("scale"), r.Float("rotation")};
     r.Finish();
+    return read;
+}
+
+RectSettings ReadRectSettings(PropertyReader& r) {
+    // Braces read the keys in their written order, which is the order of their faults.
+    RectSettings read{r.Vec2("anchorMin"), r.Vec2("anchorMax"), r.Vec2("pivot"), r.Vec2("sizeDelta"),
+                      r.Vec2("anchoredPosition"), r.Vec2("offsetMin"), r.Vec2("offsetMax")};
+    r.Finish();
+    return read;
+}
+
+void Apply(const TransformSettings& settings, Transform& transform) {
+    if (settings.position) transform.localPosition = *settings.position;
+    if (settings.scale) transform.localScale = *settings.scale;
+    if (settings.rotation) transform.localEulerAngles.z = *settings.rotation;
+}
+
+void Apply(const RectSettings& s, RectTransform& rect) {
+    if (s.anchorMin || s.anchorMax) {
+        rect.SetAnchors(s.anchorMin.value_or(rect.anchorMin()), s.anchorMax.value_or(rect.anchorMax()));
+    }
+    if (s.pivot) rect.SetPivot(*s.pivot);
+    if (s.sizeDelta) rect.SetSizeDelta(*s.sizeDelta);
+    if (s.anchoredPosition) rect.SetAnchoredPosition(*s.anchoredPosition);
+    if (s.offsetMin) rect.SetOffsetMin(*s.offsetMin);
+    if (s.offsetMax) rect.SetOffsetMax(*s.offsetMax);
 }
 
 void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases) {

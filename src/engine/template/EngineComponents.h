@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/template/Template.h"
+
 namespace engine {
 
 class AtlasLibrary;
 class ComponentRegistry;
 class PropertyReader;
+class Transform;
 namespace ui {
 class RectTransform;
 }
@@ -14,7 +17,10 @@ class RectTransform;
 // sprites looked up in the given atlases.
 void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases);
 
-// The "rect" of a template node.
-void ReadRectSettings(ui::RectTransform& rect, PropertyReader& settings);
+// The "transform" and "rect" of a template node, and how an instance takes them.
+TransformSettings ReadTransformSettings(PropertyReader& settings);
+RectSettings ReadRectSettings(PropertyReader& settings);
+void Apply(const TransformSettings& settings, Transform& transform);
+void Apply(const RectSettings& settings, ui::RectTransform& rect);
 
 }  // namespace engine

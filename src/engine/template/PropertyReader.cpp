@@ -28,7 +28,13 @@ std::string FaultPlace(std::string_view source, std::string_view node, std::stri
 
 PropertyReader::PropertyReader(const rapidjson::Value* settings, GameObject& object, std::string_view source,
                                std::string_view node, std::string_view what, std::vector<TemplateFault>& faults)
-    : settings_(settings && settings->IsObject() ? settings : nullptr), object_(object), source_(source), node_(node),
+    : PropertyReader(settings, source, node, what, faults) {
+    object_ = &object;
+}
+
+PropertyReader::PropertyReader(const rapidjson::Value* settings, std::string_view source, std::string_view node,
+                               std::string_view what, std::vector<TemplateFault>& faults)
+    : settings_(settings && settings->IsObject() ? settings : nullptr), object_(nullptr), source_(source), node_(node),
       what_(what), faults_(faults) {
     if (!settings_) return;
     for (const auto& member : settings_->GetObject()) {
@@ -36,16 +42,15 @@ PropertyReader::PropertyReader(const rapidjson::Value* settings, GameObject& obj
     }
 }
 
-const rapidjson::Value* PropertyReader::Find(const char* key) {
+const rapidjson::Value* PropertyReader::Find(std::string_view key) {
     if (!settings_) return nullptr;
     // Most keys asked for are not there: the marks tell at once for most of them.
-    const std::string_view wanted(key);
-    if ((keyMarks_ & KeyMark(wanted)) == 0) return nullptr;
+    if ((keyMarks_ & KeyMark(key)) == 0) return nullptr;
     // The first member of that name, as a key given twice is read from its first place.
     const auto begin = settings_->MemberBegin();
     const auto end = settings_->MemberEnd();
     auto it = begin;
-    while (it != end && std::string_view(it->name.GetString(), it->name.GetStringLength()) != wanted) ++it;
+    while (it != end && std::string_view(it->name.GetString(), it->name.GetStringLength()) != key) ++it;
     if (it == end) return nullptr;
     const auto member = static_cast<std::size_t>(it - begin);
     // Only keys that are there can be left unread.
@@ -70,11 +75,11 @@ void PropertyReader::Fault(std::string message) {
     faults_.push_back({TemplateFaultKind::BadProperty, Where(), std::move(message)});
 }
 
-void PropertyReader::WrongType(const char* key, const char* expected) {
+void PropertyReader::WrongType(std::string_view key, const char* expected) {
     Fault("'" + std::string(key) + "' should be " + expected);
 }
 
-std::optional<float> PropertyReader::Float(const char* key) {
+std::optional<float> PropertyReader::Float(std::string_view key) {
     const rapidjson::Value* v = Find(key);
     if (!v) return std::nullopt;
     if (!v->IsNumber()) {
@@ -84,7 +89,7 @@ std::optional<float> PropertyReader::Float(const char* key) {
     return v->GetFloat();
 }
 
-std::optional<int> PropertyReader::Int(const char* key) {
+std::optional<int> PropertyReader::Int(std::string_view key) {
     const rapidjson::Value* v = Find(key);
     if (!v) return std::nullopt;
     if (!v->IsInt()) {
@@ -94,7 +99,7 @@ std::optional<int> PropertyReader::Int(const char* key) {
     return v->GetInt();
 }
 
-std::optional<bool> PropertyReader::Bool(const char* key) {
+std::optional<bool> PropertyReader::Bool(std::string_view key) {
     const rapidjson::Value* v = Find(key);
     if (!v) return std::nullopt;
     if (!v->IsBool()) {
@@ -104,17 +109,23 @@ std::optional<bool> PropertyReader::Bool(const char* key) {
     return v->GetBool();
 }
 
-std::optional<std::string> PropertyReader::String(const char* key) {
+std::optional<std::string> PropertyReader::String(std::string_view key) {
+    const std::optional<std::string_view> text = StringView(key);
+    if (!text) return std::nullopt;
+    return std::string(*text);
+}
+
+std::optional<std::string_view> PropertyReader::StringView(std::string_view key) {
     const rapidjson::Value* v = Find(key);
     if (!v) return std::nullopt;
     if (!v->IsString()) {
         WrongType(key, "a text");
         return std::nullopt;
     }
-    return std::string(v->GetString(), v->GetStringLength());
+    return std::string_view(v->GetString(), v->GetStringLength());
 }
 
-bool PropertyReader::ReadNumbers(const char* key, float* to, std::size_t count) {
+bool PropertyReader::ReadNumbers(std::string_view key, float* to, std::size_t count) {
     const rapidjson::Value* v = Find(key);
     if (!v) return false;
     bool ok = v->IsArray() && v->Size() == count;
@@ -129,25 +140,25 @@ bool PropertyReader::ReadNumbers(const char* key, float* to, std::size_t count) 
     return ok;
 }
 
-std::optional<std::vector<float>> PropertyReader::Numbers(const char* key, std::size_t count) {
+std::optional<std::vector<float>> PropertyReader::Numbers(std::string_view key, std::size_t count) {
     std::vector<float> numbers(count);
     if (!ReadNumbers(key, numbers.data(), count)) return std::nullopt;
     return numbers;
 }
 
-std::optional<Vector2> PropertyReader::Vec2(const char* key) {
+std::optional<Vector2> PropertyReader::Vec2(std::string_view key) {
     float n[2];
     if (!ReadNumbers(key, n, 2)) return std::nullopt;
     return Vector2{n[0], n[1]};
 }
 
-std::optional<Vector3> PropertyReader::Vec3(const char* key) {
+std::optional<Vector3> PropertyReader::Vec3(std::string_view key) {
     float n[3];
     if (!ReadNumbers(key, n, 3)) return std::nullopt;
     return Vector3{n[0], n[1], n[2]};
 }
 
-std::optional<Color> PropertyReader::ColorValue(const char* key) {
+std::optional<Color> PropertyReader::ColorValue(std::string_view key) {
     const rapidjson::Value* v = Find(key);
     if (!v) return std::nullopt;
     if (v->IsString()) {
@@ -161,11 +172,11 @@ std::optional<Color> PropertyReader::ColorValue(const char* key) {
     return std::nullopt;
 }
 
-GameObject* PropertyReader::Object(const char* key) {
-    const std::optional<std::string> path = String(key);
+GameObject* PropertyReader::Object(std::string_view key) {
+    const std::optional<std::string_view> path = StringView(key);
     if (!path) return nullptr;
-    GameObject* target = *path == "." ? &object_ : object_.FindChild(*path);
-    if (!target) Fault("'" + std::string(key) + "' names '" + *path + "', which is not below this object");
+    GameObject* target = *path == "." ? object_ : object_->FindChild(*path);
+    if (!target) Fault("'" + std::string(key) + "' names '" + std::string(*path) + "', which is not below this object");
     return target;
 }
 

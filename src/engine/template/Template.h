@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <rapidjson/document.h>
 
+#include "engine/Math.h"
 #include "engine/template/TemplateFault.h"
 
 namespace engine {
@@ -33,15 +35,28 @@ struct ComponentDecl {
     const rapidjson::Value* settings = nullptr;
 };
 
+// A node's "transform": what is given of it.
+struct TransformSettings {
+    std::optional<Vector3> position, scale;
+    std::optional<float> rotation;
+};
+
+// A node's "rect": what is given of it.
+struct RectSettings {
+    std::optional<Vector2> anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, offsetMin, offsetMax;
+};
+
 // One object of a template, or a reference to another template placed here.
 struct TemplateNode {
     std::string name;
     std::string path;  // names from the root, for messages
     bool active = true;
     bool activeGiven = false;  // a reference shows or hides the nested root only when it says so
-    std::string layer;                         // a layer name; empty keeps the parent's
-    const rapidjson::Value* rect = nullptr;       // RectTransform settings
-    const rapidjson::Value* transform = nullptr;  // position, scale, rotation
+    std::string layer;  // a layer name; empty keeps the parent's
+    // Read once when parsing; their faults are given with each instance, where they are placed.
+    std::optional<TransformSettings> transform;
+    std::optional<RectSettings> rect;
+    std::vector<TemplateFault> placementFaults;
     std::vector<ComponentDecl> components;
     std::vector<ClipDescriptor> clips;
     std::string reference;  // a nested template's path; such a node has no components or children

@@ -31,15 +31,18 @@ public:
     GameObject* Build(const Template& source, GameObject* parent);
 
 private:
-    struct Pending {
+    // A node to place, or one of its components to read; a node's components follow it.
+    struct Step {
         GameObject* object;
         const TemplateNode* node;
-        std::vector<std::pair<const ComponentDecl*, Component*>> components;
+        const ComponentDecl* decl = nullptr;  // null for the node itself
+        const ComponentRegistry::Entry* type = nullptr;
+        Component* component = nullptr;
     };
 
-    void Create(const TemplateNode& node, GameObject& object, std::vector<Pending>& pending);
+    void Create(const TemplateNode& node, GameObject& object, std::vector<Step>& steps);
     void Nest(const TemplateNode& reference, GameObject& parent);
-    void ReadPlacement(const TemplateNode& node, GameObject& object);
+    void Place(const TemplateNode& node, GameObject& object);
     void SetLayer(const TemplateNode& node, GameObject& object);
     std::string Where(const TemplateNode& node) const { return FaultPlace(stack_.back(), node.path); }
 
@@ -53,15 +56,16 @@ GameObject* InstanceBuilder::Build(const Template& source, GameObject* parent) {
     GameObject* root = GameObject::Create(source.name, parent);
     root->SetActive(false);
     if (parent) root->layer = parent->layer;
-    std::vector<Pending> pending;
-    Create(source.root, *root, pending);
-    const ComponentRegistry& registry = library_.registry();
-    for (const Pending& p : pending) {
-        ReadPlacement(*p.node, *p.object);
-        for (const auto& [decl, component] : p.components) {
-            PropertyReader settings(decl->settings, *p.object, stack_.back(), p.node->path, decl->type, faults_);
-            registry.Read(decl->type, *component, settings);
+    std::vector<Step> steps;
+    Create(source.root, *root, steps);
+    for (const Step& step : steps) {
+        if (!step.decl) {
+            Place(*step.node, *step.object);
+            continue;
         }
+        const ComponentDecl& decl = *step.decl;
+        PropertyReader settings(decl.settings, *step.object, stack_.back(), step.node->path, decl.type, faults_);
+        ComponentRegistry::Read(*step.type, *step.component, settings);
     }
     stack_.pop_back();
     return root;
@@ -77,21 +81,20 @@ void InstanceBuilder::SetLayer(const TemplateNode& node, GameObject& object) {
     }
 }
 
-void InstanceBuilder::Create(const TemplateNode& node, GameObject& object, std::vector<Pending>& pending) {
+void InstanceBuilder::Create(const TemplateNode& node, GameObject& object, std::vector<Step>& steps) {
     SetLayer(node, object);
-    Pending entry{&object, &node, {}};
+    steps.push_back({&object, &node});
     // The rect comes first, so the other components find it in place.
     if (node.rect) ui::RectTransform::Of(object);
     for (const ComponentDecl& decl : node.components) {
-        Component* added = library_.registry().Add(decl.type, object);
-        if (!added) {
+        const ComponentRegistry::Entry* type = library_.registry().Find(decl.type);
+        if (!type) {
             faults_.push_back({TemplateFaultKind::UnknownComponent, Where(node), "no component type '" + decl.type + "'"});
             continue;
         }
-        entry.components.emplace_back(&decl, added);
+        steps.push_back({&object, &node, &decl, type, type->add(object)});
     }
     if (!node.clips.empty()) object.AddComponent<AnimationClips>()->clips = node.clips;
-    pending.push_back(std::move(entry));
     for (const TemplateNode& child : node.children) {
         if (!child.reference.empty()) {
             Nest(child, object);
@@ -100,7 +103,7 @@ void InstanceBuilder::Create(const TemplateNode& node, GameObject& object, std::
         GameObject* created = GameObject::Create(child.name, &object);
         created->layer = object.layer;
         created->SetActive(child.active);
-        Create(child, *created, pending);
+        Create(child, *created, steps);
     }
 }
 
@@ -118,23 +121,14 @@ void InstanceBuilder::Nest(const TemplateNode& reference, GameObject& parent) {
     GameObject* root = Build(*nested, &parent);
     root->SetName(reference.name);
     SetLayer(reference, *root);
-    ReadPlacement(reference, *root);
+    Place(reference, *root);
     root->SetActive(reference.activeGiven ? reference.active : nested->root.active);
 }
 
-void InstanceBuilder::ReadPlacement(const TemplateNode& node, GameObject& object) {
-    if (node.transform) {
-        PropertyReader settings(node.transform, object, stack_.back(), node.path, "transform", faults_);
-        Transform& t = object.transform();
-        if (auto v = settings.Vec3("position")) t.localPosition = *v;
-        if (auto v = settings.Vec3("scale")) t.localScale = *v;
-        if (auto v = settings.Float("rotation")) t.localEulerAngles.z = *v;
-        settings.Finish();
-    }
-    if (node.rect) {
-        PropertyReader settings(node.rect, object, stack_.back(), node.path, "rect", faults_);
-        ReadRectSettings(ui::RectTransform::Of(object), settings);
-    }
+void InstanceBuilder::Place(const TemplateNode& node, GameObject& object) {
+    faults_.insert(faults_.end(), node.placementFaults.begin(), node.placementFaults.end());
+    if (node.transform) Apply(*node.transform, object.transform());
+    if (node.rect) Apply(*node.rect, ui::RectTransform::Of(object));
 }
 
 }  // namespace

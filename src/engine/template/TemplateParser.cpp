@@ -6,6 +6,9 @@
 
 #include <rapidjson/error/en.h>
 
+#include "engine/template/EngineComponents.h"
+#include "engine/template/PropertyReader.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +42,7 @@ private:
     }
     const Value* Member(const Value& json, const char* key, bool (Value::*is)() const, const char* type,
                         const std::string& where);
+    void Placement(const Value* transform, const Value* rect, TemplateNode& node);
     void Components(const Value& list, TemplateNode& node);
     void Clips(const Value& list, TemplateNode& node);
     void Clip(const Value& json, ClipDescriptor& clip, const std::string& where);
@@ -96,8 +100,9 @@ void Reader::Node(const Value& json, TemplateNode& node, const std::string& pare
         node.activeGiven = true;
     }
     if (const Value* layer = Member(json, "layer", &Value::IsString, "a layer name", node.path)) node.layer = layer->GetString();
-    node.rect = Member(json, "rect", &Value::IsObject, "an object", node.path);
-    node.transform = Member(json, "transform", &Value::IsObject, "an object", node.path);
+    const Value* rect = Member(json, "rect", &Value::IsObject, "an object", node.path);
+    const Value* transform = Member(json, "transform", &Value::IsObject, "an object", node.path);
+    Placement(transform, rect, node);
     if (isRoot) {
         if (const Value* poolable = Member(json, "poolable", &Value::IsBool, "true or false", node.path)) {
             result_.poolable = poolable->GetBool();
@@ -115,6 +120,17 @@ void Reader::Node(const Value& json, TemplateNode& node, const std::string& pare
             node.children.emplace_back();
             Node(child, node.children.back(), node.path, false);
         }
+    }
+}
+
+void Reader::Placement(const Value* transform, const Value* rect, TemplateNode& node) {
+    if (transform) {
+        PropertyReader settings(transform, result_.path, node.path, "transform", node.placementFaults);
+        node.transform = ReadTransformSettings(settings);
+    }
+    if (rect) {
+        PropertyReader settings(rect, result_.path, node.path, "rect", node.placementFaults);
+        node.rect = ReadRectSettings(settings);
     }
 }
 
