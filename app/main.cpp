@@ -149,7 +149,6 @@ private:
     std::unique_ptr<engine::SoftwareTarget> target_;
 };
 
-// Loads and checks every design table; prints each problem.
 #ifdef IDLE_DEVELOPER_PANEL
 // The developer's --cheat: the panel opens over the field once the field shows.
 bool ShowCheatPanel(engine::Engine& engine) {
@@ -161,7 +160,9 @@ bool ShowCheatPanel(engine::Engine& engine) {
 }
 #endif
 
+// Loads and checks every design table, read on worker threads; prints each problem.
 int CheckData() {
+    const Data::DesignTableReadAhead tableReads;
     const std::vector<std::string> problems = Data::CheckDesignTables();
     for (const std::string& problem : problems) std::cerr << "idle-hero: " << problem << "\n";
     if (problems.empty()) std::cout << "Every design table loaded and passed its checks.\n";
@@ -236,17 +237,19 @@ int Run(const app::Options& options) {
     }
     engine::Log::OpenFile(dataDir / "idle-hero.log", kKeptLogs);
     engine::Assets::SetRoot(AssetRoot());
-    // The tables are read on worker threads while the rest starts; the login's load takes them.
-    const Data::DesignTableReadAhead tableReads;
     if (options.checkData) return CheckData();
     StoreOpening storeOpening = OpenStoreAhead(options, dataDir);
     const platform::backend::CredentialStore credentials(dataDir);
     // The save keys (and OpenSSL's start) are derived meanwhile; the start-up takes them.
     Managers::SaveKeysAhead saveKeys(credentials);
-    // So is the description of the atlas every screen draws from; its first look-up waits for it.
-    const auto atlasRead = std::async(std::launch::async, [] {
+    // So are the fonts and the description of the atlas every screen draws from; their first use
+    // waits for them.
+    const auto fontsAndAtlas = std::async(std::launch::async, [] {
+        engine::text::FontTextRenderer::Shared();
         engine::AtlasLibrary::Shared().Get(Managers::Base::ResourceManager::kUIAtlas);
     });
+    // The tables are read on worker threads while the rest starts; the login's load takes them.
+    const Data::DesignTableReadAhead tableReads;
     // The login screen's template and those its loading bar makes are parsed on a thread of
     // their own while the logo shows.
     std::vector<std::string> templates{UIs::UI_Login::kTemplate};
