@@ -242,10 +242,8 @@ int Run(const app::Options& options) {
     const platform::backend::CredentialStore credentials(dataDir);
     // The save keys (and OpenSSL's start) are derived meanwhile; the start-up takes them.
     Managers::SaveKeysAhead saveKeys(credentials);
-    // So are the fonts and the description of the atlas every screen draws from; their first use
-    // waits for them.
-    const auto fontsAndAtlas = std::async(std::launch::async, [] {
-        engine::text::FontTextRenderer::Shared();
+    // So is the description of the atlas every screen draws from; its first look-up waits for it.
+    const auto atlasRead = std::async(std::launch::async, [] {
         engine::AtlasLibrary::Shared().Get(Managers::Base::ResourceManager::kUIAtlas);
     });
     // The tables are read on worker threads while the rest starts; the login's load takes them.
