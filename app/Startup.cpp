@@ -103,11 +103,11 @@ int LocalDayOfMonth() {
 
 Startup::Startup(engine::Engine& engine, platform::backend::IBackend& backend,
                  platform::gameservices::IGameServices* gameServices,
-                 const platform::backend::CredentialStore& credentials)
+                 const platform::backend::CredentialStore& credentials, Managers::SaveKeysAhead* saveKeys)
     : guest_(credentials),
       connection_(backend, guest_),
       gameServices_(gameServices, connection_),
-      fileSave_(Managers::SaveKeys::FromCredentials(credentials)),
+      fileSave_(saveKeys ? saveKeys->Take() : Managers::SaveKeys::FromCredentials(credentials)),
       save_(backend, connection_, fileSave_),
       userData_(backend, connection_, save_, fileSave_),
       managerMakers_(engine, adClient_) {

@@ -49,8 +49,10 @@ namespace Game {
 // yet gets that owner's stand-in (StandIns.h).
 class Startup {
 public:
+    // The save keys come from the credentials here, or from the derivation already started.
     Startup(engine::Engine& engine, platform::backend::IBackend& backend,
-            platform::gameservices::IGameServices* gameServices, const platform::backend::CredentialStore& credentials);
+            platform::gameservices::IGameServices* gameServices, const platform::backend::CredentialStore& credentials,
+            Managers::SaveKeysAhead* saveKeys = nullptr);
     ~Startup();
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;

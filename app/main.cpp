@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -50,6 +51,7 @@
 #include "platform/backend/ServiceCore.h"
 #include "platform/backend/ServiceHttp.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "services/SaveKeys.h"
 #include "ui/hud/login/UI_Login.h"
 
 namespace {
@@ -77,6 +79,28 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFps) 
     const auto elapsed = std::chrono::steady_clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
+
+// An object whose end nothing outside the process sees: the exit leaves it to the system, which
+// takes its memory back at once, instead of ending it part by part. A sanitized build ends it in
+// place, for the leak check.
+template <class T>
+class LeftToExit {
+public:
+    template <class... Args>
+    explicit LeftToExit(Args&&... args) : object_(new T(std::forward<Args>(args)...)) {}
+    ~LeftToExit() {
+#if defined(__SANITIZE_ADDRESS__)
+        delete object_;
+#endif
+    }
+    LeftToExit(const LeftToExit&) = delete;
+    LeftToExit& operator=(const LeftToExit&) = delete;
+
+    T& operator*() const { return *object_; }
+
+private:
+    T* object_;
+};
 
 // The software image the last frame is saved from; it follows the screen's size. Software
 // drawing is slow, so a run of known length draws into it on its last frame only.
@@ -125,7 +149,6 @@ private:
     std::unique_ptr<engine::SoftwareTarget> target_;
 };
 
-// Loads and checks every design table; prints each problem.
 #ifdef IDLE_DEVELOPER_PANEL
 // The developer's --cheat: the panel opens over the field once the field shows.
 bool ShowCheatPanel(engine::Engine& engine) {
@@ -137,7 +160,9 @@ bool ShowCheatPanel(engine::Engine& engine) {
 }
 #endif
 
+// Loads and checks every design table, read on worker threads; prints each problem.
 int CheckData() {
+    const Data::DesignTableReadAhead tableReads;
     const std::vector<std::string> problems = Data::CheckDesignTables();
     for (const std::string& problem : problems) std::cerr << "idle-hero: " << problem << "\n";
     if (problems.empty()) std::cout << "Every design table loaded and passed its checks.\n";
@@ -153,14 +178,25 @@ struct GameBackend {
     std::unique_ptr<platform::gameservices::LocalGameServices> gameServices;
 };
 
-std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, const std::filesystem::path& dataDir) {
+using StoreOpening = std::future<std::unique_ptr<platform::backend::ServiceCore>>;
+
+// The service's store in the data folder, opened (checked, restored from its backup where need
+// be) on a thread of its own while the rest starts; none for a game on a server.
+StoreOpening OpenStoreAhead(const app::Options& options, const std::filesystem::path& dataDir) {
+    if (!options.server.empty()) return {};
+    return std::async(std::launch::async, [database = dataDir / "backend.sqlite"] {
+        return std::make_unique<platform::backend::ServiceCore>(database, &ServerClock::SystemUtcNow,
+                                                                platform::backend::kCredentialIterations,
+                                                                platform::backend::StoreBackup::AfterEachWrite);
+    });
+}
+
+std::unique_ptr<GameBackend> OpenBackend(const app::Options& options, StoreOpening& store) {
     auto opened = std::make_unique<GameBackend>();
     platform::backend::IServiceChannel* channel = nullptr;
-    if (options.server.empty()) {
+    if (store.valid()) {
         try {
-            opened->core = std::make_unique<platform::backend::ServiceCore>(
-                dataDir / "backend.sqlite", &ServerClock::SystemUtcNow, platform::backend::kCredentialIterations,
-                platform::backend::StoreBackup::AfterEachWrite);
+            opened->core = store.get();
         } catch (const platform::backend::SqlError& error) {
             Game::Notice(std::string("The saved game cannot be opened: ") + error.what(), options.headless);
             return nullptr;
@@ -201,9 +237,17 @@ int Run(const app::Options& options) {
     }
     engine::Log::OpenFile(dataDir / "idle-hero.log", kKeptLogs);
     engine::Assets::SetRoot(AssetRoot());
+    if (options.checkData) return CheckData();
+    StoreOpening storeOpening = OpenStoreAhead(options, dataDir);
+    const platform::backend::CredentialStore credentials(dataDir);
+    // The save keys (and OpenSSL's start) are derived meanwhile; the start-up takes them.
+    Managers::SaveKeysAhead saveKeys(credentials);
+    // So is the description of the atlas every screen draws from; its first look-up waits for it.
+    const auto atlasRead = std::async(std::launch::async, [] {
+        engine::AtlasLibrary::Shared().Get(Managers::Base::ResourceManager::kUIAtlas);
+    });
     // The tables are read on worker threads while the rest starts; the login's load takes them.
     const Data::DesignTableReadAhead tableReads;
-    if (options.checkData) return CheckData();
     // The login screen's template and those its loading bar makes are parsed on a thread of
     // their own while the logo shows.
     std::vector<std::string> templates{UIs::UI_Login::kTemplate};
@@ -214,13 +258,14 @@ int Run(const app::Options& options) {
     engine::PreferenceSaver preferenceSaver(preferences, std::chrono::seconds(1));
     // Both outlive the engine, whose teardown may still play or look up texts.
     engine::AudioSystem audio(options.headless);
-    std::unique_ptr<GameBackend> backend = OpenBackend(options, dataDir);
+    std::unique_ptr<GameBackend> backend = OpenBackend(options, storeOpening);
     if (!backend) return 1;
     engine::Localization localization(engine::Assets::Shared().root() / "strings");
     if (!options.locale.empty()) localization.SetLocale(options.locale);
 
     engine::ui::TextRenderer::Install(&engine::text::FontTextRenderer::Shared());
-    engine::Engine engine({.headless = options.headless});
+    const LeftToExit<engine::Engine> game(engine::EngineConfig{.headless = options.headless});
+    engine::Engine& engine = *game;
     engine::Animated::Install(engine);
     engine::ui::EventSystem events(engine);
     engine::RenderSystem renderer(engine);
@@ -243,8 +288,7 @@ int Run(const app::Options& options) {
                                                       Managers::Base::ResourceManager::kCharacterAtlas});
     }
 
-    const platform::backend::CredentialStore credentials(dataDir);
-    Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials);
+    Game::Startup startup(engine, *backend->backend, backend->gameServices.get(), credentials, &saveKeys);
     // The login screen picks the language from the device's culture.
     startup.device().script.cultureName = Game::DesktopCulture(options.locale);
     // With no display nobody can touch the start prompt, so the run touches it itself.

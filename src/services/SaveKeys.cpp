@@ -69,6 +69,11 @@ std::optional<SaveKeys> SaveKeys::FromSecret(std::span<const std::uint8_t> secre
     return keys;
 }
 
+SaveKeysAhead::SaveKeysAhead(const platform::backend::CredentialStore& store)
+    : keys_(std::async(std::launch::async, [&store] { return SaveKeys::FromCredentials(store); })) {}
+
+std::optional<SaveKeys> SaveKeysAhead::Take() { return keys_.get(); }
+
 std::span<const std::uint8_t> SaveKeys::Key(std::int32_t version) const {
     if (version == 1) return cbcKey_;
     if (version == 2) return gcmKey_;

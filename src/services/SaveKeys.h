@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,6 +34,20 @@ public:
 private:
     std::vector<std::uint8_t> cbcKey_;
     std::vector<std::uint8_t> gcmKey_;
+};
+
+// The keys of FromCredentials, derived on a thread of their own from the time this is made, so
+// that a start has its other work done meanwhile; the first derivation also starts OpenSSL.
+class SaveKeysAhead {
+public:
+    // The store must outlive the derivation, which Take or the end waits for.
+    explicit SaveKeysAhead(const platform::backend::CredentialStore& store);
+
+    // Waits for the derivation; once only.
+    std::optional<SaveKeys> Take();
+
+private:
+    std::future<std::optional<SaveKeys>> keys_;
 };
 
 }  // namespace Managers

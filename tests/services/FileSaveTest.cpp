@@ -316,4 +316,16 @@ TEST(SaveKeysTest, TheSecretIsMadeOnceOwnerOnlyAndADamagedOneIsReplaced) {
     EXPECT_EQ(store.Read(SaveKeys::kSecretName)->size(), 2 * SaveKeys::kSecretBytes);
 }
 
+TEST(SaveKeysTest, KeysDerivedAheadAreThoseOfTheSecretTheyStored) {
+    engine::test::TestFolder folder;
+    const platform::backend::CredentialStore store(folder.path());
+    Managers::SaveKeysAhead ahead(store);
+    const auto early = ahead.Take();
+    ASSERT_TRUE(early);
+    const auto later = SaveKeys::FromCredentials(store);
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(std::ranges::equal(early->Key(1), later->Key(1)));
+    EXPECT_TRUE(std::ranges::equal(early->Key(2), later->Key(2)));
+}
+
 }  // namespace

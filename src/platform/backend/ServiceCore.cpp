@@ -213,7 +213,11 @@ ServiceCore::~ServiceCore() {
         stopping_ = true;
     }
     checkpointWake_.notify_all();
-    if (checkpointer_.joinable()) checkpointer_.join();
+    if (!checkpointer_.joinable()) return;
+    // The close's checkpoint and its syncs, done while the checkpointer makes its last backup
+    // instead of after it; what a checkpointer's own round keeps busy is left to the close.
+    sqlite3_wal_checkpoint_v2(writer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    checkpointer_.join();
 }
 
 void ServiceCore::Checkpoints() {
