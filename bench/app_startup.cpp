@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -43,6 +44,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFrameLimit = 2000;
+
+// A path under the temporary folder of this process's own, so that benchmark runs side by side
+// keep out of each other's data folders.
+fs::path BenchPath(const std::string& name, const std::string& extension = {}) {
+    return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + extension);
+}
 
 // The start-up's own lines (a missing screen template is an error line each) stay out of the
 // benchmark's report while it runs.
@@ -121,7 +128,7 @@ BENCHMARK(BM_NewPlayerStartToField)->Unit(benchmark::kMillisecond);
 void BM_ReturningPlayerStartToField(benchmark::State& state) {
     engine::MemoryPreferenceStore preferences;
     Prepare(preferences);
-    const fs::path folder = fs::temp_directory_path() / "idle-hero-bench-startup";
+    const fs::path folder = BenchPath("idle-hero-bench-startup");
     fs::create_directories(folder);
     const fs::path database = folder / "backend.sqlite";
     fs::remove(database);
@@ -198,8 +205,8 @@ BENCHMARK(BM_ProcessHelpFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_ProcessHeadlessToPrompt(benchmark::State& state) {
     const bool keepFolder = state.range(0) == 1;
     std::string frames = std::to_string(FramesToPrompt());
-    const fs::path folder = fs::temp_directory_path() / "idle-hero-bench-prompt";
-    const fs::path screenshot = fs::temp_directory_path() / "idle-hero-bench-prompt.png";
+    const fs::path folder = BenchPath("idle-hero-bench-prompt");
+    const fs::path screenshot = BenchPath("idle-hero-bench-prompt", ".png");
     fs::remove_all(folder);
     std::vector<std::string> arguments{"--headless", "--frames", frames, "--data-dir", folder.string()};
     if (keepFolder) {

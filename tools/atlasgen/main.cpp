@@ -34,9 +34,11 @@ struct Entry {
 };
 
 constexpr int kPadding = 2;
-// Small pages decode side by side on a few threads, and fit the texture size of any GPU.
+// Small pages decode side by side on a few threads, and fit the texture size of any GPU. A
+// frame waits for the pages it draws, so a short page is a short wait; the tallest sprite, 512
+// high, still fits with its padding.
 constexpr int kPageWidth = 1024;
-constexpr int kPageHeight = 1024;
+constexpr int kPageHeight = 520;
 
 std::uint32_t Hash(const std::string& text) {
     std::uint32_t h = 2166136261u;
