@@ -99,10 +99,10 @@ std::vector<Bytef> FilterRows(const SDL_Surface& argb, std::size_t begin, std::s
 // a screenshot's compression is most of its cost, and the bands lose only their shared history
 // across a boundary.
 bool DeflateRows(const SDL_Surface& argb, std::vector<Bytef>& packed) {
-    constexpr std::size_t kMinBand = 256 * 1024;
+    constexpr std::size_t kMinBand = 128 * 1024;
     const auto height = static_cast<std::size_t>(argb.h);
     const std::size_t imageBytes = (static_cast<std::size_t>(argb.w) * 4 + 1) * height;
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     const std::size_t bands = std::clamp<std::size_t>(imageBytes / kMinBand, 1, threads);
     const std::size_t bandRows = (height + bands - 1) / bands;
     std::vector<std::vector<Bytef>> outputs(bands);
