@@ -49,7 +49,7 @@ TEST(AtlasLoad, ReadsSizesAndSpritesFirstAndEachPageOnFirstUse) {
     ASSERT_EQ(atlas->pageCount(), 2);
     EXPECT_EQ(atlas->pageSize(0).width, 6);
     EXPECT_EQ(atlas->pageSize(1).height, 8);
-    ASSERT_TRUE(atlas->Has("Tall"));
+    ASSERT_NE(atlas->Find("Tall"), nullptr);
     EXPECT_EQ(atlas->GetSprite("Red")->page, 0);
     EXPECT_EQ(atlas->GetSprite("Tall")->page, 1);
     SDL_Surface* second = atlas->image(1);
@@ -98,7 +98,7 @@ TEST(AtlasLoad, BrokenImagesFailAtLoadOrOnFirstUse) {
             continue;
         }
         ASSERT_NE(atlas, nullptr) << c.what;
-        EXPECT_TRUE(atlas->Has("Red")) << c.what;
+        EXPECT_NE(atlas->Find("Red"), nullptr) << c.what;
         EXPECT_EQ(atlas->image(0), nullptr) << c.what;
         EXPECT_EQ(atlas->image(0), nullptr) << c.what << ", asked again";
     }

@@ -23,6 +23,7 @@
 #include "engine/render/ImageFiles.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Material.h"
+#include "engine/render/PngSize.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SoftwareTarget.h"
@@ -469,8 +470,8 @@ std::vector<std::uint8_t> EveryFilter(const SDL_Surface& image) {
     std::vector<std::uint8_t> header;
     Put32(header, static_cast<std::uint32_t>(image.w));
     Put32(header, static_cast<std::uint32_t>(image.h));
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-    std::vector<std::uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    header.insert(header.end(), std::begin(kPngRgba8), std::end(kPngRgba8));
+    std::vector<std::uint8_t> file(std::begin(kPngSignature), std::end(kPngSignature));
     PutChunk(file, "IHDR", header);
     const auto half = packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2);
     PutChunk(file, "IDAT", {packed.begin(), half});

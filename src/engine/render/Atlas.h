@@ -54,7 +54,6 @@ public:
     const Sprite* GetSprite(std::string_view spriteName) const;
     // Null when the atlas has no sprite of that name, nothing logged.
     const Sprite* Find(std::string_view spriteName) const;
-    bool Has(std::string_view spriteName) const { return Find(spriteName) != nullptr; }
     std::size_t spriteCount() const { return sprites_.size(); }
 
     void Add(Sprite sprite);

@@ -17,6 +17,7 @@
 
 #include "engine/FileIO.h"
 #include "engine/LoadedLibrary.h"
+#include "engine/render/PngSize.h"
 
 namespace engine {
 namespace {
@@ -132,13 +133,7 @@ bool DeflateRows(const SDL_Surface& argb, std::vector<Bytef>& packed) {
     return true;
 }
 
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kRgbaBytes = 4;
-
-std::uint32_t Get32(const std::uint8_t* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-           std::uint32_t{bytes[3]};
-}
 
 // The neighbour nearest to left + above - upper left; ties go to the left, then above.
 int Paeth(int left, int above, int upperLeft) {
@@ -195,19 +190,17 @@ SDL_Surface* ReadRgbaPng(std::span<const std::uint8_t> file) {
     bool ended = false;
     for (std::size_t at = sizeof kPngSignature; !ended;) {
         if (file.size() - at < 12) return nullptr;
-        const std::uint32_t length = Get32(&file[at]);
+        const std::uint32_t length = PngNumber(&file[at]);
         if (length > file.size() - at - 12) return nullptr;
         const std::uint8_t* type = &file[at + 4];
         const std::uint8_t* data = type + 4;
-        if (libdeflate_crc32(0, type, std::size_t{length} + 4) != Get32(data + length)) return nullptr;
+        if (libdeflate_crc32(0, type, std::size_t{length} + 4) != PngNumber(data + length)) return nullptr;
         const bool header = std::memcmp(type, "IHDR", 4) == 0;
         if (header != (at == sizeof kPngSignature)) return nullptr;
         if (header) {
-            // 8 bits a channel, RGBA, deflate, standard filters, no interlacing.
-            constexpr std::uint8_t kRgba8[5] = {8, 6, 0, 0, 0};
-            if (length != 13 || std::memcmp(data + 8, kRgba8, sizeof kRgba8) != 0) return nullptr;
-            width = Get32(data);
-            height = Get32(data + 4);
+            if (length != 13 || std::memcmp(data + 8, kPngRgba8, sizeof kPngRgba8) != 0) return nullptr;
+            width = PngNumber(data);
+            height = PngNumber(data + 4);
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             packed.insert(packed.end(), data, data + length);
         }
@@ -286,8 +279,8 @@ bool WritePng(SDL_Surface* surface, const std::filesystem::path& file, std::stri
     std::vector<Bytef> header;
     Put32(header, width);
     Put32(header, height);
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, standard filters, no interlacing
-    std::vector<Bytef> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    header.insert(header.end(), std::begin(kPngRgba8), std::end(kPngRgba8));
+    std::vector<Bytef> png(std::begin(kPngSignature), std::end(kPngSignature));
     PutChunk(png, "IHDR", header);
     PutChunk(png, "IDAT", packed);
     PutChunk(png, "IEND", {});
