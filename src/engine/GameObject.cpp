@@ -57,6 +57,29 @@ std::vector<GameObject*>& Subtree(GameObject& root, ScratchList<GameObject>& int
     return result;
 }
 
+// An object's activity in the hierarchy for a walk over its components, worked out again only
+// after a callback changed some object's activity.
+class ActivityCache {
+public:
+    explicit ActivityCache(const GameObject& object) : object_(object) {}
+
+    bool Get() {
+        const std::uint64_t changes = object_.world().activityChanges();
+        if (!known_ || changes != changes_) {
+            active_ = object_.activeInHierarchy();
+            changes_ = changes;
+            known_ = true;
+        }
+        return active_;
+    }
+
+private:
+    const GameObject& object_;
+    std::uint64_t changes_ = 0;
+    bool known_ = false;
+    bool active_ = false;
+};
+
 }  // namespace
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -83,12 +106,21 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     activeSelf_ = active;
+    world_.ActivityChanged();
     RefreshActivation();
 }
 
+void GameObject::Reserve(std::size_t children, std::size_t components) {
+    children_.reserve(children);
+    components_.reserve(components);
+}
+
 void GameObject::RefreshComponent(Component& c) {
+    if (c.IsAlive()) RefreshComponent(c, activeInHierarchy());
+}
+
+void GameObject::RefreshComponent(Component& c, bool active) {
     if (!c.IsAlive()) return;
-    const bool active = activeInHierarchy();
     if (active && !c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -108,7 +140,10 @@ void GameObject::RefreshActivation() {
     ScratchList<GameObject> objects;
     ScratchList<Component> components;
     for (GameObject* o : Subtree(*this, objects)) {
-        for (Component* c : Snapshot(o->components_, components)) o->RefreshComponent(*c);
+        ActivityCache activity(*o);
+        for (Component* c : Snapshot(o->components_, components)) {
+            if (c->IsAlive()) o->RefreshComponent(*c, activity.Get());
+        }
     }
 }
 
@@ -166,6 +201,7 @@ void GameObject::DestroySelf() {
         }
         o->MarkDestroyed();
     }
+    world_.ActivityChanged();
     world_.Bury(parent_ ? parent_->DetachChild(this) : world_.DetachRoot(this));
 }
 
@@ -193,6 +229,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         world_.AdoptRoot(std::move(self));
     }
+    world_.ActivityChanged();
     if (worldPositionStays) {
         transform_.SetPosition(worldPosition);
         const Vector3 parentScale = parent ? parent->transform().lossyScale() : Vector3::One();

@@ -67,6 +67,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Room for as many children and components as a builder knows are coming.
+    void Reserve(std::size_t children, std::size_t components);
     // Whether any component of this object takes part in the canvas layout.
     bool HasLayoutParts() const { return layoutParts_ > 0; }
 
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void RefreshActivation();
     void RefreshComponent(Component& component);
+    void RefreshComponent(Component& component, bool active);
 
     World& world_;
     Transform transform_{*this};

@@ -23,15 +23,23 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     // False from the moment the object is destroyed, even before it is freed.
-    bool IsAlive() const { return life_->alive; }
-    std::shared_ptr<const LifeToken> Life() const { return life_; }
+    bool IsAlive() const { return alive_; }
+    // Made on first request: most objects are never held by a handle.
+    std::shared_ptr<const LifeToken> Life() const {
+        if (!life_) life_ = std::make_shared<LifeToken>(LifeToken{alive_});
+        return life_;
+    }
 
 protected:
-    void MarkDestroyed() { life_->alive = false; }
+    void MarkDestroyed() {
+        alive_ = false;
+        if (life_) life_->alive = false;
+    }
 
 private:
     std::string name_;
-    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    bool alive_ = true;
+    mutable std::shared_ptr<LifeToken> life_;
 };
 
 // A non-owning reference that reads as null once its object is destroyed.

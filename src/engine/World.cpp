@@ -180,7 +180,9 @@ void World::FlushDestroyed() {
         deadObjects_.clear();
         deadComponents_.clear();
     }
-    if (removedBehaviours_ == 0) return;
+    // The passes skip removed entries at memchr speed, so the list is packed only once they
+    // are a good part of it, not after every frame that removed one.
+    if (removedBehaviours_ == 0 || removedBehaviours_ * 4 < behaviours_.size()) return;
     std::erase(behaviours_, nullptr);
     liveFlags_.resize(behaviours_.size());
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     std::size_t RootCount() const { return roots_.size(); }
     GameObject* Root(std::size_t index) const { return roots_[index].get(); }
     std::size_t ObjectCount() const;
+    // Counts the changes that can turn an object's activity in the hierarchy: shown or hidden,
+    // moved, destroyed. A walk reuses what it worked out while the count stands still.
+    std::uint64_t activityChanges() const { return activityChanges_; }
 
     void RunStarts();
     void RunUpdates();
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<GameObject> DetachRoot(GameObject* object);
     void Bury(std::unique_ptr<GameObject> object);
     void Bury(std::unique_ptr<Component> component);
+    void ActivityChanged() { ++activityChanges_; }
     template <class F>
     void ForEachLive(F&& call);
 
@@ -72,6 +77,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     std::size_t removedBehaviours_ = 0;
+    std::uint64_t activityChanges_ = 0;
     World* previous_ = nullptr;
 };
 

@@ -70,7 +70,10 @@ std::optional<SaveKeys> SaveKeys::FromSecret(std::span<const std::uint8_t> secre
 }
 
 SaveKeysAhead::SaveKeysAhead(const platform::backend::CredentialStore& store)
-    : keys_(std::async(std::launch::async, [&store] { return SaveKeys::FromCredentials(store); })) {}
+    : keys_(std::async(std::launch::async, [&store] {
+          platform::crypto::PrepareAesGcm();
+          return SaveKeys::FromCredentials(store);
+      })) {}
 
 std::optional<SaveKeys> SaveKeysAhead::Take() { return keys_.get(); }
 

@@ -37,7 +37,8 @@ private:
 };
 
 // The keys of FromCredentials, derived on a thread of their own from the time this is made, so
-// that a start has its other work done meanwhile; the first derivation also starts OpenSSL.
+// that a start has its other work done meanwhile; the thread also starts OpenSSL and looks up
+// the save cipher.
 class SaveKeysAhead {
 public:
     // The store must outlive the derivation, which Take or the end waits for.

@@ -101,6 +101,24 @@ TEST_F(GameObjectTest, ACallbackThatSwitchesOtherObjectsMidWalkLeavesTheRestOfTh
                                                  "c1.OnDestroy", "a2.OnDisable"}));
 }
 
+TEST_F(GameObjectTest, AComponentThatHidesItsOwnObjectMidWalkKeepsTheRestOfItAsleep) {
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    GameObject* panel = GameObject::Create("panel", root);
+    panel->AddComponent<Recorder>(journal, "first");
+    panel->AddComponent<Switcher>([panel] { panel->SetActive(false); }, [] {});
+    panel->AddComponent<Recorder>(journal, "later");
+    GameObject::Create("next", root)->AddComponent<Recorder>(journal, "next");
+
+    root->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake", "first.OnEnable", "first.OnDisable", "next.Awake",
+                                                 "next.OnEnable"}));
+    journal.clear();
+    panel->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.OnEnable", "first.OnDisable"}))
+        << "shown again, it hides itself again before the later component wakes";
+}
+
 TEST_F(GameObjectTest, DestroyedHandleIsNullAtOnceAndMemoryGoesAtFrameEnd) {
     GameObject* go = GameObject::Create("monster");
     auto* rec = go->AddComponent<Recorder>(journal, "m");
@@ -241,6 +259,28 @@ TEST_F(GameObjectTest, PassesFollowEverySwitchAlsoOnceRemovedComponentsAreFreed)
     second->SetEnabled(true);
     engine.RunFrame();
     EXPECT_EQ(journal, (std::vector<std::string>{"b.OnEnable", "b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
+}
+
+// A few removed among many stay in the pass list as gaps until they are a good part of it.
+TEST_F(GameObjectTest, PassesKeepTheirOrderAcrossGapsLeftByRemovedComponents) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        objects.push_back(GameObject::Create("o" + std::to_string(i)));
+        objects.back()->AddComponent<Recorder>(journal, std::to_string(i));
+    }
+    engine.RunFrame();
+    GameObject::Destroy(objects[2]);
+    engine.RunFrame();
+    objects[5]->GetComponent<Recorder>()->SetEnabled(false);
+    GameObject::Create("late")->AddComponent<Recorder>(journal, "8");
+    objects[5]->GetComponent<Recorder>()->SetEnabled(true);
+    journal.clear();
+    engine.RunFrame();
+    std::vector<std::string> updates;
+    for (const std::string& entry : journal) {
+        if (entry.ends_with(".Update")) updates.push_back(entry.substr(0, entry.find('.')));
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"0", "1", "3", "4", "5", "6", "7", "8"}));
 }
 
 TEST_F(GameObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {

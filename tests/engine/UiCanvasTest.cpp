@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/UiTestScene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -147,6 +149,38 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPositionOrTheLocalPlacement) {
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(Child().anchoredPosition(), (Vector2{110 - 600, 110 - 600}));
     EXPECT_EQ(child_->transform().position(), (Vector3{100 + 110 - 600, 100 + 110 - 600, 0}));
+}
+
+// A template's rect is placed in one go; it must land where the setters, called in their order,
+// put it, offsets last, since they read the size and pivot set before them.
+TEST_F(RectTransformTest, APlacementInOneGoEqualsTheSettersInTheirOrder) {
+    const std::vector<RectPlacement> placements = {
+        {.anchorMin = Vector2{1, 1}, .anchorMax = Vector2{1, 1}, .pivot = Vector2{1, 1}, .sizeDelta = Vector2{50, 20},
+         .anchoredPosition = Vector2{-10, -5}},
+        {.anchorMin = Vector2{0, 0}, .anchorMax = Vector2{1, 1}, .offsetMin = Vector2{10, 20}, .offsetMax = Vector2{-30, -40}},
+        {.pivot = Vector2{0, 1}, .sizeDelta = Vector2{80, 30}, .anchoredPosition = Vector2{5, 7}, .offsetMin = Vector2{1, 2}},
+        {.anchorMax = Vector2{1, 0.5f}, .offsetMax = Vector2{-4, 6}},
+    };
+    for (const RectPlacement& p : placements) {
+        RectTransform& stepwise = RectTransform::Of(*GameObject::Create("Stepwise", parent_));
+        if (p.anchorMin || p.anchorMax) {
+            stepwise.SetAnchors(p.anchorMin.value_or(stepwise.anchorMin()), p.anchorMax.value_or(stepwise.anchorMax()));
+        }
+        if (p.pivot) stepwise.SetPivot(*p.pivot);
+        if (p.sizeDelta) stepwise.SetSizeDelta(*p.sizeDelta);
+        if (p.anchoredPosition) stepwise.SetAnchoredPosition(*p.anchoredPosition);
+        if (p.offsetMin) stepwise.SetOffsetMin(*p.offsetMin);
+        if (p.offsetMax) stepwise.SetOffsetMax(*p.offsetMax);
+        RectTransform& atOnce = RectTransform::Of(*GameObject::Create("AtOnce", parent_));
+        atOnce.Place(p);
+
+        EXPECT_EQ(atOnce.anchorMin(), stepwise.anchorMin());
+        EXPECT_EQ(atOnce.anchorMax(), stepwise.anchorMax());
+        EXPECT_EQ(atOnce.pivot(), stepwise.pivot());
+        EXPECT_EQ(atOnce.sizeDelta(), stepwise.sizeDelta());
+        EXPECT_EQ(atOnce.anchoredPosition(), stepwise.anchoredPosition());
+        EXPECT_EQ(atOnce.transform().localPosition, stepwise.transform().localPosition);
+    }
 }
 
 TEST_F(RectTransformTest, ScreenPointsMapIntoTheRect) {

@@ -96,9 +96,9 @@ TransformSettings ReadTransformSettings(PropertyReader& r) {
     return read;
 }
 
-RectSettings ReadRectSettings(PropertyReader& r) {
+ui::RectPlacement ReadRectSettings(PropertyReader& r) {
     // Braces read the keys in their written order, which is the order of their faults.
-    RectSettings read{r.Vec2("anchorMin"), r.Vec2("anchorMax"), r.Vec2("pivot"), r.Vec2("sizeDelta"),
+    ui::RectPlacement read{r.Vec2("anchorMin"), r.Vec2("anchorMax"), r.Vec2("pivot"), r.Vec2("sizeDelta"),
                       r.Vec2("anchoredPosition"), r.Vec2("offsetMin"), r.Vec2("offsetMax")};
     r.Finish();
     return read;
@@ -108,17 +108,6 @@ void Apply(const TransformSettings& settings, Transform& transform) {
     if (settings.position) transform.localPosition = *settings.position;
     if (settings.scale) transform.localScale = *settings.scale;
     if (settings.rotation) transform.localEulerAngles.z = *settings.rotation;
-}
-
-void Apply(const RectSettings& s, RectTransform& rect) {
-    if (s.anchorMin || s.anchorMax) {
-        rect.SetAnchors(s.anchorMin.value_or(rect.anchorMin()), s.anchorMax.value_or(rect.anchorMax()));
-    }
-    if (s.pivot) rect.SetPivot(*s.pivot);
-    if (s.sizeDelta) rect.SetSizeDelta(*s.sizeDelta);
-    if (s.anchoredPosition) rect.SetAnchoredPosition(*s.anchoredPosition);
-    if (s.offsetMin) rect.SetOffsetMin(*s.offsetMin);
-    if (s.offsetMax) rect.SetOffsetMax(*s.offsetMax);
 }
 
 void RegisterEngineComponents(ComponentRegistry& registry, AtlasLibrary& atlases) {

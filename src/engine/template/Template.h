@@ -9,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/template/TemplateFault.h"
+#include "engine/ui/RectPlacement.h"
 
 namespace engine {
 
@@ -41,10 +42,6 @@ struct TransformSettings {
     std::optional<float> rotation;
 };
 
-// A node's "rect": what is given of it.
-struct RectSettings {
-    std::optional<Vector2> anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, offsetMin, offsetMax;
-};
 
 // One object of a template, or a reference to another template placed here.
 struct TemplateNode {
@@ -55,7 +52,7 @@ struct TemplateNode {
     std::string layer;  // a layer name; empty keeps the parent's
     // Read once when parsing; their faults are given with each instance, where they are placed.
     std::optional<TransformSettings> transform;
-    std::optional<RectSettings> rect;
+    std::optional<ui::RectPlacement> rect;
     std::vector<TemplateFault> placementFaults;
     std::vector<ComponentDecl> components;
     std::vector<ClipDescriptor> clips;

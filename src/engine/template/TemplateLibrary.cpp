@@ -37,18 +37,19 @@ private:
         const TemplateNode* node;
         const ComponentDecl* decl = nullptr;  // null for the node itself
         const ComponentRegistry::Entry* type = nullptr;
-        Component* component = nullptr;
+        Component* component = nullptr;  // the node's rect transform, if any, for the node itself
     };
 
     void Create(const TemplateNode& node, GameObject& object, std::vector<Step>& steps);
     void Nest(const TemplateNode& reference, GameObject& parent);
-    void Place(const TemplateNode& node, GameObject& object);
+    void Place(const TemplateNode& node, GameObject& object, ui::RectTransform* rect);
     void SetLayer(const TemplateNode& node, GameObject& object);
     std::string Where(const TemplateNode& node) const { return FaultPlace(stack_.back(), node.path); }
 
     TemplateLibrary& library_;
     std::vector<TemplateFault>& faults_;
-    std::vector<std::string> stack_;
+    // The paths of the templates being built, each held by its template.
+    std::vector<std::string_view> stack_;
 };
 
 GameObject* InstanceBuilder::Build(const Template& source, GameObject* parent) {
@@ -60,7 +61,7 @@ GameObject* InstanceBuilder::Build(const Template& source, GameObject* parent) {
     Create(source.root, *root, steps);
     for (const Step& step : steps) {
         if (!step.decl) {
-            Place(*step.node, *step.object);
+            Place(*step.node, *step.object, static_cast<ui::RectTransform*>(step.component));
             continue;
         }
         const ComponentDecl& decl = *step.decl;
@@ -83,9 +84,9 @@ void InstanceBuilder::SetLayer(const TemplateNode& node, GameObject& object) {
 
 void InstanceBuilder::Create(const TemplateNode& node, GameObject& object, std::vector<Step>& steps) {
     SetLayer(node, object);
-    steps.push_back({&object, &node});
+    object.Reserve(node.children.size(), node.components.size() + (node.rect ? 1 : 0) + (node.clips.empty() ? 0 : 1));
     // The rect comes first, so the other components find it in place.
-    if (node.rect) ui::RectTransform::Of(object);
+    steps.push_back({&object, &node, nullptr, nullptr, node.rect ? &ui::RectTransform::Of(object) : nullptr});
     for (const ComponentDecl& decl : node.components) {
         const ComponentRegistry::Entry* type = library_.registry().Find(decl.type);
         if (!type) {
@@ -121,14 +122,14 @@ void InstanceBuilder::Nest(const TemplateNode& reference, GameObject& parent) {
     GameObject* root = Build(*nested, &parent);
     root->SetName(reference.name);
     SetLayer(reference, *root);
-    Place(reference, *root);
+    Place(reference, *root, nullptr);
     root->SetActive(reference.activeGiven ? reference.active : nested->root.active);
 }
 
-void InstanceBuilder::Place(const TemplateNode& node, GameObject& object) {
+void InstanceBuilder::Place(const TemplateNode& node, GameObject& object, ui::RectTransform* rect) {
     faults_.insert(faults_.end(), node.placementFaults.begin(), node.placementFaults.end());
     if (node.transform) Apply(*node.transform, object.transform());
-    if (node.rect) Apply(*node.rect, ui::RectTransform::Of(object));
+    if (node.rect) (rect ? *rect : ui::RectTransform::Of(object)).Place(*node.rect);
 }
 
 }  // namespace

@@ -124,18 +124,39 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
-    const Vector2 change = value - offsetMin();
     Adopt();
-    sizeDelta_ = sizeDelta_ - change;
-    anchored_ = anchored_ + Mul(change, One() - pivot_);
+    MoveOffsetMin(value);
     Apply();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
-    const Vector2 change = value - offsetMax();
     Adopt();
+    MoveOffsetMax(value);
+    Apply();
+}
+
+void RectTransform::MoveOffsetMin(Vector2 value) {
+    const Vector2 change = value - offsetMin();
+    sizeDelta_ = sizeDelta_ - change;
+    anchored_ = anchored_ + Mul(change, One() - pivot_);
+}
+
+void RectTransform::MoveOffsetMax(Vector2 value) {
+    const Vector2 change = value - offsetMax();
     sizeDelta_ = sizeDelta_ + change;
     anchored_ = anchored_ + Mul(change, pivot_);
+}
+
+void RectTransform::Place(const RectPlacement& p) {
+    // Each setter's own sync would find nothing moved since the one before: one at each end is enough.
+    Adopt();
+    if (p.anchorMin) anchorMin_ = *p.anchorMin;
+    if (p.anchorMax) anchorMax_ = *p.anchorMax;
+    if (p.pivot) pivot_ = *p.pivot;
+    if (p.sizeDelta) sizeDelta_ = *p.sizeDelta;
+    if (p.anchoredPosition) anchored_ = *p.anchoredPosition;
+    if (p.offsetMin) MoveOffsetMin(*p.offsetMin);
+    if (p.offsetMax) MoveOffsetMax(*p.offsetMax);
     Apply();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/RectPlacement.h"
 
 namespace engine {
 class Camera;
@@ -44,6 +45,8 @@ public:
     void SetAnchoredPosition(Vector2 value);
     void SetOffsetMin(Vector2 value);
     void SetOffsetMax(Vector2 value);
+    // The given settings in the order of the setters above, the position worked out once.
+    void Place(const RectPlacement& placement);
     // Sets the width or height, whatever the anchors' span.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors 0..1, offsets 0, pivot centred: fills the parent.
@@ -66,6 +69,9 @@ private:
     Vector2 AnchorReference() const;
     void Adopt() const;
     void Apply();
+    // An offset's change, taken by the size and the anchored position; no sync of its own.
+    void MoveOffsetMin(Vector2 value);
+    void MoveOffsetMax(Vector2 value);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -2,11 +2,12 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <charconv>
 #include <vector>
+
+#include "platform/crypto/AesGcm.h"
 
 namespace platform::backend {
 namespace {
@@ -39,8 +40,8 @@ std::string Pbkdf2(std::string_view credential, std::string_view salt, int itera
 }  // namespace
 
 std::string RandomHex(std::size_t n) {
-    std::vector<unsigned char> bytes(n);
-    if (RAND_bytes(bytes.data(), static_cast<int>(n)) != 1) return {};
+    std::vector<std::uint8_t> bytes(n);
+    if (crypto::FillRandom(bytes)) return {};
     return Hex(bytes.data(), n);
 }
 

@@ -1,11 +1,13 @@
 #include "platform/crypto/AesGcm.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
-#include <openssl/rand.h>
 #include <optional>
 
 namespace platform::crypto {
@@ -110,6 +112,8 @@ CryptoResult<Bytes> AesGcmOpen(std::span<const std::uint8_t> key, std::span<cons
     return output;
 }
 
+void PrepareAesGcm() { Gcm(); }
+
 CryptoResult<Bytes> RandomBytes(std::size_t n) {
     Bytes bytes(n);
     if (auto failed = FillRandom(bytes)) return Unexpected{*failed};
@@ -117,8 +121,13 @@ CryptoResult<Bytes> RandomBytes(std::size_t n) {
 }
 
 std::optional<CryptoError> FillRandom(std::span<std::uint8_t> out) {
-    if (out.size() > INT_MAX || RAND_bytes(out.data(), static_cast<int>(out.size())) != 1) {
-        return Failed(CryptoError::LibraryFailure).error();
+    // Straight from the kernel's generator: a thread's first RAND_bytes sets up a generator of
+    // its own, a millisecond the start-up waits for.
+    for (std::size_t filled = 0; filled < out.size();) {
+        const ssize_t got = getrandom(out.data() + filled, out.size() - filled, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return Failed(CryptoError::LibraryFailure).error();
+        filled += static_cast<std::size_t>(got);
     }
     return std::nullopt;
 }

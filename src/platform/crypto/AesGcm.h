@@ -26,6 +26,10 @@ std::optional<CryptoError> AesGcmSealInto(std::span<const std::uint8_t> key, std
 CryptoResult<Bytes> AesGcmOpen(std::span<const std::uint8_t> key, std::span<const std::uint8_t> nonce,
                                std::span<const std::uint8_t> associated, std::span<const std::uint8_t> sealed);
 
+// Looks the cipher up in the providers now, on this thread, so that the first seal or open does
+// not wait for it.
+void PrepareAesGcm();
+
 // n bytes from the system's secure random source.
 CryptoResult<Bytes> RandomBytes(std::size_t n);
 // Fills out from the same source.
