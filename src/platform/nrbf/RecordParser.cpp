@@ -283,7 +283,7 @@ void RecordParser::ReadMemberType(MemberInfo& member) {
 std::int32_t RecordParser::ReadString(std::size_t start) {
     const std::int32_t id = in_.ReadInt32();
     std::string text = in_.ReadString();
-    Register(id, RecordType::BinaryObjectString, start).body.emplace<StringObject>(std::move(text));
+    Register(id, RecordType::BinaryObjectString, start).body = StringObject{std::move(text)};
     return id;
 }
 
@@ -332,7 +332,7 @@ std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
     if (!primitives) {
         pool.insert(pool.end(), elements.begin(), elements.end());
     }
-    Register(id, type, start, pool.size() - length, length).body.emplace<ArrayObject>(std::move(array));
+    Register(id, type, start, pool.size() - length, length).body = std::move(array);
     return id;
 }
 
