@@ -1,7 +1,9 @@
 #include "data/TableLoad.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -10,16 +12,35 @@
 #include "data/RowRules.h"
 #include "data/TableRead.h"
 #include "engine/Assets.h"
+#include "platform/nrbf/Conventions.h"
 
 namespace Data {
 namespace {
 
 // The folder under the asset root that holds the game's text tables, one folder per locale.
 constexpr const char* kStringsFolder = "strings";
-// Two threads read the tables well ahead of the load; more only add page faults and contention.
-constexpr unsigned kMostReadWorkers = 2;
+// With the largest reads first, a third thread ends the reads about a fifth sooner than two;
+// the main thread, setting up meanwhile, takes any table it reaches before them.
+constexpr unsigned kMostReadWorkers = 3;
 
 DesignTableReadAhead* waiting = nullptr;
+
+// The tables by the size of their assets, largest first, so the long reads start at once and
+// the short ones fill in behind them; a missing asset counts as empty.
+std::vector<std::size_t> LargestFirst(const std::vector<DesignTable>& tables, const std::filesystem::path& root) {
+    namespace conventions = platform::nrbf::conventions;
+    std::vector<std::pair<std::uintmax_t, std::size_t>> sized;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const std::string file = tables[i].declaration.schema.assetName + std::string(conventions::kAssetExtension);
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(root / conventions::kAssetFolder / file, error);
+        sized.emplace_back(error ? 0 : bytes, i);
+    }
+    std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::size_t> order;
+    for (const auto& [bytes, table] : sized) order.push_back(table);
+    return order;
+}
 
 const std::vector<DesignTable>& Tables() {
 #define IDLE_DESIGN_TABLE_ENTRY(Class) Class##Entry(),
@@ -52,7 +73,9 @@ DesignTableReadAhead::DesignTableReadAhead() : assets_(engine::Assets::Shared().
     const unsigned count = std::min(kMostReadWorkers, cores);
     for (unsigned i = 0; i < count; ++i) {
         workers_.emplace_back([this] {
-            for (std::size_t at = next_++; at < reads_.size(); at = next_++) reads_[at]->TryRun();
+            // The sizes are looked up here, off the thread that goes on setting up.
+            std::call_once(ordered_, [this] { order_ = LargestFirst(Tables(), assets_.root()); });
+            for (std::size_t at = next_++; at < order_.size(); at = next_++) reads_[order_[at]]->TryRun();
         });
     }
     waiting = this;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <thread>
@@ -13,8 +14,8 @@
 
 namespace Data {
 
-// Reads and parses every design table's asset on a few worker threads while it lives, from the
-// asset folder set when it is made, so that the load finds the rows ready. The load itself still
+// Reads and parses every design table's asset on a few worker threads while it lives, largest
+// asset first, from the asset folder set when it is made, so that the load finds the rows ready. The load itself still
 // goes table by table in order: what a table does with other tables' rows, its count step and its
 // errors stay where they were. The next LoadDesignTables or CheckDesignTables takes the reads and
 // ends them; reads nobody took are dropped.
@@ -32,6 +33,8 @@ public:
 private:
     engine::Assets assets_;
     std::vector<std::shared_ptr<TableRead>> reads_;  // in load order
+    std::once_flag ordered_;
+    std::vector<std::size_t> order_;  // the reads the workers take, in turn
     std::atomic<std::size_t> next_{0};
     std::vector<std::jthread> workers_;
 };

@@ -44,6 +44,11 @@ BigIntegerShape BigIntegerShape::From(const BigInteger& value) {
 }
 
 std::optional<BigInteger> BigIntegerShape::ToBigInteger() const {
+    return bits ? ToBigInteger(sign, std::span<const std::uint32_t>(*bits)) : ToBigInteger(sign, std::nullopt);
+}
+
+std::optional<BigInteger> BigIntegerShape::ToBigInteger(std::int32_t sign,
+                                                        std::optional<std::span<const std::uint32_t>> bits) {
     if (!bits) {
         return BigInteger(sign);
     }

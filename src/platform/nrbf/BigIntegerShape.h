@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/bigint/BigInteger.h"
@@ -17,6 +18,8 @@ struct BigIntegerShape {
     static BigIntegerShape From(const BigInteger& value);
     // Null when the shape is not one the runtime would make (a words array with a sign other than +-1).
     std::optional<BigInteger> ToBigInteger() const;
+    // The same from the parts as read, the words only viewed.
+    static std::optional<BigInteger> ToBigInteger(std::int32_t sign, std::optional<std::span<const std::uint32_t>> bits);
 };
 
 } // namespace platform::nrbf

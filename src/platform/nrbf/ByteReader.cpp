@@ -6,43 +6,9 @@ void ByteReader::Fail(const std::string& message, std::size_t at) const {
     throw ParseFailure(message + " at offset " + std::to_string(at));
 }
 
-void ByteReader::Need(std::size_t count) const {
-    if (count > Remaining()) {
-        throw ParseFailure("truncated at offset " + std::to_string(offset_) + ": needed " + std::to_string(count) +
-                           " bytes, " + std::to_string(Remaining()) + " left");
-    }
-}
-
-std::uint8_t ByteReader::ReadByte() {
-    Need(1);
-    return bytes_[offset_++];
-}
-
-std::uint16_t ByteReader::ReadUInt16() {
-    Need(2);
-    std::uint16_t value = static_cast<std::uint16_t>(bytes_[offset_] | (bytes_[offset_ + 1] << 8));
-    offset_ += 2;
-    return value;
-}
-
-std::uint32_t ByteReader::ReadUInt32() {
-    Need(4);
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | bytes_[offset_ + static_cast<std::size_t>(i)];
-    }
-    offset_ += 4;
-    return value;
-}
-
-std::int32_t ByteReader::ReadInt32() {
-    return static_cast<std::int32_t>(ReadUInt32());
-}
-
-std::uint64_t ByteReader::ReadUInt64() {
-    std::uint64_t low = ReadUInt32();
-    std::uint64_t high = ReadUInt32();
-    return low | (high << 32);
+void ByteReader::Truncated(std::size_t count) const {
+    throw ParseFailure("truncated at offset " + std::to_string(offset_) + ": needed " + std::to_string(count) +
+                       " bytes, " + std::to_string(Remaining()) + " left");
 }
 
 std::string ByteReader::ReadString() {

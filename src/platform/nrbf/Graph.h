@@ -55,19 +55,37 @@ struct Object {
 };
 
 // Object ids to positions. Writers hand ids out counting up from 1, negative for value types
-// written inline, so ids land in two dense tables kept within a few times the object count; any
-// other id, a hostile one included, goes to a map.
+// written inline, so ids land in two dense tables kept within a few times the object count, or
+// below a bound the owner sets from what it reads; any other id, a hostile one included, goes to
+// a map.
 class ObjectIndex {
 public:
+    // Ids of a magnitude under denseIds are kept dense however few objects came before them.
+    explicit ObjectIndex(std::size_t denseIds = 0) : denseIds_(denseIds) {}
+
     // False, and nothing added, when the id is there already.
     bool Add(std::int32_t id, std::size_t position);
-    std::optional<std::size_t> Find(std::int32_t id) const;
+    // Inline, as the table decoder resolves an id for most cells.
+    std::optional<std::size_t> Find(std::int32_t id) const {
+        const std::vector<std::size_t>& dense = id < 0 ? negative_ : positive_;
+        const std::size_t slot = Magnitude(id);
+        if (id != 0 && slot < dense.size() && dense[slot] != 0) {
+            return dense[slot] - 1;
+        }
+        return FindSparse(id);
+    }
 
 private:
+    static std::size_t Magnitude(std::int32_t id) {
+        return static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : id);
+    }
+    std::optional<std::size_t> FindSparse(std::int32_t id) const;
+
     // Position + 1 by the id's magnitude, for positive and for negative ids; 0 for none.
     std::vector<std::size_t> positive_;
     std::vector<std::size_t> negative_;
     std::unordered_map<std::int32_t, std::size_t> sparse_;
+    std::size_t denseIds_ = 0;
     std::size_t count_ = 0;
 };
 
@@ -90,9 +108,12 @@ public:
 
     std::int32_t RootId() const { return rootId_; }
     const Object* Root() const { return Find(rootId_); }
-    const Object* Find(std::int32_t id) const;
+    const Object* Find(std::int32_t id) const {
+        const std::optional<std::size_t> position = index_.Find(id);
+        return position ? &objects_[*position] : nullptr;
+    }
     // The object a value points at; null for null values, primitives and unknown ids.
-    const Object* Resolve(const Value& value) const;
+    const Object* Resolve(const Value& value) const { return value.IsReference() ? Find(value.ReferenceId()) : nullptr; }
 
     const std::vector<Object>& Objects() const { return objects_; }
     const std::vector<ClassInfo>& Classes() const { return classes_; }

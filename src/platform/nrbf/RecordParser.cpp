@@ -10,11 +10,15 @@ namespace platform::nrbf {
 class RecordParser {
 public:
     RecordParser(std::span<const std::uint8_t> bytes, const Limits& limits)
-        : in_(bytes), limits_(limits), scratch_(limits.maxDepth + 1) {}
+        : in_(bytes), limits_(limits), scratch_(limits.maxDepth + 1) {
+        Reserve(bytes.size());
+    }
 
     Graph Parse();
 
 private:
+    // Room for what a stream of that size usually holds, so the lists seldom grow while read.
+    void Reserve(std::size_t bytes);
     RecordType ReadRecordType();
     void ReadHeader();
     void ReadLibrary();
@@ -22,16 +26,19 @@ private:
     Value ReadValueRecord(std::size_t* nullRun);
     std::int32_t ReadObjectRecord(RecordType type, std::size_t start);
     std::int32_t ReadClass(RecordType type, std::size_t start);
+    std::size_t FindClassInfo(std::int32_t metadataId, std::size_t start);
     std::size_t ReadClassInfo(RecordType type, std::int32_t id);
     std::int32_t ReadString(std::size_t start);
     std::int32_t ReadArray(RecordType type, std::size_t start);
+    // Appends the elements to `elements`: the pool itself for primitives, which nest no records.
     void ReadElements(const ArrayObject& array, std::vector<Value>& elements, std::size_t length, bool primitives);
     void ReadMemberType(MemberInfo& member);
     BinaryType ReadBinaryType();
     PrimitiveType ReadPrimitiveType();
     Value ReadPrimitive(PrimitiveType type);
-    // Adds the object, its member values or elements copied to the graph's pool.
-    void Register(Object object, const std::vector<Value>& values = {});
+    // Adds an object, whose member values or elements are the `count` in the pool from `first`,
+    // for the caller to give its body.
+    Object& Register(std::int32_t id, RecordType type, std::size_t start, std::size_t first = 0, std::size_t count = 0);
     // Points every object at its values, once the pool has stopped growing.
     void BindValues();
     [[noreturn]] void Unexpected(RecordType type, std::size_t start, const char* where);
@@ -41,9 +48,9 @@ private:
     Graph graph_;
     std::size_t depth_ = 0;
     std::size_t elements_ = 0;
-    std::unordered_map<std::int32_t, std::size_t> metadata_;       // class record id -> class index
+    ObjectIndex metadata_; // class record id -> class index
     std::vector<std::pair<std::int32_t, std::size_t>> references_; // id, offset of the reference
-    // One list per nesting depth that an object's values are read into before they go to the pool,
+    // One list per nesting depth that an array's elements are read into before they go to the pool,
     // since the records nested in them add their own values first.
     std::vector<std::vector<Value>> scratch_;
     std::vector<std::pair<std::size_t, std::size_t>> slots_; // by object: first value in the pool, count
@@ -93,6 +100,21 @@ Graph RecordParser::Parse() {
     }
     BindValues();
     return std::move(graph_);
+}
+
+void RecordParser::Reserve(std::size_t bytes) {
+    // Every object takes more than 4 bytes, so a writer counting ids up from 1 stays under a
+    // quarter of the bytes, inline values' ids included; the tables grow only as ids come.
+    graph_.index_ = ObjectIndex(bytes / 4);
+    metadata_ = ObjectIndex(bytes / 4);
+    // Design tables take at least 10 bytes a record, 16 an object and 5 a value. Past a few MiB
+    // the lists grow as they go, so a huge damaged stream reserves no more than a large table.
+    constexpr std::size_t kMostPlanned = std::size_t{4} << 20;
+    const std::size_t planned = std::min(bytes, kMostPlanned);
+    graph_.records_.reserve(planned / 10);
+    graph_.objects_.reserve(planned / 16);
+    slots_.reserve(planned / 16);
+    graph_.values_.reserve(planned / 5);
 }
 
 RecordType RecordParser::ReadRecordType() {
@@ -190,31 +212,29 @@ std::int32_t RecordParser::ReadObjectRecord(RecordType type, std::size_t start) 
 std::int32_t RecordParser::ReadClass(RecordType type, std::size_t start) {
     const std::int32_t id = in_.ReadInt32();
     ClassObject object;
-    if (type == RecordType::ClassWithId) {
-        const std::int32_t metadataId = in_.ReadInt32();
-        auto found = metadata_.find(metadataId);
-        if (found == metadata_.end()) {
-            in_.Fail("bad metadata id " + std::to_string(metadataId), start);
-        }
-        object.classIndex = found->second;
-    } else {
-        object.classIndex = ReadClassInfo(type, id);
-    }
-    // Nested records may add classes, so the metadata is looked up afresh for every member.
+    object.classIndex =
+        type == RecordType::ClassWithId ? FindClassInfo(in_.ReadInt32(), start) : ReadClassInfo(type, id);
+    // The values hold their place in the pool; records nested in them add their own after.
     const std::size_t count = graph_.classes_[object.classIndex].members.size();
-    std::vector<Value>& values = scratch_[depth_];
-    values.clear();
+    const std::size_t first = graph_.values_.size();
+    graph_.values_.resize(first + count);
     for (std::size_t i = 0; i < count; ++i) {
+        // Nested records may add classes, so the metadata is looked up afresh for every member.
         const MemberInfo& member = graph_.classes_[object.classIndex].members[i];
-        const PrimitiveType primitive = member.primitive;
-        if (member.type == BinaryType::Primitive) {
-            values.push_back(ReadPrimitive(primitive));
-        } else {
-            values.push_back(ReadValueRecord(nullptr));
-        }
+        const Value value =
+            member.type == BinaryType::Primitive ? ReadPrimitive(member.primitive) : ReadValueRecord(nullptr);
+        graph_.values_[first + i] = value;
     }
-    Register({id, type, start, std::move(object)}, values);
+    Register(id, type, start, first, count).body = object;
     return id;
+}
+
+std::size_t RecordParser::FindClassInfo(std::int32_t metadataId, std::size_t start) {
+    const std::optional<std::size_t> found = metadata_.Find(metadataId);
+    if (!found) {
+        in_.Fail("bad metadata id " + std::to_string(metadataId), start);
+    }
+    return *found;
 }
 
 std::size_t RecordParser::ReadClassInfo(RecordType type, std::int32_t id) {
@@ -239,12 +259,11 @@ std::size_t RecordParser::ReadClassInfo(RecordType type, std::int32_t id) {
             in_.Fail("unknown library id " + std::to_string(info.libraryId), libraryAt);
         }
     }
-    if (metadata_.count(id) != 0) {
+    const std::size_t index = graph_.classes_.size();
+    if (!metadata_.Add(id, index)) {
         in_.Fail("duplicate object id " + std::to_string(id), start);
     }
-    const std::size_t index = graph_.classes_.size();
     graph_.classes_.push_back(std::move(info));
-    metadata_.emplace(id, index);
     return index;
 }
 
@@ -263,16 +282,15 @@ void RecordParser::ReadMemberType(MemberInfo& member) {
 
 std::int32_t RecordParser::ReadString(std::size_t start) {
     const std::int32_t id = in_.ReadInt32();
-    Register({id, RecordType::BinaryObjectString, start, StringObject{in_.ReadString()}});
+    std::string text = in_.ReadString();
+    Register(id, RecordType::BinaryObjectString, start).body = StringObject{std::move(text)};
     return id;
 }
 
 std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
     const std::int32_t id = in_.ReadInt32();
     ArrayObject array;
-    std::vector<Value>& elements = scratch_[depth_];
-    elements.clear();
-    bool primitives = false;
+    std::size_t length = 0;
     if (type == RecordType::BinaryArray) {
         const std::uint8_t shape = in_.ReadByte();
         const std::int32_t rank = in_.ReadInt32();
@@ -281,15 +299,13 @@ std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
             rank != 1) {
             in_.Fail("unsupported array shape " + std::to_string(shape) + " of rank " + std::to_string(rank), start);
         }
-        const std::size_t length = in_.ReadCount("array", 0);
+        length = in_.ReadCount("array", 0);
         MemberInfo element;
         element.type = ReadBinaryType();
         ReadMemberType(element);
         array.elementType = element.type;
         array.primitive = element.primitive;
         array.elementClass = std::move(element.className);
-        primitives = element.type == BinaryType::Primitive;
-        ReadElements(array, elements, length, primitives);
     } else if (type == RecordType::ArraySinglePrimitive) {
         const std::size_t lengthAt = in_.Offset();
         const std::int32_t signedLength = in_.ReadInt32();
@@ -301,12 +317,22 @@ std::int32_t RecordParser::ReadArray(RecordType type, std::size_t start) {
                          std::to_string(in_.Remaining()) + " bytes left",
                      lengthAt);
         }
-        ReadElements(array, elements, static_cast<std::size_t>(signedLength), true);
+        length = static_cast<std::size_t>(signedLength);
     } else {
         array.elementType = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
-        ReadElements(array, elements, in_.ReadCount("array", 0), false);
+        length = in_.ReadCount("array", 0);
     }
-    Register({id, type, start, std::move(array)}, elements);
+    const bool primitives = array.elementType == BinaryType::Primitive;
+    std::vector<Value>& pool = graph_.values_;
+    std::vector<Value>& elements = primitives ? pool : scratch_[depth_];
+    if (!primitives) {
+        elements.clear();
+    }
+    ReadElements(array, elements, length, primitives);
+    if (!primitives) {
+        pool.insert(pool.end(), elements.begin(), elements.end());
+    }
+    Register(id, type, start, pool.size() - length, length).body = std::move(array);
     return id;
 }
 
@@ -316,8 +342,13 @@ void RecordParser::ReadElements(const ArrayObject& array, std::vector<Value>& el
     if (elements_ > limits_.maxElements) {
         in_.Fail("count over cap: more than " + std::to_string(limits_.maxElements) + " array elements");
     }
-    elements.reserve(std::min(length, in_.Remaining()));
-    while (elements.size() < length) {
+    const std::size_t end = elements.size() + length;
+    // No more than the bytes left could fill, and by doubling, as the pool takes many arrays.
+    const std::size_t room = elements.size() + std::min(length, in_.Remaining());
+    if (room > elements.capacity()) {
+        elements.reserve(std::max(room, 2 * elements.capacity()));
+    }
+    while (elements.size() < end) {
         if (primitives) {
             elements.push_back(ReadPrimitive(array.primitive));
             continue;
@@ -327,7 +358,7 @@ void RecordParser::ReadElements(const ArrayObject& array, std::vector<Value>& el
         Value value = ReadValueRecord(&nullRun);
         if (nullRun == 0) {
             elements.push_back(value);
-        } else if (nullRun > length - elements.size()) {
+        } else if (nullRun > end - elements.size()) {
             in_.Fail("null run of " + std::to_string(nullRun) + " overruns an array of " + std::to_string(length),
                      start);
         } else {
@@ -380,16 +411,20 @@ Value RecordParser::ReadPrimitive(PrimitiveType type) {
     return Value::MakePrimitive(type, bits);
 }
 
-void RecordParser::Register(Object object, const std::vector<Value>& values) {
+Object& RecordParser::Register(std::int32_t id, RecordType type, std::size_t start, std::size_t first,
+                               std::size_t count) {
     if (graph_.objects_.size() >= limits_.maxObjects) {
-        in_.Fail("count over cap: more than " + std::to_string(limits_.maxObjects) + " objects", object.offset);
+        in_.Fail("count over cap: more than " + std::to_string(limits_.maxObjects) + " objects", start);
     }
-    if (!graph_.index_.Add(object.id, graph_.objects_.size())) {
-        in_.Fail("duplicate object id " + std::to_string(object.id), object.offset);
+    if (!graph_.index_.Add(id, graph_.objects_.size())) {
+        in_.Fail("duplicate object id " + std::to_string(id), start);
     }
-    slots_.emplace_back(graph_.values_.size(), values.size());
-    graph_.values_.insert(graph_.values_.end(), values.begin(), values.end());
-    graph_.objects_.push_back(std::move(object));
+    slots_.emplace_back(first, count);
+    Object& object = graph_.objects_.emplace_back();
+    object.id = id;
+    object.record = type;
+    object.offset = start;
+    return object;
 }
 
 void RecordParser::BindValues() {

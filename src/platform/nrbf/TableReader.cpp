@@ -43,15 +43,33 @@ std::string_view MemberName(std::string_view name) {
     throw ParseFailure(message);
 }
 
+// Where the members that lists, enumerations and big integers are read from sit in a class.
+struct KnownMembers {
+    std::optional<std::size_t> listItems;
+    std::optional<std::size_t> listSize;
+    std::optional<std::size_t> enumValue;
+    std::optional<std::size_t> bigSign;
+    std::optional<std::size_t> bigBits;
+};
+using KnownMember = std::optional<std::size_t> KnownMembers::*;
+
 class Decoder {
 public:
-    Decoder(const Graph& graph, const TableSchema& schema) : graph_(graph), schema_(schema), key_(schema.KeyIndex()) {}
+    Decoder(const Graph& graph, const TableSchema& schema)
+        : graph_(graph), schema_(schema), key_(schema.KeyIndex()), known_(graph.Classes().size()) {}
 
-    void Decode(const RowSink& sink);
+    // The number of rows handed to the sink.
+    std::size_t Decode(const RowSink& sink);
 
 private:
     const ArrayObject& RowArray();
     const std::vector<std::optional<std::size_t>>& MemberMap(std::size_t classIndex);
+    // The value of a member found by its exact name, once per class; null when there is none.
+    const Value* Member(const ClassObject& object, KnownMember member);
+    void Expect(const ColumnType& type, PrimitiveType primitive, const Value& value) const {
+        if (!value.Is(primitive)) Mismatch(type, primitive, value);
+    }
+    [[noreturn]] void Mismatch(const ColumnType& type, PrimitiveType primitive, const Value& value) const;
     void DecodeRow(std::size_t row, const ClassObject& object, Cells& cells);
     Cell DecodeCell(const ColumnType& type, const Value& value);
     Cell DecodeScalar(const ColumnType& type, const Value& value);
@@ -66,9 +84,14 @@ private:
     const TableSchema& schema_;
     const std::optional<std::size_t> key_;
     std::unordered_map<std::size_t, std::vector<std::optional<std::size_t>>> memberMaps_;
+    // The map of the last row's class, which is every row's in the tables as written.
+    const std::vector<std::optional<std::size_t>>* lastMap_ = nullptr;
+    std::size_t lastMapClass_ = 0;
+    std::vector<std::optional<KnownMembers>> known_; // by class index
+    std::vector<std::uint32_t> words_;               // a big integer's magnitude as read
 };
 
-void Decoder::Decode(const RowSink& sink) {
+std::size_t Decoder::Decode(const RowSink& sink) {
     const ArrayObject& array = RowArray();
     sink.begin(array.elements.size());
     Cells cells;
@@ -86,6 +109,7 @@ void Decoder::Decode(const RowSink& sink) {
         DecodeRow(row, *object, cells);
         sink.row(cells);
     }
+    return array.elements.size();
 }
 
 const ArrayObject& Decoder::RowArray() {
@@ -109,8 +133,13 @@ const ArrayObject& Decoder::RowArray() {
 }
 
 const std::vector<std::optional<std::size_t>>& Decoder::MemberMap(std::size_t classIndex) {
+    if (lastMap_ != nullptr && lastMapClass_ == classIndex) {
+        return *lastMap_;
+    }
+    lastMapClass_ = classIndex;
     auto cached = memberMaps_.find(classIndex);
     if (cached != memberMaps_.end()) {
+        lastMap_ = &cached->second;
         return cached->second;
     }
     const ClassInfo& info = graph_.Classes()[classIndex];
@@ -132,7 +161,32 @@ const std::vector<std::optional<std::size_t>>& Decoder::MemberMap(std::size_t cl
             Refuse("row class '" + info.name + "' has no member '" + schema_.columns[column].name + "'");
         }
     }
-    return memberMaps_.emplace(classIndex, std::move(map)).first->second;
+    lastMap_ = &memberMaps_.emplace(classIndex, std::move(map)).first->second;
+    return *lastMap_;
+}
+
+const Value* Decoder::Member(const ClassObject& object, KnownMember member) {
+    std::optional<KnownMembers>& known = known_[object.classIndex];
+    if (!known) {
+        known.emplace();
+        const std::pair<std::string_view, KnownMember> names[] = {{kListItems, &KnownMembers::listItems},
+                                                                  {kListSize, &KnownMembers::listSize},
+                                                                  {kEnumValue, &KnownMembers::enumValue},
+                                                                  {kBigSign, &KnownMembers::bigSign},
+                                                                  {kBigBits, &KnownMembers::bigBits}};
+        const std::vector<MemberInfo>& members = graph_.ClassOf(object).members;
+        for (std::size_t i = members.size(); i-- > 0;) {
+            for (const auto& [name, slot] : names) {
+                if (members[i].name == name) (*known).*slot = i; // the first of a name wins
+            }
+        }
+    }
+    const std::optional<std::size_t>& at = (*known).*member;
+    return at ? &object.values[*at] : nullptr;
+}
+
+void Decoder::Mismatch(const ColumnType& type, PrimitiveType primitive, const Value& value) const {
+    Refuse("expected " + platform::nrbf::Describe(type) + " (" + ToString(primitive) + "), found " + Describe(value));
 }
 
 void Decoder::DecodeRow(std::size_t row, const ClassObject& object, Cells& cells) {
@@ -162,12 +216,7 @@ Cell Decoder::DecodeCell(const ColumnType& type, const Value& value) {
 }
 
 Cell Decoder::DecodeScalar(const ColumnType& type, const Value& value) {
-    auto expect = [&](PrimitiveType primitive) {
-        if (!value.Is(primitive)) {
-            Refuse("expected " + platform::nrbf::Describe(type) + " (" + ToString(primitive) + "), found " +
-                   Describe(value));
-        }
-    };
+    auto expect = [&](PrimitiveType primitive) { Expect(type, primitive, value); };
     switch (type.kind) {
         case ColumnKind::Int32: expect(PrimitiveType::Int32); return value.Int32();
         case ColumnKind::Int64: expect(PrimitiveType::Int64); return value.Int64();
@@ -208,8 +257,8 @@ Cell Decoder::DecodeList(const ColumnType& type, const Value& value) {
     std::size_t size = items != nullptr ? items->elements.size() : 0;
     if (items == nullptr) {
         const ClassObject* generic = ClassAt(value);
-        const Value* itemsValue = generic != nullptr ? graph_.Member(*generic, kListItems) : nullptr;
-        const Value* sizeValue = generic != nullptr ? graph_.Member(*generic, kListSize) : nullptr;
+        const Value* itemsValue = generic != nullptr ? Member(*generic, &KnownMembers::listItems) : nullptr;
+        const Value* sizeValue = generic != nullptr ? Member(*generic, &KnownMembers::listSize) : nullptr;
         if (itemsValue == nullptr || sizeValue == nullptr || !sizeValue->Is(PrimitiveType::Int32)) {
             Refuse("expected " + platform::nrbf::Describe(type) + ", found " + Describe(value));
         }
@@ -241,7 +290,7 @@ std::int32_t Decoder::DecodeEnum(const Value& value) {
         return value.Int32();
     }
     if (const ClassObject* object = ClassAt(value)) {
-        const Value* inner = graph_.Member(*object, kEnumValue);
+        const Value* inner = Member(*object, &KnownMembers::enumValue);
         if (inner != nullptr && inner->Is(PrimitiveType::Int32)) {
             return inner->Int32();
         }
@@ -258,19 +307,20 @@ BigInteger Decoder::DecodeBigInteger(const Value& value) {
         Refuse("'" + text->text + "' is not a big integer");
     }
     if (const ClassObject* big = ClassAt(value)) {
-        const Value* sign = graph_.Member(*big, kBigSign);
-        const Value* bits = graph_.Member(*big, kBigBits);
+        const Value* sign = Member(*big, &KnownMembers::bigSign);
+        const Value* bits = Member(*big, &KnownMembers::bigBits);
         if (sign != nullptr && sign->Is(PrimitiveType::Int32) && bits != nullptr) {
-            BigIntegerShape shape{sign->Int32(), std::nullopt};
+            std::optional<std::span<const std::uint32_t>> magnitude;
             const ArrayObject* array = ArrayAt(*bits);
             if (array != nullptr && array->primitive == PrimitiveType::UInt32) {
-                shape.bits.emplace();
+                words_.clear();
                 for (const Value& word : array->elements) {
-                    shape.bits->push_back(word.UInt32());
+                    words_.push_back(word.UInt32());
                 }
+                magnitude = words_;
             }
-            if (bits->IsNull() || shape.bits) {
-                if (auto result = shape.ToBigInteger()) {
+            if (bits->IsNull() || magnitude) {
+                if (auto result = BigIntegerShape::ToBigInteger(sign->Int32(), magnitude)) {
                     return *std::move(result);
                 }
             }
@@ -313,17 +363,11 @@ Result<std::size_t> ReadTableRows(std::span<const std::uint8_t> bytes, const Tab
     if (!graph) {
         return Unexpected<Error>{graph.error()};
     }
-    std::size_t rows = 0;
-    const RowSink counted{sink.begin, [&](Cells& cells) {
-                              sink.row(cells);
-                              ++rows;
-                          }};
     try {
-        Decoder(*graph, schema).Decode(counted);
+        return Decoder(*graph, schema).Decode(sink);
     } catch (const ParseFailure& failure) {
         return Fail(failure.what());
     }
-    return rows;
 }
 
 Result<std::vector<Cells>> ReadTable(std::span<const std::uint8_t> bytes, const TableSchema& schema,
