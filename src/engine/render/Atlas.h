@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/TextHash.h"
 #include "engine/render/PngSize.h"
 #include "engine/render/Sprite.h"
 
@@ -71,7 +73,8 @@ private:
 
     std::string name_;
     std::vector<std::unique_ptr<Page>> pages_;
-    std::map<std::string, Sprite, std::less<>> sprites_;
+    // Node-based, so the sprites handed out stay where they are.
+    std::unordered_map<std::string, Sprite, TextHash, std::equal_to<>> sprites_;
     mutable std::mutex reportedMutex_;
     mutable std::set<std::string, std::less<>> reported_;
 };
