@@ -99,7 +99,7 @@ TransformSettings ReadTransformSettings(PropertyReader& r) {
 ui::RectPlacement ReadRectSettings(PropertyReader& r) {
     // Braces read the keys in their written order, which is the order of their faults.
     ui::RectPlacement read{r.Vec2("anchorMin"), r.Vec2("anchorMax"), r.Vec2("pivot"), r.Vec2("sizeDelta"),
-                      r.Vec2("anchoredPosition"), r.Vec2("offsetMin"), r.Vec2("offsetMax")};
+                           r.Vec2("anchoredPosition"), r.Vec2("offsetMin"), r.Vec2("offsetMax")};
     r.Finish();
     return read;
 }

@@ -42,7 +42,6 @@ struct TransformSettings {
     std::optional<float> rotation;
 };
 
-
 // One object of a template, or a reference to another template placed here.
 struct TemplateNode {
     std::string name;
